@@ -1,0 +1,2 @@
+// Duskhollow entry point.
+int main() { return 0; }
