@@ -46,7 +46,7 @@ void AdService::Initialise() {
     if (m_isInitialised) return;
     m_isInitialised = true;
     Later("Initialised", [this] {
-        if (m_callbacks.initialised) m_callbacks.initialised();
+        Notify(m_callbacks.initialised);
     });
 }
 
@@ -55,7 +55,7 @@ void AdService::Load(AdFormat format, const std::string& unit) {
     Record("Load " + what);
     if (!m_isInitialised) {
         Later("LoadFailed " + what, [this, format, unit] {
-            if (m_callbacks.loadFailed) m_callbacks.loadFailed(format, unit, kNotInitialised);
+            Notify(m_callbacks.loadFailed, format, unit, kNotInitialised);
         });
         return;
     }
@@ -63,7 +63,7 @@ void AdService::Load(AdFormat format, const std::string& unit) {
     if (state == UnitState::Loading) return;
     if (state == UnitState::Ready) {
         Later("Loaded " + what, [this, format, unit] {
-            if (m_callbacks.loaded) m_callbacks.loaded(format, unit);
+            Notify(m_callbacks.loaded, format, unit);
         });
         return;
     }
@@ -78,12 +78,12 @@ void AdService::Load(AdFormat format, const std::string& unit) {
     if (error != 0) {
         Later("LoadFailed " + what, [this, format, unit, error] {
             m_dUnits[{format, unit}] = UnitState::Empty;
-            if (m_callbacks.loadFailed) m_callbacks.loadFailed(format, unit, error);
+            Notify(m_callbacks.loadFailed, format, unit, error);
         }, m_settings.loadSeconds, m_iLoadFrames);
     } else {
         Later("Loaded " + what, [this, format, unit] {
             m_dUnits[{format, unit}] = UnitState::Ready;
-            if (m_callbacks.loaded) m_callbacks.loaded(format, unit);
+            Notify(m_callbacks.loaded, format, unit);
         }, m_settings.loadSeconds, m_iLoadFrames);
     }
 }
@@ -107,7 +107,7 @@ void AdService::Show(AdFormat format, const std::string& unit) {
     }
     if (error != 0) {
         Later("DisplayFailed " + what, [this, format, unit, error] {
-            if (m_callbacks.displayFailed) m_callbacks.displayFailed(format, unit, error);
+            Notify(m_callbacks.displayFailed, format, unit, error);
         });
         return;
     }
@@ -120,21 +120,21 @@ void AdService::Show(AdFormat format, const std::string& unit) {
     m_isClickNext = false;
 
     Later("Displayed " + what, [this, format, unit] {
-        if (m_callbacks.displayed) m_callbacks.displayed(format, unit);
+        Notify(m_callbacks.displayed, format, unit);
     });
     if (clicked) {
         Later("Clicked " + what, [this, format, unit] {
-            if (m_callbacks.clicked) m_callbacks.clicked(format, unit);
+            Notify(m_callbacks.clicked, format, unit);
         });
     }
     if (rewarded) {
         Later("RewardReceived " + what, [this, format, unit] {
-            if (m_callbacks.rewardReceived) m_callbacks.rewardReceived(format, unit, kRewardLabel, kRewardAmount);
+            Notify(m_callbacks.rewardReceived, format, unit, kRewardLabel, kRewardAmount);
         }, m_settings.watchSeconds);
     }
     Later("Hidden " + what, [this, format, unit] {
         m_isShowing = false;
-        if (m_callbacks.hidden) m_callbacks.hidden(format, unit);
+        Notify(m_callbacks.hidden, format, unit);
     }, m_settings.watchSeconds);
 }
 

@@ -105,13 +105,13 @@ void BillingService::Initialise(std::vector<ProductDefinition> catalogue, Callba
     if (!m_settings.ready) {
         const InitFailure failure = m_initFailure;
         Later(std::string("InitializeFailed ") + InitFailureName(failure), [this, failure] {
-            if (m_callbacks.initializeFailed) m_callbacks.initializeFailed(failure);
+            Notify(m_callbacks.initializeFailed, failure);
         });
         return;
     }
     Later("Initialized", [this] {
         m_isInitialised = true;
-        if (m_callbacks.initialized) m_callbacks.initialized();
+        Notify(m_callbacks.initialized);
         if (!m_isInitialised) return;  // shut down by the callback
         // The store hands over what is still pending, one purchase at a time.
         for (const auto& t : m_lPending) {
@@ -198,7 +198,7 @@ void BillingService::InitiatePurchase(const std::string& productId) {
     if (failure) {
         const PurchaseFailure reason = *failure;
         Later(std::string("PurchaseFailed ") + productId + " " + PurchaseFailureName(reason), [this, productId, reason] {
-            if (m_callbacks.purchaseFailed) m_callbacks.purchaseFailed(productId, reason);
+            Notify(m_callbacks.purchaseFailed, productId, reason);
         });
         return;
     }
@@ -217,8 +217,8 @@ void BillingService::InitiatePurchase(const std::string& productId) {
 void BillingService::Deliver(std::size_t index) {
     if (index >= m_lPending.size()) return;
     const Purchase purchase = m_lPending[index].purchase;  // the listener may confirm it meanwhile
-    if (!m_callbacks.processPurchase) return;
-    if (m_callbacks.processPurchase(purchase) != ProcessResult::Complete) return;
+    const auto process = m_callbacks.processPurchase;  // a copy: the listener may restart billing
+    if (!process || process(purchase) != ProcessResult::Complete) return;
     const auto it = std::find_if(m_lPending.begin(), m_lPending.end(), [&](const Transaction& t) {
         return t.purchase.transactionId == purchase.transactionId;
     });

@@ -45,7 +45,7 @@ void OfferWallService::Connect(const std::string& sdkKey) {
     if (m_isConnecting) return;
     if (m_isConnected) {
         Later("ConnectSuccess", [this] {
-            if (m_callbacks.connectSuccess) m_callbacks.connectSuccess();
+            Notify(m_callbacks.connectSuccess);
         });
         return;
     }
@@ -55,8 +55,8 @@ void OfferWallService::Connect(const std::string& sdkKey) {
     m_idConnect = Later(ok ? "ConnectSuccess" : "ConnectFailure", [this, ok] {
         m_isConnecting = false;
         m_isConnected = ok;
-        if (ok && m_callbacks.connectSuccess) m_callbacks.connectSuccess();
-        if (!ok && m_callbacks.connectFailure) m_callbacks.connectFailure();
+        if (ok) Notify(m_callbacks.connectSuccess);
+        if (!ok) Notify(m_callbacks.connectFailure);
     }, m_settings.connectSeconds);
 }
 
@@ -105,7 +105,7 @@ void OfferWallService::RequestContent(Placement placement) {
 
     if (!m_isConnected) {
         Later("RequestFailure " + name, [this, name] {
-            if (m_callbacks.requestFailure) m_callbacks.requestFailure(name, "not connected");
+            Notify(m_callbacks.requestFailure, name, "not connected");
         });
         return;
     }
@@ -114,20 +114,20 @@ void OfferWallService::RequestContent(Placement placement) {
     if (setup.request == Answer::Failure) {
         s->pendingRequest = Later("RequestFailure " + name, [this, placement, name] {
             if (PlacementState* st = Find(placement)) st->pendingRequest = 0;
-            if (m_callbacks.requestFailure) m_callbacks.requestFailure(name, "no content request");
+            Notify(m_callbacks.requestFailure, name, "no content request");
         }, m_settings.requestSeconds);
         return;
     }
     s->pendingRequest = Later("RequestSuccess " + name, [this, placement, name, generation, content = setup.content] {
         if (PlacementState* st = Find(placement)) st->pendingRequest = 0;
-        if (m_callbacks.requestSuccess) m_callbacks.requestSuccess(name);
+        Notify(m_callbacks.requestSuccess, name);
         // Content readiness is its own event, right after the request's success, unless the callback
         // asked for new content meanwhile.
         PlacementState* st = Find(placement);
         if (!content || !st || st->generation != generation) return;
         st->ready = true;
         Record("on ContentReady " + name);
-        if (m_callbacks.contentReady) m_callbacks.contentReady(name);
+        Notify(m_callbacks.contentReady, name);
     }, m_settings.requestSeconds);
 }
 
@@ -145,24 +145,24 @@ void OfferWallService::ShowContent(Placement placement) {
     const PlacementSetup setup = SetupOf(name);
 
     Later("ContentShow " + name, [this, name] {
-        if (m_callbacks.contentShow) m_callbacks.contentShow(name);
+        Notify(m_callbacks.contentShow, name);
     });
     if (setup.purchase) {
         const Request r = m_iNextRequest++;
         m_dRequests[r] = false;
         Later("PurchaseRequest " + name, [this, name, r, product = *setup.purchase] {
-            if (m_callbacks.purchaseRequest) m_callbacks.purchaseRequest(name, r, product);
+            Notify(m_callbacks.purchaseRequest, name, r, product);
         });
     }
     if (setup.reward) {
         const Request r = m_iNextRequest++;
         m_dRequests[r] = false;
         Later("RewardRequest " + name, [this, name, r, reward = *setup.reward] {
-            if (m_callbacks.rewardRequest) m_callbacks.rewardRequest(name, r, reward.first, reward.second);
+            Notify(m_callbacks.rewardRequest, name, r, reward.first, reward.second);
         });
     }
     Later("ContentDismiss " + name, [this, name] {
-        if (m_callbacks.contentDismiss) m_callbacks.contentDismiss(name);
+        Notify(m_callbacks.contentDismiss, name);
     }, m_settings.viewSeconds);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ServicePump.h"
@@ -33,6 +34,13 @@ protected:
     // Queues a callback; when it runs, "on " + name is recorded first.
     ServicePump::Id Later(std::string name, std::function<void()> fn, float seconds = 0.0f, int frames = 1);
     void CancelAllLater() { m_pPump.CancelOwner(this); }
+    // Calls a copy of a callback when it is set, so that it may replace the callbacks it came from.
+    template <typename Fn, typename... Args>
+    static void Notify(const Fn& fn, Args&&... args) {
+        if (!fn) return;
+        Fn copy = fn;
+        copy(std::forward<Args>(args)...);
+    }
 
 private:
     ServicePump& m_pPump;

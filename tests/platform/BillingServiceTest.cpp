@@ -211,3 +211,18 @@ TEST(BillingService, ReceiptEscapesProductIdsAndFailureNamesRoundTrip) {
     }
     EXPECT_FALSE(platform::PurchaseFailureFromName("bogus"));
 }
+
+TEST(BillingService, CanBeRestartedFromInsideItsOwnCallback) {
+    platform::ServicePump pump;
+    BillingService billing(pump);
+    int ready = 0;
+    std::function<void()> onReady;
+    onReady = [&] {
+        if (++ready == 1) billing.Initialise({{"gems", BillingService::ProductType::Consumable}}, {.initialized = onReady});
+    };
+    billing.Initialise({}, {.initialized = onReady});
+    pump.Pump(0.0f);
+    pump.Pump(0.0f);
+    EXPECT_EQ(ready, 2);
+    EXPECT_TRUE(billing.Product("gems"));
+}
