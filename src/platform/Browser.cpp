@@ -1,0 +1,19 @@
+#include "platform/Browser.h"
+
+#include "engine/Log.h"
+
+namespace platform {
+
+bool Browser::OpenUrl(const std::string& url) {
+    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+        Record("OpenUrl refused");
+        engine::Log::Warning(url.empty() ? "browser: no web address configured for this page"
+                                         : "browser: refused a web address that is not http or https");
+        return false;
+    }
+    Record("OpenUrl");
+    m_lOpened.push_back(url);
+    return true;
+}
+
+}  // namespace platform
