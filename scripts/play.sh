@@ -4,6 +4,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDH_TESTS=OFF -DDH_BENCH=OFF >/dev/null
-cmake --build "$root/build" --target duskhollow duskhollow-server
+targets=(duskhollow)
+[ -f "$root/tools/stubserver/main.cpp" ] && targets+=(duskhollow-server)
+cmake --build "$root/build" --target "${targets[@]}"
 cd "$root"
 exec "$root/build/duskhollow" "$@"

@@ -1,0 +1,23 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AtomicFile {
+public:
+    // Replaces the file at path with data: writes a temp file in the same folder (created with mode, never
+    // wider), fsyncs it, renames it over path and fsyncs the folder. A crash leaves the old or the new file,
+    // never a torn one. Creates a missing folder (0700). On failure returns false and sets error.
+    static bool Write(const std::string& path, std::string_view data, unsigned mode, std::string* error = nullptr);
+
+    // The whole file, or nullopt when it cannot be read (error says why; "not found" when it is missing).
+    static std::optional<std::string> Read(const std::string& path, std::string* error = nullptr);
+
+    // Creates the folder and its missing parents; new folders get mode 0700.
+    static bool MakeFolder(const std::string& folder, std::string* error = nullptr);
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// Where the game keeps its files on this machine.
+#include <string>
+
+namespace engine {
+
+class Paths {
+public:
+    // The user's data folder: $DUSKHOLLOW_DATA_DIR, else $XDG_DATA_HOME/duskhollow, else
+    // ~/.local/share/duskhollow (./duskhollow-data when there is no home). Not created here.
+    static std::string DataDir();
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// Drawing surface of the game: a portrait logical canvas (Screen::Width x Screen::Height, origin top
+// left, y down) behind one interface, with a window back end and a headless one.
+//
+// A frame is BeginFrame, draw calls, EndFrame. A frame begun with keep = true is kept after EndFrame for
+// FramePixel and SaveFramePng. The headless back end draws nothing in frames that are not kept.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/InputEvent.h"
+
+namespace engine {
+
+struct Color {
+    uint8_t r = 0, g = 0, b = 0, a = 255;
+    bool operator==(const Color&) const = default;
+};
+
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+struct Size {
+    float w = 0, h = 0;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+    float size = 32;  // pixel size of the font
+    Color color{255, 255, 255, 255};
+    float outline = 0;  // outline width in pixels, 0 for none
+    Color outlineColor{0, 0, 0, 255};
+    TextAlign align = TextAlign::Left;  // where x lies on each line: its left end, centre or right end
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Logical canvas size.
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    virtual void BeginFrame(bool keep) = 0;
+    virtual void EndFrame() = 0;
+
+    // The events since the last call (always empty headless).
+    virtual std::vector<InputEvent> PollEvents() = 0;
+
+    virtual void Clear(Color color) = 0;
+    virtual void FillRect(const Rect& rect, Color color) = 0;
+    // An outline drawn inside the rectangle.
+    virtual void DrawRect(const Rect& rect, Color color, float thickness = 1) = 0;
+
+    // The image assets/<name>.png stretched over dst and tinted (white keeps its colours). A name
+    // with no image draws a placeholder box with the name written in it.
+    virtual void DrawSprite(std::string_view name, const Rect& dst, Color tint = {255, 255, 255, 255}) = 0;
+    // The image's pixel size, or nullopt when there is no image of that name.
+    virtual std::optional<Size> SpriteSize(std::string_view name) = 0;
+
+    // UTF-8 text; "\n" starts a new line. (x, y) is the top of the first line, see TextAlign.
+    virtual void DrawText(std::string_view text, float x, float y, const TextStyle& style) = 0;
+    // The box DrawText fills (outline included). Works in every frame, kept or not.
+    virtual Size MeasureText(std::string_view text, const TextStyle& style) = 0;
+
+    // Clip rectangles nest: each one pushed is cut by the one below it.
+    virtual void PushClip(const Rect& rect) = 0;
+    virtual void PopClip() = 0;
+
+    // The last kept frame's pixel, or nullopt when no frame was kept or the point lies outside.
+    virtual std::optional<Color> FramePixel(int x, int y) const = 0;
+    // Writes the last kept frame as a PNG file (atomically). False when none was kept or on error.
+    virtual bool SaveFramePng(const std::string& path) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/WindowRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Screen.h"
+
+namespace engine {
+
+WindowRenderer::WindowRenderer(int width, int height) : SdlRenderer(width, height) {}
+
+std::unique_ptr<WindowRenderer> WindowRenderer::Create(const Options& options, std::string* error) {
+    std::unique_ptr<WindowRenderer> r(new WindowRenderer(Screen::Width(), Screen::Height()));
+    if (!r->Open(options, error)) return nullptr;
+    return r;
+}
+
+bool WindowRenderer::Open(const Options& options, std::string* error) {
+    auto fail = [&](const char* what) {
+        if (error) *error = std::string(what) + ": " + SDL_GetError();
+        return false;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video");
+    m_video = true;
+    int w = options.windowWidth, h = options.windowHeight;
+    if (w <= 0 || h <= 0) {
+        SDL_Rect usable{0, 0, Width() / 2, Height() / 2};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, Width() / 2, Height() / 2};
+        const Size s = WindowSizeFor(usable.w, usable.h, Width(), Height());
+        w = static_cast<int>(s.w);
+        h = static_cast<int>(s.h);
+    }
+    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) return fail("no window");
+    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_renderer) return fail("no renderer");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // the canvas is scaled smoothly
+    m_canvas = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Width(), Height());
+    if (!m_canvas) return fail("no canvas");
+    m_frame = SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!m_frame) return fail("no frame buffer");
+    Attach(m_renderer);
+    return true;
+}
+
+WindowRenderer::~WindowRenderer() {
+    Detach();
+    if (m_frame) SDL_FreeSurface(m_frame);
+    if (m_canvas) SDL_DestroyTexture(m_canvas);
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (m_video && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // also ends SDL's helpers (D-Bus)
+}
+
+Rect WindowRenderer::FitRect(float outerW, float outerH, float innerW, float innerH) {
+    if (outerW <= 0 || outerH <= 0 || innerW <= 0 || innerH <= 0) return {};
+    const float scale = std::min(outerW / innerW, outerH / innerH);
+    const float w = innerW * scale, h = innerH * scale;
+    return {(outerW - w) / 2, (outerH - h) / 2, w, h};
+}
+
+Size WindowRenderer::WindowSizeFor(int desktopW, int desktopH, int canvasW, int canvasH) {
+    const float scale = std::min({0.9f * desktopW / canvasW, 0.9f * desktopH / canvasH, 1.0f});
+    return {std::max(1.0f, std::floor(canvasW * scale)), std::max(1.0f, std::floor(canvasH * scale))};
+}
+
+void WindowRenderer::BeginFrame(bool keep) {
+    m_keep = keep;
+    SDL_SetRenderTarget(m_renderer, m_canvas);
+    SetDrawing(true);
+}
+
+void WindowRenderer::EndFrame() {
+    SetDrawing(false);
+    if (m_keep) {
+        m_hasFrame = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, m_frame->pixels,
+                                          m_frame->pitch) == 0;
+        if (!m_hasFrame) Log::Error(std::string("frame not read back: ") + SDL_GetError());
+        m_keep = false;
+    }
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+    const Rect fit = FitRect(static_cast<float>(ow), static_cast<float>(oh), static_cast<float>(Width()),
+                             static_cast<float>(Height()));
+    const SDL_FRect dst{fit.x, fit.y, fit.w, fit.h};
+    SDL_SetTextureBlendMode(m_canvas, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(m_renderer, m_canvas, nullptr, &dst);
+    SDL_RenderPresent(m_renderer);
+
+    const int awake = Screen::NeverSleep() ? 1 : 0;
+    if (awake != m_screenSaver) {
+        awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        m_screenSaver = awake;
+    }
+}
+
+void WindowRenderer::ToCanvas(int wx, int wy, float& x, float& y) const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+    // Window units to output pixels (they differ on high-density screens), then out of the letterbox.
+    const float px = ww > 0 ? static_cast<float>(wx) * ow / ww : 0;
+    const float py = wh > 0 ? static_cast<float>(wy) * oh / wh : 0;
+    const Rect fit = FitRect(static_cast<float>(ow), static_cast<float>(oh), static_cast<float>(Width()),
+                             static_cast<float>(Height()));
+    x = fit.w > 0 ? (px - fit.x) * Width() / fit.w : 0;
+    y = fit.h > 0 ? (py - fit.y) * Height() / fit.h : 0;
+}
+
+std::vector<InputEvent> WindowRenderer::PollEvents() {
+    std::vector<InputEvent> out;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        InputEvent ev;
+        switch (e.type) {
+            case SDL_QUIT:
+                out.push_back({InputEvent::Type::Quit});
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back({InputEvent::Type::Quit});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                m_pressed = e.type == SDL_MOUSEBUTTONDOWN;
+                ev.type = m_pressed ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+                ToCanvas(e.button.x, e.button.y, ev.x, ev.y);
+                out.push_back(ev);
+                break;
+            case SDL_MOUSEMOTION:
+                if (!m_pressed) break;  // like a finger: moves only count while pressed
+                ev.type = InputEvent::Type::PointerMove;
+                ToCanvas(e.motion.x, e.motion.y, ev.x, ev.y);
+                out.push_back(ev);
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+                    out.push_back({InputEvent::Type::Back});
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

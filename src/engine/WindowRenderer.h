@@ -1,0 +1,53 @@
+#pragma once
+// The back end with an SDL window. The game draws into a canvas texture of the logical size, which is
+// shown letterboxed in a resizable window scaled to fit the desktop. Pointer positions are mapped back
+// into the canvas. A kept frame is read back from the canvas before it is shown.
+#include <memory>
+#include <string>
+
+#include "engine/SdlRenderer.h"
+
+namespace engine {
+
+class WindowRenderer : public SdlRenderer {
+public:
+    struct Options {
+        std::string title = "Duskhollow";
+        int windowWidth = 0;  // 0 for both: fit the desktop
+        int windowHeight = 0;
+    };
+
+    // nullptr with error set when no window can be opened (no display, for example).
+    static std::unique_ptr<WindowRenderer> Create(const Options& options, std::string* error = nullptr);
+    ~WindowRenderer() override;
+
+    void BeginFrame(bool keep) override;
+    void EndFrame() override;
+    std::vector<InputEvent> PollEvents() override;
+
+    // Where a canvas of inner size is shown inside outer, keeping its aspect (letterbox).
+    static Rect FitRect(float outerW, float outerH, float innerW, float innerH);
+    // A window size for the canvas: as large as fits in 90% of the desktop, never above the canvas.
+    static Size WindowSizeFor(int desktopW, int desktopH, int canvasW, int canvasH);
+
+protected:
+    const SDL_Surface* KeptFrame() const override { return m_hasFrame ? m_frame : nullptr; }
+
+private:
+    WindowRenderer(int width, int height);
+    bool Open(const Options& options, std::string* error);
+    // A window position to canvas coordinates.
+    void ToCanvas(int wx, int wy, float& x, float& y) const;
+
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Texture* m_canvas = nullptr;
+    SDL_Surface* m_frame = nullptr;
+    bool m_video = false;
+    bool m_keep = false;
+    bool m_hasFrame = false;
+    bool m_pressed = false;
+    int m_screenSaver = -1;  // last applied never-sleep state, -1 for none yet
+};
+
+}  // namespace engine

@@ -1,0 +1,265 @@
+#include "engine/HeadlessRenderer.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/Config.h"
+#include "engine/Log.h"
+#include "support/TempFolder.h"
+
+using engine::Color;
+using engine::HeadlessRenderer;
+using engine::TextAlign;
+using engine::TextStyle;
+
+namespace {
+
+constexpr Color kBlack{0, 0, 0, 255};
+constexpr Color kWhite{255, 255, 255, 255};
+
+bool Near(Color a, Color b, int tolerance = 2) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+Color At(const HeadlessRenderer& r, int x, int y) { return r.FramePixel(x, y).value_or(Color{1, 2, 3, 4}); }
+
+// The bounding box of the pixels that differ from the background.
+struct Box {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    bool Empty() const { return x1 < 0; }
+};
+Box InkBox(const HeadlessRenderer& r, Color background) {
+    Box b;
+    for (int y = 0; y < r.Height(); ++y) {
+        for (int x = 0; x < r.Width(); ++x) {
+            if (Near(At(r, x, y), background, 0)) continue;
+            b.x0 = std::min(b.x0, x);
+            b.y0 = std::min(b.y0, y);
+            b.x1 = std::max(b.x1, x);
+            b.y1 = std::max(b.y1, y);
+        }
+    }
+    return b;
+}
+
+TextStyle Style(float size, Color color = kWhite, float outline = 0, TextAlign align = TextAlign::Left) {
+    TextStyle s;
+    s.size = size;
+    s.color = color;
+    s.outline = outline;
+    s.align = align;
+    return s;
+}
+
+class HeadlessRendererTest : public testing::Test {
+protected:
+    void SetUp() override { engine::Log::SetEcho(false); }
+    void TearDown() override { engine::Config::Clear(); }
+};
+
+}  // namespace
+
+TEST_F(HeadlessRendererTest, OnlyKeptFramesAreDrawn) {
+    HeadlessRenderer r(64, 64);
+    r.BeginFrame(false);
+    r.Clear({200, 0, 0, 255});
+    r.EndFrame();
+    EXPECT_FALSE(r.FramePixel(1, 1));
+    EXPECT_FALSE(r.SaveFramePng(testing::TempDir() + "/dh_never.png"));
+
+    r.BeginFrame(true);
+    r.Clear({0, 0, 200, 255});
+    r.EndFrame();
+    r.BeginFrame(false);
+    r.Clear({200, 0, 0, 255});
+    r.EndFrame();
+    EXPECT_EQ(At(r, 1, 1), (Color{0, 0, 200, 255})) << "the last kept frame stays";
+    EXPECT_FALSE(r.FramePixel(64, 0));
+    EXPECT_FALSE(r.FramePixel(0, -1));
+}
+
+TEST_F(HeadlessRendererTest, RectanglesFillOutlineAndBlend) {
+    HeadlessRenderer r(100, 100);
+    r.BeginFrame(true);
+    r.Clear({0, 0, 255, 255});
+    r.FillRect({10, 10, 20, 10}, {255, 0, 0, 255});
+    r.FillRect({50, 10, 20, 20}, {255, 0, 0, 128});
+    r.DrawRect({10, 50, 40, 40}, kWhite, 3);
+    r.EndFrame();
+    EXPECT_EQ(At(r, 10, 10), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(At(r, 29, 19), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(At(r, 30, 15), (Color{0, 0, 255, 255}));
+    EXPECT_EQ(At(r, 15, 20), (Color{0, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(r, 60, 20), {128, 0, 127, 255})) << "half red over blue";
+    EXPECT_EQ(At(r, 12, 70), kWhite);
+    EXPECT_EQ(At(r, 47, 70), kWhite);
+    EXPECT_EQ(At(r, 30, 88), kWhite);
+    EXPECT_EQ(At(r, 13, 70), (Color{0, 0, 255, 255})) << "three pixels wide, inside the rectangle";
+    EXPECT_EQ(At(r, 30, 70), (Color{0, 0, 255, 255}));
+}
+
+TEST_F(HeadlessRendererTest, ClipsNestAndClearStaysInside) {
+    HeadlessRenderer r(100, 100);
+    r.BeginFrame(true);
+    r.Clear(kBlack);
+    r.PushClip({0, 0, 60, 60});
+    r.PushClip({40, 40, 60, 60});  // cut to 40..60
+    r.FillRect({0, 0, 100, 100}, kWhite);
+    r.PopClip();
+    r.Clear({0, 255, 0, 255});  // only the outer clip
+    r.PushClip({200, 200, 5, 5});  // nothing left
+    r.FillRect({0, 0, 100, 100}, {255, 0, 0, 255});
+    r.PopClip();
+    r.PopClip();
+    r.PopClip();  // one too many is ignored
+    r.FillRect({90, 90, 10, 10}, kWhite);
+    r.EndFrame();
+    EXPECT_EQ(At(r, 10, 10), (Color{0, 255, 0, 255}));
+    EXPECT_EQ(At(r, 50, 50), (Color{0, 255, 0, 255}));
+    EXPECT_EQ(At(r, 70, 70), kBlack);
+    EXPECT_EQ(At(r, 95, 95), kWhite);
+
+    r.BeginFrame(true);  // a new frame starts unclipped
+    r.PushClip({0, 0, 10, 10});
+    r.BeginFrame(true);
+    r.Clear(kWhite);
+    r.EndFrame();
+    EXPECT_EQ(At(r, 50, 50), kWhite);
+}
+
+TEST_F(HeadlessRendererTest, MeasuredTextMatchesWhereItIsDrawn) {
+    HeadlessRenderer r(400, 300);
+    ASSERT_TRUE(r.Fonts().Available()) << "needs a font with Korean glyphs (fonts-nanum)";
+    const auto one = r.MeasureText("Hg", Style(40));
+    EXPECT_GT(r.MeasureText("Hgg", Style(40)).w, one.w);
+    EXPECT_GT(r.MeasureText("Hg", Style(60)).h, one.h);
+    const auto two = r.MeasureText("Hg\nHg", Style(40));
+    EXPECT_EQ(two.w, one.w);
+    EXPECT_GT(two.h, one.h * 1.8f);
+    const auto outlined = r.MeasureText("Hg", Style(40, kWhite, 3));
+    EXPECT_EQ(outlined.w, one.w + 6);
+    EXPECT_EQ(outlined.h, one.h + 6);
+    EXPECT_GT(r.MeasureText("피난처", Style(40)).w, 80) << "Hangul glyphs come from the font";
+    EXPECT_EQ(r.MeasureText("", Style(40)).w, 0);
+
+    struct Case {
+        TextAlign align;
+        float x;
+        float left;  // where the box must start
+    };
+    const float w = r.MeasureText("Hg", Style(50, kWhite, 2)).w;
+    for (const Case c : {Case{TextAlign::Left, 20, 20}, Case{TextAlign::Center, 200, 200 - w / 2},
+                         Case{TextAlign::Right, 380, 380 - w}}) {
+        r.BeginFrame(true);
+        r.Clear(kBlack);
+        r.DrawText("Hg", c.x, 30, Style(50, {255, 0, 0, 255}, 2, c.align));
+        r.EndFrame();
+        const Box ink = InkBox(r, kBlack);
+        ASSERT_FALSE(ink.Empty());
+        const auto size = r.MeasureText("Hg", Style(50, kWhite, 2));
+        EXPECT_GE(ink.x0, c.left - 1);
+        EXPECT_LE(ink.x1, c.left + size.w);
+        EXPECT_GE(ink.y0, 30);
+        EXPECT_LE(ink.y1, 30 + size.h);
+        EXPECT_GT(ink.x1 - ink.x0, size.w / 2);
+    }
+}
+
+TEST_F(HeadlessRendererTest, TextIsTintedAndRenderedOncePerLineAndSize) {
+    HeadlessRenderer r(300, 120);
+    ASSERT_TRUE(r.Fonts().Available());
+    auto frame = [&](Color color, float size) {
+        r.BeginFrame(true);
+        r.Clear(kBlack);
+        r.DrawText("Shelter\n피난처", 10, 10, Style(size, color));
+        r.EndFrame();
+    };
+    frame({0, 255, 0, 255}, 30);
+    frame({255, 0, 0, 255}, 30);
+    ASSERT_NE(r.Texts(), nullptr);
+    EXPECT_EQ(r.Texts()->RenderCount(), 2u) << "two lines, drawn twice, rendered once each";
+    bool red = false;
+    for (int y = 0; y < r.Height(); ++y) {
+        for (int x = 0; x < r.Width(); ++x) {
+            const Color c = At(r, x, y);
+            EXPECT_EQ(c.g, 0);
+            red = red || c.r > 200;
+        }
+    }
+    EXPECT_TRUE(red);
+    frame({255, 0, 0, 255}, 31);
+    EXPECT_EQ(r.Texts()->RenderCount(), 4u);
+}
+
+TEST_F(HeadlessRendererTest, SpritesComeFromAssetsOrShowAPlaceholder) {
+    TempFolder dir;
+    std::filesystem::create_directories(dir / "assets/ui");
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 0, 200, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(img, (dir / "assets/ui/icon.png").c_str()), 0);
+    ASSERT_EQ(IMG_SavePNG(img, (dir / "secret.png").c_str()), 0);
+    SDL_FreeSurface(img);
+    engine::Config::Set("assets.dir", dir / "assets");
+
+    HeadlessRenderer r(200, 200);
+    ASSERT_TRUE(r.SpriteSize("ui/icon"));
+    EXPECT_EQ(r.SpriteSize("ui/icon")->w, 4);
+    EXPECT_EQ(r.SpriteSize("ui/icon")->h, 2);
+    EXPECT_FALSE(r.SpriteSize("ui/none"));
+    EXPECT_FALSE(r.SpriteSize("../secret")) << "names cannot leave the asset folder";
+
+    r.BeginFrame(true);
+    r.Clear(kBlack);
+    r.DrawSprite("ui/icon", {10, 10, 40, 40});
+    r.DrawSprite("ui/icon", {60, 10, 40, 40}, {255, 255, 255, 0});  // fully transparent
+    r.DrawSprite("title_English", {10, 100, 180, 60});
+    r.EndFrame();
+    EXPECT_EQ(At(r, 30, 30), (Color{0, 200, 0, 255}));
+    EXPECT_EQ(At(r, 80, 30), kBlack);
+    EXPECT_EQ(At(r, 10, 100), (Color{190, 196, 210, 255})) << "placeholder frame";
+    EXPECT_EQ(At(r, 14, 104), (Color{58, 62, 74, 255})) << "placeholder box";
+    EXPECT_EQ(At(r, 5, 100), kBlack);
+    bool lettering = false;
+    for (int x = 20; x < 180; ++x) lettering = lettering || At(r, x, 130).r > 150;
+    EXPECT_TRUE(lettering) << "the name is written in the box";
+}
+
+TEST(SpriteCache, NamesThatCouldLeaveTheFolderAreRefused) {
+    const std::pair<const char*, bool> cases[] = {
+        {"title_English", true}, {"ui/icon", true},  {"a b/c-d.png", true}, {"", false},
+        {"/etc/passwd", false},  {"../x", false},    {"a/../b", false},     {"a/./b", false},
+        {"a//b", false},         {"a/", false},      {"a\\b", false},       {"a\nb", false},
+    };
+    for (const auto& [name, safe] : cases) EXPECT_EQ(engine::SpriteCache::IsSafeName(name), safe) << name;
+    EXPECT_FALSE(engine::SpriteCache::IsSafeName(std::string(300, 'a')));
+}
+
+TEST_F(HeadlessRendererTest, SavedPngHoldsTheKeptFrame) {
+    TempFolder dir;
+    HeadlessRenderer r(30, 20);
+    r.BeginFrame(true);
+    r.Clear({10, 20, 30, 255});
+    r.FillRect({0, 0, 5, 5}, {250, 240, 230, 255});
+    r.EndFrame();
+    const std::string path = dir / "shots/frame.png";
+    ASSERT_TRUE(r.SaveFramePng(path));
+    SDL_Surface* back = IMG_Load(path.c_str());
+    ASSERT_NE(back, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(back);
+    ASSERT_NE(argb, nullptr);
+    EXPECT_EQ(argb->w, 30);
+    EXPECT_EQ(argb->h, 20);
+    auto px = [&](int x, int y) {
+        Color c;
+        const Uint32 v = static_cast<const Uint32*>(argb->pixels)[y * argb->pitch / 4 + x];
+        SDL_GetRGBA(v, argb->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    };
+    EXPECT_EQ(px(2, 2), (Color{250, 240, 230, 255}));
+    EXPECT_EQ(px(20, 10), (Color{10, 20, 30, 255}));
+    SDL_FreeSurface(argb);
+}

@@ -1,0 +1,98 @@
+#include "engine/WindowRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/Log.h"
+
+using engine::InputEvent;
+using engine::WindowRenderer;
+
+TEST(WindowRenderer, CanvasIsLetterboxedAndTheWindowFitsTheDesktop) {
+    struct Fit {
+        float ow, oh;
+        engine::Rect expected;
+    };
+    for (const Fit f : {Fit{540, 960, {0, 0, 540, 960}}, Fit{1000, 1000, {218.75f, 0, 562.5f, 1000}},
+                        Fit{1080, 3000, {0, 540, 1080, 1920}}, Fit{0, 100, {0, 0, 0, 0}}}) {
+        const auto r = WindowRenderer::FitRect(f.ow, f.oh, 1080, 1920);
+        EXPECT_NEAR(r.x, f.expected.x, 0.01);
+        EXPECT_NEAR(r.y, f.expected.y, 0.01);
+        EXPECT_NEAR(r.w, f.expected.w, 0.01);
+        EXPECT_NEAR(r.h, f.expected.h, 0.01);
+    }
+    const auto laptop = WindowRenderer::WindowSizeFor(1920, 1080, 1080, 1920);
+    EXPECT_EQ(laptop.h, 972);  // 90% of the desktop's height
+    EXPECT_EQ(laptop.w, 546);
+    const auto huge = WindowRenderer::WindowSizeFor(8000, 8000, 1080, 1920);
+    EXPECT_EQ(huge.w, 1080);
+    EXPECT_EQ(huge.h, 1920);
+}
+
+namespace {
+
+void Push(Uint32 type, int x = 0, int y = 0, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = button;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+void PushKey(SDL_Keycode key, bool repeat) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat ? 1 : 0;
+    SDL_PushEvent(&e);
+}
+
+}  // namespace
+
+// Runs on SDL's dummy video driver: a real window back end without a display.
+TEST(WindowRenderer, DrawsTheCanvasAndMapsEventsIntoIt) {
+    engine::Log::SetEcho(false);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    std::string error;
+    auto r = WindowRenderer::Create({"test", 540, 960}, &error);
+    ASSERT_NE(r, nullptr) << error;
+    EXPECT_EQ(r->Width(), 1080);
+    EXPECT_EQ(r->Height(), 1920);
+
+    r->BeginFrame(true);
+    r->Clear({0, 0, 0, 255});
+    r->FillRect({1000, 1800, 80, 120}, {255, 0, 0, 255});
+    r->EndFrame();
+    EXPECT_EQ(r->FramePixel(1079, 1919), (engine::Color{255, 0, 0, 255})) << "kept in canvas pixels";
+    EXPECT_EQ(r->FramePixel(999, 1919), (engine::Color{0, 0, 0, 255}));
+
+    r->PollEvents();  // drop what the window itself reported
+    Push(SDL_MOUSEMOTION, 10, 10);  // not pressed: no move
+    Push(SDL_MOUSEBUTTONDOWN, 270, 480);
+    Push(SDL_MOUSEMOTION, 540, 960);
+    Push(SDL_MOUSEBUTTONUP, 0, 0, SDL_BUTTON_RIGHT);  // other buttons are not the pointer
+    Push(SDL_MOUSEBUTTONUP, 135, 240);
+    PushKey(SDLK_ESCAPE, false);
+    PushKey(SDLK_ESCAPE, true);
+    PushKey(SDLK_a, false);
+    Push(SDL_QUIT);
+    const auto events = r->PollEvents();
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].type, InputEvent::Type::PointerDown);
+    EXPECT_FLOAT_EQ(events[0].x, 540);
+    EXPECT_FLOAT_EQ(events[0].y, 960);
+    EXPECT_EQ(events[1].type, InputEvent::Type::PointerMove);
+    EXPECT_FLOAT_EQ(events[1].x, 1080);
+    EXPECT_EQ(events[2].type, InputEvent::Type::PointerUp);
+    EXPECT_FLOAT_EQ(events[2].x, 270);
+    EXPECT_FLOAT_EQ(events[2].y, 480);
+    EXPECT_EQ(events[3].type, InputEvent::Type::Back);
+    EXPECT_EQ(events[4].type, InputEvent::Type::Quit);
+}
