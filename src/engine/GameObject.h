@@ -170,6 +170,4 @@ T* Component::GetComponent() const {
     return m_owner ? m_owner->GetComponent<T>() : nullptr;
 }
 
-inline TaskHandle Component::StartTask(Task task) { return Tasks::Start(m_owner, std::move(task)); }
-
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/Wait.h"
 
 using engine::GameObject;
 using engine::SceneManager;
@@ -110,4 +113,41 @@ TEST_F(SceneManagerTest, ALoadAskedForWhileBuildingWaitsForTheNextFrame) {
     EXPECT_TRUE(SceneManager::IsRegistered("Bounce"));
     SceneManager::Register("Bounce", nullptr);
     EXPECT_FALSE(SceneManager::IsRegistered("Bounce"));
+}
+
+namespace {
+
+// A fader as the game uses one: steps at each end of frame, loads at full black, fades back in.
+engine::Task Fade(std::string scene, Events& ev) {
+    float t = 0;
+    co_await engine::Wait::EndOfFrame();
+    while (t < 1) {
+        co_await engine::Wait::EndOfFrame();
+        t = std::min(1.0f, t + engine::Time::DeltaTime() / 0.5f);
+    }
+    SceneManager::LoadScene(scene);
+    ev.push_back("load asked at frame " + std::to_string(engine::Time::FrameCount()));
+    while (t > 0) {
+        co_await engine::Wait::EndOfFrame();
+        t = std::max(0.0f, t - engine::Time::DeltaTime() / 0.5f);
+    }
+    ev.push_back("faded in at frame " + std::to_string(engine::Time::FrameCount()));
+}
+
+}  // namespace
+
+TEST_F(SceneManagerTest, AKeptFaderLoadsAtFullBlackAndOutlivesTheLoad) {
+    SceneManager::LoadScene("LoginScene");
+    Frames(1);
+    GameObject* fader = GameObject::Create("AutoFade");
+    GameObject::DontDestroyOnLoad(fader);
+    const auto handle = fader->StartTask(Fade("LobbyScene", ev));
+    ev.clear();
+    Frames(25, 0.05f);  // an empty first step, 10 frames out (0.5 s), the load, 10 frames in
+    std::erase_if(ev, [](const std::string& e) {
+        return !e.starts_with("load") && !e.starts_with("faded") && !e.ends_with("Awake mode=LobbyScene");
+    });
+    EXPECT_EQ(ev, (Events{"load asked at frame 12", "SceneController Awake mode=LobbyScene", "faded in at frame 22"}));
+    EXPECT_FALSE(engine::Tasks::IsRunning(handle));
+    EXPECT_EQ(SceneManager::CurrentName(), "LobbyScene");
 }
