@@ -1,0 +1,20 @@
+#include "engine/Component.h"
+
+#include "engine/GameObject.h"
+#include "engine/detail/World.h"
+
+namespace engine {
+
+void Component::SetEnabled(bool enabled) {
+    if (m_enabled == enabled) return;
+    m_enabled = enabled;
+    if (m_owner) detail::World::Get().Refresh(this);
+}
+
+TaskHandle Component::StartTask(Task task) { return Tasks::Start(m_owner, std::move(task)); }
+
+bool Component::IsActiveAndEnabled() const {
+    return m_enabled && !m_destroyed && m_owner && !m_owner->IsTemplate() && m_owner->ActiveInHierarchy();
+}
+
+}  // namespace engine
