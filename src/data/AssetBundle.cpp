@@ -45,11 +45,12 @@ R AssetBundle::LoadFromFile(const std::filesystem::path& file) {
 }
 
 R AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return R::Failure("not a zip archive: no bytes");
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
     if (!source) return R::Failure("not a zip archive: " + ZipErrorText(error));
-    std::unique_ptr<zip_t, ZipCloser> archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    std::unique_ptr<zip_t, ZipCloser> archive(zip_open_from_source(source, ZIP_RDONLY, &error));
     if (!archive) {
         zip_source_free(source);
         return R::Failure("not a zip archive: " + ZipErrorText(error));
