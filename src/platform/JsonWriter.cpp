@@ -146,6 +146,10 @@ void JsonWriter::AppendDouble(std::string& out, double value) {
         out += "null";
         return;
     }
+    if (value == 0 && std::signbit(value)) {
+        out += "-0.0";  // "-0" would read back as the integer 0
+        return;
+    }
     char buf[40];
     auto res = std::to_chars(buf, buf + sizeof buf, value);
     std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
