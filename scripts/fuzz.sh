@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and libFuzzer and runs one.
-#   scripts/fuzz.sh [fuzz_json_parse|fuzz_decrypt_parse] [seconds]   (defaults: fuzz_json_parse, 60)
+#   scripts/fuzz.sh [fuzz_json_parse|fuzz_decrypt_parse|fuzz_table_parse|fuzz_table_cells] [seconds]
+#   (defaults: fuzz_json_parse, 60)
 # Findings land in build-fuzz/findings/<target>/; the corpus grows in build-fuzz/corpus/<target>/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,9 +14,11 @@ cmake --build "$build" --target "$target"
 seed="$root/fuzz/corpus/${target#fuzz_}"
 corpus="$build/corpus/$target"
 findings="$build/findings/$target"
+dict="$root/fuzz/${target#fuzz_}.dict"
+[ -f "$dict" ] || dict="$root/fuzz/json.dict"
 mkdir -p "$corpus" "$findings"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 "$build/$target" "$corpus" "$seed" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
   -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1 \
-  -dict="$root/fuzz/json.dict"
+  -dict="$dict"

@@ -134,6 +134,8 @@ public:
 
 private:
     static void EmptyStageList();
+    // Sizes the text store once for the rows of the three language tables.
+    static void ReserveTextStore();
     // One language table added to the text store; with logIndex, a fault's line index is logged.
     void LanguageTableSetting(const AssetBundle::Asset& csv, bool logIndex);
 
