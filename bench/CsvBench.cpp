@@ -2,6 +2,8 @@
 // theme, stage and unlock-condition tables at realistic widths and thousands of rows.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/Settings.h"
 #include "explore/StageManager.h"
 #include "model/MapManager.h"
+#include "services/TutorialManager.h"
 
 namespace {
 
@@ -112,6 +115,19 @@ std::int64_t Bytes(const std::vector<AssetBundle::Asset>& assets) {
     return total;
 }
 
+// What the login scene does before a load: drop the holders. glibc defers merging the freed
+// blocks to a later large allocation; trimming here keeps that cost of the drop out of the load.
+void DropHolders() {
+    LanguageManager::Destroy();
+    GlobalManager::Destroy();
+    MapManager::Destroy();
+    StageManager::Destroy();
+    TutorialManager::Instance().m_lTutoMapData.clear();
+    TutorialManager::Instance().m_lTutoThemaData.clear();
+    malloc_trim(0);
+    LanguageManager::GetInst();
+}
+
 void Prepare() {
     engine::Log::SetEcho(false);
     engine::Settings::Open("/tmp/dh_csvbench_settings_unused.json");
@@ -125,8 +141,7 @@ void BM_CsvFileRead(benchmark::State& state) {
     CsvManager::GetInst().m_pCsvs = std::move(assets);
     for (auto _ : state) {
         state.PauseTiming();
-        LanguageManager::Destroy();
-        LanguageManager::GetInst();
+        DropHolders();
         state.ResumeTiming();
         if (CsvManager::GetInst().CsvFileRead()) state.SkipWithError("the table set does not load");
     }
@@ -145,12 +160,11 @@ void BM_OneTable(benchmark::State& state) {
         if (asset.m_strName == name) csv = std::move(asset);
     state.SetLabel(name);
     for (auto _ : state) {
-        if (state.range(0) == 1) {
-            CsvManager::GetInst().MapsSetting(csv);
-        } else {
-            StageManager::GetInst().m_lStageDataList.clear();
-            CsvManager::GetInst().MapStagesSetting(csv);
-        }
+        state.PauseTiming();
+        DropHolders();
+        state.ResumeTiming();
+        if (state.range(0) == 1) CsvManager::GetInst().MapsSetting(csv);
+        else CsvManager::GetInst().MapStagesSetting(csv);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(csv.m_strText.size()));
 }

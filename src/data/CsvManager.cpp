@@ -119,13 +119,6 @@ const std::array<CsvManager::Table, CsvManager::kTableCount> CsvManager::kLoadOr
     {"monsterdefence_stage", nullptr},  // not built yet: MonsterDefence_Stage_Setting
 }};
 
-CsvManager& CsvManager::GetInst() {
-    if (!m_pInst) m_pInst = std::make_unique<CsvManager>();
-    return *m_pInst;
-}
-
-void CsvManager::Destroy() { m_pInst.reset(); }
-
 const AssetBundle::Asset* CsvManager::FindCsv(std::string_view strName) const {
     for (const auto& asset : m_pCsvs)
         if (asset.m_strName == strName) return asset.m_isText ? &asset : nullptr;

@@ -10,15 +10,15 @@
 // Adding a table: define its parser in a CsvManager<Group>Tables.cpp of its own (the declaration
 // is here already) and put the parser into its row of kLoadOrder in CsvManager.cpp.
 #include <array>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "data/AssetBundle.h"
 #include "data/CsvFault.h"
+#include "data/SingleInstance.h"
 
-class CsvManager {
+class CsvManager : public SingleInstance<CsvManager> {
 public:
     using Parser = void (CsvManager::*)(const AssetBundle::Asset& csv);
 
@@ -35,9 +35,6 @@ public:
     // The two language tables built into the application, read before the bundle arrives.
     static constexpr std::string_view kLanguageFixPath = "Csv_global/language_fix";
     static constexpr std::string_view kLanguageWebErrorPath = "Csv_global/language_web_error";
-
-    static CsvManager& GetInst();
-    static void Destroy();
 
     // Every asset of the downloaded bundle, in the bundle's order; set just before CsvFileRead.
     std::vector<AssetBundle::Asset> m_pCsvs;
@@ -133,11 +130,12 @@ public:
     void MonsterDefence_Stage_Setting(const AssetBundle::Asset& csv);
 
 private:
+    friend class SingleInstance<CsvManager>;
+    CsvManager() = default;
+
     static void EmptyStageList();
     // Sizes the text store once for the rows of the three language tables.
     static void ReserveTextStore();
     // One language table added to the text store; with logIndex, a fault's line index is logged.
     void LanguageTableSetting(const AssetBundle::Asset& csv, bool logIndex);
-
-    inline static std::unique_ptr<CsvManager> m_pInst;
 };

@@ -60,10 +60,17 @@ public:
     // From the first row: one record per row, make(*this) for each, in row order.
     template <class Make>
     auto ReadAll(Make&& make) {
-        std::vector<std::invoke_result_t<Make&, CsvRowReader&>> records;
+        using Record = std::invoke_result_t<Make&, CsvRowReader&>;
+        // Converts to the record in place, so a large record is built where it stays.
+        struct InPlace {
+            Make& m_make;
+            CsvRowReader& m_row;
+            operator Record() const { return m_make(m_row); }
+        };
+        std::vector<Record> records;
         records.reserve(m_iBodyLines);
         Rewind();
-        while (Next()) records.push_back(make(*this));
+        while (Next()) records.emplace_back(InPlace{make, *this});
         return records;
     }
 

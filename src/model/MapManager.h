@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "data/IntGrid.h"
+#include "data/SingleInstance.h"
 
-class MapManager {
+class MapManager : public SingleInstance<MapManager> {
 public:
     struct MapData {
         std::int32_t m_iId = 0;
@@ -82,14 +83,12 @@ public:
         std::int32_t m_iRef = 0;
     };
 
-    static MapManager& GetInst();
-    static void Destroy();
-
     // "maps" rows, then "maps_infinity" rows.
     std::vector<std::shared_ptr<MapData>> m_lMapDataList;
     std::vector<std::shared_ptr<ThemaData>> m_lThemaDataList;
     std::vector<UnlockConditionData> m_lUnlockConditionDataList;
 
 private:
-    inline static std::unique_ptr<MapManager> m_pInst;
+    friend class SingleInstance<MapManager>;
+    MapManager() = default;
 };
