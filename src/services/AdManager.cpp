@@ -4,7 +4,6 @@
 
 #include "data/LanguageManager.h"
 #include "engine/Device.h"
-#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tasks.h"
 #include "engine/Time.h"
@@ -36,25 +35,6 @@ void SoundOn() {
 SceneDialogHost* Dialogs() { return SceneDialogHost::Find({SceneDialogHost::Scene::Lobby, SceneDialogHost::Scene::Play}); }
 
 }  // namespace
-
-AdManager* AdManager::m_Instance = nullptr;
-
-AdManager* AdManager::Instance() {
-    if (!m_Instance) {
-        engine::GameObject* object = engine::GameObject::Create("AdvertisementHandler");
-        engine::GameObject::DontDestroyOnLoad(object);
-        object->AddComponent<AdManager>();
-    }
-    return m_Instance;
-}
-
-void AdManager::Awake() {
-    if (!m_Instance) m_Instance = this;
-}
-
-void AdManager::OnDestroy() {
-    if (m_Instance == this) m_Instance = nullptr;
-}
 
 void AdManager::Init() {
     if (isInit) return;

@@ -6,13 +6,17 @@
 #include <memory>
 #include <string>
 
+#include <string_view>
+
+#include "data/KeptInstance.h"
 #include "data/json/JsonObjectCollection.h"
-#include "engine/Component.h"
 #include "platform/AdService.h"
 #include "shell/UI_Ok.h"
 
-class AdManager : public engine::Component {
+class AdManager : public KeptInstance<AdManager> {
 public:
+    static constexpr std::string_view kObjectName = "AdvertisementHandler";
+
     // The reward kind of an ad; Interstitial selects the interstitial unit, every other the rewarded.
     enum class State {
         VideoRandom = 1,
@@ -45,9 +49,6 @@ public:
     // Load retries wait 2^n seconds after the n-th failure in a row, n at most this.
     static constexpr int kMaxRetryExponent = 6;
 
-    // Created with its kept object on first use.
-    static AdManager* Instance();
-
     // First call only: starts the ad service with its key and loads one ad of each unit.
     void Init();
     // Requests an ad of that reward kind; the reward follows when it was watched, or at once when
@@ -79,8 +80,6 @@ public:
     void OnRewardedAdDismissedEvent(const std::string& unit);
     void OnRewardedAdReceivedRewardEvent(const std::string& unit, const std::string& label, int amount);
 
-    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
-
     State m_eAdState{};  // none before the first PlayAd
     Data m_pJsonData;
     bool isInit = false;
@@ -90,13 +89,7 @@ public:
     std::string interstitialAdUnitId;
     std::string rewardedAdUnitId;
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
-    static AdManager* m_Instance;
-
     void RetryLoad(platform::AdFormat format);
     void OpenLoadingPanel(const std::string& text);
     void CloseLoadingPanel();

@@ -5,7 +5,6 @@
 
 #include "data/LanguageManager.h"
 #include "data/SubUtill.h"
-#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/WeakRef.h"
 #include "platform/JsonList.h"
@@ -69,29 +68,11 @@ std::optional<platform::JsonMap> SignedReceipt(const platform::JsonMap& receipt,
 
 }  // namespace
 
-InAppManager* InAppManager::m_pInst = nullptr;
 BillingService* InAppManager::m_StoreController = nullptr;
-
-InAppManager* InAppManager::Instance() {
-    if (!m_pInst) {
-        engine::GameObject* object = engine::GameObject::Create("InAppHandler");
-        engine::GameObject::DontDestroyOnLoad(object);
-        object->AddComponent<InAppManager>();
-    }
-    return m_pInst;
-}
 
 void InAppManager::Destroy() {
     m_StoreController = nullptr;
-    m_pInst = nullptr;
-}
-
-void InAppManager::Awake() {
-    if (!m_pInst) m_pInst = this;
-}
-
-void InAppManager::OnDestroy() {
-    if (m_pInst == this) m_pInst = nullptr;
+    Forget();
 }
 
 void InAppManager::Init() {

@@ -5,15 +5,17 @@
 //
 // Billing starts anew after every login; when the store reports ready, and also when it reports
 // failure, the login goes on (SceneHost::NationCheck).
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
+#include "data/KeptInstance.h"
 #include "platform/BillingService.h"
 
-class InAppManager : public engine::Component {
+class InAppManager : public KeptInstance<InAppManager> {
 public:
+    static constexpr std::string_view kObjectName = "InAppHandler";
+
     // What a delivered purchase is for.
     enum class PurchaseProcessingResultType { Initialize = 0, Buy = 1, Restore = 2 };
 
@@ -34,8 +36,6 @@ public:
         virtual void MarketBuy(int /*saleId*/, const std::string& /*inAppPaidObj*/, int /*marketType*/) {}
     };
 
-    // Created with its kept object "InAppHandler" on first use.
-    static InAppManager* Instance();
     // Forgets the store controller and the instance; the caller destroys the object.
     static void Destroy();
 
@@ -59,8 +59,6 @@ public:
     void OnPurchaseFailed(const std::string& productId, platform::BillingService::PurchaseFailure reason);
     void OnInitialized();
 
-    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
-
     // Set when the store reports ready; null before and after Destroy.
     static platform::BillingService* m_StoreController;
 
@@ -68,13 +66,7 @@ public:
     std::vector<BuyProductData> m_lBuyProductData;
     int m_iMarketType = 0;
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
-    static InAppManager* m_pInst;
-
     void InitializePurchasing();
     void NationCheck();
 };

@@ -1,6 +1,5 @@
 #include "services/TapJoyManager.h"
 
-#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
@@ -51,25 +50,6 @@ engine::Task PollFor(Cond cond, bool& met) {
 }
 
 }  // namespace
-
-TapJoyManager* TapJoyManager::m_Instance = nullptr;
-
-TapJoyManager* TapJoyManager::Instance() {
-    if (!m_Instance) {
-        engine::GameObject* object = engine::GameObject::Create("TapJoyManager");
-        engine::GameObject::DontDestroyOnLoad(object);
-        object->AddComponent<TapJoyManager>();
-    }
-    return m_Instance;
-}
-
-void TapJoyManager::Awake() {
-    if (!m_Instance) m_Instance = this;
-}
-
-void TapJoyManager::OnDestroy() {
-    if (m_Instance == this) m_Instance = nullptr;
-}
 
 std::string TapJoyManager::PlacementName(PlacementType type, int page) {
     const char* group = GroupName(type);

@@ -6,17 +6,18 @@
 // The login's placement chain always ends by starting the login scene's data-bundle check, exactly
 // once: after its pages, when the service does not connect within 10 s, or when a placement's
 // content request does not succeed within 10 s.
-#include <cstdint>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
+#include "data/KeptInstance.h"
 #include "engine/Task.h"
 #include "platform/OfferWallService.h"
 
-class TapJoyManager : public engine::Component {
+class TapJoyManager : public KeptInstance<TapJoyManager> {
 public:
+    static constexpr std::string_view kObjectName = "TapJoyManager";
+
     enum class PlacementType { NONE = -1, Login = 0, Lobby = 1, ShopPackage = 2, ShopGacha = 3, MAX = 4 };
 
     struct PlacementData {
@@ -36,9 +37,6 @@ public:
     static constexpr float kPollSeconds = 0.1f;
     static constexpr float kTimeoutSeconds = 10.0f;
     static constexpr int kPagesPerGroup = 5;
-
-    // Created with its kept object on first use.
-    static TapJoyManager* Instance();
 
     // First call only: registers the service's callbacks.
     void Init();
@@ -70,20 +68,12 @@ public:
     void HandleOnRewardRequest(const std::string& placement, platform::OfferWallService::Request request,
                                const std::string& itemId, int quantity);
 
-    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
-
     bool isInit = false;
     std::vector<PlacementData> dic_Placement;  // in creation order
     PlacementType currentType = PlacementType::NONE;
     int currentPlacementPage = 1;
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
-    static TapJoyManager* m_Instance;
-
     void Connect();
     void InitPlacement();
     PlacementData* FindPlacement(const std::string& name);
