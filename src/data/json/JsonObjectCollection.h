@@ -1,0 +1,27 @@
+#pragma once
+// A JSON object: child nodes in member order and a key index from key to child node.
+#include <string_view>
+
+#include "data/json/JsonCollection.h"
+
+namespace TovikJson {
+
+class JsonObjectCollection : public JsonCollection {
+public:
+    JsonObjectCollection() : JsonObjectCollection(platform::JsonText()) {}
+    explicit JsonObjectCollection(platform::JsonText name);  // a new empty map
+    JsonObjectCollection(platform::JsonText name, const platform::JsonMap& map);
+
+    using JsonCollection::operator[];
+    // The node of that key, or null when the object has no such key.
+    JsonNode operator[](std::string_view key) const;
+
+    // Appends the node to the child list, its (name, value) to the raw map and (name, node) to the
+    // key index. JsonError for a null node or a key the object already holds; nothing changes then.
+    void Add(JsonNode node);
+
+protected:
+    KeyIndex m_kObjDic;
+};
+
+}  // namespace TovikJson

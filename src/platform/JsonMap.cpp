@@ -1,0 +1,35 @@
+#include "platform/JsonMap.h"
+
+#include <string>
+#include <utility>
+
+namespace platform {
+
+JsonMap::JsonMap() : m_rep(new Rep) {}
+JsonMap::JsonMap(const JsonMap& other) noexcept : m_rep(other.m_rep) {
+    m_rep->refs.fetch_add(1, std::memory_order_relaxed);
+}
+JsonMap::JsonMap(JsonMap&& other) noexcept : JsonMap(static_cast<const JsonMap&>(other)) {}
+JsonMap& JsonMap::operator=(JsonMap other) noexcept {
+    std::swap(m_rep, other.m_rep);
+    return *this;
+}
+JsonMap::~JsonMap() {
+    if (m_rep->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_rep;
+}
+
+std::size_t JsonMap::Size() const noexcept { return m_rep->dict.Size(); }
+const JsonValue* JsonMap::Find(std::string_view key) const noexcept { return m_rep->dict.Find(key); }
+void JsonMap::Set(JsonText key, JsonValue value) { m_rep->dict.InsertOrAssign(std::move(key), std::move(value)); }
+void JsonMap::Reserve(std::size_t n) { m_rep->dict.Reserve(n); }
+
+const JsonMap::Entry& JsonMap::At(std::size_t index) const {
+    if (index >= m_rep->dict.Size())
+        throw JsonError("map index " + std::to_string(index) + " out of range (size " +
+                        std::to_string(m_rep->dict.Size()) + ")");
+    return m_rep->dict[index];
+}
+std::vector<JsonMap::Entry>::const_iterator JsonMap::begin() const { return m_rep->dict.begin(); }
+std::vector<JsonMap::Entry>::const_iterator JsonMap::end() const { return m_rep->dict.end(); }
+
+}  // namespace platform
