@@ -20,8 +20,10 @@ JsonMap::~JsonMap() {
 
 std::size_t JsonMap::Size() const noexcept { return m_rep->dict.Size(); }
 const JsonValue* JsonMap::Find(std::string_view key) const noexcept { return m_rep->dict.Find(key); }
+std::size_t JsonMap::IndexOf(std::string_view key) const noexcept { return m_rep->dict.IndexOf(key); }
 void JsonMap::Set(JsonText key, JsonValue value) { m_rep->dict.InsertOrAssign(std::move(key), std::move(value)); }
 void JsonMap::Reserve(std::size_t n) { m_rep->dict.Reserve(n); }
+void JsonMap::SetAll(Entry* first, Entry* last) { m_rep->dict.AppendAll(first, last); }
 
 const JsonMap::Entry& JsonMap::At(std::size_t index) const {
     if (index >= m_rep->dict.Size())

@@ -24,10 +24,14 @@ public:
     std::size_t Size() const noexcept;
     bool Empty() const noexcept { return Size() == 0; }
     const JsonValue* Find(std::string_view key) const noexcept;
+    static constexpr std::size_t npos = OrderedDictionary<JsonValue>::npos;
+    std::size_t IndexOf(std::string_view key) const noexcept;  // npos when absent
     bool Contains(std::string_view key) const noexcept { return Find(key) != nullptr; }
     // Adds the member at the end; a key already held keeps its position and takes the new value.
     void Set(JsonText key, JsonValue value);
     void Reserve(std::size_t n);
+    // Set for every member of [first, last), moved out of the range.
+    void SetAll(Entry* first, Entry* last);
 
     const Entry& At(std::size_t index) const;  // JsonError when out of range
     std::vector<Entry>::const_iterator begin() const;

@@ -99,9 +99,7 @@ private:
             break;
         }
         JsonMap map;
-        map.Reserve(m_members.size() - base);
-        for (std::size_t i = base; i < m_members.size(); ++i)
-            map.Set(std::move(m_members[i].first), std::move(m_members[i].second));
+        map.SetAll(m_members.data() + base, m_members.data() + m_members.size());
         m_members.resize(base);
         out = JsonValue(map);
         return true;
@@ -270,7 +268,7 @@ private:
 
     const char* m_p;
     const char* m_end;
-    std::vector<std::pair<JsonText, JsonValue>> m_members;  // members of the objects being read
+    std::vector<JsonMap::Entry> m_members;  // members of the objects being read
     std::vector<JsonValue> m_items;                          // elements of the arrays being read
     std::string m_buffer;                                    // a text with escapes, decoded
 };

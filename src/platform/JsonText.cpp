@@ -6,6 +6,7 @@ namespace platform {
 
 JsonText::JsonText(std::string_view text) {
     if (text.size() <= kInline) {
+        std::memset(m_bytes, 0, sizeof m_bytes);
         if (!text.empty()) std::memcpy(m_bytes, text.data(), text.size());
         m_bytes[kTag] = static_cast<unsigned char>(text.size());
         return;

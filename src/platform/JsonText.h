@@ -12,7 +12,7 @@ namespace platform {
 
 class JsonText {
 public:
-    JsonText() noexcept { m_bytes[kTag] = 0; }
+    JsonText() noexcept { std::memset(m_bytes, 0, sizeof m_bytes); }
     JsonText(std::string_view text);
     JsonText(const char* text) : JsonText(std::string_view(text)) {}
     JsonText(const std::string& text) : JsonText(std::string_view(text)) {}
@@ -22,7 +22,7 @@ public:
     }
     JsonText(JsonText&& other) noexcept {
         std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
-        other.m_bytes[kTag] = 0;
+        std::memset(other.m_bytes, 0, sizeof m_bytes);
     }
     JsonText& operator=(const JsonText& other) noexcept {
         if (this != &other) {
@@ -35,7 +35,7 @@ public:
         if (this != &other) {
             Release();
             std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
-            other.m_bytes[kTag] = 0;
+            std::memset(other.m_bytes, 0, sizeof m_bytes);
         }
         return *this;
     }
@@ -60,6 +60,38 @@ public:
         std::memcpy(other.m_bytes, tmp, sizeof m_bytes);
     }
 
+    // Hash of the text; HashOf gives the same for the same bytes. Inline texts are zero-padded, so
+    // their hash reads two words and no byte loop.
+    std::size_t Hash() const noexcept {
+        if (IsHeap()) return HashOf(View());
+        std::uint64_t w0, w1;
+        std::memcpy(&w0, m_bytes, 8);
+        std::memcpy(&w1, m_bytes + 8, 8);
+        return Mix(w0, w1);
+    }
+    static std::size_t HashOf(std::string_view text) noexcept {
+        if (text.size() <= kInline) {
+            unsigned char buf[16] = {};
+            std::memcpy(buf, text.data(), text.size());
+            buf[kTag] = static_cast<unsigned char>(text.size());
+            std::uint64_t w0, w1;
+            std::memcpy(&w0, buf, 8);
+            std::memcpy(&w1, buf + 8, 8);
+            return Mix(w0, w1);
+        }
+        std::uint64_t h = text.size();
+        const char* p = text.data();
+        std::size_t n = text.size();
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            h = Mix(h, w);
+        }
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        return Mix(h, w);
+    }
+
     friend bool operator==(const JsonText& a, const JsonText& b) noexcept { return a.View() == b.View(); }
     friend bool operator==(const JsonText& a, std::string_view b) noexcept { return a.View() == b; }
     friend bool operator==(const JsonText& a, const char* b) noexcept { return a.View() == b; }
@@ -75,6 +107,12 @@ private:
     static constexpr std::size_t kTag = 15;
     static constexpr unsigned char kHeapTag = 0xFF;
 
+    static std::size_t Mix(std::uint64_t a, std::uint64_t b) noexcept {
+        std::uint64_t h = (a ^ 0x9E3779B97F4A7C15ull) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 31) ^ b) * 0x94D049BB133111EBull;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+
     bool IsHeap() const noexcept { return m_bytes[kTag] == kHeapTag; }
     Heap* HeapBlock() const noexcept {
         Heap* h;
@@ -85,7 +123,7 @@ private:
         if (IsHeap()) {
             Heap* h = HeapBlock();
             if (h->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) FreeHeap(h);
-            m_bytes[kTag] = 0;
+            std::memset(m_bytes, 0, sizeof m_bytes);
         }
     }
     static void FreeHeap(Heap* h) noexcept;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/JsonList.h"
@@ -12,6 +13,15 @@ namespace platform {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
+
+// True when one of the 8 bytes of x needs an escape: below 32, above 126, '"' or '\\'.
+inline bool NeedsEscape(std::uint64_t x) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const auto zeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    const std::uint64_t below32 = (x - ones * 32) & ~x & highs;
+    return below32 | (x & highs) | zeroByte(x ^ (ones * 0x7F)) | zeroByte(x ^ (ones * '"')) |
+           zeroByte(x ^ (ones * '\\'));
+}
 
 void AppendUnit(std::string& out, char32_t unit) {
     const char esc[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
@@ -72,8 +82,12 @@ void AppendValue(std::string& out, const JsonValue& value, int depth) {
 }  // namespace
 
 std::string JsonWriter::Write(const JsonValue& value) {
-    std::string out;
-    Append(out, value);
+    // Written into a buffer kept per thread, so that large documents do not regrow a new string.
+    thread_local std::string buffer;
+    buffer.clear();
+    Append(buffer, value);
+    std::string out(buffer);
+    if (buffer.capacity() > (std::size_t{1} << 22)) std::string().swap(buffer);
     return out;
 }
 
@@ -85,6 +99,12 @@ void JsonWriter::AppendText(std::string& out, std::string_view text) {
     const std::size_t n = text.size();
     while (i < n) {
         const std::size_t run = i;
+        while (n - i >= 8) {
+            std::uint64_t chunk;
+            std::memcpy(&chunk, text.data() + i, 8);
+            if (NeedsEscape(chunk)) break;
+            i += 8;
+        }
         while (i < n) {
             const unsigned char c = static_cast<unsigned char>(text[i]);
             if (c < 32 || c > 126 || c == '"' || c == '\\') break;
@@ -124,6 +144,10 @@ void JsonWriter::AppendText(std::string& out, std::string_view text) {
 void JsonWriter::AppendDouble(std::string& out, double value) {
     if (!std::isfinite(value)) {
         out += "null";
+        return;
+    }
+    if (value == 0 && std::signbit(value)) {
+        out += "-0.0";  // "-0" would read back as the integer 0
         return;
     }
     char buf[40];

@@ -118,7 +118,25 @@ TEST(JsonReader, NestingIsBounded) {
     EXPECT_EQ(Reread(Nested(200000, "{\"a\":", "}")), "<none>");
 }
 
-TEST(JsonReader, LargeObjectsFindDuplicateKeys) {
+TEST(JsonReader, ObjectsOfEverySizeFindDuplicateKeys) {
+    for (int n = 1; n <= 140; ++n) {
+        std::string text = "{";
+        for (int i = 0; i < n; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        text += "\"k" + std::to_string(n / 2) + "\":-1}";
+        const auto v = JsonReader::Read(text);
+        ASSERT_TRUE(v) << n;
+        platform::JsonMap map = v->AsMap();
+        ASSERT_EQ(map.Size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(map.At(static_cast<std::size_t>(n / 2)).second.AsInt64(), -1) << n;
+        for (int i = 0; i < n; ++i) {
+            const JsonValue* v = map.Find("k" + std::to_string(i));
+            ASSERT_NE(v, nullptr) << n << " " << i;
+            EXPECT_EQ(v->AsInt64(), i == n / 2 ? -1 : i);
+        }
+        EXPECT_EQ(map.Find("k" + std::to_string(n)), nullptr);
+        map.Set("added", 1);  // grows past the filled-in-bulk state
+        EXPECT_EQ(map.Find("added")->AsInt64(), 1);
+    }
     std::string text = "{";
     for (int i = 0; i < 100; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
     text += "\"k3\":\"again\"}";

@@ -44,7 +44,7 @@ TEST(JsonWriter, WritesNumbersInvariantAndShortest) {
         {JsonValue(1.5), "1.5"},
         {JsonValue(2.0), "2"},
         {JsonValue(0.1), "0.1"},
-        {JsonValue(-0.0), "-0"},
+        {JsonValue(-0.0), "-0.0"},
         {JsonValue(1.0 / 3), "0.3333333333333333"},
         {JsonValue(123456789012345680.0), "123456789012345680"},
         // forms the reader would take for an integer get a "."
@@ -62,7 +62,7 @@ TEST(JsonWriter, WritesNumbersInvariantAndShortest) {
 
 TEST(JsonWriter, DoublesReadBackAsTheSameNumber) {
     std::mt19937_64 rng(7);
-    std::vector<double> values = {1e20, 1e-5, 1.2345678901234567e19, 5e-324, 1.7976931348623157e308, 0.1, 2.0, 1e18};
+    std::vector<double> values = {-0.0, 1e20, 1e-5, 1.2345678901234567e19, 5e-324, 1.7976931348623157e308, 0.1, 2.0, 1e18};
     for (int i = 0; i < 2000; ++i) {
         double d;
         const std::uint64_t bits = rng();
@@ -75,6 +75,7 @@ TEST(JsonWriter, DoublesReadBackAsTheSameNumber) {
         ASSERT_TRUE(back) << text;
         const double read = back->IsInteger() ? static_cast<double>(back->AsInt64()) : back->AsDouble();
         EXPECT_EQ(read, d) << text;
+        EXPECT_EQ(std::signbit(read), std::signbit(d)) << text;
         EXPECT_EQ(JsonWriter::Write(*back), text);
     }
 }

@@ -38,17 +38,16 @@ JsonCollection::JsonCollection(platform::JsonText name, const platform::JsonList
 }
 
 JsonCollection::JsonCollection(platform::JsonText name, const platform::JsonMap& map) : JsonObject(std::move(name), map) {
-    FillFrom(map, nullptr);
+    FillFrom(map);
 }
 
 // Plain members share one block of nodes, so a record of many scalars costs one allocation.
-void JsonCollection::FillFrom(const platform::JsonMap& map, KeyIndex* index) {
+void JsonCollection::FillFrom(const platform::JsonMap& map) {
     const DepthGuard guard;
     std::size_t plain = 0;
     for (const auto& [key, value] : map) plain += IsPlain(key, value);
     std::shared_ptr<JsonObject[]> block = plain ? std::make_shared_for_overwrite<JsonObject[]>(plain) : nullptr;
     m_kObjList.reserve(m_kObjList.size() + map.Size());
-    if (index) index->Reserve(index->Size() + map.Size());
     std::size_t next = 0;
     for (const auto& [key, value] : map) {
         JsonNode node;
@@ -60,7 +59,6 @@ void JsonCollection::FillFrom(const platform::JsonMap& map, KeyIndex* index) {
         } else {
             node = JsonUtility::GetTypeValue(key, value);
         }
-        if (index) index->AppendUnique(key, node);
         m_kObjList.push_back(std::move(node));
     }
 }
@@ -94,9 +92,10 @@ const JsonNode& JsonCollection::operator[](int index) const {
     return m_kObjList[static_cast<std::size_t>(index)];
 }
 
-JsonNode& JsonCollection::operator[](int index) {
+void JsonCollection::SetItem(int index, JsonNode node) {
     CheckIndex(index);
-    return m_kObjList[static_cast<std::size_t>(index)];
+    ChildListChanging();
+    m_kObjList[static_cast<std::size_t>(index)] = std::move(node);
 }
 
 int JsonCollection::IndexOf(const JsonNode& node) const noexcept {
@@ -108,19 +107,30 @@ void JsonCollection::Insert(int index, JsonNode node) {
     if (index < 0 || index > Count())
         throw platform::JsonError("insert index " + std::to_string(index) + " out of range (count " +
                                   std::to_string(Count()) + ")");
+    ChildListChanging();
     m_kObjList.insert(m_kObjList.begin() + index, std::move(node));
 }
 
 void JsonCollection::RemoveAt(int index) {
     CheckIndex(index);
+    ChildListChanging();
     m_kObjList.erase(m_kObjList.begin() + index);
 }
 
-void JsonCollection::Add(JsonNode node) { m_kObjList.push_back(std::move(node)); }
+void JsonCollection::Add(JsonNode node) {
+    ChildListChanging();
+    m_kObjList.push_back(std::move(node));
+}
+
+void JsonCollection::Clear() {
+    ChildListChanging();
+    m_kObjList.clear();
+}
 
 bool JsonCollection::Remove(const JsonNode& node) {
     const int i = IndexOf(node);
     if (i < 0) return false;
+    ChildListChanging();
     m_kObjList.erase(m_kObjList.begin() + i);
     return true;
 }

@@ -7,7 +7,6 @@
 #include "data/json/JsonObject.h"
 #include "platform/JsonList.h"
 #include "platform/JsonMap.h"
-#include "platform/OrderedDictionary.h"
 
 namespace TovikJson {
 
@@ -23,12 +22,12 @@ public:
     bool IsReadOnly() const noexcept { return false; }
     // An index outside 0 to Count() - 1 throws JsonError.
     const JsonNode& operator[](int index) const;
-    JsonNode& operator[](int index);
+    void SetItem(int index, JsonNode node);  // item by index, write
     int IndexOf(const JsonNode& node) const noexcept;  // -1 when absent; nodes compare by identity
     void Insert(int index, JsonNode node);              // index 0 to Count()
     void RemoveAt(int index);
     void Add(JsonNode node);
-    void Clear() noexcept { m_kObjList.clear(); }
+    void Clear();
     bool Contains(const JsonNode& node) const noexcept { return IndexOf(node) >= 0; }
     bool Remove(const JsonNode& node);
     // Copies the child list into array from arrayIndex on; array must have room for it.
@@ -38,10 +37,11 @@ public:
     std::vector<JsonNode>::const_iterator end() const noexcept { return m_kObjList.end(); }
 
 protected:
-    using KeyIndex = platform::OrderedDictionary<JsonNode>;
-    // Child nodes for every member, in order; each also entered in index when one is given.
-    void FillFrom(const platform::JsonMap& map, KeyIndex* index);
+    // Child nodes for every member or element, in order.
+    void FillFrom(const platform::JsonMap& map);
     void FillFrom(const platform::JsonList& list);
+    // Called before the operations above change the child list.
+    virtual void ChildListChanging() {}
 
     std::vector<JsonNode> m_kObjList;
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "data/json/JsonCollection.h"
+#include "platform/OrderedDictionary.h"
 
 namespace TovikJson {
 
@@ -21,6 +22,19 @@ public:
     void Add(JsonNode node);
 
 protected:
+    void ChildListChanging() override { Detach(); }
+
+private:
+    using KeyIndex = platform::OrderedDictionary<JsonNode>;
+    void Detach();
+
+    // The raw map's own key index serves while the first m_attachedCount raw members and the
+    // child list correspond one to one (as parsing and Add keep them). A change of the child list
+    // by the base operations, or a raw map grown through another node, gives the object a key
+    // index of its own, which then stays as it is.
+    platform::JsonMap m_map;
+    bool m_attached = true;
+    std::size_t m_attachedCount = 0;
     KeyIndex m_kObjDic;
 };
 

@@ -122,6 +122,9 @@ TEST(JsonModel, BaseListOperationsChangeTheChildListAlone) {
     EXPECT_TRUE(base.Remove(extra));
     EXPECT_FALSE(base.Remove(extra));
     const JsonNode a = (*obj)["a"];
+    base.SetItem(1, extra);
+    EXPECT_EQ(base[1], extra);
+    EXPECT_EQ((*obj)["a"], a);
     base.Clear();
     EXPECT_EQ(base.Count(), 0);
     EXPECT_EQ((*obj)["a"], a);  // key index untouched
@@ -165,6 +168,18 @@ TEST(JsonModel, NodesForRawValues) {
     ASSERT_TRUE(node);
     EXPECT_TRUE(node->GetValue().AsMap().SameAs(map));
     EXPECT_EQ((*node)["v"]->GetValue().ToInt32(), 1);
+
+    // two nodes over one raw map: each keeps its own key index
+    JsonObjectCollection other("m", map);
+    other.Add(std::make_shared<JsonNumericValue>("w", 2));
+    EXPECT_EQ((*node)["w"], nullptr);
+    EXPECT_EQ(node->ToString(), R"({"v":1,"w":2})");
+    EXPECT_THROW(node->Add(std::make_shared<JsonNumericValue>("w", 3)), JsonError);
+    node->Add(std::make_shared<JsonNumericValue>("x", 3));
+    EXPECT_EQ((*node)["x"]->GetValue().ToInt32(), 3);
+    EXPECT_EQ((*node)["v"]->GetValue().ToInt32(), 1);
+    EXPECT_EQ(other["x"], nullptr);
+    EXPECT_EQ(node->Count(), 2);
 
     const JsonCollection fromList("l", platform::JsonList());
     EXPECT_EQ(fromList.Count(), 0);
