@@ -17,34 +17,29 @@ namespace fuzz {
     std::abort();
 }
 
-inline void Walk(const TovikJson::JsonNode& node, int depth) {
+inline void Walk(const TovikJson::JsonNode& node) {
     if (!node) return;
     const platform::JsonValue& v = node->GetValue();
-    try {
-        (void)v.Text();
-        (void)v.ToInt32();
-    } catch (const platform::JsonError&) {
-    }
-    try {
-        (void)v.ToInt64();
-        (void)v.ToUInt32();
-    } catch (const platform::JsonError&) {
-    }
-    try {
-        (void)v.ToDouble();
-        (void)v.ToFloat();
-    } catch (const platform::JsonError&) {
-    }
-    try {
-        (void)v.ToBool();
-    } catch (const platform::JsonError&) {
-    }
+    const auto attempt = [](auto read) {
+        try {
+            (void)read();
+        } catch (const platform::JsonError&) {
+        }
+    };
+    attempt([&] { return v.Text(); });
+    attempt([&] { return v.ToInt32(); });
+    attempt([&] { return v.ToInt64(); });
+    attempt([&] { return v.ToUInt32(); });
+    attempt([&] { return v.ToDouble(); });
+    attempt([&] { return v.ToFloat(); });
+    attempt([&] { return v.ToBool(); });
     auto collection = std::dynamic_pointer_cast<TovikJson::JsonCollection>(node);
     if (!collection) return;
     auto object = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>(node);
     for (const TovikJson::JsonNode& child : *collection) {
-        if (object && child && (*object)[child->GetName()] != child) Fail("key index misses a member", child->GetName().data());
-        Walk(child, depth + 1);
+        if (object && child && (*object)[child->GetName()] != child)
+            Fail("key index misses a member", std::string(child->GetName()));
+        Walk(child);
     }
 }
 
@@ -53,7 +48,7 @@ inline void CheckParse(std::string_view text) {
     const TovikJson::JsonTextParser parser;
     const TovikJson::JsonNode root = parser.Parse(text);
     if (!root) return;
-    Walk(root, 0);
+    Walk(root);
     const std::string once = root->ToString();
     const TovikJson::JsonNode again = parser.Parse(once);
     if (!again) Fail("written text does not parse", once);

@@ -12,19 +12,6 @@ namespace {
 
 }  // namespace
 
-JsonList::JsonList() : m_rep(new Rep) {}
-JsonList::JsonList(const JsonList& other) noexcept : m_rep(other.m_rep) {
-    m_rep->refs.fetch_add(1, std::memory_order_relaxed);
-}
-JsonList::JsonList(JsonList&& other) noexcept : JsonList(static_cast<const JsonList&>(other)) {}
-JsonList& JsonList::operator=(JsonList other) noexcept {
-    std::swap(m_rep, other.m_rep);
-    return *this;
-}
-JsonList::~JsonList() {
-    if (m_rep->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_rep;
-}
-
 std::size_t JsonList::Size() const noexcept { return m_rep->items.size(); }
 const JsonValue& JsonList::operator[](std::size_t index) const {
     if (index >= m_rep->items.size()) OutOfRange(index, m_rep->items.size());

@@ -10,11 +10,7 @@ namespace platform {
 
 class JsonList {
 public:
-    JsonList();  // a new empty list
-    JsonList(const JsonList& other) noexcept;
-    JsonList(JsonList&& other) noexcept;
-    JsonList& operator=(JsonList other) noexcept;
-    ~JsonList();
+    JsonList() = default;  // a new empty list
 
     std::size_t Size() const noexcept;
     bool Empty() const noexcept { return Size() == 0; }
@@ -26,15 +22,15 @@ public:
     std::vector<JsonValue>::const_iterator begin() const;
     std::vector<JsonValue>::const_iterator end() const;
 
-    bool SameAs(const JsonList& other) const noexcept { return m_rep == other.m_rep; }
+    bool SameAs(const JsonList& other) const noexcept { return m_rep.Get() == other.m_rep.Get(); }
 
 private:
     friend class JsonValue;
     struct Rep : detail::JsonShared {
         std::vector<JsonValue> items;
     };
-    explicit JsonList(Rep* rep) noexcept : m_rep(rep) {}
-    Rep* m_rep;
+    explicit JsonList(Rep* counted) noexcept : m_rep(counted) {}
+    detail::SharedRef<Rep> m_rep;
 };
 
 }  // namespace platform

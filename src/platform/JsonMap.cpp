@@ -5,19 +5,6 @@
 
 namespace platform {
 
-JsonMap::JsonMap() : m_rep(new Rep) {}
-JsonMap::JsonMap(const JsonMap& other) noexcept : m_rep(other.m_rep) {
-    m_rep->refs.fetch_add(1, std::memory_order_relaxed);
-}
-JsonMap::JsonMap(JsonMap&& other) noexcept : JsonMap(static_cast<const JsonMap&>(other)) {}
-JsonMap& JsonMap::operator=(JsonMap other) noexcept {
-    std::swap(m_rep, other.m_rep);
-    return *this;
-}
-JsonMap::~JsonMap() {
-    if (m_rep->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_rep;
-}
-
 std::size_t JsonMap::Size() const noexcept { return m_rep->dict.Size(); }
 const JsonValue* JsonMap::Find(std::string_view key) const noexcept { return m_rep->dict.Find(key); }
 std::size_t JsonMap::IndexOf(std::string_view key) const noexcept { return m_rep->dict.IndexOf(key); }

@@ -15,11 +15,7 @@ class JsonMap {
 public:
     using Entry = OrderedDictionary<JsonValue>::Entry;
 
-    JsonMap();  // a new empty map
-    JsonMap(const JsonMap& other) noexcept;
-    JsonMap(JsonMap&& other) noexcept;
-    JsonMap& operator=(JsonMap other) noexcept;
-    ~JsonMap();
+    JsonMap() = default;  // a new empty map
 
     std::size_t Size() const noexcept;
     bool Empty() const noexcept { return Size() == 0; }
@@ -38,15 +34,15 @@ public:
     std::vector<Entry>::const_iterator end() const;
 
     // True when both handles refer to the same map.
-    bool SameAs(const JsonMap& other) const noexcept { return m_rep == other.m_rep; }
+    bool SameAs(const JsonMap& other) const noexcept { return m_rep.Get() == other.m_rep.Get(); }
 
 private:
     friend class JsonValue;
     struct Rep : detail::JsonShared {
         OrderedDictionary<JsonValue> dict;
     };
-    explicit JsonMap(Rep* rep) noexcept : m_rep(rep) {}
-    Rep* m_rep;
+    explicit JsonMap(Rep* counted) noexcept : m_rep(counted) {}
+    detail::SharedRef<Rep> m_rep;
 };
 
 }  // namespace platform

@@ -67,6 +67,20 @@ private:
         while (m_p != m_end && IsSpace(*m_p)) ++m_p;
     }
 
+    // After a member or element: a "," goes on, the closing mark ends (done), anything else fails.
+    bool AfterItem(char close, bool& done) {
+        SkipSpace();
+        if (m_p == m_end) return false;
+        if (*m_p == ',') {
+            ++m_p;
+            return true;
+        }
+        if (*m_p != close) return false;
+        ++m_p;
+        done = true;
+        return true;
+    }
+
     bool Object(JsonValue& out, int depth) {
         if (depth > kJsonMaxDepth) return false;
         ++m_p;
@@ -77,7 +91,7 @@ private:
             return true;
         }
         const std::size_t base = m_members.size();
-        for (;;) {
+        for (bool done = false; !done;) {
             SkipSpace();
             if (m_p == m_end || *m_p != '"') return false;
             JsonText key;
@@ -88,15 +102,7 @@ private:
             JsonValue value;
             if (!Value(value, depth)) return false;
             m_members.emplace_back(std::move(key), std::move(value));
-            SkipSpace();
-            if (m_p == m_end) return false;
-            if (*m_p == ',') {
-                ++m_p;
-                continue;
-            }
-            if (*m_p != '}') return false;
-            ++m_p;
-            break;
+            if (!AfterItem('}', done)) return false;
         }
         JsonMap map;
         map.SetAll(m_members.data() + base, m_members.data() + m_members.size());
@@ -116,19 +122,11 @@ private:
             return true;
         }
         const std::size_t base = m_items.size();
-        for (;;) {
+        for (bool done = false; !done;) {
             JsonValue value;
             if (!Value(value, depth)) return false;
             m_items.push_back(std::move(value));
-            SkipSpace();
-            if (m_p == m_end) return false;
-            if (*m_p == ',') {
-                ++m_p;
-                continue;
-            }
-            if (*m_p != ']') return false;
-            ++m_p;
-            break;
+            if (!AfterItem(']', done)) return false;
         }
         list.Reserve(m_items.size() - base);
         for (std::size_t i = base; i < m_items.size(); ++i) list.Add(std::move(m_items[i]));
@@ -219,34 +217,29 @@ private:
     }
 
     bool Number(JsonValue& out) {
+        // Plain integers of up to 18 digits are read in the scan; anything else is read by the rules
+        // once its word is known.
         const char* start = m_p;
-        bool dot = false;
-        while (m_p != m_end && !IsBreak(*m_p)) {
-            dot |= *m_p == '.';
+        const bool negative = *m_p == '-';
+        if (negative) ++m_p;
+        const char* digits = m_p;
+        std::uint64_t v = 0;
+        while (m_p != m_end && static_cast<unsigned char>(*m_p - '0') < 10) {
+            v = v * 10 + static_cast<std::uint64_t>(*m_p - '0');
             ++m_p;
         }
-        const std::string_view word(start, static_cast<std::size_t>(m_p - start));
-        if (dot) {
-            out = JsonValue(Invariant::ParseDouble(word).value_or(0.0));
+        const std::size_t count = static_cast<std::size_t>(m_p - digits);
+        if ((m_p == m_end || IsBreak(*m_p)) && count >= 1 && count <= 18) {
+            const auto value = static_cast<std::int64_t>(v);
+            out = JsonValue(negative ? -value : value);
             return true;
         }
-        // Up to 18 digits cannot overflow; longer and odd words take the full check.
-        const bool negative = word.front() == '-';
-        const std::size_t first = negative ? 1 : 0;
-        if (word.size() > first && word.size() - first <= 18) {
-            std::int64_t v = 0;
-            std::size_t i = first;
-            for (; i < word.size(); ++i) {
-                const char c = word[i];
-                if (c < '0' || c > '9') break;
-                v = v * 10 + (c - '0');
-            }
-            if (i == word.size()) {
-                out = JsonValue(negative ? -v : v);
-                return true;
-            }
-        }
-        out = JsonValue(Invariant::ParseInt64(word).value_or(std::int64_t{0}));
+        while (m_p != m_end && !IsBreak(*m_p)) ++m_p;
+        const std::string_view word(start, static_cast<std::size_t>(m_p - start));
+        if (word.find('.') != std::string_view::npos)
+            out = JsonValue(Invariant::ParseDouble(word).value_or(0.0));
+        else
+            out = JsonValue(Invariant::ParseInt64(word).value_or(std::int64_t{0}));
         return true;
     }
 

@@ -8,11 +8,11 @@
 
 namespace platform {
 
-JsonValue::JsonValue(const JsonMap& map) noexcept : m_kind(Kind::Map), m_shared(map.m_rep) {
+JsonValue::JsonValue(const JsonMap& map) noexcept : m_kind(Kind::Map), m_shared(map.m_rep.Get()) {
     m_shared->refs.fetch_add(1, std::memory_order_relaxed);
 }
 
-JsonValue::JsonValue(const JsonList& list) noexcept : m_kind(Kind::List), m_shared(list.m_rep) {
+JsonValue::JsonValue(const JsonList& list) noexcept : m_kind(Kind::List), m_shared(list.m_rep.Get()) {
     m_shared->refs.fetch_add(1, std::memory_order_relaxed);
 }
 

@@ -22,6 +22,31 @@ namespace detail {
 struct JsonShared {
     std::atomic<std::uint32_t> refs{1};
 };
+
+// Counted reference to a map's or list's storage: copies share it, the last one frees it.
+template <class Rep>
+class SharedRef {
+public:
+    SharedRef() : m_rep(new Rep) {}
+    explicit SharedRef(Rep* counted) noexcept : m_rep(counted) {}  // takes over one count
+    SharedRef(const SharedRef& other) noexcept : m_rep(other.m_rep) {
+        m_rep->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    SharedRef& operator=(SharedRef other) noexcept {
+        Rep* tmp = m_rep;
+        m_rep = other.m_rep;
+        other.m_rep = tmp;
+        return *this;
+    }
+    ~SharedRef() {
+        if (m_rep->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_rep;
+    }
+    Rep* operator->() const noexcept { return m_rep; }
+    Rep* Get() const noexcept { return m_rep; }
+
+private:
+    Rep* m_rep;
+};
 }  // namespace detail
 
 class JsonValue {
