@@ -1,0 +1,18 @@
+#include "engine/Component.h"
+
+#include "engine/GameObject.h"
+#include "engine/detail/World.h"
+
+namespace engine {
+
+void Component::SetEnabled(bool enabled) {
+    if (m_enabled == enabled) return;
+    m_enabled = enabled;
+    if (m_owner) detail::World::Get().Refresh(this);
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return m_enabled && !m_destroyed && m_owner && !m_owner->IsTemplate() && m_owner->ActiveInHierarchy();
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/Engine.h"
+
+#include "engine/FrameLoop.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Tasks.h"
+#include "engine/Time.h"
+#include "engine/detail/World.h"
+
+namespace engine {
+
+void Engine::Reset() {
+    if (FrameLoop::InFrame()) {
+        Log::Error("Engine::Reset called inside a frame; ignored");
+        return;
+    }
+    detail::World::Get().Reset();
+    Tasks::Reset();
+    detail::World::Get().Reset();  // objects made by the tasks' last destructors
+    SceneManager::Reset();
+    FrameLoop::Reset();
+    Time::S() = Time::State{};
+    Resources::Reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// Whole-engine state. Tests call Reset between cases (tests/engine/EngineFixture.h does it).
+namespace engine {
+
+class Engine {
+public:
+    // Back to the starting state: every object is destroyed (OnDisable/OnDestroy hooks run), every
+    // task ends, frame callbacks, scene builders, the current and queued scene, the resource cache
+    // and its folder are dropped, and the clock restarts (frame 0, time scale 1, target 60 fps).
+    // Log hooks and Config are left alone. Refused inside a frame.
+    static void Reset();
+};
+
+}  // namespace engine

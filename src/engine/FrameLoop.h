@@ -1,0 +1,44 @@
+#pragma once
+// The frame loop. Tick runs exactly one frame; the app calls it once per displayed frame with the
+// real time since the last one, tests call it with chosen steps.
+//
+// One frame, in order:
+//   1. clocks advance (see Time); Start of components due for it;
+//   2. fixed steps: for each 0.02 s of accumulated scaled time (at most Time::kMaxFixedSteps),
+//      FixedUpdate hooks, then FixedUpdate callbacks (physics stepping goes here);
+//   3. Update hooks, then Update callbacks;
+//   4. task steps waiting on frames, seconds, conditions or operations;
+//   5. LateUpdate hooks, then LateUpdate callbacks;
+//   6. Render callbacks;
+//   7. end of frame: task steps waiting for the end of the frame, EndOfFrame callbacks (a present
+//      or overlay goes here), objects given to Destroy are destroyed, a queued scene load is applied.
+// Callbacks added during a stage first run in the next frame's stage.
+#include <functional>
+
+namespace engine {
+
+class GameObject;
+
+class FrameLoop {
+public:
+    enum class Stage { FixedUpdate, Update, LateUpdate, Render, EndOfFrame };
+    using Callback = std::function<void()>;
+
+    // Returns an id for Remove. With an owner, the callback is dropped once the owner is destroyed.
+    static int Add(Stage stage, Callback callback, GameObject* owner = nullptr);
+    static void Remove(int id);
+
+    // Runs one frame. A negative or not-a-number step counts as 0. Refused inside a frame.
+    static void Tick(float unscaledDeltaTime);
+    static bool InFrame();
+
+    // The frame rate the app paces its frames to (60 unless set; values <= 0 give 60).
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
+
+private:
+    friend class Engine;
+    static void Reset();
+};
+
+}  // namespace engine
