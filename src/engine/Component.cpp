@@ -11,6 +11,8 @@ void Component::SetEnabled(bool enabled) {
     if (m_owner) detail::World::Get().Refresh(this);
 }
 
+TaskHandle Component::StartTask(Task task) { return Tasks::Start(m_owner, std::move(task)); }
+
 bool Component::IsActiveAndEnabled() const {
     return m_enabled && !m_destroyed && m_owner && !m_owner->IsTemplate() && m_owner->ActiveInHierarchy();
 }

@@ -41,7 +41,7 @@ public:
     // Enabled, and its object active in the hierarchy of the running world (not a template).
     bool IsActiveAndEnabled() const;
 
-    // Component lookups on the owner object (see GameObject).
+    // Component lookup on the owner object (defined in engine/GameObject.h).
     template <class T>
     T* GetComponent() const;
     // Starts a task owned by the owner object (it ends when the object is destroyed).

@@ -17,6 +17,7 @@ std::string ExceptionReport::TypeName(const std::type_info& type) {
 }
 
 void ExceptionReport::Report(std::exception_ptr error, std::string_view context) {
+    if (!error) return;
     std::string message;
     try {
         std::rethrow_exception(error);

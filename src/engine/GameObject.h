@@ -65,6 +65,7 @@ public:
     // Moves the object to be the last child of parent, or a root of its current home for nullptr.
     // Refused (with an error) for a parent in another kind of home or inside the object itself.
     void SetParent(GameObject* parent);
+    // Copy the list before destroying children while going through it.
     const std::vector<GameObject*>& Children() const { return m_children; }
     std::size_t ChildCount() const { return m_children.size(); }
     GameObject* Child(std::size_t index) const { return index < m_children.size() ? m_children[index] : nullptr; }
@@ -128,7 +129,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
 
-    // Tasks owned by this object (see Tasks).
+    // Tasks owned by this object; they end when it is destroyed or deactivated (see Tasks).
     TaskHandle StartTask(Task task) { return Tasks::Start(this, std::move(task)); }
     void StopTask(TaskHandle handle) { Tasks::Stop(handle); }
     void StopAllTasks() { Tasks::StopAll(this); }
@@ -168,7 +169,5 @@ template <class T>
 T* Component::GetComponent() const {
     return m_owner ? m_owner->GetComponent<T>() : nullptr;
 }
-
-inline TaskHandle Component::StartTask(Task task) { return Tasks::Start(m_owner, std::move(task)); }
 
 }  // namespace engine

@@ -14,8 +14,10 @@
 // end, frame by frame, then goes on; an exception in the sub-task reaches the awaiting task).
 // A task ends with its owner object: destroying the object destroys its tasks' coroutine frames.
 //
-// g++ 12: do not write capturing lambdas or other temporaries with destructors inside a co_await
-// expression; name them first (`auto ready = [&] { ... }; co_await Wait::Until(ready);`).
+// g++ 12 double-frees a lambda whose captures own memory (strings, containers, shared pointers,
+// functions captured by value) when it is written inside a co_await expression, also as an
+// argument of a sub-task. Name it first: `auto ready = [s] { ... }; co_await Wait::Until(ready);`.
+// Plain temporaries (a std::string argument) are fine.
 #include <coroutine>
 #include <exception>
 #include <utility>

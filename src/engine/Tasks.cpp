@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -92,10 +93,13 @@ bool FrameReady(TaskEntry* e) {
 
 }  // namespace
 
-TaskHandle Tasks::Start(GameObject* owner, Task task) {
+TaskHandle Tasks::Start(GameObject* owner, Task task) { return Start(owner, std::move(task), false); }
+
+TaskHandle Tasks::Start(GameObject* owner, Task task, bool whileInactive) {
     if (!task.Valid()) return {};
-    if (!owner || owner->m_destroyed || owner->IsTemplate()) {
-        Log::Error(std::string("a task was started on ") + (owner ? "\"" + owner->Path() + "\", which cannot run tasks" : "no object"));
+    if (!owner || owner->m_destroyed || owner->IsTemplate() || (!whileInactive && !owner->ActiveInHierarchy())) {
+        Log::Error(std::string("a task was started on ") +
+                   (owner ? "\"" + owner->Path() + "\", which is inactive, destroyed or a template" : "no object"));
         return {};
     }
     TaskState& s = S();
@@ -103,6 +107,7 @@ TaskHandle Tasks::Start(GameObject* owner, Task task) {
     TaskEntry* e = entry.get();
     e->id = s.nextId++;
     e->owner = owner;
+    e->whileInactive = whileInactive;
     e->where = owner->Path();
     e->root = std::move(task);
     const Task::Handle root = e->root.m_handle;
@@ -128,6 +133,16 @@ void Tasks::StopAll(GameObject* owner) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         TaskEntry* e = entries[i].get();
         if (e->owner == owner && !e->finished) Stop(TaskHandle{e->id});
+    }
+}
+
+void Tasks::StopAllOf(const std::vector<GameObject*>& owners, bool deactivatedOnly) {
+    if (owners.empty()) return;
+    const std::unordered_set<const GameObject*> set(owners.begin(), owners.end());
+    auto& entries = S().entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        TaskEntry* e = entries[i].get();
+        if (!e->finished && set.contains(e->owner) && !(deactivatedOnly && e->whileInactive)) Stop(TaskHandle{e->id});
     }
 }
 
@@ -190,12 +205,12 @@ Task Tasks::RepeatLoop(float delay, float interval, std::function<void()> fn) {
 
 TaskHandle Tasks::After(GameObject* owner, float delay, std::function<void()> fn) {
     if (!fn) return {};
-    return Start(owner, AfterLoop(delay, std::move(fn)));
+    return Start(owner, AfterLoop(delay, std::move(fn)), true);
 }
 
 TaskHandle Tasks::Repeat(GameObject* owner, float delay, float interval, std::function<void()> fn) {
     if (!fn) return {};
-    return Start(owner, RepeatLoop(delay, interval, std::move(fn)));
+    return Start(owner, RepeatLoop(delay, interval, std::move(fn)), true);
 }
 
 // Wait lives here: it registers with the task that awaits it.

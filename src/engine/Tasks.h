@@ -1,15 +1,20 @@
 #pragma once
 // Starts and stops frame-stepped tasks (see Task and Wait). Every task runs on an owner object
-// and ends with it. Exceptions that escape a task are reported to the log (LogType::Exception)
-// and end that task only.
+// and ends with it: when the object is destroyed, and also when it becomes inactive in the
+// hierarchy (After and Repeat calls excepted: they keep running on inactive objects).
+// Exceptions that escape a task are reported to the log (LogType::Exception) and end that task only.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/Task.h"
 
 namespace engine {
 
 class GameObject;
+namespace detail {
+struct World;
+}
 
 struct TaskHandle {
     std::uint64_t id = 0;
@@ -20,8 +25,8 @@ struct TaskHandle {
 class Tasks {
 public:
     // Runs the task's first step now and returns its handle (IsRunning is false at once when it
-    // ended in that step). An empty handle when the owner is null, a template or destroyed; the
-    // task is then dropped unrun.
+    // ended in that step). An empty handle when the owner is null, a template, destroyed or
+    // inactive; the task is then dropped unrun, with an error.
     static TaskHandle Start(GameObject* owner, Task task);
     // Ends the task: its coroutine frames are destroyed (at its next suspension when it is the one
     // running). Unknown or ended handles are ignored.
@@ -30,7 +35,8 @@ public:
     // Started and not yet ended.
     static bool IsRunning(TaskHandle handle);
 
-    // Calls fn once, after delay scaled seconds (on the next frame at the earliest).
+    // Calls fn once, after delay scaled seconds (on the next frame at the earliest). The owner may
+    // be inactive.
     static TaskHandle After(GameObject* owner, float delay, std::function<void()> fn);
     // Calls fn after delay scaled seconds, then every interval seconds (on the schedule, at most
     // once a frame; every frame when interval <= 0) until stopped. An exception in fn is reported
@@ -41,7 +47,11 @@ private:
     friend class FrameLoop;
     friend class Engine;
     friend class Wait;
+    friend struct detail::World;
     enum class Stage { Frame, EndOfFrame };
+    static TaskHandle Start(GameObject* owner, Task task, bool whileInactive);
+    // Stops the tasks of these objects (all of them, or those that end with deactivation).
+    static void StopAllOf(const std::vector<GameObject*>& owners, bool deactivatedOnly);
     static void RunStage(Stage stage);
     static void Compact();
     static void Reset();

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "engine/AsyncOperation.h"
-#include "engine/GameObject.h"
 #include "engine/Task.h"
-#include "engine/WeakRef.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace engine::detail {
 
@@ -20,6 +22,7 @@ struct TaskEntry {
     GameObject* owner = nullptr;  // its tasks end before the object goes
     std::string where;            // owner's path when started, for reports
     Task root;
+    bool whileInactive = false;  // keeps running when the owner is deactivated
     bool running = false;
     bool stopRequested = false;
     bool finished = false;

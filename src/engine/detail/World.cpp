@@ -84,6 +84,7 @@ void World::Refresh(Component* c) {
 void World::RefreshTree(GameObject* root) {
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
+    if (!root->ActiveInHierarchy()) Tasks::StopAllOf(tree, true);
     std::vector<WeakRef<Component>> components;
     for (GameObject* o : tree) {
         for (const auto& c : o->Components()) components.emplace_back(c.get());
@@ -181,7 +182,7 @@ void World::DestroyNow(GameObject* object) {
                 }
             }
         }
-        for (GameObject* o : fresh) Tasks::StopAll(o);
+        Tasks::StopAllOf(fresh, false);
     }
     for (GameObject* o : tree) {
         for (const auto& c : o->m_components) {

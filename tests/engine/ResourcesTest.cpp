@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "EngineFixture.h"
+#include "engine/Resources.h"
+
+using engine::Resources;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Sprite {
+    std::string pixels;
+};
+
+class ResourcesTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        base = fs::path(testing::TempDir()) / ("dh_resources_" + std::to_string(getpid()));
+        fs::remove_all(base);
+        root = base / "assets";
+        fs::create_directories(root / "Csv_global");
+        fs::create_directories(root / "UI");
+        Write(root / "Csv_global" / "language_fix.txt", "\xEF\xBB\xBFid;korean\r\nA;B\r\n");
+        Write(root / "UI" / "Back.spr", "pixels");
+        Write(root / "UI" / "Back.png", "other");
+        Write(base / "secret.txt", "outside");
+        fs::create_symlink(base / "secret.txt", root / "UI" / "Link.txt");
+        Resources::SetRoot(root);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        fs::remove_all(base);
+    }
+    static void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+    fs::path base, root;
+};
+
+}  // namespace
+
+TEST_F(ResourcesTest, TextIsLoadedOnceByPathWithOrWithoutItsExtension) {
+    const auto text = Resources::LoadText("Csv_global/language_fix");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(*text, "id;korean\r\nA;B\r\n");  // byte-order mark dropped
+    Write(root / "Csv_global" / "language_fix.txt", "changed");
+    EXPECT_EQ(Resources::LoadText("Csv_global/language_fix"), text);  // cached
+    EXPECT_EQ(*Resources::LoadText("Csv_global/language_fix.txt"), "changed");  // another key
+    EXPECT_EQ(*Resources::LoadText("UI/Back"), "other");  // first match by name: Back.png
+    EXPECT_EQ(Count(engine::LogType::Warning), 0);
+}
+
+TEST_F(ResourcesTest, MissingAndEscapingPathsGiveNullWithOneWarningEach) {
+    for (const char* path : {"Nope/none", "../secret.txt", "UI/../../secret.txt", "/etc/hostname", "UI/Link.txt", ""}) {
+        EXPECT_EQ(Resources::LoadText(path), nullptr) << path;
+        EXPECT_EQ(Resources::LoadText(path), nullptr) << path;
+    }
+    EXPECT_EQ(Count(engine::LogType::Warning), 6);
+    // A missing file that appears later stays missing until the cache is cleared.
+    fs::create_directories(root / "Nope");
+    Write(root / "Nope" / "none.txt", "now here");
+    EXPECT_EQ(Resources::LoadText("Nope/none"), nullptr);
+    Resources::UnloadUnused();
+    EXPECT_EQ(Resources::LoadText("Nope/none"), nullptr);
+    Resources::Clear();
+    EXPECT_NE(Resources::LoadText("Nope/none"), nullptr);
+}
+
+TEST_F(ResourcesTest, OwnTypesAreCachedByTypeAndPathAndUnusedOnesCanBeDropped) {
+    int loads = 0;
+    const Resources::Loader<Sprite> load = [&](const fs::path& file) {
+        ++loads;
+        std::ifstream in(file);
+        auto sprite = std::make_shared<Sprite>();
+        in >> sprite->pixels;
+        return sprite;
+    };
+    auto sprite = Resources::Load<Sprite>("UI/Back.spr", load);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->pixels, "pixels");
+    EXPECT_EQ(Resources::Load<Sprite>("UI/Back.spr", load), sprite);
+    EXPECT_EQ(*Resources::LoadText("UI/Back.spr"), "pixels");  // same path, other type: its own entry
+    EXPECT_EQ(loads, 1);
+
+    const Resources::Loader<Sprite> refuse = [](const fs::path&) { return nullptr; };
+    EXPECT_EQ(Resources::Load<Sprite>("UI/Back.png", refuse), nullptr);
+    EXPECT_EQ(Count(engine::LogType::Warning), 1);
+
+    Resources::Add<const Sprite>("Made/InCode", std::make_shared<Sprite>(Sprite{"code"}));
+    EXPECT_EQ(Resources::Load<Sprite>("Made/InCode", load)->pixels, "code");
+
+    sprite.reset();
+    Resources::UnloadUnused();
+    EXPECT_NE(Resources::Load<Sprite>("UI/Back.spr", load), nullptr);
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(ResourcesTest, AThrowingLoaderIsReportedAndCachedAsMissing) {
+    const Resources::Loader<Sprite> bad = [](const fs::path&) -> std::shared_ptr<Sprite> {
+        throw std::runtime_error("corrupt");
+    };
+    EXPECT_EQ(Resources::Load<Sprite>("UI/Back.spr", bad), nullptr);
+    EXPECT_EQ(Resources::Load<Sprite>("UI/Back.spr", bad), nullptr);
+    EXPECT_EQ(Count(engine::LogType::Exception), 1);
+    EXPECT_EQ(Count(engine::LogType::Warning), 1);
+}
+
+TEST_F(ResourcesTest, TheDefaultFolderIsTheAssetsFolderOrTheConfiguredOne) {
+    engine::Engine::Reset();
+    EXPECT_EQ(Resources::Root(), fs::path("assets"));
+    EXPECT_EQ(Resources::Resolve("UI/Back"), std::nullopt);
+    Resources::SetRoot(root);
+    EXPECT_EQ(Resources::Resolve("UI/Back.spr"), root / "UI" / "Back.spr");
+}
