@@ -7,9 +7,11 @@
 #include "engine/Application.h"
 #include "engine/CommandLine.h"
 #include "engine/Config.h"
+#include "engine/FrameLoop.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/Log.h"
 #include "engine/WindowRenderer.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -73,6 +75,10 @@ int main(int argc, char** argv) {
     options.screenshot = cl->screenshot;
     options.realTime = !cl->headless;
     engine::Application app(*renderer, options);
+    app.SetTick([](float dt) {
+        engine::FrameLoop::Tick(dt);
+        platform::Services::Pump(dt);
+    });
     app.SetDraw(DrawPlaceholder);
     return app.Run();
 }

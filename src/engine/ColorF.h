@@ -1,6 +1,6 @@
 #pragma once
-// A colour with float channels from 0 to 1, as layouts and tweens use them; ToColor gives the
-// 8-bit colour the renderer takes.
+// A colour with red, green, blue and alpha as floats from 0 to 1 (label and tint colours, colours
+// in layouts and tweens); ToColor gives the 8-bit colour the renderer takes.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,15 +12,16 @@
 namespace engine {
 
 struct ColorF {
-    float r = 1, g = 1, b = 1, a = 1;
+    float r = 0, g = 0, b = 0, a = 1;
 
     constexpr ColorF() = default;
     constexpr ColorF(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
-    constexpr bool operator==(const ColorF&) const = default;
+    bool operator==(const ColorF&) const = default;
 
     static constexpr ColorF White() { return {1, 1, 1, 1}; }
     static constexpr ColorF Black() { return {0, 0, 0, 1}; }
 
+    // Channel by channel.
     constexpr ColorF operator*(const ColorF& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr ColorF WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 

@@ -1,5 +1,7 @@
 #include "engine/FrameLoop.h"
 
+#include "engine/Screen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -34,7 +36,6 @@ struct LoopState {
     std::vector<std::shared_ptr<CallbackEntry>> callbacks;
     int nextId = 1;
     bool inFrame = false;
-    int targetFrameRate = kDefaultFrameRate;
 };
 
 LoopState& S() {
@@ -85,11 +86,9 @@ void FrameLoop::Remove(int id) {
 
 bool FrameLoop::InFrame() { return S().inFrame; }
 
-void FrameLoop::SetTargetFrameRate(int framesPerSecond) {
-    S().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
-}
+void FrameLoop::SetTargetFrameRate(int framesPerSecond) { Screen::SetTargetFrameRate(framesPerSecond); }
 
-int FrameLoop::TargetFrameRate() { return S().targetFrameRate; }
+int FrameLoop::TargetFrameRate() { return Screen::TargetFrameRate(); }
 
 void FrameLoop::Tick(float unscaledDeltaTime) {
     LoopState& s = S();
@@ -145,7 +144,7 @@ void FrameLoop::Reset() {
     LoopState& s = S();
     s.callbacks.clear();
     s.inFrame = false;
-    s.targetFrameRate = kDefaultFrameRate;
+    Screen::SetTargetFrameRate(kDefaultFrameRate);
 }
 
 }  // namespace engine

@@ -32,7 +32,8 @@ public:
     static void Tick(float unscaledDeltaTime);
     static bool InFrame();
 
-    // The frame rate the app paces its frames to (60 unless set; values <= 0 give 60).
+    // The frame rate the app paces its frames to (60 unless set; values <= 0 give 60); the same
+    // setting as Screen::TargetFrameRate.
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();
 

@@ -11,7 +11,7 @@ struct InputState {
     bool down = false;           // held at the end of the frame
     bool hasTouch = false;       // a touch exists this frame
     Input::Touch touch;
-    Vec2 position;
+    Vector2 position;
     std::deque<InputEvent> carried;  // pointer events for the next frame
     bool back = false;
     bool submit = false;
@@ -56,12 +56,12 @@ void Input::Feed(const std::vector<InputEvent>& events) {
         }
     }
 
-    const Vec2 before = s.position;
+    const Vector2 before = s.position;
     const bool wasDown = s.down;
     std::optional<TouchPhase> phase;
     while (!pointer.empty()) {
         const InputEvent e = pointer.front();
-        const Vec2 at{e.x, e.y};
+        const Vector2 at{e.x, e.y};
         if (e.type == InputEvent::Type::PointerDown) {
             if (s.down) {  // a second press without a release: keep the touch, take the place
                 s.position = at;
@@ -92,7 +92,7 @@ void Input::Feed(const std::vector<InputEvent>& events) {
         s.touch.fingerId = 0;
         s.touch.phase = *phase;
         s.touch.position = s.position;
-        s.touch.deltaPosition = *phase == TouchPhase::Began || !wasDown ? Vec2{} : s.position - before;
+        s.touch.deltaPosition = *phase == TouchPhase::Began || !wasDown ? Vector2{} : s.position - before;
     }
 }
 
@@ -126,7 +126,7 @@ bool Input::PointerUp() {
     return t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Cancelled);
 }
 
-Vec2 Input::PointerPosition() { return S().position; }
+Vector2 Input::PointerPosition() { return S().position; }
 bool Input::BackPressed() { return S().back && Current(); }
 const std::string& Input::TextTyped() {
     static const std::string none;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/InputEvent.h"
-#include "engine/Vector.h"
+#include "engine/Vector3.h"
 
 namespace engine {
 
@@ -22,8 +22,8 @@ public:
     enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
     struct Touch {
         int fingerId = 0;
-        Vec2 position;
-        Vec2 deltaPosition;  // since the last frame
+        Vector2 position;
+        Vector2 deltaPosition;  // since the last frame
         TouchPhase phase = TouchPhase::Began;
     };
 
@@ -40,7 +40,7 @@ public:
     static bool PointerHeld();
     static bool PointerUp();
     // Where the pointer was last seen.
-    static Vec2 PointerPosition();
+    static Vector2 PointerPosition();
 
     // The back key (Escape on the desktop) was pressed this frame.
     static bool BackPressed();

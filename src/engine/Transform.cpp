@@ -21,8 +21,8 @@ Transform* Transform::Of(GameObject* object) {
     return object->AddComponent<Transform>();
 }
 
-Vec3 Transform::Apply(Vec3 p) const {
-    Vec3 s{p.x * m_scale.x, p.y * m_scale.y, p.z * m_scale.z};
+Vector3 Transform::Apply(Vector3 p) const {
+    Vector3 s{p.x * m_scale.x, p.y * m_scale.y, p.z * m_scale.z};
     if (m_rotation != 0) {
         const float c = std::cos(m_rotation * kRadians), n = std::sin(m_rotation * kRadians);
         s = {s.x * c - s.y * n, s.x * n + s.y * c, s.z};
@@ -30,8 +30,8 @@ Vec3 Transform::Apply(Vec3 p) const {
     return s + m_position;
 }
 
-Vec3 Transform::Unapply(Vec3 p) const {
-    Vec3 d = p - m_position;
+Vector3 Transform::Unapply(Vector3 p) const {
+    Vector3 d = p - m_position;
     if (m_rotation != 0) {
         const float c = std::cos(m_rotation * kRadians), n = std::sin(m_rotation * kRadians);
         d = {d.x * c + d.y * n, -d.x * n + d.y * c, d.z};
@@ -39,14 +39,14 @@ Vec3 Transform::Unapply(Vec3 p) const {
     return {SafeDivide(d.x, m_scale.x), SafeDivide(d.y, m_scale.y), SafeDivide(d.z, m_scale.z)};
 }
 
-Vec3 Transform::ToWorld(const GameObject* space, Vec3 local) {
+Vector3 Transform::ToWorld(const GameObject* space, Vector3 local) {
     for (const GameObject* o = space; o; o = o->Parent()) {
         if (const auto* t = o->GetComponent<Transform>()) local = t->Apply(local);
     }
     return local;
 }
 
-Vec3 Transform::ToLocal(const GameObject* space, Vec3 world) {
+Vector3 Transform::ToLocal(const GameObject* space, Vector3 world) {
     std::vector<const Transform*> chain;
     for (const GameObject* o = space; o; o = o->Parent()) {
         if (const auto* t = o->GetComponent<Transform>()) chain.push_back(t);
@@ -55,19 +55,19 @@ Vec3 Transform::ToLocal(const GameObject* space, Vec3 world) {
     return world;
 }
 
-Vec3 Transform::ScaleOf(const GameObject* space) {
-    Vec3 s{1, 1, 1};
+Vector3 Transform::ScaleOf(const GameObject* space) {
+    Vector3 s{1, 1, 1};
     for (const GameObject* o = space; o; o = o->Parent()) {
         if (const auto* t = o->GetComponent<Transform>()) s = {s.x * t->m_scale.x, s.y * t->m_scale.y, s.z * t->m_scale.z};
     }
     return s;
 }
 
-Vec3 Transform::Position() const { return ToWorld(Owner() ? Owner()->Parent() : nullptr, m_position); }
+Vector3 Transform::Position() const { return ToWorld(Owner() ? Owner()->Parent() : nullptr, m_position); }
 
-void Transform::SetPosition(Vec3 world) { m_position = ToLocal(Owner() ? Owner()->Parent() : nullptr, world); }
+void Transform::SetPosition(Vector3 world) { m_position = ToLocal(Owner() ? Owner()->Parent() : nullptr, world); }
 
-Vec3 Transform::LossyScale() const { return ScaleOf(Owner()); }
+Vector3 Transform::LossyScale() const { return ScaleOf(Owner()); }
 
 float Transform::Rotation() const {
     float r = 0;
@@ -77,8 +77,8 @@ float Transform::Rotation() const {
     return r;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return ToWorld(Owner(), local); }
+Vector3 Transform::TransformPoint(Vector3 local) const { return ToWorld(Owner(), local); }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const { return ToLocal(Owner(), world); }
+Vector3 Transform::InverseTransformPoint(Vector3 world) const { return ToLocal(Owner(), world); }
 
 }  // namespace engine

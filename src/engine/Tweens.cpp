@@ -155,16 +155,16 @@ void Tweens::Reset() {
     s.hooked = false;  // the frame loop dropped its callbacks
 }
 
-Tween Tweens::MoveLocal(Transform* t, Vec3 to, float duration) {
+Tween Tweens::MoveLocal(Transform* t, Vector3 to, float duration) {
     if (!t) return {};
-    return Linked(To<Vec3>([t] { return t->LocalPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, to, duration), t);
+    return Linked(To<Vector3>([t] { return t->LocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, to, duration), t);
 }
 
 Tween Tweens::MoveLocalX(Transform* t, float to, float duration) {
     if (!t) return {};
     return Linked(To<float>([t] { return t->LocalPosition().x; },
                             [t](float v) {
-                                Vec3 p = t->LocalPosition();
+                                Vector3 p = t->LocalPosition();
                                 p.x = v;
                                 t->SetLocalPosition(p);
                             },
@@ -176,7 +176,7 @@ Tween Tweens::MoveLocalY(Transform* t, float to, float duration) {
     if (!t) return {};
     return Linked(To<float>([t] { return t->LocalPosition().y; },
                             [t](float v) {
-                                Vec3 p = t->LocalPosition();
+                                Vector3 p = t->LocalPosition();
                                 p.y = v;
                                 t->SetLocalPosition(p);
                             },
@@ -184,18 +184,18 @@ Tween Tweens::MoveLocalY(Transform* t, float to, float duration) {
                   t);
 }
 
-Tween Tweens::Move(Transform* t, Vec3 worldTo, float duration) {
+Tween Tweens::Move(Transform* t, Vector3 worldTo, float duration) {
     if (!t) return {};
-    return Linked(To<Vec3>([t] { return t->Position(); }, [t](Vec3 v) { t->SetPosition(v); }, worldTo, duration), t);
+    return Linked(To<Vector3>([t] { return t->Position(); }, [t](Vector3 v) { t->SetPosition(v); }, worldTo, duration), t);
 }
 
-Tween Tweens::ScaleTo(Transform* t, Vec3 to, float duration) {
+Tween Tweens::ScaleTo(Transform* t, Vector3 to, float duration) {
     if (!t) return {};
-    return Linked(To<Vec3>([t] { return t->LocalScale(); }, [t](Vec3 v) { t->SetLocalScale(v); }, to, duration), t);
+    return Linked(To<Vector3>([t] { return t->LocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, to, duration), t);
 }
 
 Tween Tweens::ScaleTo(Transform* t, float uniform, float duration) {
-    return ScaleTo(t, Vec3{uniform, uniform, uniform}, duration);
+    return ScaleTo(t, Vector3{uniform, uniform, uniform}, duration);
 }
 
 Tween Tweens::RotateTo(Transform* t, float degrees, float duration) {

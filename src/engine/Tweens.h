@@ -1,7 +1,7 @@
 #pragma once
 // Makes tweens and runs them. A tween moves a value from its start to an end over a duration
 // along an easing curve, through a setter; the start is read from a getter when the tween starts,
-// or given. Values may be float, int (rounded to the nearest), Vec2, Vec3 or ColorF.
+// or given. Values may be float, int (rounded to the nearest), Vector2, Vector3 or ColorF.
 //
 // Tweens advance by the frame loop: Frame tweens after the Update hooks, Late tweens after the
 // LateUpdate hooks, Fixed tweens in each fixed step (see FrameLoop and Tween::SetUpdate). A tween
@@ -19,7 +19,7 @@
 #include "engine/ColorF.h"
 #include "engine/Sequence.h"
 #include "engine/Tween.h"
-#include "engine/Vector.h"
+#include "engine/Vector3.h"
 #include "engine/detail/TweenNode.h"
 
 namespace engine {
@@ -56,11 +56,11 @@ public:
 
     // Shortcuts on a component, which is their target and link (ended when it is destroyed).
     // A null component gives a handle to nothing.
-    static Tween MoveLocal(Transform* transform, Vec3 to, float duration);
+    static Tween MoveLocal(Transform* transform, Vector3 to, float duration);
     static Tween MoveLocalX(Transform* transform, float to, float duration);
     static Tween MoveLocalY(Transform* transform, float to, float duration);
-    static Tween Move(Transform* transform, Vec3 worldTo, float duration);
-    static Tween ScaleTo(Transform* transform, Vec3 to, float duration);
+    static Tween Move(Transform* transform, Vector3 worldTo, float duration);
+    static Tween ScaleTo(Transform* transform, Vector3 to, float duration);
     static Tween ScaleTo(Transform* transform, float uniform, float duration);
     // Local rotation about z, in degrees.
     static Tween RotateTo(Transform* transform, float degrees, float duration);

@@ -12,7 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Tween.h"
 #include "engine/UiPointerTarget.h"
-#include "engine/Vector.h"
+#include "engine/Vector3.h"
 
 namespace engine {
 
@@ -81,7 +81,7 @@ private:
     struct Press {
         bool pressed = false;
         bool hasRestScale = false;
-        Vec3 restScale{1, 1, 1};
+        Vector3 restScale{1, 1, 1};
         Tween color;
         Tween scale;
         Press() = default;

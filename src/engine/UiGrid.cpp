@@ -32,7 +32,7 @@ void UiGrid::Reposition() {
     const int cols = m_arrangement == Arrangement::Horizontal ? std::min(perLine, n) : lines;
     const int rows = m_arrangement == Arrangement::Horizontal ? lines : std::min(perLine, n);
     // Block offset by the pivot: x 0 left .. 1 right, y 0 top .. 1 bottom of the block.
-    const Vec2 f = UiWidget::PivotFactors(m_pivot);
+    const Vector2 f = UiWidget::PivotFactors(m_pivot);
     const float dx = -(cols - 1) * m_cellSize.x * f.x;
     const float dy = (rows - 1) * m_cellSize.y * (1 - f.y);
     for (int i = 0; i < n; ++i) {

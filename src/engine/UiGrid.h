@@ -8,7 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/UiWidget.h"
-#include "engine/Vector.h"
+#include "engine/Vector3.h"
 
 namespace engine {
 
@@ -22,8 +22,8 @@ public:
 
     Arrangement GetArrangement() const { return m_arrangement; }
     void SetArrangement(Arrangement arrangement) { m_arrangement = arrangement; }
-    Vec2 CellSize() const { return m_cellSize; }
-    void SetCellSize(Vec2 size) { m_cellSize = size; }
+    Vector2 CellSize() const { return m_cellSize; }
+    void SetCellSize(Vector2 size) { m_cellSize = size; }
     int MaxPerLine() const { return m_maxPerLine; }
     void SetMaxPerLine(int count) { m_maxPerLine = count > 0 ? count : 0; }
     // Inactive children take no cell (default on).
@@ -48,7 +48,7 @@ protected:
 
 private:
     Arrangement m_arrangement = Arrangement::Horizontal;
-    Vec2 m_cellSize{200, 200};
+    Vector2 m_cellSize{200, 200};
     int m_maxPerLine = 0;
     bool m_hideInactive = true;
     UiSorting m_sorting = UiSorting::None;

@@ -45,7 +45,7 @@ float UiLabel::MeasureWidth(std::string_view text) const {
     return UiRoot::MeasureText(shown, Style()).w;
 }
 
-Vec2 UiLabel::GetSize() const {
+Vector2 UiLabel::GetSize() const {
     const Renderer* now = UiRoot::GetRenderer();
     if (!m_measured || m_measuredWith != now) {
         const std::string shown = m_markup ? UiMarkup::Strip(m_text) : m_text;
@@ -60,7 +60,7 @@ Vec2 UiLabel::GetSize() const {
 void UiLabel::Draw(Renderer& renderer, const Rect& screen, float alpha) {
     if (m_text.empty()) return;
     TextStyle style = Style();
-    const Vec2 pivot = PivotFactors(Pivot());
+    const Vector2 pivot = PivotFactors(Pivot());
     const ColorF tint = GetColor().WithAlpha(1);  // its alpha is in alpha already
     const auto colorOf = [&](ColorF c) {
         return ColorF{c.r, c.g, c.b, c.a * alpha}.ToColor();

@@ -28,7 +28,7 @@ public:
     void SetMarkup(bool markup);
 
     // The measured size of the text.
-    Vec2 GetSize() const override;
+    Vector2 GetSize() const override;
     // How wide text would be in this label's style (its markup left out when markup is on);
     // callers trim names to a limit with it.
     float MeasureWidth(std::string_view text) const;
@@ -45,7 +45,7 @@ private:
     bool m_markup = true;
     // Cached measure of m_text.
     mutable bool m_measured = false;
-    mutable Vec2 m_size;
+    mutable Vector2 m_size;
     mutable const Renderer* m_measuredWith = nullptr;
 };
 

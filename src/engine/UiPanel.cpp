@@ -6,7 +6,7 @@
 namespace engine {
 
 UiBounds UiPanel::ClipBounds() const {
-    const Vec2 c = m_clipCenter + m_clipOffset;
+    const Vector2 c = m_clipCenter + m_clipOffset;
     return {c - m_clipSize * 0.5f, c + m_clipSize * 0.5f};
 }
 

@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Renderer.h"
 #include "engine/UiWidget.h"
-#include "engine/Vector.h"
+#include "engine/Vector3.h"
 
 namespace engine {
 
@@ -20,12 +20,12 @@ public:
     bool Clipping() const { return m_clipping; }
     void SetClipping(bool clipping) { m_clipping = clipping; }
     // The clip region: centre and size in the panel's space, moved by the clip offset.
-    Vec2 ClipCenter() const { return m_clipCenter; }
-    void SetClipCenter(Vec2 center) { m_clipCenter = center; }
-    Vec2 ClipSize() const { return m_clipSize; }
-    void SetClipSize(Vec2 size) { m_clipSize = size; }
-    Vec2 ClipOffset() const { return m_clipOffset; }
-    void SetClipOffset(Vec2 offset) { m_clipOffset = offset; }
+    Vector2 ClipCenter() const { return m_clipCenter; }
+    void SetClipCenter(Vector2 center) { m_clipCenter = center; }
+    Vector2 ClipSize() const { return m_clipSize; }
+    void SetClipSize(Vector2 size) { m_clipSize = size; }
+    Vector2 ClipOffset() const { return m_clipOffset; }
+    void SetClipOffset(Vector2 offset) { m_clipOffset = offset; }
     UiBounds ClipBounds() const;
     // The clip region on the screen (canvas pixels).
     Rect ScreenClip() const;
@@ -37,9 +37,9 @@ private:
     float m_alpha = 1;
     int m_depth = 0;
     bool m_clipping = false;
-    Vec2 m_clipCenter;
-    Vec2 m_clipSize{100, 100};
-    Vec2 m_clipOffset;
+    Vector2 m_clipCenter;
+    Vector2 m_clipSize{100, 100};
+    Vector2 m_clipOffset;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-void UiRecycledList::SetCellSize(Vec2 size) { m_cellSize = {std::max(size.x, 1.0f), std::max(size.y, 1.0f)}; }
+void UiRecycledList::SetCellSize(Vector2 size) { m_cellSize = {std::max(size.x, 1.0f), std::max(size.y, 1.0f)}; }
 
 void UiRecycledList::SetCellTemplatePath(std::string path) {
     DropCells();
@@ -118,8 +118,8 @@ std::optional<UiBounds> UiRecycledList::VirtualBounds(const GameObject* space) c
     const int rows = (Count() + m_columns - 1) / m_columns;
     const UiBounds local{{0, -rows * m_cellSize.y}, {m_columns * m_cellSize.x, 0}};
     std::optional<UiBounds> out;
-    for (const Vec2 corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
-        const Vec2 p = Transform::ToLocal(space, Transform::ToWorld(Owner(), corner)).XY();
+    for (const Vector2 corner : {local.min, local.max, Vector2{local.min.x, local.max.y}, Vector2{local.max.x, local.min.y}}) {
+        const Vector2 p = Transform::ToLocal(space, Transform::ToWorld(Owner(), corner)).XY();
         if (out) {
             out->Encapsulate(p);
         } else {
@@ -180,7 +180,7 @@ void UiRecycledList::LayoutOnce(bool refreshAll) {
     if (sv && sv->Panel() && sv->Panel()->Clipping() && rows > 0) {
         const UiBounds view = sv->ViewBounds();
         float top = -INFINITY, bottom = INFINITY;
-        for (const Vec2 corner : {view.min, view.max}) {
+        for (const Vector2 corner : {view.min, view.max}) {
             const float y = Transform::ToLocal(owner, Transform::ToWorld(sv->Owner(), corner)).y;
             top = std::max(top, y);
             bottom = std::min(bottom, y);

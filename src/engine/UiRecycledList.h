@@ -17,7 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/UiCell.h"
 #include "engine/UiWidget.h"
-#include "engine/Vector.h"
+#include "engine/Vector3.h"
 #include "engine/WeakRef.h"
 
 namespace engine {
@@ -26,8 +26,8 @@ class UiTemplate;
 
 class UiRecycledList final : public Cloneable<UiRecycledList> {
 public:
-    Vec2 CellSize() const { return m_cellSize; }
-    void SetCellSize(Vec2 size);
+    Vector2 CellSize() const { return m_cellSize; }
+    void SetCellSize(Vector2 size);
     int Columns() const { return m_columns; }
     void SetColumns(int columns) { m_columns = columns > 0 ? columns : 1; }
 
@@ -71,7 +71,7 @@ private:
     void DropCells();
     void Renumber(std::size_t from);
 
-    Vec2 m_cellSize{100, 100};
+    Vector2 m_cellSize{100, 100};
     int m_columns = 1;
     std::string m_templatePath;
     std::string m_childPath;

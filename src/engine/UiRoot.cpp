@@ -26,7 +26,7 @@ struct RootState {
     std::uint64_t dispatchedFrame = 0;
     WeakRef<GameObject> pressed;         // the object whose handlers got the press
     WeakRef<UiScrollView> dragTarget;    // the scroll view a drag would move
-    Vec2 pressAt;
+    Vector2 pressAt;
     bool dragging = false;
 };
 
@@ -103,7 +103,7 @@ bool IsAtOrBelow(const GameObject* o, const GameObject* top) {
     return false;
 }
 
-void Release(bool click, Vec2 at) {
+void Release(bool click, Vector2 at) {
     RootState& s = S();
     GameObject* pressed = s.pressed.Get();
     const bool wasDragging = s.dragging;
@@ -136,7 +136,7 @@ void Dispatch() {
         case Input::TouchPhase::Moved: {
             UiScrollView* sv = s.dragTarget.Get();
             if (!sv) break;
-            if (!s.dragging && Vec2::Distance(touch->position, s.pressAt) > UiRoot::kDragThreshold) {
+            if (!s.dragging && Vector2::Distance(touch->position, s.pressAt) > UiRoot::kDragThreshold) {
                 s.dragging = true;
                 Send(s.pressed.Get(), "release", [](UiPointerTarget& t) { t.OnPointerPress(false); });
                 sv->BeginDrag();
@@ -155,32 +155,32 @@ void Dispatch() {
 void UiRoot::SetRenderer(Renderer* renderer) { S().renderer = renderer; }
 Renderer* UiRoot::GetRenderer() { return S().renderer; }
 
-Vec2 UiRoot::CanvasSize() {
+Vector2 UiRoot::CanvasSize() {
     if (const Renderer* r = S().renderer) return {static_cast<float>(r->Width()), static_cast<float>(r->Height())};
     return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 
-Vec3 UiRoot::ScreenToWorld(Vec2 screen) {
-    const Vec2 c = CanvasSize();
+Vector3 UiRoot::ScreenToWorld(Vector2 screen) {
+    const Vector2 c = CanvasSize();
     const float half = c.y / 2;
     return {(screen.x - c.x / 2) / half, (c.y / 2 - screen.y) / half, 0};
 }
 
-Vec2 UiRoot::WorldToScreen(Vec3 world) {
-    const Vec2 c = CanvasSize();
+Vector2 UiRoot::WorldToScreen(Vector3 world) {
+    const Vector2 c = CanvasSize();
     const float half = c.y / 2;
     return {c.x / 2 + world.x * half, c.y / 2 - world.y * half};
 }
 
-Vec2 UiRoot::ScreenToViewport(Vec2 screen) {
-    const Vec2 c = CanvasSize();
+Vector2 UiRoot::ScreenToViewport(Vector2 screen) {
+    const Vector2 c = CanvasSize();
     return {c.x > 0 ? screen.x / c.x : 0, c.y > 0 ? 1 - screen.y / c.y : 0};
 }
 
 Rect UiRoot::LocalToScreen(const GameObject* object, const UiBounds& b) {
     float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (const Vec2 corner : {b.min, b.max, Vec2{b.min.x, b.max.y}, Vec2{b.max.x, b.min.y}}) {
-        const Vec2 p = WorldToScreen(Transform::ToWorld(object, corner));
+    for (const Vector2 corner : {b.min, b.max, Vector2{b.min.x, b.max.y}, Vector2{b.max.x, b.min.y}}) {
+        const Vector2 p = WorldToScreen(Transform::ToWorld(object, corner));
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
@@ -210,7 +210,7 @@ std::optional<Size> UiRoot::SpriteSize(std::string_view name) {
     return std::nullopt;
 }
 
-GameObject* UiRoot::Raycast(Vec2 screen) {
+GameObject* UiRoot::Raycast(Vector2 screen) {
     const std::vector<Entry> entries = Collect();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if (it->widget) {
@@ -222,7 +222,7 @@ GameObject* UiRoot::Raycast(Vec2 screen) {
     return nullptr;
 }
 
-bool UiRoot::IsOverUi(Vec2 screen) { return Raycast(screen) != nullptr; }
+bool UiRoot::IsOverUi(Vector2 screen) { return Raycast(screen) != nullptr; }
 
 bool UiRoot::IsPointerOverUi() { return IsOverUi(Input::PointerPosition()); }
 

@@ -14,7 +14,7 @@
 #include "engine/Component.h"
 #include "engine/Renderer.h"
 #include "engine/UiWidget.h"
-#include "engine/Vector.h"
+#include "engine/Vector3.h"
 
 namespace engine {
 
@@ -30,13 +30,13 @@ public:
     static void SetRenderer(Renderer* renderer);
     static Renderer* GetRenderer();
     // The canvas: the renderer's size, else Screen's resolution.
-    static Vec2 CanvasSize();
+    static Vector2 CanvasSize();
 
     // The UI camera. Screen points are canvas pixels (origin top left, y down).
-    static Vec3 ScreenToWorld(Vec2 screen);
-    static Vec2 WorldToScreen(Vec3 world);
+    static Vector3 ScreenToWorld(Vector2 screen);
+    static Vector2 WorldToScreen(Vector3 world);
     // 0..1 across the screen, origin bottom left (y up).
-    static Vec2 ScreenToViewport(Vec2 screen);
+    static Vector2 ScreenToViewport(Vector2 screen);
     // A box in object's space to the screen rectangle around it.
     static Rect LocalToScreen(const GameObject* object, const UiBounds& bounds);
 
@@ -45,8 +45,8 @@ public:
     static std::optional<Size> SpriteSize(std::string_view name);
 
     // The object of the topmost touchable widget (or scroll view area) under the point, or nullptr.
-    static GameObject* Raycast(Vec2 screen);
-    static bool IsOverUi(Vec2 screen);
+    static GameObject* Raycast(Vector2 screen);
+    static bool IsOverUi(Vector2 screen);
     // Whether the current pointer (Input's primary touch) is over the UI.
     static bool IsPointerOverUi();
     // The object pressed by the current touch, or nullptr.

@@ -57,12 +57,12 @@ bool UiScrollView::ContentFits() const {
     return true;
 }
 
-Vec2 UiScrollView::ConstrainOffset() const {
+Vector2 UiScrollView::ConstrainOffset() const {
     const auto content = ContentBounds();
     if (!content) return {};
     const UiBounds& b = *content;
     const UiBounds r = ViewBounds();
-    Vec2 off;
+    Vector2 off;
     if (m_movement != Movement::Horizontal) {
         if (b.Size().y <= r.Size().y || b.max.y < r.max.y) {
             off.y = r.max.y - b.max.y;
@@ -80,17 +80,17 @@ Vec2 UiScrollView::ConstrainOffset() const {
     return off;
 }
 
-void UiScrollView::MoveRelative(Vec2 delta) {
-    if (delta == Vec2{}) return;
+void UiScrollView::MoveRelative(Vector2 delta) {
+    if (delta == Vector2{}) return;
     Transform* t = Transform::Of(Owner());
-    const Vec3 s = t->LocalScale();
-    t->SetLocalPosition(t->LocalPosition() + Vec3{delta.x * s.x, delta.y * s.y, 0});
+    const Vector3 s = t->LocalScale();
+    t->SetLocalPosition(t->LocalPosition() + Vector3{delta.x * s.x, delta.y * s.y, 0});
     if (UiPanel* p = Panel()) p->SetClipOffset(p->ClipOffset() - delta);
 }
 
 void UiScrollView::RestrictWithinBounds(bool instant) {
-    const Vec2 off = ConstrainOffset();
-    if (off == Vec2{}) return;
+    const Vector2 off = ConstrainOffset();
+    if (off == Vector2{}) return;
     if (instant) {
         MoveRelative(off);
         m_velocity = {};
@@ -109,7 +109,7 @@ void UiScrollView::SetDragAmount(float x, float y) {
     if (!content) return;
     const UiBounds& b = *content;
     const UiBounds r = ViewBounds();
-    Vec2 move;
+    Vector2 move;
     if (m_movement != Movement::Vertical) move.x = r.min.x - (b.min.x + (b.Size().x - r.Size().x) * x);
     if (m_movement != Movement::Horizontal) move.y = r.max.y - (b.max.y - (b.Size().y - r.Size().y) * y);
     MoveRelative(move);
@@ -120,8 +120,8 @@ void UiScrollView::ResetPosition() { SetDragAmount(0, 0); }
 
 void UiScrollView::CenterOn(GameObject* child, bool instant) {
     if (!child || !Owner()) return;
-    const Vec2 at = Transform::ToLocal(Owner(), Transform::ToWorld(child->Parent(), Transform::Of(child)->LocalPosition())).XY();
-    Vec2 move = ViewBounds().Center() - at;
+    const Vector2 at = Transform::ToLocal(Owner(), Transform::ToWorld(child->Parent(), Transform::Of(child)->LocalPosition())).XY();
+    Vector2 move = ViewBounds().Center() - at;
     if (m_movement == Movement::Vertical) move.x = 0;
     if (m_movement == Movement::Horizontal) move.y = 0;
     m_velocity = {};
@@ -133,7 +133,7 @@ void UiScrollView::CenterOn(GameObject* child, bool instant) {
     }
 }
 
-bool UiScrollView::ContainsScreenPoint(Vec2 screen) const {
+bool UiScrollView::ContainsScreenPoint(Vector2 screen) const {
     const UiPanel* p = Panel();
     if (!p || !p->Clipping()) return false;
     const Rect r = p->ScreenClip();
@@ -148,16 +148,16 @@ void UiScrollView::BeginDrag() {
     m_spring.reset();
 }
 
-void UiScrollView::Drag(Vec2 screenDelta) {
+void UiScrollView::Drag(Vector2 screenDelta) {
     if (!m_dragging || !Owner()) return;
-    const Vec3 world = UiRoot::ScreenToWorld(screenDelta) - UiRoot::ScreenToWorld({});
-    const Vec3 scale = Transform::ScaleOf(Owner());
-    Vec2 move{scale.x != 0 ? world.x / scale.x : 0, scale.y != 0 ? world.y / scale.y : 0};
+    const Vector3 world = UiRoot::ScreenToWorld(screenDelta) - UiRoot::ScreenToWorld({});
+    const Vector3 scale = Transform::ScaleOf(Owner());
+    Vector2 move{scale.x != 0 ? world.x / scale.x : 0, scale.y != 0 ? world.y / scale.y : 0};
     if (m_movement == Movement::Vertical) move.x = 0;
     if (m_movement == Movement::Horizontal) move.y = 0;
     if (m_restrict) {
         // Past an edge the content follows the finger at half the speed.
-        const Vec2 off = ConstrainOffset();
+        const Vector2 off = ConstrainOffset();
         if (off.x != 0 && (off.x > 0) != (move.x > 0)) move.x *= 0.5f;
         if (off.y != 0 && (off.y > 0) != (move.y > 0)) move.y *= 0.5f;
     }
@@ -170,7 +170,7 @@ void UiScrollView::Drag(Vec2 screenDelta) {
 void UiScrollView::EndDrag() {
     if (!m_dragging) return;
     m_dragging = false;
-    if (m_restrict && ConstrainOffset() != Vec2{}) m_velocity = {};
+    if (m_restrict && ConstrainOffset() != Vector2{}) m_velocity = {};
 }
 
 void UiScrollView::Update() {
@@ -181,8 +181,8 @@ void UiScrollView::Update() {
         return;
     }
     if (m_spring) {
-        const Vec2 step = *m_spring * (1 - std::exp(-kSpringStrength * dt));
-        Vec2 rest = *m_spring - step;
+        const Vector2 step = *m_spring * (1 - std::exp(-kSpringStrength * dt));
+        Vector2 rest = *m_spring - step;
         if (rest.Length() < kSnap) {
             MoveRelative(*m_spring);
             m_spring.reset();
@@ -199,8 +199,8 @@ void UiScrollView::Update() {
         m_velocity = {};
     }
     if (!m_restrict) return;
-    const Vec2 off = ConstrainOffset();
-    if (off == Vec2{}) return;
+    const Vector2 off = ConstrainOffset();
+    if (off == Vector2{}) return;
     if (off.x != 0) m_velocity.x = 0;
     if (off.y != 0) m_velocity.y = 0;
     if (off.Length() < kSnap) {

@@ -9,7 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/UiWidget.h"
-#include "engine/Vector.h"
+#include "engine/Vector3.h"
 
 namespace engine {
 
@@ -35,11 +35,11 @@ public:
     std::optional<UiBounds> ContentBounds() const;
     UiBounds ViewBounds() const;
     // The move that would bring the content back inside the region (zero when inside).
-    Vec2 ConstrainOffset() const;
+    Vector2 ConstrainOffset() const;
     bool ContentFits() const;
 
     // Moves the content by delta (this object's units) and the clip region the other way.
-    void MoveRelative(Vec2 delta);
+    void MoveRelative(Vector2 delta);
     // Puts the content back inside the region, at once or with the spring.
     void RestrictWithinBounds(bool instant);
     // Where the region sits on the content, 0..1 on each axis: (0, 0) shows the top left edge,
@@ -51,11 +51,11 @@ public:
     void CenterOn(GameObject* child, bool instant = false);
 
     // Inside the clip region on the screen (and any clipping above).
-    bool ContainsScreenPoint(Vec2 screen) const;
+    bool ContainsScreenPoint(Vector2 screen) const;
 
     // Pointer drags, sent by UiRoot (screen deltas in canvas pixels).
     void BeginDrag();
-    void Drag(Vec2 screenDelta);
+    void Drag(Vector2 screenDelta);
     void EndDrag();
 
 protected:
@@ -67,8 +67,8 @@ private:
     bool m_disableDragIfFits = false;
     bool m_dragging = false;
     bool m_movedThisFrame = false;
-    Vec2 m_velocity;
-    std::optional<Vec2> m_spring;  // remaining move of a centring spring
+    Vector2 m_velocity;
+    std::optional<Vector2> m_spring;  // remaining move of a centring spring
 };
 
 }  // namespace engine

@@ -20,7 +20,7 @@ void UiTable::Reposition() {
     // Each child's box relative to its own position, in the table's space.
     std::vector<UiBounds> boxes(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const Vec2 at = Transform::Of(children[i])->LocalPosition().XY();
+        const Vector2 at = Transform::Of(children[i])->LocalPosition().XY();
         const auto b = UiWidget::BoundsOf(children[i], Owner());
         boxes[i] = b ? UiBounds{b->min - at, b->max - at} : UiBounds{};
     }

@@ -8,7 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/UiGrid.h"
-#include "engine/Vector.h"
+#include "engine/Vector3.h"
 
 namespace engine {
 
@@ -18,8 +18,8 @@ class UiTable final : public Cloneable<UiTable> {
 public:
     int Columns() const { return m_columns; }
     void SetColumns(int columns) { m_columns = columns > 0 ? columns : 0; }
-    Vec2 Padding() const { return m_padding; }
-    void SetPadding(Vec2 padding) { m_padding = padding; }
+    Vector2 Padding() const { return m_padding; }
+    void SetPadding(Vector2 padding) { m_padding = padding; }
     bool HideInactive() const { return m_hideInactive; }
     void SetHideInactive(bool hide) { m_hideInactive = hide; }
     UiSorting Sorting() const { return m_sorting; }
@@ -35,7 +35,7 @@ protected:
 
 private:
     int m_columns = 1;
-    Vec2 m_padding;
+    Vector2 m_padding;
     bool m_hideInactive = true;
     UiSorting m_sorting = UiSorting::None;
     bool m_later = false;

@@ -74,13 +74,13 @@ bool UiTemplateFields::Bool(std::string_view key, bool fallback) const {
     return J(f).get<bool>();
 }
 
-Vec3 UiTemplateFields::Vector3(std::string_view key, Vec3 fallback) const {
+Vector3 UiTemplateFields::Xyz(std::string_view key, Vector3 fallback) const {
     const void* f = Field(key);
     if (!f) return fallback;
     const Json& j = J(f);
     float n = 0;
     if (Number(j, n)) return {n, n, n};
-    Vec3 v = fallback;
+    Vector3 v = fallback;
     float parts[3] = {v.x, v.y, v.z};
     bool ok = j.is_array() && (j.size() == 2 || j.size() == 3);
     for (std::size_t i = 0; ok && i < j.size(); ++i) ok = Number(j[i], parts[i]);
@@ -91,7 +91,7 @@ Vec3 UiTemplateFields::Vector3(std::string_view key, Vec3 fallback) const {
     return {parts[0], parts[1], parts[2]};
 }
 
-Vec2 UiTemplateFields::Vector2(std::string_view key, Vec2 fallback) const {
+Vector2 UiTemplateFields::Xy(std::string_view key, Vector2 fallback) const {
     const void* f = Field(key);
     if (!f) return fallback;
     const Json& j = J(f);
@@ -99,7 +99,7 @@ Vec2 UiTemplateFields::Vector2(std::string_view key, Vec2 fallback) const {
         Fail("\"" + std::string(key) + "\" is not a list of 2 numbers");
         return fallback;
     }
-    return Vector3(key, Vec3{fallback.x, fallback.y, 0}).XY();
+    return Xyz(key, Vector3{fallback.x, fallback.y, 0}).XY();
 }
 
 ColorF UiTemplateFields::Color(std::string_view key, ColorF fallback) const {

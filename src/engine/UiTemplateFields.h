@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/ColorF.h"
-#include "engine/Vector.h"
+#include "engine/Vector3.h"
 
 namespace engine {
 
@@ -25,9 +25,9 @@ public:
     int Int(std::string_view key, int fallback = 0) const;
     bool Bool(std::string_view key, bool fallback = false) const;
     // [x, y]; a single number n means [n, n].
-    Vec2 Vector2(std::string_view key, Vec2 fallback = {}) const;
+    Vector2 Xy(std::string_view key, Vector2 fallback = {}) const;
     // [x, y] or [x, y, z]; a single number n means [n, n, n].
-    Vec3 Vector3(std::string_view key, Vec3 fallback = {}) const;
+    Vector3 Xyz(std::string_view key, Vector3 fallback = {}) const;
     // "RRGGBB", "RRGGBBAA" or [r, g, b] / [r, g, b, a] with channels 0..1.
     ColorF Color(std::string_view key, ColorF fallback = ColorF::White()) const;
     std::vector<std::string> Strings(std::string_view key) const;

@@ -32,7 +32,7 @@ using F = const UiTemplateFields&;
 constexpr int kMaxDepth = 64;
 
 void WidgetFields(UiWidget& w, F f) {
-    if (f.Has("size")) w.SetSize(f.Vector2("size"));
+    if (f.Has("size")) w.SetSize(f.Xy("size"));
     w.SetPivot(static_cast<UiPivot>(f.Choice(
         "pivot", {"TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight"},
         static_cast<int>(w.Pivot()))));
@@ -73,8 +73,8 @@ std::map<std::string, UiTemplates::Factory, std::less<>>& Factories() {
             p->SetAlpha(f.Float("alpha", 1));
             p->SetDepth(f.Int("depth", 0));
             p->SetClipping(f.Bool("clipping", false));
-            p->SetClipSize(f.Vector2("clipSize", p->ClipSize()));
-            p->SetClipCenter(f.Vector2("clipCenter", {}));
+            p->SetClipSize(f.Xy("clipSize", p->ClipSize()));
+            p->SetClipCenter(f.Xy("clipCenter", {}));
         };
         r["Button"] = [](GameObject& o, F f) {
             auto* b = o.AddComponent<UiButton>();
@@ -98,7 +98,7 @@ std::map<std::string, UiTemplates::Factory, std::less<>>& Factories() {
         r["Grid"] = [](GameObject& o, F f) {
             auto* g = o.AddComponent<UiGrid>();
             g->SetArrangement(static_cast<UiGrid::Arrangement>(f.Choice("arrangement", {"Horizontal", "Vertical"}, 0)));
-            g->SetCellSize(f.Vector2("cellSize", g->CellSize()));
+            g->SetCellSize(f.Xy("cellSize", g->CellSize()));
             g->SetMaxPerLine(f.Int("maxPerLine", 0));
             g->SetHideInactive(f.Bool("hideInactive", true));
             g->SetSorting(Sorting(f));
@@ -109,7 +109,7 @@ std::map<std::string, UiTemplates::Factory, std::less<>>& Factories() {
         r["Table"] = [](GameObject& o, F f) {
             auto* t = o.AddComponent<UiTable>();
             t->SetColumns(f.Int("columns", 1));
-            t->SetPadding(f.Vector2("padding", {}));
+            t->SetPadding(f.Xy("padding", {}));
             t->SetHideInactive(f.Bool("hideInactive", true));
             t->SetSorting(Sorting(f));
         };
@@ -122,7 +122,7 @@ std::map<std::string, UiTemplates::Factory, std::less<>>& Factories() {
         };
         r["RecycledList"] = [](GameObject& o, F f) {
             auto* l = o.AddComponent<UiRecycledList>();
-            l->SetCellSize(f.Vector2("cellSize", l->CellSize()));
+            l->SetCellSize(f.Xy("cellSize", l->CellSize()));
             l->SetColumns(f.Int("columns", 1));
             if (f.Has("cell")) l->SetCellTemplatePath(f.String("cell"));
             if (f.Has("cellChild")) l->SetCellChild(f.String("cellChild"));
@@ -182,8 +182,8 @@ struct Builder {
         object->SetActive(fields.Bool("active", true));
         object->SetTag(fields.String("tag"));
         Transform* t = Transform::Of(object);
-        t->SetLocalPosition(fields.Vector3("position", {}));
-        t->SetLocalScale(fields.Vector3("scale", Vec3::One()));
+        t->SetLocalPosition(fields.Xyz("position", {}));
+        t->SetLocalScale(fields.Xyz("scale", Vector3::One()));
         t->SetLocalRotation(fields.Float("rotation", 0));
 
         if (const auto comps = node.find("components"); comps != node.end()) {

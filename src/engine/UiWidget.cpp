@@ -14,7 +14,7 @@ constexpr float kInvisible = 0.001f;
 
 }  // namespace
 
-void UiBounds::Encapsulate(Vec2 p) {
+void UiBounds::Encapsulate(Vector2 p) {
     min = {std::min(min.x, p.x), std::min(min.y, p.y)};
     max = {std::max(max.x, p.x), std::max(max.y, p.y)};
 }
@@ -24,17 +24,17 @@ void UiBounds::Encapsulate(const UiBounds& b) {
     Encapsulate(b.max);
 }
 
-Vec2 UiWidget::PivotFactors(UiPivot pivot) {
+Vector2 UiWidget::PivotFactors(UiPivot pivot) {
     const int i = static_cast<int>(pivot);
     return {(i % 3) * 0.5f, 1.0f - (i / 3) * 0.5f};
 }
 
-void UiWidget::SetSize(Vec2 size) { m_size = {std::max(size.x, 0.0f), std::max(size.y, 0.0f)}; }
+void UiWidget::SetSize(Vector2 size) { m_size = {std::max(size.x, 0.0f), std::max(size.y, 0.0f)}; }
 
 UiBounds UiWidget::LocalBounds() const {
-    const Vec2 size = GetSize();
-    const Vec2 f = PivotFactors(m_pivot);
-    const Vec2 min{-f.x * size.x, -f.y * size.y};
+    const Vector2 size = GetSize();
+    const Vector2 f = PivotFactors(m_pivot);
+    const Vector2 min{-f.x * size.x, -f.y * size.y};
     return {min, min + size};
 }
 
@@ -56,7 +56,7 @@ bool UiWidget::Visible() const { return IsActiveAndEnabled() && FinalAlpha() > k
 
 UiPanel* UiWidget::Panel() const { return Owner() ? Owner()->GetComponentInParent<UiPanel>() : nullptr; }
 
-bool UiWidget::InsideClipping(const GameObject* object, Vec2 screen) {
+bool UiWidget::InsideClipping(const GameObject* object, Vector2 screen) {
     for (const GameObject* o = object; o; o = o->Parent()) {
         const auto* panel = o->GetComponent<UiPanel>();
         if (!panel || !panel->Clipping()) continue;
@@ -66,7 +66,7 @@ bool UiWidget::InsideClipping(const GameObject* object, Vec2 screen) {
     return true;
 }
 
-bool UiWidget::ContainsScreenPoint(Vec2 screen) const {
+bool UiWidget::ContainsScreenPoint(Vector2 screen) const {
     const Rect r = ScreenRect();
     if (screen.x < r.x || screen.y < r.y || screen.x > r.x + r.w || screen.y > r.y + r.h) return false;
     return InsideClipping(Owner(), screen);
@@ -78,8 +78,8 @@ std::optional<UiBounds> UiWidget::BoundsOf(const GameObject* tree, const GameObj
     for (const UiWidget* w : tree->GetComponentsInChildren<UiWidget>()) {
         if (!w->Enabled()) continue;
         const UiBounds b = w->LocalBounds();
-        for (const Vec2 corner : {b.min, b.max, Vec2{b.min.x, b.max.y}, Vec2{b.max.x, b.min.y}}) {
-            const Vec2 p = Transform::ToLocal(space, Transform::ToWorld(w->Owner(), corner)).XY();
+        for (const Vector2 corner : {b.min, b.max, Vector2{b.min.x, b.max.y}, Vector2{b.max.x, b.min.y}}) {
+            const Vector2 p = Transform::ToLocal(space, Transform::ToWorld(w->Owner(), corner)).XY();
             if (out) {
                 out->Encapsulate(p);
             } else {

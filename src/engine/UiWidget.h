@@ -11,7 +11,7 @@
 #include "engine/ColorF.h"
 #include "engine/Component.h"
 #include "engine/Renderer.h"
-#include "engine/Vector.h"
+#include "engine/Vector3.h"
 
 namespace engine {
 
@@ -22,21 +22,21 @@ enum class UiPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bo
 
 // An axis-aligned box in some object's space (y up).
 struct UiBounds {
-    Vec2 min, max;
-    Vec2 Size() const { return max - min; }
-    Vec2 Center() const { return (min + max) * 0.5f; }
-    void Encapsulate(Vec2 p);
+    Vector2 min, max;
+    Vector2 Size() const { return max - min; }
+    Vector2 Center() const { return (min + max) * 0.5f; }
+    void Encapsulate(Vector2 p);
     void Encapsulate(const UiBounds& b);
 };
 
 class UiWidget : public Cloneable<UiWidget> {
 public:
     // Where the origin lies in the rectangle: x 0 left .. 1 right, y 0 bottom .. 1 top.
-    static Vec2 PivotFactors(UiPivot pivot);
+    static Vector2 PivotFactors(UiPivot pivot);
 
     // Size in local units. Labels report their measured text instead of a set size.
-    virtual Vec2 GetSize() const { return m_size; }
-    void SetSize(Vec2 size);
+    virtual Vector2 GetSize() const { return m_size; }
+    void SetSize(Vector2 size);
     float Width() const { return GetSize().x; }
     float Height() const { return GetSize().y; }
     UiPivot Pivot() const { return m_pivot; }
@@ -62,12 +62,12 @@ public:
     // The nearest panel at or above this object, or nullptr.
     UiPanel* Panel() const;
     // Inside the rectangle and inside every clipping panel above.
-    bool ContainsScreenPoint(Vec2 screen) const;
+    bool ContainsScreenPoint(Vector2 screen) const;
 
     // The box around every visible widget at or below tree, in space's coordinates.
     static std::optional<UiBounds> BoundsOf(const GameObject* tree, const GameObject* space);
     // Every clipping panel at or above object lets the screen point through.
-    static bool InsideClipping(const GameObject* object, Vec2 screen);
+    static bool InsideClipping(const GameObject* object, Vector2 screen);
 
     // Draws the widget into its screen rectangle with the given final alpha (UiRoot calls it).
     virtual void Draw(Renderer& renderer, const Rect& screen, float alpha) {
@@ -75,10 +75,10 @@ public:
     }
 
 private:
-    Vec2 m_size{100, 100};
+    Vector2 m_size{100, 100};
     UiPivot m_pivot = UiPivot::Center;
     int m_depth = 0;
-    ColorF m_color;
+    ColorF m_color = ColorF::White();
     bool m_touchable = false;
 };
 

@@ -22,8 +22,8 @@ TEST_F(InputTest, PointerEventsBecomeOneTouchWithAPhasePerFrame) {
         std::vector<InputEvent> events;
         int count;
         Phase phase;
-        engine::Vec2 at;
-        engine::Vec2 delta;
+        engine::Vector2 at;
+        engine::Vector2 delta;
     };
     const std::vector<Frame> frames{
         {{}, 0, Phase::Began, {}, {}},
@@ -60,7 +60,7 @@ TEST_F(InputTest, TapWithinOneFrameShowsBeganThenEnded) {
     EXPECT_EQ(Input::GetTouch()->phase, Phase::Ended);
     Input::Feed({});
     EXPECT_EQ(Input::GetTouch()->phase, Phase::Began) << "the second press follows";
-    EXPECT_EQ(Input::PointerPosition(), (engine::Vec2{7, 8}));
+    EXPECT_EQ(Input::PointerPosition(), (engine::Vector2{7, 8}));
 }
 
 TEST_F(InputTest, KeysAndTextLastOneFrame) {

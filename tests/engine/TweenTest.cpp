@@ -22,7 +22,7 @@ using engine::Transform;
 using engine::Tween;
 using engine::Tweens;
 using engine::TweenUpdate;
-using engine::Vec3;
+using engine::Vector3;
 
 namespace {
 

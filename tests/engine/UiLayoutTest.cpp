@@ -12,22 +12,22 @@ using engine::Transform;
 using engine::UiGrid;
 using engine::UiPivot;
 using engine::UiTable;
-using engine::Vec2;
-using engine::Vec3;
+using engine::Vector2;
+using engine::Vector3;
 
 namespace {
 
 class UiLayoutTest : public enginetest::UiFixture {
 protected:
-    static void ExpectNear(const std::vector<Vec2>& got, const std::vector<Vec2>& want) {
+    static void ExpectNear(const std::vector<Vector2>& got, const std::vector<Vector2>& want) {
         ASSERT_EQ(got.size(), want.size());
         for (std::size_t i = 0; i < got.size(); ++i) {
             EXPECT_NEAR(got[i].x, want[i].x, 1e-3) << i;
             EXPECT_NEAR(got[i].y, want[i].y, 1e-3) << i;
         }
     }
-    std::vector<Vec2> Positions(const GameObject* parent) {
-        std::vector<Vec2> out;
+    std::vector<Vector2> Positions(const GameObject* parent) {
+        std::vector<Vector2> out;
         for (GameObject* c : parent->Children()) out.push_back(Transform::Of(c)->LocalPosition().XY());
         return out;
     }
@@ -38,7 +38,7 @@ TEST_F(UiLayoutTest, GridPlacesActiveChildrenInCells) {
         UiGrid::Arrangement arrangement;
         int perLine;
         UiPivot pivot;
-        std::vector<Vec2> expected;  // five children, the third inactive
+        std::vector<Vector2> expected;  // five children, the third inactive
     };
     using A = UiGrid::Arrangement;
     const std::vector<Case> cases{
@@ -69,9 +69,9 @@ TEST_F(UiLayoutTest, GridSortsByNameAndRepositionsLaterAtTheEndOfTheFrame) {
     Make("b", {}, grid);
     Make("a", {}, grid);
     g->RepositionLater();
-    EXPECT_EQ(Positions(grid), (std::vector<Vec2>{{0, 0}, {0, 0}}));
+    EXPECT_EQ(Positions(grid), (std::vector<Vector2>{{0, 0}, {0, 0}}));
     Frames(1);
-    EXPECT_EQ(Positions(grid), (std::vector<Vec2>{{10, 0}, {0, 0}}));
+    EXPECT_EQ(Positions(grid), (std::vector<Vector2>{{10, 0}, {0, 0}}));
 }
 
 TEST_F(UiLayoutTest, TableSizesRowsAndColumnsByContent) {
@@ -79,8 +79,8 @@ TEST_F(UiLayoutTest, TableSizesRowsAndColumnsByContent) {
     auto* t = table->AddComponent<UiTable>();
     t->SetColumns(2);
     t->SetPadding({1, 2});
-    const std::vector<Vec2> sizes{{10, 10}, {30, 4}, {20, 6}, {5, 5}};
-    for (const Vec2 s : sizes) Widget<engine::UiWidget>(Make("Row", {50, 50}, table), s);
+    const std::vector<Vector2> sizes{{10, 10}, {30, 4}, {20, 6}, {5, 5}};
+    for (const Vector2 s : sizes) Widget<engine::UiWidget>(Make("Row", {50, 50}, table), s);
     t->Reposition();
     // Column widths 20 and 30, row heights 10 and 6; centred widgets sit half their size in.
     ExpectNear(Positions(table), {{6, -7}, {22 + 1 + 15, -4}, {1 + 10, -14 - 2 - 3}, {22 + 1 + 2.5f, -14 - 2 - 2.5f}});

@@ -21,18 +21,18 @@ using engine::Transform;
 using engine::UiButton;
 using engine::UiRoot;
 using engine::UiWidget;
-using engine::Vec2;
-using engine::Vec3;
+using engine::Vector2;
+using engine::Vector3;
 
 namespace {
 
 class UiRootTest : public enginetest::UiFixture {};
 
 TEST_F(UiRootTest, CameraMapsTheScreenToTwoUnitsOfHeight) {
-    EXPECT_EQ(UiRoot::ScreenToWorld({540, 960}), (Vec3{0, 0, 0}));
-    EXPECT_EQ(UiRoot::ScreenToWorld({540, 0}), (Vec3{0, 1, 0}));
-    EXPECT_EQ(UiRoot::WorldToScreen({-540.0f / 960, -1, 0}), (Vec2{0, 1920}));
-    EXPECT_EQ(UiRoot::ScreenToViewport({270, 480}), (Vec2{0.25f, 0.75f}));
+    EXPECT_EQ(UiRoot::ScreenToWorld({540, 960}), (Vector3{0, 0, 0}));
+    EXPECT_EQ(UiRoot::ScreenToWorld({540, 0}), (Vector3{0, 1, 0}));
+    EXPECT_EQ(UiRoot::WorldToScreen({-540.0f / 960, -1, 0}), (Vector2{0, 1920}));
+    EXPECT_EQ(UiRoot::ScreenToViewport({270, 480}), (Vector2{0.25f, 0.75f}));
     GameObject* o = Make("Box", {100, 50});
     auto* w = Widget<UiWidget>(o, {40, 20});
     const engine::Rect r = w->ScreenRect();

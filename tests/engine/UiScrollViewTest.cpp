@@ -10,7 +10,7 @@ using engine::GameObject;
 using engine::Transform;
 using engine::UiPanel;
 using engine::UiScrollView;
-using engine::Vec2;
+using engine::Vector2;
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST_F(UiScrollViewTest, DragAmountPlacesTheRegionAndIsClamped) {
 
 TEST_F(UiScrollViewTest, DragFollowsTheFingerAndSpringsBackPastTheEdges) {
     Build(10);
-    const Vec2 start = Screen(0, 0);
+    const Vector2 start = Screen(0, 0);
     Pointer({Down(start)});
     for (int i = 1; i <= 10; ++i) Pointer({Move({start.x, start.y - 30.0f * i})});  // finger up 300
     EXPECT_TRUE(scroll->IsDragging());
@@ -77,7 +77,7 @@ TEST_F(UiScrollViewTest, ContentThatFitsRestsAtTheTop) {
     Build(3);  // 300 high in a 500 region
     scroll->SetDragAmount(0, 1);
     EXPECT_NEAR(Y(), 0, 1e-3);
-    const Vec2 start = Screen(0, 0);
+    const Vector2 start = Screen(0, 0);
     Pointer({Down(start)});
     for (int i = 1; i <= 5; ++i) Pointer({Move({start.x, start.y - 40.0f * i})});
     Pointer({Up({start.x, start.y - 200})});
@@ -89,7 +89,7 @@ TEST_F(UiScrollViewTest, CenterOnBringsAChildToTheMiddle) {
     Build(10);
     GameObject* seventh = view->Child(6);
     scroll->CenterOn(seventh, true);
-    const Vec2 at = engine::UiRoot::WorldToScreen(Transform::Of(seventh)->Position());
+    const Vector2 at = engine::UiRoot::WorldToScreen(Transform::Of(seventh)->Position());
     EXPECT_NEAR(at.y, 960, 1e-2);
     scroll->SetDragAmount(0, 0);
     scroll->CenterOn(seventh);  // springs there

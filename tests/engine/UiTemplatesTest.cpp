@@ -47,14 +47,14 @@ TEST_F(UiTemplatesTest, InstantiatesACloneWhosePartsAreFoundByName) {
     EXPECT_EQ(title->Text(), "Duskhollow");
     EXPECT_FLOAT_EQ(title->FontSize(), 60);
     EXPECT_FLOAT_EQ(title->Outline(), 2);
-    EXPECT_EQ(Transform::Of(panel->FindChild("Title"))->LocalPosition(), (engine::Vec3{0, 230, 0}));
+    EXPECT_EQ(Transform::Of(panel->FindChild("Title"))->LocalPosition(), (engine::Vector3{0, 230, 0}));
     auto* gold = panel->FindChild("Label")->GetComponent<engine::UiLabel>();
     EXPECT_EQ(gold->Pivot(), engine::UiPivot::Left);
     EXPECT_EQ(gold->GetColor(), (engine::ColorF{1, 1, 0.5f, 1}));
 
     auto* back = panel->GetComponent<engine::UiSprite>();
     EXPECT_EQ(back->SpriteName(), "popup_back");
-    EXPECT_EQ(back->GetSize(), (engine::Vec2{800, 600}));
+    EXPECT_EQ(back->GetSize(), (engine::Vector2{800, 600}));
     EXPECT_TRUE(back->Touchable());
 
     EXPECT_EQ(panel->FindChild("OkBtn/Label")->GetComponent<engine::UiLabel>()->Text(), "OK");
@@ -66,7 +66,7 @@ TEST_F(UiTemplatesTest, InstantiatesACloneWhosePartsAreFoundByName) {
 
     auto* grid = panel->FindChild("Grid")->GetComponent<engine::UiGrid>();
     grid->Reposition();
-    EXPECT_EQ(Transform::Of(panel->FindChild("Grid/Star3"))->LocalPosition(), (engine::Vec3{300, 0, 0}));
+    EXPECT_EQ(Transform::Of(panel->FindChild("Grid/Star3"))->LocalPosition(), (engine::Vector3{300, 0, 0}));
 
     GameObject* second = UiTemplates::Instantiate("ui/SamplePanel", root);
     EXPECT_NE(second, panel);

@@ -12,7 +12,7 @@
 #include "engine/Ease.h"
 #include "engine/Object.h"
 #include "engine/TweenTypes.h"
-#include "engine/Vector.h"
+#include "engine/Vector3.h"
 #include "engine/WeakRef.h"
 
 namespace engine::detail {

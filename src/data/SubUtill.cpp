@@ -1,0 +1,335 @@
+#include "data/SubUtill.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "data/Globals.h"
+#include "data/LanguageManager.h"
+#include "engine/Application.h"
+#include "engine/Config.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/WallClock.h"
+#include "platform/ServiceKeys.h"
+#include "platform/Aes128Cbc.h"
+#include "platform/Invariant.h"
+#include "platform/Utf8.h"
+
+namespace {
+
+// ---- Request cipher ----
+
+constexpr std::string_view kKeySetting = "cipher.key";
+constexpr std::string_view kVectorSetting = "cipher.iv";
+constexpr std::string_view kDefaultKey = "PastelQuinoa&*()";
+constexpr std::string_view kDefaultVector = "5064018256401825";
+
+// Key and vector from the settings; wiped when the call is done.
+class CipherSettings {
+public:
+    CipherSettings()
+        : m_key(engine::Config::Get(kKeySetting, kDefaultKey)), m_vector(engine::Config::Get(kVectorSetting, kDefaultVector)) {}
+    ~CipherSettings() {
+        Wipe(m_key);
+        Wipe(m_vector);
+    }
+    CipherSettings(const CipherSettings&) = delete;
+    CipherSettings& operator=(const CipherSettings&) = delete;
+
+    // Empty when both are usable.
+    std::string Problem() const {
+        if (m_key.size() != platform::Aes128Cbc::kKeySize)
+            return "setting " + std::string(kKeySetting) + " must be 16 bytes, is " + std::to_string(m_key.size());
+        if (m_vector.size() != platform::Aes128Cbc::kBlockSize)
+            return "setting " + std::string(kVectorSetting) + " must be 16 bytes, is " + std::to_string(m_vector.size());
+        return {};
+    }
+    std::span<const std::uint8_t> Key() const { return Span(m_key); }
+    std::span<const std::uint8_t> Vector() const { return Span(m_vector); }
+
+private:
+    static std::span<const std::uint8_t> Span(const std::string& s) {
+        return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+    }
+    static void Wipe(std::string& s) {
+        volatile char* p = s.data();
+        for (std::size_t i = 0; i < s.size(); ++i) p[i] = 0;
+    }
+    std::string m_key;
+    std::string m_vector;
+};
+
+// ---- Base64 ----
+
+constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+constexpr std::array<int, 256> kBase64Values = [] {
+    std::array<int, 256> t{};
+    for (int& v : t) v = -1;
+    for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(kBase64[i])] = i;
+    return t;
+}();
+
+}  // namespace
+
+platform::Result<SubUtill::Bytes> SubUtill::EncryptStringToBytes(std::string_view plainText) {
+    if (plainText.empty()) return platform::Result<Bytes>::Failure("plainText is empty");
+    const CipherSettings settings;
+    if (const std::string problem = settings.Problem(); !problem.empty())
+        return platform::Result<Bytes>::Failure(problem);
+    const std::span<const std::uint8_t> plain(reinterpret_cast<const std::uint8_t*>(plainText.data()), plainText.size());
+    return platform::Aes128Cbc::Encrypt(settings.Key(), settings.Vector(), plain);
+}
+
+platform::Result<std::string> SubUtill::DecryptStringFromBytes(std::span<const std::uint8_t> cipherText) {
+    using R = platform::Result<std::string>;
+    if (cipherText.empty()) return R::Failure("cipherText is empty");
+    const CipherSettings settings;
+    if (const std::string problem = settings.Problem(); !problem.empty()) return R::Failure(problem);
+    platform::Result<Bytes> plain = platform::Aes128Cbc::Decrypt(settings.Key(), settings.Vector(), cipherText);
+    if (!plain) return R::Failure(plain.Error());
+    std::string_view text(reinterpret_cast<const char*>(plain.Value().data()), plain.Value().size());
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    return R::Success(platform::Utf8::Sanitize(text));
+}
+
+std::string SubUtill::Base64Encoding(std::string_view encodingText) {
+    std::string out;
+    out.reserve((encodingText.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    const auto byte = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(encodingText[k])); };
+    for (; i + 3 <= encodingText.size(); i += 3) {
+        const std::uint32_t v = byte(i) << 16 | byte(i + 1) << 8 | byte(i + 2);
+        out += kBase64[v >> 18];
+        out += kBase64[(v >> 12) & 63];
+        out += kBase64[(v >> 6) & 63];
+        out += kBase64[v & 63];
+    }
+    const std::size_t rest = encodingText.size() - i;
+    if (rest > 0) {
+        const std::uint32_t v = byte(i) << 16 | (rest == 2 ? byte(i + 1) << 8 : 0);
+        out += kBase64[v >> 18];
+        out += kBase64[(v >> 12) & 63];
+        out += rest == 2 ? kBase64[(v >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+std::string SubUtill::Base64Decoding(std::string_view decodingText) {
+    std::string symbols;
+    symbols.reserve(decodingText.size());
+    for (const char c : decodingText)
+        if (!platform::Invariant::IsSpace(c)) symbols += c;
+    if (symbols.size() % 4 != 0) return {};
+    std::size_t padding = 0;
+    while (padding < 2 && padding < symbols.size() && symbols[symbols.size() - 1 - padding] == '=') ++padding;
+    const std::size_t data = symbols.size() - padding;
+    std::string bytes;
+    bytes.reserve(symbols.size() / 4 * 3);
+    std::uint32_t acc = 0;
+    int bits = 0;
+    for (std::size_t i = 0; i < data; ++i) {
+        const int v = kBase64Values[static_cast<unsigned char>(symbols[i])];
+        if (v < 0) return {};  // outside the alphabet, or "=" before the end
+        acc = (acc << 6) | static_cast<std::uint32_t>(v);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            bytes += static_cast<char>((acc >> bits) & 0xFF);
+        }
+    }
+    return platform::Utf8::Sanitize(bytes);
+}
+
+// ---- Server time ----
+
+namespace {
+
+std::int32_t ClampToInt32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+// Whole seconds of a non-negative float, the fraction dropped; NaN and negatives give 0.
+std::int32_t WholeSeconds(float time) {
+    if (!(time > 0.0f)) return 0;
+    if (time >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(time);
+}
+
+// At least two digits.
+std::string TwoDigits(std::int32_t value) {
+    std::string text = std::to_string(value);
+    return text.size() < 2 ? "0" + text : text;
+}
+
+std::string Word(std::string_view key) { return LanguageManager::GetInst().GetText(key); }
+
+std::string DayPart(std::int32_t days) { return days > 0 ? std::to_string(days) + Word("DAY") + " " : std::string(); }
+
+}  // namespace
+
+std::int32_t SubUtill::GetServerTime() {
+    return ClampToInt32(std::int64_t{DateTimeToSecondTime(UtcNow())} + m_iServerTimeStamp);
+}
+
+std::int32_t SubUtill::DateTimeToSecondTime(DateTime dateTime) {
+    return ClampToInt32(std::chrono::floor<std::chrono::seconds>(dateTime.time_since_epoch()).count());
+}
+
+SubUtill::DateTime SubUtill::SecondTimeToDateTime(std::int32_t nowTime) {
+    return DateTime(std::chrono::seconds(nowTime));
+}
+
+SubUtill::DateTime SubUtill::UtcNow() { return DateTime(std::chrono::milliseconds(engine::WallClock::NowMilliseconds())); }
+
+std::string SubUtill::GetStringTimeBySecond(std::int32_t time) {
+    const std::int32_t t = std::max(time, 0);
+    return DayPart(t / 86400) + TwoDigits(t / 3600 % 24) + Word("HOUR") + " " + TwoDigits(t / 60 % 60) + Word("MIN") +
+           " " + TwoDigits(t % 60) + Word("SEC");
+}
+
+std::string SubUtill::GetTimeBySecond(float time) {
+    const std::int32_t t = WholeSeconds(time);
+    return DayPart(t / 86400) + TwoDigits(t / 3600 % 24) + ":" + TwoDigits(t / 60 % 60) + ":" + TwoDigits(t % 60);
+}
+
+std::string SubUtill::GetMinLimitTimeBySecond(float time) {
+    const std::int32_t t = WholeSeconds(time);
+    return TwoDigits(t / 60 % 60) + ":" + TwoDigits(t % 60);
+}
+
+// ---- Input checks ----
+
+namespace {
+
+struct CodeRange {
+    char32_t first, last;
+};
+
+// Hangul, CJK ideographs and Japanese kana.
+constexpr CodeRange kEastAsian[] = {
+    {0x1100, 0x11FF}, {0x3131, 0x318F}, {0xAC00, 0xD7AF}, {0xF900, 0xFAFF},
+    {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0x3040, 0x309F}, {0x30A0, 0x30FF},
+};
+
+bool IsEastAsian(char32_t c) {
+    return std::any_of(std::begin(kEastAsian), std::end(kEastAsian),
+                       [c](const CodeRange& r) { return c >= r.first && c <= r.last; });
+}
+
+bool IsAsciiLetterOrDigit(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// Whether the text is valid UTF-8 and every character passes.
+template <class Allowed>
+bool EveryCharacter(std::string_view text, Allowed allowed) {
+    if (!platform::Utf8::IsValid(text)) return false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t c = 0;
+        pos += platform::Utf8::Decode(text, pos, c);
+        if (!allowed(c)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SubUtill::NickNameCheck(std::string_view str) {
+    return EveryCharacter(str, [](char32_t c) { return IsAsciiLetterOrDigit(c) || c == ' ' || IsEastAsian(c); });
+}
+
+bool SubUtill::MappingIdCheck(std::string_view str) { return EveryCharacter(str, IsAsciiLetterOrDigit); }
+
+bool SubUtill::MappingPasswordCheck(std::string_view str) {
+    return EveryCharacter(str, [](char32_t c) { return !IsEastAsian(c); });
+}
+
+// ---- Random picks ----
+
+namespace {
+
+std::int64_t Weight(const std::vector<std::int32_t>& row) { return row.size() > 1 ? row[1] : 0; }
+
+}  // namespace
+
+std::int32_t SubUtill::GetTwoArrayRandomValue(const IntTwoArray& array) {
+    std::int64_t sum = 0;
+    for (const auto& row : array) sum += Weight(row);
+    // r in [1, sum]; 1 when the sum is 0 or less.
+    const int top = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max() - 1));
+    return GetTwoArrayValueByRoll(array, engine::Random::Range(1, top + 1));
+}
+
+std::int32_t SubUtill::GetTwoArrayValueByRoll(const IntTwoArray& array, std::int64_t roll) {
+    for (const auto& row : array) {
+        roll -= Weight(row);
+        if (roll <= 0) return row.empty() ? 0 : row[0];
+    }
+    return 0;
+}
+
+engine::Vector2 SubUtill::GetRandomMoveDir() {
+    const double radians = engine::Random::Range(0, 361) * std::numbers::pi / 180.0;
+    return {static_cast<float>(-std::sin(radians)), static_cast<float>(std::cos(radians))};
+}
+
+// ---- Colours, version, store link, log, quit ----
+
+engine::ColorF SubUtill::GetColor(ColorPreset preset) {
+    switch (preset) {
+        case ColorPreset::Green: return {0.075f, 0.957f, 0.0f, 1.0f};
+        case ColorPreset::Sky: return {0.0f, 0.835f, 1.0f, 1.0f};
+        case ColorPreset::Orange: return {1.0f, 0.647f, 0.0f, 1.0f};
+        case ColorPreset::Yellow: return {1.0f, 0.929f, 0.0f, 1.0f};
+        case ColorPreset::Red: return {0.973f, 0.0f, 0.0f, 1.0f};
+        case ColorPreset::White: return {1.0f, 1.0f, 1.0f, 1.0f};
+        case ColorPreset::Brown: return {0.392f, 0.196f, 0.0f, 1.0f};
+    }
+    return {1.0f, 1.0f, 1.0f, 1.0f};
+}
+
+std::string SubUtill::GetHexColor(ColorPreset preset) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    const engine::ColorF color = GetColor(preset);
+    std::string markup = "[";
+    for (const float channel : {color.r, color.g, color.b}) {
+        // nearbyint rounds a half to the even neighbour.
+        const int v = static_cast<int>(std::clamp(std::nearbyint(channel * 255.0f), 0.0f, 255.0f));
+        markup += kDigits[v >> 4];
+        markup += kDigits[v & 15];
+    }
+    return markup + "]";
+}
+
+engine::ColorF SubUtill::GetFloatColor(int r, int g, int b) {
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
+}
+
+std::string SubUtill::GetClientVer() {
+    const auto version = platform::Invariant::ParseInt32(Globals::CLIENT_VERSION);
+    const std::string digits = std::to_string(std::int64_t{version.value_or(0)} + 100);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size() && i < 3; ++i) {
+        if (i > 0) text += '.';
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string SubUtill::GetGameMarketLink() { return platform::ServiceKeys::StorePage(); }
+
+void SubUtill::ShowLog(bool value) { ShowLog(std::string_view(value ? "True" : "False")); }
+void SubUtill::ShowLog(const char* value) { ShowLog(std::string_view(value ? value : "")); }
+void SubUtill::ShowLog(std::int32_t value) { ShowLog(std::int64_t{value}); }
+void SubUtill::ShowLog(std::int64_t value) {
+    if constexpr (Globals::SHOW_LOG) ShowLog(std::string_view(platform::Invariant::FormatInt(value)));
+}
+void SubUtill::ShowLog(std::string_view value) {
+    if constexpr (Globals::SHOW_LOG) engine::Log::Info(value);
+}
+
+void SubUtill::Quit() { engine::Application::RequestQuit(); }

@@ -1,0 +1,96 @@
+#pragma once
+// Shared static helpers of the game data layer.
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/ColorPreset.h"
+#include "engine/ColorF.h"
+#include "engine/Vector2.h"
+#include "platform/Result.h"
+
+class SubUtill {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    // ---- Request cipher ----
+    // AES-128-CBC with PKCS7 padding; key and vector are the settings "cipher.key" and "cipher.iv"
+    // (16 characters each, equal to the server's). Failures come back as error texts that name no
+    // key material: an empty text or byte string, a setting of the wrong length, a cipher text that
+    // is not whole 16-byte blocks or whose padding does not check out.
+    static platform::Result<Bytes> EncryptStringToBytes(std::string_view plainText);
+    // The UTF-8 text, a leading byte-order mark dropped and invalid sequences read as U+FFFD.
+    static platform::Result<std::string> DecryptStringFromBytes(std::span<const std::uint8_t> cipherText);
+
+    // ---- Base64 ----
+    // Standard alphabet with "=" padding and no line breaks.
+    static std::string Base64Encoding(std::string_view encodingText);
+    // White space is skipped; any other fault gives "". Invalid UTF-8 reads as U+FFFD.
+    static std::string Base64Decoding(std::string_view decodingText);
+
+    // ---- Server time ----
+    // A calendar date-time, 1970-01-01 00:00 taken as UTC.
+    using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
+    // Seconds from the device's UTC clock to the server's; set by each login answer, 0 before.
+    static inline std::int32_t m_iServerTimeStamp = 0;
+    // The device's UTC clock plus the offset, in whole seconds since 1970.
+    static std::int32_t GetServerTime();
+    // Whole seconds since 1970-01-01 00:00, rounded down (so -0.5 s gives -1); held within 32 bits.
+    static std::int32_t DateTimeToSecondTime(DateTime dateTime);
+    static DateTime SecondTimeToDateTime(std::int32_t nowTime);
+    // The device's UTC clock (engine::WallClock).
+    static DateTime UtcNow();
+
+    // Duration texts, with the words of the text keys "DAY", "HOUR", "MIN" and "SEC". A negative
+    // duration reads as 0.
+    // "[<days>DAY ]<hh>HOUR <mm>MIN <ss>SEC", the day part only from one day up.
+    static std::string GetStringTimeBySecond(std::int32_t time);
+    // "[<days>DAY ]hh:mm:ss", the fraction dropped.
+    static std::string GetTimeBySecond(float time);
+    // "mm:ss" of the minutes within the hour, the fraction dropped.
+    static std::string GetMinLimitTimeBySecond(float time);
+
+    // ---- Input checks ----
+    // Each check looks at the characters of UTF-8 text; text that is not valid UTF-8 fails. An empty
+    // text passes.
+    // Hangul, ASCII letters and digits, the space, CJK ideographs and Japanese kana.
+    static bool NickNameCheck(std::string_view str);
+    // ASCII letters and digits.
+    static bool MappingIdCheck(std::string_view str);
+    // Anything but Hangul, CJK ideographs and Japanese kana.
+    static bool MappingPasswordCheck(std::string_view str);
+
+    // ---- Random picks ----
+    // Rows of 32-bit integers; a weighted table holds the value in column 0 and its weight in column 1.
+    using IntTwoArray = std::vector<std::vector<std::int32_t>>;
+    // Draws r from 1 to the sum of the weights (engine::Random) and returns GetTwoArrayValueByRoll.
+    static std::int32_t GetTwoArrayRandomValue(const IntTwoArray& array);
+    // The value of the first row whose running weight total reaches roll (from 1); 0 when none does
+    // (no rows, all weights 0). A row without a weight has weight 0.
+    static std::int32_t GetTwoArrayValueByRoll(const IntTwoArray& array, std::int64_t roll);
+    // The up vector (0, 1) turned counter-clockwise by a whole number of degrees from 0 to 360.
+    static engine::Vector2 GetRandomMoveDir();
+
+    // ---- Colours, version, store link, log, quit ----
+    // Alpha 1; a value outside the presets gives white.
+    static engine::ColorF GetColor(ColorPreset preset);
+    // The label markup that opens the preset's colour, such as "[13F400]"; "[-]" closes it.
+    static std::string GetHexColor(ColorPreset preset);
+    // r, g and b from 0 to 255; alpha 1.
+    static engine::ColorF GetFloatColor(int r, int g, int b);
+    // Globals::CLIENT_VERSION plus 100, its first three digits joined by ".": "84" gives "1.8.4".
+    static std::string GetClientVer();
+    // The app's store page (config "web.store_page").
+    static std::string GetGameMarketLink();
+    // Debug lines; written only when Globals::SHOW_LOG is set.
+    static void ShowLog(bool value);
+    static void ShowLog(std::string_view value);
+    static void ShowLog(const char* value);
+    static void ShowLog(std::int32_t value);
+    static void ShowLog(std::int64_t value);
+    // Asks the application to end after the current frame.
+    static void Quit();
+};

@@ -1,0 +1,41 @@
+#pragma once
+// A JSON object: child nodes in member order and a key index from key to child node.
+#include <string_view>
+
+#include "data/json/JsonCollection.h"
+#include "platform/OrderedDictionary.h"
+
+namespace TovikJson {
+
+class JsonObjectCollection : public JsonCollection {
+public:
+    JsonObjectCollection() : JsonObjectCollection(platform::JsonText()) {}
+    explicit JsonObjectCollection(platform::JsonText name);  // a new empty map
+    JsonObjectCollection(platform::JsonText name, const platform::JsonMap& map);
+
+    using JsonCollection::operator[];
+    // The node of that key, or null when the object has no such key.
+    JsonNode operator[](std::string_view key) const;
+
+    // Appends the node to the child list, its (name, value) to the raw map and (name, node) to the
+    // key index. JsonError for a null node or a key the object already holds; nothing changes then.
+    void Add(JsonNode node);
+
+protected:
+    void ChildListChanging() override { Detach(); }
+
+private:
+    using KeyIndex = platform::OrderedDictionary<JsonNode>;
+    void Detach();
+
+    // The raw map's own key index serves while the first m_attachedCount raw members and the
+    // child list correspond one to one (as parsing and Add keep them). A change of the child list
+    // by the base operations, or a raw map grown through another node, gives the object a key
+    // index of its own, which then stays as it is.
+    platform::JsonMap m_map;
+    bool m_attached = true;
+    std::size_t m_attachedCount = 0;
+    KeyIndex m_kObjDic;
+};
+
+}  // namespace TovikJson

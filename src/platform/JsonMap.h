@@ -1,0 +1,48 @@
+#pragma once
+// A JSON object as a map from text key to value that keeps insertion order; keys are unique and
+// compared exactly. JsonMap is a handle: copies refer to the same map, as do values made from it.
+// Request bodies are JsonMaps, written by JsonWriter.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "platform/JsonValue.h"
+#include "platform/OrderedDictionary.h"
+
+namespace platform {
+
+class JsonMap {
+public:
+    using Entry = OrderedDictionary<JsonValue>::Entry;
+
+    JsonMap() = default;  // a new empty map
+
+    std::size_t Size() const noexcept;
+    bool Empty() const noexcept { return Size() == 0; }
+    const JsonValue* Find(std::string_view key) const noexcept;
+    static constexpr std::size_t npos = OrderedDictionary<JsonValue>::npos;
+    std::size_t IndexOf(std::string_view key) const noexcept;  // npos when absent
+    bool Contains(std::string_view key) const noexcept { return Find(key) != nullptr; }
+    // Adds the member at the end; a key already held keeps its position and takes the new value.
+    void Set(JsonText key, JsonValue value);
+    void Reserve(std::size_t n);
+    // Set for every member of [first, last), moved out of the range.
+    void SetAll(Entry* first, Entry* last);
+
+    const Entry& At(std::size_t index) const;  // JsonError when out of range
+    std::vector<Entry>::const_iterator begin() const;
+    std::vector<Entry>::const_iterator end() const;
+
+    // True when both handles refer to the same map.
+    bool SameAs(const JsonMap& other) const noexcept { return m_rep.Get() == other.m_rep.Get(); }
+
+private:
+    friend class JsonValue;
+    struct Rep : detail::JsonShared {
+        OrderedDictionary<JsonValue> dict;
+    };
+    explicit JsonMap(Rep* counted) noexcept : m_rep(counted) {}
+    detail::SharedRef<Rep> m_rep;
+};
+
+}  // namespace platform

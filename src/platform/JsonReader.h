@@ -1,0 +1,22 @@
+#pragma once
+// JSON text reader. Objects become JsonMaps with their members in document order (a key that
+// occurs twice keeps its first position and takes the later value), arrays JsonLists, strings
+// texts with their escapes decoded. A number is the run of characters up to the next white space or
+// one of {}[],:" and the quotation mark: without "." it is a 64-bit integer, with "." a double, read
+// in the invariant culture; one that does not read as that kind ("1e3", "-") is 0 of that kind.
+// Anything after the first complete value is ignored.
+#include <optional>
+#include <string_view>
+
+#include "platform/JsonValue.h"
+
+namespace platform {
+
+class JsonReader {
+public:
+    // The first complete value of the text; nullopt when the text does not begin with one (empty,
+    // cut short, a missing ":", a bad escape) or nests objects and arrays deeper than kJsonMaxDepth.
+    static std::optional<JsonValue> Read(std::string_view text);
+};
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#pragma once
+// Immutable text shared between copies: up to 15 bytes are held inline, longer texts live in one
+// counted heap block, so copying a key or a text value never copies its bytes.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class JsonText {
+public:
+    JsonText() noexcept { std::memset(m_bytes, 0, sizeof m_bytes); }
+    JsonText(std::string_view text);
+    JsonText(const char* text) : JsonText(std::string_view(text)) {}
+    JsonText(const std::string& text) : JsonText(std::string_view(text)) {}
+    JsonText(const JsonText& other) noexcept {
+        std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+        if (IsHeap()) HeapBlock()->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    JsonText(JsonText&& other) noexcept {
+        std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+        std::memset(other.m_bytes, 0, sizeof m_bytes);
+    }
+    JsonText& operator=(const JsonText& other) noexcept {
+        if (this != &other) {
+            JsonText copy(other);
+            Swap(copy);
+        }
+        return *this;
+    }
+    JsonText& operator=(JsonText&& other) noexcept {
+        if (this != &other) {
+            Release();
+            std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+            std::memset(other.m_bytes, 0, sizeof m_bytes);
+        }
+        return *this;
+    }
+    ~JsonText() { Release(); }
+
+    std::string_view View() const noexcept {
+        if (IsHeap()) {
+            const Heap* h = HeapBlock();
+            return {h->Chars(), h->size};
+        }
+        return {reinterpret_cast<const char*>(m_bytes), static_cast<std::size_t>(m_bytes[kTag])};
+    }
+    operator std::string_view() const noexcept { return View(); }
+    std::string Str() const { return std::string(View()); }
+    std::size_t Size() const noexcept { return View().size(); }
+    bool Empty() const noexcept { return Size() == 0; }
+
+    void Swap(JsonText& other) noexcept {
+        unsigned char tmp[sizeof m_bytes];
+        std::memcpy(tmp, m_bytes, sizeof m_bytes);
+        std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+        std::memcpy(other.m_bytes, tmp, sizeof m_bytes);
+    }
+
+    // Hash of the text; HashOf gives the same for the same bytes. Inline texts are zero-padded, so
+    // their hash reads two words and no byte loop.
+    std::size_t Hash() const noexcept {
+        if (IsHeap()) return HashOf(View());
+        std::uint64_t w0, w1;
+        std::memcpy(&w0, m_bytes, 8);
+        std::memcpy(&w1, m_bytes + 8, 8);
+        return Mix(w0, w1);
+    }
+    static std::size_t HashOf(std::string_view text) noexcept {
+        if (text.size() <= kInline) {
+            unsigned char buf[16] = {};
+            std::memcpy(buf, text.data(), text.size());
+            buf[kTag] = static_cast<unsigned char>(text.size());
+            std::uint64_t w0, w1;
+            std::memcpy(&w0, buf, 8);
+            std::memcpy(&w1, buf + 8, 8);
+            return Mix(w0, w1);
+        }
+        std::uint64_t h = text.size();
+        const char* p = text.data();
+        std::size_t n = text.size();
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            h = Mix(h, w);
+        }
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        return Mix(h, w);
+    }
+
+    friend bool operator==(const JsonText& a, const JsonText& b) noexcept { return a.View() == b.View(); }
+    friend bool operator==(const JsonText& a, std::string_view b) noexcept { return a.View() == b; }
+    friend bool operator==(const JsonText& a, const char* b) noexcept { return a.View() == b; }
+
+private:
+    struct Heap {
+        std::atomic<std::uint32_t> refs;
+        std::size_t size;
+        const char* Chars() const { return reinterpret_cast<const char*>(this + 1); }
+        char* Chars() { return reinterpret_cast<char*>(this + 1); }
+    };
+    static constexpr std::size_t kInline = 15;
+    static constexpr std::size_t kTag = 15;
+    static constexpr unsigned char kHeapTag = 0xFF;
+
+    static std::size_t Mix(std::uint64_t a, std::uint64_t b) noexcept {
+        std::uint64_t h = (a ^ 0x9E3779B97F4A7C15ull) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 31) ^ b) * 0x94D049BB133111EBull;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+
+    bool IsHeap() const noexcept { return m_bytes[kTag] == kHeapTag; }
+    Heap* HeapBlock() const noexcept {
+        Heap* h;
+        std::memcpy(&h, m_bytes, sizeof h);
+        return h;
+    }
+    void Release() noexcept {
+        if (IsHeap()) {
+            Heap* h = HeapBlock();
+            if (h->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) FreeHeap(h);
+            std::memset(m_bytes, 0, sizeof m_bytes);
+        }
+    }
+    static void FreeHeap(Heap* h) noexcept;
+
+    alignas(8) unsigned char m_bytes[16];
+};
+
+}  // namespace platform

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/JsonList.h"
+#include "platform/JsonMap.h"
+#include "platform/JsonReader.h"
+#include "platform/JsonWriter.h"
+
+using platform::JsonReader;
+using platform::JsonValue;
+using platform::JsonWriter;
+
+namespace {
+
+// The text read and written back, or "<none>" when it does not read.
+std::string Reread(std::string_view text) {
+    const auto value = JsonReader::Read(text);
+    return value ? JsonWriter::Write(*value) : "<none>";
+}
+
+std::string Nested(int depth, std::string_view open, std::string_view close) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += open;
+    for (int i = 0; i < depth; ++i) s += close;
+    return s;
+}
+
+}  // namespace
+
+TEST(JsonReader, ReadsDocumentsByTheRules) {
+    const struct {
+        std::string_view text, expected;
+    } cases[] = {
+        {"{}", "{}"},
+        {"[]", "[]"},
+        {"null", "null"},
+        {"5", "5"},
+        {"\t\n {\"a\" : [ 1 , true,false, null ] } ", "{\"a\":[1,true,false,null]}"},
+        {"{\"x\":1.50}", "{\"x\":1.5}"},
+        // numbers: the run up to white space or {}[],:" ; without "." an integer, with "." a double
+        {"1e3", "0"},
+        {"1.0e3", "1000"},
+        {"-", "0"},
+        {"--1", "0"},
+        {"1.5abc", "0"},
+        {"1.2.3", "0"},
+        {"[1x,2]", "[0,2]"},
+        {"12345678901234567890", "0"},
+        {"-9223372036854775808", "-9223372036854775808"},
+        {"9223372036854775807", "9223372036854775807"},
+        {"5.", "5"},
+        {"-0.25", "-0.25"},
+        {"1.0e400", "0"},
+        {"007", "7"},
+        // a key given twice keeps its first place and takes the later value
+        {"{\"a\":1,\"b\":2,\"a\":3}", "{\"a\":3,\"b\":2}"},
+        // anything after the first complete value is ignored
+        {"[1,2] trailing", "[1,2]"},
+        {"{} {", "{}"},
+        {"5 6", "5"},
+        // escapes
+        {R"("\"\\\/\b\f\n\r\t")", R"("\"\\/\b\f\n\r\t")"},
+        {R"("\u00E9\uD55C")", R"("\u00e9\ud55c")"},
+        {R"("\ud83d\ude00")", R"("\ud83d\ude00")"},
+        {R"("\ud83dx")", R"("\ufffdx")"},
+        {R"("\ude00")", R"("\ufffd")"},
+        // no complete value
+        {"", "<none>"},
+        {"   ", "<none>"},
+        {"{", "<none>"},
+        {"{\"a\" 1}", "<none>"},
+        {"{\"a\":}", "<none>"},
+        {"{\"a\":1,}", "<none>"},
+        {"{\"a\":1 \"b\":2}", "<none>"},
+        {"{1:2}", "<none>"},
+        {"[1,2", "<none>"},
+        {"[1,]", "<none>"},
+        {"\"abc", "<none>"},
+        {"\"a\\", "<none>"},
+        {R"("\x")", "<none>"},
+        {R"("\u12g4")", "<none>"},
+        {R"("\u12")", "<none>"},
+        {"tru", "<none>"},
+        {"truex", "<none>"},
+        {"+1", "<none>"},
+        {"}", "<none>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Reread(c.text), c.expected) << "text: " << c.text;
+}
+
+TEST(JsonReader, NumberKinds) {
+    EXPECT_EQ(JsonReader::Read("7")->GetKind(), JsonValue::Kind::Int64);
+    EXPECT_EQ(JsonReader::Read("1e3")->GetKind(), JsonValue::Kind::Int64);
+    EXPECT_EQ(JsonReader::Read("2.0")->GetKind(), JsonValue::Kind::Double);
+    EXPECT_EQ(JsonReader::Read("1.5x")->GetKind(), JsonValue::Kind::Double);
+    EXPECT_DOUBLE_EQ(JsonReader::Read("1.0e3")->AsDouble(), 1000.0);
+}
+
+TEST(JsonReader, TextsKeepRawBytesAndDecodeEscapes) {
+    const auto v = JsonReader::Read("[\"\xED\x95\x9C\", \"a\\u0000b\", \"\\ud83d\\ude00\", \"line\\nbreak\"]");
+    ASSERT_TRUE(v);
+    const auto list = v->AsList();
+    EXPECT_EQ(list[0].AsText(), "\xED\x95\x9C");
+    EXPECT_EQ(list[1].AsText(), std::string_view("a\0b", 3));
+    EXPECT_EQ(list[2].AsText(), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(list[3].AsText(), "line\nbreak");
+}
+
+TEST(JsonReader, NestingIsBounded) {
+    EXPECT_NE(Reread(Nested(platform::kJsonMaxDepth, "[", "]")), "<none>");
+    EXPECT_EQ(Reread(Nested(platform::kJsonMaxDepth + 1, "[", "]")), "<none>");
+    const auto deepObject = [](int depth) { return Nested(depth, "{\"k\":[", "]}"); };
+    EXPECT_NE(Reread(deepObject(platform::kJsonMaxDepth / 2)), "<none>");
+    EXPECT_EQ(Reread(deepObject(platform::kJsonMaxDepth / 2 + 1)), "<none>");
+    // far deeper than the stack would take, unterminated too
+    EXPECT_EQ(Reread(std::string(200000, '[')), "<none>");
+    EXPECT_EQ(Reread(Nested(200000, "{\"a\":", "}")), "<none>");
+}
+
+TEST(JsonReader, ObjectsOfEverySizeFindDuplicateKeys) {
+    for (int n = 1; n <= 140; ++n) {
+        std::string text = "{";
+        for (int i = 0; i < n; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        text += "\"k" + std::to_string(n / 2) + "\":-1}";
+        const auto v = JsonReader::Read(text);
+        ASSERT_TRUE(v) << n;
+        platform::JsonMap map = v->AsMap();
+        ASSERT_EQ(map.Size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(map.At(static_cast<std::size_t>(n / 2)).second.AsInt64(), -1) << n;
+        for (int i = 0; i < n; ++i) {
+            const JsonValue* v = map.Find("k" + std::to_string(i));
+            ASSERT_NE(v, nullptr) << n << " " << i;
+            EXPECT_EQ(v->AsInt64(), i == n / 2 ? -1 : i);
+        }
+        EXPECT_EQ(map.Find("k" + std::to_string(n)), nullptr);
+        map.Set("added", 1);  // grows past the filled-in-bulk state
+        EXPECT_EQ(map.Find("added")->AsInt64(), 1);
+    }
+    std::string text = "{";
+    for (int i = 0; i < 100; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += "\"k3\":\"again\"}";
+    const auto v = JsonReader::Read(text);
+    ASSERT_TRUE(v);
+    const auto map = v->AsMap();
+    EXPECT_EQ(map.Size(), 100u);
+    EXPECT_EQ(map.At(3).first, "k3");
+    EXPECT_EQ(map.At(3).second.AsText(), "again");
+    ASSERT_NE(map.Find("k99"), nullptr);
+    EXPECT_EQ(map.Find("k99")->AsInt64(), 99);
+    EXPECT_EQ(map.Find("k100"), nullptr);
+}
