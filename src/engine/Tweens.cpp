@@ -155,43 +155,45 @@ void Tweens::Reset() {
     s.hooked = false;  // the frame loop dropped its callbacks
 }
 
+namespace {
+
+// A tween of one property of a component, through its getter and setter, linked to it.
+template <class T, class C>
+Tween Property(C* c, T (C::*get)() const, void (C::*set)(T), T to, float duration) {
+    if (!c) return {};
+    return Linked(Tweens::To<T>([c, get] { return (c->*get)(); }, [c, set](T v) { (c->*set)(v); }, to, duration), c);
+}
+
+// One axis of the local position (member is &Vector3::x or &Vector3::y).
+Tween MoveLocalAxis(Transform* t, float Vector3::*axis, float to, float duration) {
+    if (!t) return {};
+    return Linked(Tweens::To<float>([t, axis] { return t->LocalPosition().*axis; },
+                                    [t, axis](float v) {
+                                        Vector3 p = t->LocalPosition();
+                                        p.*axis = v;
+                                        t->SetLocalPosition(p);
+                                    },
+                                    to, duration),
+                  t);
+}
+
+}  // namespace
+
 Tween Tweens::MoveLocal(Transform* t, Vector3 to, float duration) {
-    if (!t) return {};
-    return Linked(To<Vector3>([t] { return t->LocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, to, duration), t);
+    return Property(t, &Transform::LocalPosition, &Transform::SetLocalPosition, to, duration);
 }
 
-Tween Tweens::MoveLocalX(Transform* t, float to, float duration) {
-    if (!t) return {};
-    return Linked(To<float>([t] { return t->LocalPosition().x; },
-                            [t](float v) {
-                                Vector3 p = t->LocalPosition();
-                                p.x = v;
-                                t->SetLocalPosition(p);
-                            },
-                            to, duration),
-                  t);
-}
+Tween Tweens::MoveLocalX(Transform* t, float to, float duration) { return MoveLocalAxis(t, &Vector3::x, to, duration); }
 
-Tween Tweens::MoveLocalY(Transform* t, float to, float duration) {
-    if (!t) return {};
-    return Linked(To<float>([t] { return t->LocalPosition().y; },
-                            [t](float v) {
-                                Vector3 p = t->LocalPosition();
-                                p.y = v;
-                                t->SetLocalPosition(p);
-                            },
-                            to, duration),
-                  t);
-}
+Tween Tweens::MoveLocalY(Transform* t, float to, float duration) { return MoveLocalAxis(t, &Vector3::y, to, duration); }
 
 Tween Tweens::Move(Transform* t, Vector3 worldTo, float duration) {
-    if (!t) return {};
-    return Linked(To<Vector3>([t] { return t->Position(); }, [t](Vector3 v) { t->SetPosition(v); }, worldTo, duration), t);
+    return Property(t, &Transform::Position, &Transform::SetPosition, worldTo, duration);
 }
 
 Tween Tweens::ScaleTo(Transform* t, Vector3 to, float duration) {
-    if (!t) return {};
-    return Linked(To<Vector3>([t] { return t->LocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, to, duration), t);
+    return Property(t, &Transform::LocalScale, static_cast<void (Transform::*)(Vector3)>(&Transform::SetLocalScale), to,
+                    duration);
 }
 
 Tween Tweens::ScaleTo(Transform* t, float uniform, float duration) {
@@ -199,23 +201,19 @@ Tween Tweens::ScaleTo(Transform* t, float uniform, float duration) {
 }
 
 Tween Tweens::RotateTo(Transform* t, float degrees, float duration) {
-    if (!t) return {};
-    return Linked(To<float>([t] { return t->LocalRotation(); }, [t](float v) { t->SetLocalRotation(v); }, degrees, duration), t);
+    return Property(t, &Transform::LocalRotation, &Transform::SetLocalRotation, degrees, duration);
 }
 
 Tween Tweens::Fade(UiWidget* w, float alpha, float duration) {
-    if (!w) return {};
-    return Linked(To<float>([w] { return w->Alpha(); }, [w](float v) { w->SetAlpha(v); }, alpha, duration), w);
+    return Property(w, &UiWidget::Alpha, &UiWidget::SetAlpha, alpha, duration);
 }
 
 Tween Tweens::Fade(UiPanel* p, float alpha, float duration) {
-    if (!p) return {};
-    return Linked(To<float>([p] { return p->Alpha(); }, [p](float v) { p->SetAlpha(v); }, alpha, duration), p);
+    return Property(p, &UiPanel::Alpha, &UiPanel::SetAlpha, alpha, duration);
 }
 
 Tween Tweens::ColorTo(UiWidget* w, ColorF to, float duration) {
-    if (!w) return {};
-    return Linked(To<ColorF>([w] { return w->GetColor(); }, [w](ColorF v) { w->SetColor(v); }, to, duration), w);
+    return Property(w, &UiWidget::GetColor, &UiWidget::SetColor, to, duration);
 }
 
 }  // namespace engine

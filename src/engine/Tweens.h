@@ -3,6 +3,10 @@
 // along an easing curve, through a setter; the start is read from a getter when the tween starts,
 // or given. Values may be float, int (rounded to the nearest), Vector2, Vector3 or ColorF.
 //
+// A tween whose getter, setter or callbacks touch a scene object should be linked to it
+// (Tween::SetLink), so that it ends when that object is destroyed, for example by a scene load;
+// the shortcuts below link themselves. Engine::Reset drops every tween.
+//
 // Tweens advance by the frame loop: Frame tweens after the Update hooks, Late tweens after the
 // LateUpdate hooks, Fixed tweens in each fixed step (see FrameLoop and Tween::SetUpdate). A tween
 // made during an update first moves in the next update of its kind.

@@ -92,7 +92,7 @@ template <class F>
 void Send(GameObject* o, const char* what, F&& fn) {
     if (!o) return;
     for (UiPointerTarget* t : TargetsOn(o)) {
-        if (!ExceptionReport::Guard(std::string("UI ") + what + " on \"" + o->Path() + "\"", [&] { fn(*t); })) continue;
+        ExceptionReport::Guard(std::string("UI ") + what + " on \"" + o->Path() + "\"", [&] { fn(*t); });
     }
 }
 
@@ -244,7 +244,9 @@ void UiRoot::DrawAll(Renderer& renderer) {
     }
 }
 
-void UiRoot::Awake() {
+void UiRoot::Awake() { Place(); }
+
+void UiRoot::Place() {
     Transform* t = Transform::Of(Owner());
     const float h = CanvasSize().y;
     t->SetLocalPosition({});
@@ -262,6 +264,7 @@ void UiRoot::OnDisable() {
 }
 
 void UiRoot::Update() {
+    Place();  // the canvas may have changed
     RootState& s = S();
     if (s.dispatchedFrame == Time::FrameCount()) return;
     s.dispatchedFrame = Time::FrameCount();

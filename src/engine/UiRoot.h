@@ -63,6 +63,7 @@ protected:
 
 private:
     friend class Engine;
+    void Place();
     static void Reset();
 };
 
