@@ -238,8 +238,11 @@ void UiRoot::DrawAll(Renderer& renderer) {
         }
         for (auto it = clips.rbegin(); it != clips.rend(); ++it) renderer.PushClip(*it);
         UiWidget* w = e.widget;
-        ExceptionReport::Guard("UI draw of \"" + w->Owner()->Path() + "\"",
-                               [&] { w->Draw(renderer, w->ScreenRect(), w->FinalAlpha()); });
+        try {
+            w->Draw(renderer, w->ScreenRect(), w->FinalAlpha());
+        } catch (...) {
+            ExceptionReport::Report(std::current_exception(), "UI draw of \"" + w->Owner()->Path() + "\"");
+        }
         for (std::size_t i = 0; i < clips.size(); ++i) renderer.PopClip();
     }
 }

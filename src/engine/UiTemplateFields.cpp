@@ -21,7 +21,18 @@ bool Number(const Json& j, float& out) {
 }  // namespace
 
 void UiTemplateFields::Fail(std::string_view message) const {
-    if (m_error && m_error->empty()) *m_error = m_where + ": " + std::string(message);
+    if (!m_error || !m_error->empty()) return;
+    *m_error = m_where;
+    *m_error += ": ";
+    *m_error += message;
+}
+
+void UiTemplateFields::FailField(std::string_view key, std::string_view what) const {
+    std::string message = "\"";
+    message += key;
+    message += "\" ";
+    message += what;
+    Fail(message);
 }
 
 const void* UiTemplateFields::Field(std::string_view key) const {
@@ -36,7 +47,7 @@ std::string UiTemplateFields::String(std::string_view key, std::string_view fall
     const void* f = Field(key);
     if (!f) return std::string(fallback);
     if (!J(f).is_string()) {
-        Fail("\"" + std::string(key) + "\" is not a text");
+        FailField(key, "is not a text");
         return std::string(fallback);
     }
     return J(f).get<std::string>();
@@ -47,7 +58,7 @@ float UiTemplateFields::Float(std::string_view key, float fallback) const {
     float v = 0;
     if (!f) return fallback;
     if (!Number(J(f), v)) {
-        Fail("\"" + std::string(key) + "\" is not a number");
+        FailField(key, "is not a number");
         return fallback;
     }
     return v;
@@ -58,7 +69,7 @@ int UiTemplateFields::Int(std::string_view key, int fallback) const {
     if (!f) return fallback;
     float v = 0;
     if (!Number(J(f), v) || v != std::floor(v) || std::fabs(v) > 1e8f) {
-        Fail("\"" + std::string(key) + "\" is not a whole number");
+        FailField(key, "is not a whole number");
         return fallback;
     }
     return static_cast<int>(v);
@@ -68,7 +79,7 @@ bool UiTemplateFields::Bool(std::string_view key, bool fallback) const {
     const void* f = Field(key);
     if (!f) return fallback;
     if (!J(f).is_boolean()) {
-        Fail("\"" + std::string(key) + "\" is not true or false");
+        FailField(key, "is not true or false");
         return fallback;
     }
     return J(f).get<bool>();
@@ -85,7 +96,7 @@ Vector3 UiTemplateFields::Xyz(std::string_view key, Vector3 fallback) const {
     bool ok = j.is_array() && (j.size() == 2 || j.size() == 3);
     for (std::size_t i = 0; ok && i < j.size(); ++i) ok = Number(j[i], parts[i]);
     if (!ok) {
-        Fail("\"" + std::string(key) + "\" is not a list of 2 or 3 numbers");
+        FailField(key, "is not a list of 2 or 3 numbers");
         return fallback;
     }
     return {parts[0], parts[1], parts[2]};
@@ -96,7 +107,7 @@ Vector2 UiTemplateFields::Xy(std::string_view key, Vector2 fallback) const {
     if (!f) return fallback;
     const Json& j = J(f);
     if (j.is_array() && j.size() != 2) {
-        Fail("\"" + std::string(key) + "\" is not a list of 2 numbers");
+        FailField(key, "is not a list of 2 numbers");
         return fallback;
     }
     return Xyz(key, Vector3{fallback.x, fallback.y, 0}).XY();
@@ -114,7 +125,7 @@ ColorF UiTemplateFields::Color(std::string_view key, ColorF fallback) const {
         for (std::size_t i = 0; ok && i < j.size(); ++i) ok = Number(j[i], c[i]) && c[i] >= 0 && c[i] <= 1;
         if (ok) return {c[0], c[1], c[2], c[3]};
     }
-    Fail("\"" + std::string(key) + "\" is not a colour (\"RRGGBB\", \"RRGGBBAA\" or [r, g, b(, a)] from 0 to 1)");
+    FailField(key, "is not a colour (\"RRGGBB\", \"RRGGBBAA\" or [r, g, b(, a)] from 0 to 1)");
     return fallback;
 }
 
@@ -124,12 +135,12 @@ std::vector<std::string> UiTemplateFields::Strings(std::string_view key) const {
     if (!f) return out;
     const Json& j = J(f);
     if (!j.is_array()) {
-        Fail("\"" + std::string(key) + "\" is not a list of texts");
+        FailField(key, "is not a list of texts");
         return out;
     }
     for (const Json& item : j) {
         if (!item.is_string()) {
-            Fail("\"" + std::string(key) + "\" is not a list of texts");
+            FailField(key, "is not a list of texts");
             return {};
         }
         out.push_back(item.get<std::string>());
@@ -146,8 +157,15 @@ int UiTemplateFields::Choice(std::string_view key, std::initializer_list<std::st
         ++i;
     }
     std::string list;
-    for (const std::string_view n : names) list += (list.empty() ? "" : ", ") + std::string(n);
-    Fail("\"" + std::string(key) + "\" is \"" + value + "\", not one of " + list);
+    for (const std::string_view n : names) {
+        if (!list.empty()) list += ", ";
+        list += n;
+    }
+    std::string what = "is \"";
+    what += value;
+    what += "\", not one of ";
+    what += list;
+    FailField(key, what);
     return fallback;
 }
 

@@ -39,6 +39,7 @@ public:
 
 private:
     const void* Field(std::string_view key) const;
+    void FailField(std::string_view key, std::string_view what) const;
 
     const void* m_node;
     std::string m_where;
