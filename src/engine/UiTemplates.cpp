@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/Ease.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -21,6 +22,7 @@
 #include "engine/UiSprite.h"
 #include "engine/UiTable.h"
 #include "engine/UiToggle.h"
+#include "engine/UiTweenScale.h"
 #include "engine/UiWidget.h"
 
 namespace engine {
@@ -141,6 +143,19 @@ std::map<std::string, UiTemplates::Factory, std::less<>>& Factories() {
             p->SetValue(f.Float("value", 1));
         };
         r["Root"] = [](GameObject& o, F) { o.AddComponent<UiRoot>(); };
+        r["ScaleTween"] = [](GameObject& o, F f) {
+            auto* t = o.AddComponent<UiTweenScale>();
+            t->SetFactor(f.Float("factor", t->Factor()));
+            t->SetDuration(f.Float("duration", t->Duration()));
+            t->SetLoops(f.Int("loops", -1), static_cast<LoopType>(f.Choice("loopType", {"Restart", "Yoyo"}, 1)));
+            const std::string ease = f.String("ease", "Linear");
+            if (const auto e = Easing::FromName(ease)) {
+                t->SetEase(*e);
+            } else {
+                f.Fail("\"ease\" is not the name of an easing curve");
+            }
+            t->SetUnscaled(f.Bool("unscaled", true));
+        };
         return m;
     }();
     return *factories;

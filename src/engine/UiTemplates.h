@@ -33,6 +33,8 @@
 //   Input: "value", "placeholder", "placeholderColor", "characterLimit", "label" (child path).
 //   ProgressBar: "value", "foreground" (child path).
 //   Root: the UI root (UiRoot).
+//   ScaleTween: "factor" (1.5), "duration" (0.5), "loops" (-1: forever), "loopType" (Restart,
+//     Yoyo), "ease" (an Ease name, Linear), "unscaled" (true) (UiTweenScale).
 // Game components are added to the list with Register. A file that is not such JSON, a node
 // without a name, a field of the wrong kind or an unknown component type makes the whole file
 // fail: a warning names the fault and the load gives null; nothing half-built is kept.

@@ -7,6 +7,7 @@
 
 #include "UiFixture.h"
 #include "engine/Resources.h"
+#include "engine/Tweens.h"
 #include "engine/UiButton.h"
 #include "engine/UiGrid.h"
 #include "engine/UiLabel.h"
@@ -84,6 +85,28 @@ TEST_F(UiTemplatesTest, GameComponentsTakeTheirFieldsFromTheFile) {
     ASSERT_TRUE(t) << error;
     GameObject* copy = GameObject::Instantiate(t->Root(), root);
     EXPECT_EQ(copy->FindChild("Name")->GetComponent<KeyedLabel>()->m_strLanguageKey, "INVENTORY");
+}
+
+TEST_F(UiTemplatesTest, AScaleTweenFromTheLayoutPulsesWhileShown) {
+    std::string error;
+    const auto t = UiTemplates::Parse(
+        R"({"name": "Cursor", "scale": 2, "components": [{"type": "ScaleTween", "factor": 1.5, "duration": 0.5}]})", "inline",
+        &error);
+    ASSERT_TRUE(t) << error;
+    GameObject* cursor = GameObject::Instantiate(t->Root(), root);
+    Transform* tr = Transform::Of(cursor);
+    Frames(30);
+    EXPECT_NEAR(tr->LocalScale().x, 3, 1e-3);
+    Frames(30);
+    EXPECT_NEAR(tr->LocalScale().x, 2, 1e-3) << "back again: an endless yoyo";
+    Frames(15);
+    cursor->SetActive(false);
+    EXPECT_FALSE(engine::Tweens::IsTweening(tr));
+    cursor->SetActive(true);
+    EXPECT_NEAR(tr->LocalScale().x, 2, 1e-3) << "starts again from its own scale";
+
+    EXPECT_FALSE(UiTemplates::Parse(R"({"name": "C", "components": [{"type": "ScaleTween", "ease": "Wobbly"}]})", "inline", &error));
+    EXPECT_NE(error.find("ease"), std::string::npos);
 }
 
 TEST_F(UiTemplatesTest, BadFilesGiveAWarningAndNothing) {
