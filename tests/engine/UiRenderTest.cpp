@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "UiFixture.h"
 #include "engine/Config.h"
@@ -21,7 +22,11 @@ class UiRenderTest : public enginetest::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        engine::Resources::SetRoot(DH_FIXTURES_DIR);
+        // Layouts and images share one asset folder: the sample layout plus two generated images.
+        std::filesystem::create_directories(images / "ui");
+        std::filesystem::copy_file(std::filesystem::path(DH_FIXTURES_DIR) / "ui/SamplePanel.json",
+                                   images / "ui/SamplePanel.json");
+        engine::Resources::SetRoot(images.Path());
         // White images for the backdrop and the bar, tinted by their sprites; the rest have none.
         for (const char* name : {"popup_back", "bar_fill"}) {
             SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -29,7 +34,6 @@ protected:
             ASSERT_EQ(IMG_SavePNG(img, (images / (std::string(name) + ".png")).c_str()), 0);
             SDL_FreeSurface(img);
         }
-        engine::Config::Set("assets.dir", images.Path());
         renderer = std::make_unique<engine::HeadlessRenderer>(1080, 1920);
         engine::UiRoot::SetRenderer(renderer.get());
     }
