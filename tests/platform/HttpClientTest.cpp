@@ -5,10 +5,6 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -19,6 +15,7 @@
 #include <thread>
 
 #include "platform/HttpClient.h"
+#include "support/ClosedPort.h"
 #include "support/TempFolder.h"
 
 using namespace std::chrono_literals;
@@ -73,19 +70,6 @@ private:
     std::condition_variable m_wake;
     bool m_stopping = false;
 };
-
-// A loopback port that was free a moment ago and has nothing listening on it.
-int ClosedPort() {
-    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(sock);
-    return ntohs(addr.sin_port);
-}
 
 class HttpClientTest : public testing::Test {
 protected:

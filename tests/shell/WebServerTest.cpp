@@ -3,11 +3,7 @@
 // watch on scaled time with its retry dialog, and scene forwarding.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -32,6 +28,7 @@
 #include "shell/SceneDialogHost.h"
 #include "shell/WebServer.h"
 #include "stubserver/StubGameServer.h"
+#include "support/ClosedPort.h"
 #include "support/TempFolder.h"
 
 using namespace std::chrono_literals;
@@ -112,19 +109,6 @@ struct HandOff {
 };
 
 std::ostream& operator<<(std::ostream& os, const HandOff& h) { return os << h.api << " <- " << h.text; }
-
-// A loopback port with nothing listening on it.
-int ClosedPort() {
-    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(sock);
-    return ntohs(addr.sin_port);
-}
 
 platform::JsonMap Body(std::initializer_list<std::pair<const char*, platform::JsonValue>> members) {
     platform::JsonMap map;
