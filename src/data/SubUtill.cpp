@@ -16,6 +16,7 @@
 #include "platform/ServiceKeys.h"
 #include "platform/Aes128Cbc.h"
 #include "platform/Invariant.h"
+#include "platform/JsonReader.h"
 #include "platform/Utf8.h"
 
 namespace {
@@ -252,7 +253,7 @@ bool SubUtill::MappingPasswordCheck(std::string_view str) {
 
 namespace {
 
-std::int64_t Weight(const std::vector<std::int32_t>& row) { return row.size() > 1 ? row[1] : 0; }
+std::int64_t Weight(std::span<const std::int32_t> row) { return row.size() > 1 ? row[1] : 0; }
 
 }  // namespace
 
@@ -333,3 +334,288 @@ void SubUtill::ShowLog(std::string_view value) {
 }
 
 void SubUtill::Quit() { engine::Application::RequestQuit(); }
+
+// ---- Table cells ----
+
+namespace {
+
+using platform::Invariant;
+
+constexpr std::array<bool, 256> kWordBreaks = [] {
+    std::array<bool, 256> t{};
+    for (const unsigned char c : std::string_view(" \t\n\v\f\r{}[],:\"")) t[c] = true;
+    return t;
+}();
+
+// Reads one JSON array (or array of arrays) of numbers the way the document model reads it, without
+// building nodes: the same syntax, the same number words and the same value texts.
+class ArrayScanner {
+public:
+    explicit ArrayScanner(std::string_view text) : m_p(text.data()), m_end(text.data() + text.size()) {}
+
+    // Calls element(index) for every element of the array at the cursor, with the cursor on the
+    // element's first character; element consumes it and returns false (error set) to stop.
+    template <class Element>
+    bool Array(Element&& element) {
+        SkipSpace();
+        if (m_p == m_end || *m_p != '[') return Fail("not a JSON array");
+        ++m_p;
+        SkipSpace();
+        if (m_p != m_end && *m_p == ']') {
+            ++m_p;
+            return true;
+        }
+        for (int i = 0;; ++i) {
+            SkipSpace();
+            if (!element(i)) return false;
+            SkipSpace();
+            if (m_p == m_end) return Fail("the array is not closed");
+            if (*m_p == ',') {
+                ++m_p;
+            } else if (*m_p == ']') {
+                ++m_p;
+                return true;
+            } else {
+                return Fail("\",\" or \"]\" expected after element " + std::to_string(i + 1));
+            }
+        }
+    }
+
+    bool AtArray() const { return m_p != m_end && *m_p == '['; }
+
+    // One number element into an int32 or a float, by its value's text. Null, or what is wrong.
+    template <class T>
+    const char* Number(T& out) {
+        if (m_p == m_end) return "is missing";
+        if (*m_p == '"') return Quoted(out);
+        if (*m_p != '-' && (*m_p < '0' || *m_p > '9')) return "is not a number";
+        const char* start = m_p;
+        bool dot = false;
+        while (m_p != m_end && !kWordBreaks[static_cast<unsigned char>(*m_p)]) {
+            dot |= *m_p == '.';
+            ++m_p;
+        }
+        const std::string_view word(start, static_cast<std::size_t>(m_p - start));
+        if (dot) {
+            const auto d = Invariant::ParseDouble(word);
+            if (!d) return "is not a number";
+            return FromText(Invariant::FormatDouble(*d), out);
+        }
+        std::int64_t v = 0;
+        if (!Integer(word, v)) return "is not a number";
+        if constexpr (std::is_same_v<T, std::int32_t>) {
+            if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+                return "is out of the 32-bit range";
+            out = static_cast<std::int32_t>(v);
+            return nullptr;
+        } else {
+            return FromText(Invariant::FormatInt(v), out);
+        }
+    }
+
+    const std::string& Error() const { return m_error; }
+
+    bool Fail(std::string error) {
+        m_error = std::move(error);
+        return false;
+    }
+
+private:
+    void SkipSpace() {
+        while (m_p != m_end && Invariant::IsSpace(*m_p)) ++m_p;
+    }
+
+    static bool Integer(std::string_view word, std::int64_t& v) {
+        const bool negative = word.front() == '-';
+        const std::size_t first = negative ? 1 : 0;
+        if (word.size() > first && word.size() - first <= 18) {
+            std::int64_t m = 0;
+            for (std::size_t i = first; i < word.size(); ++i) {
+                const char c = word[i];
+                if (c < '0' || c > '9') return false;
+                m = m * 10 + (c - '0');
+            }
+            v = negative ? -m : m;
+            return true;
+        }
+        const auto parsed = Invariant::ParseInt64(word);
+        if (!parsed) return false;
+        v = *parsed;
+        return true;
+    }
+
+    template <class T>
+    static const char* FromText(std::string_view text, T& out) {
+        if constexpr (std::is_same_v<T, std::int32_t>) {
+            const auto v = Invariant::ParseInt32(text);
+            if (!v) return "is not a 32-bit integer";
+            out = *v;
+        } else {
+            const auto v = Invariant::ParseFloat(text);
+            if (!v) return "is not a 32-bit float";
+            out = *v;
+        }
+        return nullptr;
+    }
+
+    // A JSON text element: its text is converted.
+    template <class T>
+    const char* Quoted(T& out) {
+        const char* start = m_p++;
+        bool escaped = false;
+        while (m_p != m_end && *m_p != '"') {
+            if (*m_p == '\\') {
+                escaped = true;
+                if (++m_p == m_end) break;
+            }
+            ++m_p;
+        }
+        if (m_p == m_end) return "is a text that is not closed";
+        ++m_p;
+        if (!escaped) return FromText(std::string_view(start + 1, static_cast<std::size_t>(m_p - start - 2)), out);
+        const auto value = platform::JsonReader::Read(std::string_view(start, static_cast<std::size_t>(m_p - start)));
+        if (!value) return "is a text with a bad escape";
+        return FromText(value->AsText(), out);
+    }
+
+    const char* m_p;
+    const char* m_end;
+    std::string m_error;
+};
+
+std::string ElementName(int index) { return "element " + std::to_string(index + 1); }
+
+template <class T>
+platform::Result<std::vector<T>> OneArray(std::string_view text) {
+    ArrayScanner scan(text);
+    std::vector<T> values;
+    const bool ok = scan.Array([&](int i) {
+        T v{};
+        if (const char* wrong = scan.Number(v)) return scan.Fail(ElementName(i) + " " + wrong);
+        values.push_back(v);
+        return true;
+    });
+    if (!ok) return platform::Result<std::vector<T>>::Failure(scan.Error());
+    return platform::Result<std::vector<T>>::Success(std::move(values));
+}
+
+// Calls row(index) for each inner array of an array of arrays, then value(row, column, v) for each
+// of its elements.
+template <class Row, class Value>
+bool ArrayOfArrays(ArrayScanner& scan, Row&& row, Value&& value) {
+    return scan.Array([&](int i) {
+        if (!scan.AtArray()) return scan.Fail(ElementName(i) + " is not an array");
+        if (!row(i)) return false;
+        return scan.Array([&](int j) {
+            std::int32_t v = 0;
+            if (const char* wrong = scan.Number(v))
+                return scan.Fail("inner array " + std::to_string(i + 1) + ", " + ElementName(j) + " " + wrong);
+            return value(i, j, v);
+        });
+    });
+}
+
+}  // namespace
+
+platform::Result<SubUtill::ColumnMap> SubUtill::SplitField(std::string_view strFields) {
+    ColumnMap columns;
+    int index = 0;
+    for (;;) {
+        const std::size_t semi = strFields.find(';');
+        if (semi == std::string_view::npos) break;
+        columns.insert_or_assign(std::string(strFields.substr(0, semi)), index++);
+        strFields.remove_prefix(semi + 1);
+    }
+    if (strFields.empty()) return platform::Result<ColumnMap>::Failure("the header's last column name is empty");
+    strFields.remove_suffix(1);
+    columns.insert_or_assign(std::string(strFields), index);
+    return platform::Result<ColumnMap>::Success(std::move(columns));
+}
+
+platform::Result<std::vector<std::int32_t>> SubUtill::GetIntOneArrayStr(std::string_view strArray) {
+    return OneArray<std::int32_t>(strArray);
+}
+
+platform::Result<std::vector<float>> SubUtill::GetFloatOneArrayStr(std::string_view strArray) {
+    return OneArray<float>(strArray);
+}
+
+platform::Result<std::vector<std::int32_t>> SubUtill::GetOneIntArrayList(std::string_view strArray) {
+    return OneArray<std::int32_t>(strArray);
+}
+
+platform::Result<IntGrid> SubUtill::GetIntTwoArrayStr(std::string_view strArray, int size) {
+    using R = platform::Result<IntGrid>;
+    if (size < 0) return R::Failure("negative column count");
+    ArrayScanner scan(strArray);
+    std::vector<std::int32_t> values;
+    int rows = 0;
+    const bool ok = ArrayOfArrays(
+        scan,
+        [&](int) {
+            ++rows;
+            values.resize(values.size() + static_cast<std::size_t>(size), 0);
+            return true;
+        },
+        [&](int i, int j, std::int32_t v) {
+            if (j >= size)
+                return scan.Fail("inner array " + std::to_string(i + 1) + " has more than " + std::to_string(size) + " values");
+            values[static_cast<std::size_t>(i) * static_cast<std::size_t>(size) + static_cast<std::size_t>(j)] = v;
+            return true;
+        });
+    if (!ok) return R::Failure(scan.Error());
+    return R::Success(IntGrid(rows, size, std::move(values)));
+}
+
+platform::Result<std::vector<std::vector<std::int32_t>>> SubUtill::GetTwoArrayList(std::string_view strArray) {
+    using R = platform::Result<std::vector<std::vector<std::int32_t>>>;
+    ArrayScanner scan(strArray);
+    std::vector<std::vector<std::int32_t>> lists;
+    const bool ok = ArrayOfArrays(
+        scan,
+        [&](int) {
+            lists.emplace_back();
+            return true;
+        },
+        [&](int, int, std::int32_t v) {
+            lists.back().push_back(v);
+            return true;
+        });
+    if (!ok) return R::Failure(scan.Error());
+    return R::Success(std::move(lists));
+}
+
+platform::Result<std::int32_t> SubUtill::GetIntCell(std::string_view strCell) {
+    const auto v = Invariant::ParseInt32(strCell);
+    if (!v) return platform::Result<std::int32_t>::Failure("not a 32-bit integer");
+    return platform::Result<std::int32_t>::Success(*v);
+}
+
+platform::Result<std::int32_t> SubUtill::GetOptionalIntCell(std::string_view strCell) {
+    if (strCell.empty()) return platform::Result<std::int32_t>::Success(0);
+    return GetIntCell(strCell);
+}
+
+platform::Result<float> SubUtill::GetFloatCell(std::string_view strCell) {
+    const auto v = Invariant::ParseFloat(strCell);
+    if (!v) return platform::Result<float>::Failure("not a number");
+    return platform::Result<float>::Success(*v);
+}
+
+platform::Result<bool> SubUtill::GetFlagOneCell(std::string_view strCell) {
+    const auto v = GetIntCell(strCell);
+    if (!v) return platform::Result<bool>::Failure("not an integer flag");
+    return platform::Result<bool>::Success(v.Value() == 1);
+}
+
+platform::Result<bool> SubUtill::GetFlagNonZeroCell(std::string_view strCell) {
+    const auto v = GetIntCell(strCell);
+    if (!v) return platform::Result<bool>::Failure("not an integer flag");
+    return platform::Result<bool>::Success(v.Value() != 0);
+}
+
+platform::Result<bool> SubUtill::GetBoolWordCell(std::string_view strCell) {
+    const auto v = Invariant::ParseBool(strCell);
+    if (!v) return platform::Result<bool>::Failure("not True or False");
+    return platform::Result<bool>::Success(*v);
+}

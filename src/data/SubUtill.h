@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/ColorPreset.h"
+#include "data/IntGrid.h"
+#include "data/TextMap.h"
 #include "engine/ColorF.h"
 #include "engine/Vector2.h"
 #include "platform/Result.h"
@@ -65,7 +67,7 @@ public:
 
     // ---- Random picks ----
     // Rows of 32-bit integers; a weighted table holds the value in column 0 and its weight in column 1.
-    using IntTwoArray = std::vector<std::vector<std::int32_t>>;
+    using IntTwoArray = IntGrid;
     // Draws r from 1 to the sum of the weights (engine::Random) and returns GetTwoArrayValueByRoll.
     static std::int32_t GetTwoArrayRandomValue(const IntTwoArray& array);
     // The value of the first row whose running weight total reaches roll (from 1); 0 when none does
@@ -93,4 +95,44 @@ public:
     static void ShowLog(std::int64_t value);
     // Asks the application to end after the current frame.
     static void Quit();
+
+    // ---- Table cells ----
+    // The cell encodings of the data tables. Each parser gives its value or an error text saying
+    // what is wrong with the cell; the table loader adds table, line and column (CsvFault).
+
+    // Column name to position.
+    using ColumnMap = TextKeyMap<int>;
+
+    // A header line: column name to position from 0. The last name loses its final character (the
+    // CR of the line end); a name that occurs again takes the later position. Fails when the last
+    // name is empty (so also for an empty line).
+    static platform::Result<ColumnMap> SplitField(std::string_view strFields);
+
+    // List and grid cells: one JSON array, white space around it allowed and anything after it
+    // ignored, as the JSON document model reads it. Elements are numbers or texts of numbers
+    // converted by their text (a double 2.0 reads as the integer 2, a text "12" as 12). Unlike the
+    // document model, which reads a number word that is no number ("1e3", "-", "12x") as 0, a cell
+    // with such a word fails: a table cell must not silently turn into zeros.
+    static platform::Result<std::vector<std::int32_t>> GetIntOneArrayStr(std::string_view strArray);
+    static platform::Result<std::vector<float>> GetFloatOneArrayStr(std::string_view strArray);
+    // An array of arrays: one row per inner array and size columns, values missing from a short
+    // inner array 0; an inner array longer than size fails.
+    static platform::Result<IntGrid> GetIntTwoArrayStr(std::string_view strArray, int size);
+    static platform::Result<std::vector<std::int32_t>> GetOneIntArrayList(std::string_view strArray);
+    // An array of arrays of any lengths.
+    static platform::Result<std::vector<std::vector<std::int32_t>>> GetTwoArrayList(std::string_view strArray);
+
+    // Scalar cells, in the invariant culture.
+    // Decimal digits with an optional sign, white space around ignored.
+    static platform::Result<std::int32_t> GetIntCell(std::string_view strCell);
+    // An integer, or 0 for an empty cell.
+    static platform::Result<std::int32_t> GetOptionalIntCell(std::string_view strCell);
+    // A decimal number with "." as the decimal point.
+    static platform::Result<float> GetFloatCell(std::string_view strCell);
+    // An integer; true when it is 1.
+    static platform::Result<bool> GetFlagOneCell(std::string_view strCell);
+    // An integer; true when it is not 0.
+    static platform::Result<bool> GetFlagNonZeroCell(std::string_view strCell);
+    // "True" or "False" in any letter case.
+    static platform::Result<bool> GetBoolWordCell(std::string_view strCell);
 };

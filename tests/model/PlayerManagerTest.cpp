@@ -97,6 +97,17 @@ TEST_F(Player, ClientSyncTakesTheLargerOfEachVersionPair) {
     }
 }
 
+TEST_F(Player, TheLocalServersClientSyncAnswerParses) {
+    const std::string text = TempFolder::ReadAll(std::string(DH_FIXTURES_DIR) + "/../../tools/stubserver/answers/open/getClientSync.json");
+    const auto answer = Object(text);
+    ASSERT_TRUE(answer);
+    const auto ret = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>((*answer)["ret"]);
+    ASSERT_TRUE(ret);
+    ASSERT_TRUE(player->ParseAssetBundleVer(*ret));
+    EXPECT_EQ(player->m_iClientVer, 84);
+    EXPECT_EQ(player->m_iAssetBundleVer, 198u);
+}
+
 TEST_F(Player, AClientSyncWithoutItsFourNumbersChangesNothing) {
     ASSERT_TRUE(player->ParseAssetBundleVer(*Object(R"({"clientVer":84,"assetBundleVer":198,"minClientVer":1,"minAssetBundleVer":1})")));
     for (const char* answer : {R"({"clientVer":84,"assetBundleVer":198,"minClientVer":90})",

@@ -1,0 +1,114 @@
+#include "data/CsvRowReader.h"
+
+#include <cstring>
+
+#include "platform/Utf8.h"
+
+namespace {
+
+constexpr std::size_t kExcerpt = 40;
+
+// The cell as a fault text shows it: cut to a few dozen bytes on a character boundary, control
+// characters as "?".
+std::string Excerpt(std::string_view cell) {
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < cell.size()) {
+        char32_t cp;
+        const std::size_t n = platform::Utf8::Decode(cell, pos, cp);
+        if (pos + n > kExcerpt) {
+            out += "...";
+            break;
+        }
+        if (cp < 0x20 || cp == 0x7F) out += '?';
+        else platform::Utf8::Append(out, cp);
+        pos += n;
+    }
+    return out;
+}
+
+}  // namespace
+
+CsvRowReader::CsvRowReader(const AssetBundle::Asset& csv) : CsvRowReader(csv.m_strName, TextOf(csv)) {}
+
+std::string_view CsvRowReader::TextOf(const AssetBundle::Asset& csv) {
+    if (!csv.m_isText) throw CsvFault(csv.m_strName, 0, "", "no text asset of this name in the bundle");
+    return csv.m_strText;
+}
+
+CsvRowReader::CsvRowReader(std::string table, std::string_view text) : m_strTable(std::move(table)), m_strText(text) {
+    const std::size_t lf = m_strText.find('\n');
+    const std::string_view header = m_strText.substr(0, lf);
+    auto columns = SubUtill::SplitField(header);
+    if (!columns) throw CsvFault(m_strTable, 1, "", columns.Error());
+    m_dColumns = std::move(columns).Value();
+    m_iBody = lf == std::string_view::npos ? m_strText.size() + 1 : lf + 1;
+    Rewind();
+}
+
+void CsvRowReader::Rewind() {
+    m_iNext = m_iBody;
+    m_iLine = 0;
+    m_lCells.clear();
+}
+
+bool CsvRowReader::Next() {
+    // A text without a final LF ends with its last line; one with it ends with an empty piece,
+    // which is skipped like every row whose first cell is empty.
+    while (m_iNext <= m_strText.size()) {
+        const char* start = m_strText.data() + m_iNext;
+        const std::size_t rest = m_strText.size() - m_iNext;
+        const void* lf = std::memchr(start, '\n', rest);
+        const std::size_t length = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : rest;
+        m_iNext += length + 1;
+        ++m_iLine;
+        if (length == 0 || *start == ';') continue;
+        Split(std::string_view(start, length));
+        m_iCall = 0;
+        return true;
+    }
+    m_lCells.clear();
+    return false;
+}
+
+void CsvRowReader::Split(std::string_view line) {
+    m_lCells.clear();
+    const char* p = line.data();
+    const char* end = p + line.size();
+    for (;;) {
+        const char* semi = static_cast<const char*>(std::memchr(p, ';', static_cast<std::size_t>(end - p)));
+        if (!semi) break;
+        m_lCells.emplace_back(p, static_cast<std::size_t>(semi - p));
+        p = semi + 1;
+    }
+    std::string_view last(p, static_cast<std::size_t>(end - p));
+    if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
+    m_lCells.push_back(last);
+}
+
+int CsvRowReader::Index(std::string_view column) {
+    if (m_iCall < m_lLookups.size() && m_lLookups[m_iCall].m_strColumn == column) return m_lLookups[m_iCall++].m_iIndex;
+    const auto it = m_dColumns.find(column);
+    if (it == m_dColumns.end()) Fail(column, "the header has no such column");
+    if (m_iCall < m_lLookups.size()) m_lLookups[m_iCall] = {std::string(column), it->second};
+    else m_lLookups.push_back({std::string(column), it->second});
+    ++m_iCall;
+    return it->second;
+}
+
+std::string_view CsvRowReader::Cell(std::string_view column) {
+    if (m_lCells.empty()) Fail(column, "no current row");
+    const int index = Index(column);
+    if (static_cast<std::size_t>(index) >= m_lCells.size())
+        Fail(column, "the row has " + std::to_string(m_lCells.size()) + " cells, the column is cell " + std::to_string(index + 1));
+    m_strLastCell = m_lCells[static_cast<std::size_t>(index)];
+    return m_strLastCell;
+}
+
+void CsvRowReader::Fail(std::string_view column, std::string reason) const {
+    throw CsvFault(m_strTable, m_lCells.empty() ? 0 : Line(), std::string(column), std::move(reason));
+}
+
+void CsvRowReader::FailCell(std::string_view column, const std::string& reason) const {
+    Fail(column, reason + " (cell \"" + Excerpt(m_strLastCell) + "\")");
+}

@@ -1,0 +1,97 @@
+#pragma once
+// Reads the rows of one table text: lines cut at LF, line 0 the header of column names (read by
+// SubUtill::SplitField), every later line a row of cells cut at ";" with no quoting. A row whose
+// first cell is empty is skipped; the last cell of a row loses a trailing CR. Cells are fetched by
+// column name and converted by their encoding; every fault throws a CsvFault naming the table, the
+// line (from 1) and the column.
+//
+//     CsvRowReader row(csv);
+//     while (row.Next()) list.push_back({.m_iId = row.Int("id"), .m_strName = row.Text("name")});
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <string_view>
+#include <vector>
+
+#include "data/AssetBundle.h"
+#include "data/CsvFault.h"
+#include "data/IntGrid.h"
+#include "data/SubUtill.h"
+
+class CsvRowReader {
+public:
+    // The asset must be a text asset: a CsvFault otherwise, and for a header whose last name is empty.
+    // The reader keeps a view of the text: the text must outlive it.
+    explicit CsvRowReader(const AssetBundle::Asset& csv);
+    CsvRowReader(std::string table, std::string_view text);
+    CsvRowReader(std::string table, std::string&& text) = delete;
+    explicit CsvRowReader(AssetBundle::Asset&& csv) = delete;
+
+    const std::string& Table() const noexcept { return m_strTable; }
+    const SubUtill::ColumnMap& Columns() const noexcept { return m_dColumns; }
+
+    // Moves to the next row that is not skipped; false after the last one.
+    bool Next();
+    // Back before the first row, for a second pass over the same rows.
+    void Rewind();
+    // Line number of the current row, from 1 (the header is line 1).
+    int Line() const noexcept { return m_iLine + 1; }
+
+    // The cell as written.
+    std::string_view Cell(std::string_view column);
+    std::string Text(std::string_view column) { return std::string(Cell(column)); }
+    std::int32_t Int(std::string_view column) { return Get(column, SubUtill::GetIntCell(Cell(column))); }
+    std::int32_t OptionalInt(std::string_view column) { return Get(column, SubUtill::GetOptionalIntCell(Cell(column))); }
+    float Float(std::string_view column) { return Get(column, SubUtill::GetFloatCell(Cell(column))); }
+    bool FlagOne(std::string_view column) { return Get(column, SubUtill::GetFlagOneCell(Cell(column))); }
+    bool FlagNonZero(std::string_view column) { return Get(column, SubUtill::GetFlagNonZeroCell(Cell(column))); }
+    bool BoolWord(std::string_view column) { return Get(column, SubUtill::GetBoolWordCell(Cell(column))); }
+    // Integer list into an array, and into a list (the two are the same here).
+    std::vector<std::int32_t> IntArray(std::string_view column) { return Get(column, SubUtill::GetIntOneArrayStr(Cell(column))); }
+    std::vector<std::int32_t> IntList(std::string_view column) { return Get(column, SubUtill::GetOneIntArrayList(Cell(column))); }
+    std::vector<float> FloatArray(std::string_view column) { return Get(column, SubUtill::GetFloatOneArrayStr(Cell(column))); }
+    IntGrid Grid(std::string_view column, int columns) { return Get(column, SubUtill::GetIntTwoArrayStr(Cell(column), columns)); }
+    std::vector<std::vector<std::int32_t>> IntLists(std::string_view column) {
+        return Get(column, SubUtill::GetTwoArrayList(Cell(column)));
+    }
+
+    // From the first row: one record per row, make(*this) for each, in row order.
+    template <class Make>
+    auto ReadAll(Make&& make) {
+        std::vector<std::invoke_result_t<Make&, CsvRowReader&>> records;
+        Rewind();
+        while (Next()) records.push_back(make(*this));
+        return records;
+    }
+
+    // A fault of the current row (a duplicate key, say).
+    [[noreturn]] void Fail(std::string_view column, std::string reason) const;
+
+private:
+    template <class T>
+    T Get(std::string_view column, platform::Result<T>&& result) {
+        if (!result) FailCell(column, result.Error());
+        return std::move(result).Value();
+    }
+    static std::string_view TextOf(const AssetBundle::Asset& csv);
+    [[noreturn]] void FailCell(std::string_view column, const std::string& reason) const;
+    int Index(std::string_view column);
+    void Split(std::string_view line);
+
+    struct Lookup {
+        std::string m_strColumn;
+        int m_iIndex;
+    };
+
+    std::string m_strTable;
+    std::string_view m_strText;
+    SubUtill::ColumnMap m_dColumns;
+    std::size_t m_iNext = 0;  // start of the next line
+    std::size_t m_iBody = 0;  // start of line 1
+    int m_iLine = 0;          // index of the current line
+    std::vector<std::string_view> m_lCells;
+    std::string_view m_strLastCell;  // the cell fetched last, for fault texts
+    // Parsers ask for the same columns in the same order on every row: the answers by call order.
+    std::vector<Lookup> m_lLookups;
+    std::size_t m_iCall = 0;
+};

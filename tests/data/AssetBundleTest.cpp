@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/AssetBundle.h"
+#include "data/CsvFixtures.h"
+#include "data/CsvManager.h"
+#include "engine/Log.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// A zip archive with the entries in order, stored uncompressed so tests can find their bytes.
+std::vector<std::uint8_t> Zip(const TempFolder& dir, const Entries& entries) {
+    const std::string path = dir / "bundle.zip";
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    EXPECT_NE(archive, nullptr);
+    for (const auto& [name, data] : entries) {
+        if (name.ends_with('/')) {
+            zip_dir_add(archive, name.c_str(), ZIP_FL_ENC_UTF_8);
+            continue;
+        }
+        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
+        const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        EXPECT_GE(index, 0);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+    }
+    EXPECT_EQ(zip_close(archive), 0);
+    std::string bytes = TempFolder::ReadAll(path);
+    // libzip refuses a name twice: "mapz" becomes a second "maps" afterwards.
+    for (std::size_t at = bytes.find("mapz"); at != std::string::npos; at = bytes.find("mapz", at)) bytes[at + 3] = 's';
+    return {bytes.begin(), bytes.end()};
+}
+
+std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+}  // namespace
+
+TEST(AssetBundle, EntriesInArchiveOrderAsTextAssets) {
+    engine::Log::SetEcho(false);
+    TempFolder dir;
+    std::vector<std::string> warnings;
+    engine::ScopedLogHook hook([&](const std::string& m, const std::string&, engine::LogType t) {
+        if (t == engine::LogType::Warning) warnings.push_back(m);
+    });
+    const auto bundle = AssetBundle::LoadFromMemory(Zip(dir, {{"maps", "id\r\n1\r\n"},
+                                                              {"tables/", ""},
+                                                              {"global", "\xEF\xBB\xBFkey;value\r\n"},
+                                                              {"picture", "\x89PNG\r\n\x1a\n\xff\xfe"},
+                                                              {"mapz", "second"},
+                                                              {"empty", ""}}));
+    ASSERT_TRUE(bundle) << bundle.Error();
+    const auto& assets = bundle.Value().GetAllAssets();
+    ASSERT_EQ(assets.size(), 5u) << "the folder entry is left out";
+    EXPECT_EQ(assets[0].m_strName, "maps");
+    EXPECT_EQ(assets[0].m_strText, "id\r\n1\r\n") << "bytes as stored, CR LF kept";
+    EXPECT_EQ(assets[1].m_strText, "key;value\r\n") << "byte-order mark dropped";
+    EXPECT_FALSE(assets[2].m_isText);
+    EXPECT_EQ(warnings, std::vector<std::string>{"bundle entry \"picture\" is not UTF-8 text"});
+    EXPECT_EQ(assets[3].m_strText, "second");
+    EXPECT_TRUE(assets[4].m_isText);
+    EXPECT_EQ(assets[4].m_strText, "");
+}
+
+TEST(AssetBundle, BrokenBundlesGiveAnErrorNotACrash) {
+    TempFolder dir;
+    const auto good = Zip(dir, {{"maps", "id;name\r\n1;The first map\r\n"}});
+    auto corrupt = good;  // a byte of the stored entry changed: its checksum fails
+    const std::string stored = "The first map";
+    const auto at = std::search(corrupt.begin(), corrupt.end(), stored.begin(), stored.end());
+    ASSERT_NE(at, corrupt.end());
+    *at = 'X';
+    const std::vector<std::uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+
+    const std::pair<const char*, std::vector<std::uint8_t>> cases[] = {
+        {"empty", {}}, {"text", Bytes("id;name\r\n1;x\r\n")}, {"corrupt", corrupt}, {"cut", cut}};
+    for (const auto& [name, bytes] : cases) {
+        const auto bundle = AssetBundle::LoadFromMemory(bytes);
+        EXPECT_FALSE(bundle) << name;
+        EXPECT_FALSE(bundle.Error().empty()) << name;
+    }
+    EXPECT_NE(AssetBundle::LoadFromMemory(corrupt).Error().find("\"maps\""), std::string::npos) << "names the entry";
+
+    const auto missing = AssetBundle::LoadFromFile(dir / "none.zip");
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.Error().find("none.zip"), std::string::npos) << missing.Error();
+}
+
+TEST(AssetBundle, TheLoaderReadsTheTablesOfABundleFile) {
+    engine::Log::SetEcho(false);
+    TempFolder dir;
+    Entries entries;
+    for (const char* name : {"map_unlock_conditions", "global"}) entries.emplace_back(name, ReadTableFixture(std::string(name) + ".csv"));
+    Zip(dir, entries);
+    auto bundle = AssetBundle::LoadFromFile(dir / "bundle.zip");
+    ASSERT_TRUE(bundle) << bundle.Error();
+
+    CsvManager::Destroy();
+    CsvManager& csv = CsvManager::GetInst();
+    csv.m_pCsvs = std::move(bundle).Value().TakeAllAssets();
+    ASSERT_NE(csv.FindCsv("global"), nullptr);
+    EXPECT_EQ(csv.FindCsv("global")->m_strText, ReadTableFixture("global.csv"));
+    const auto fault = csv.CsvFileRead();
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->Table(), "language_system") << "the first table of the load order is not in this bundle";
+    CsvManager::Destroy();
+}

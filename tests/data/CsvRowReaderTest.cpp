@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/CsvRowReader.h"
+#include "data/CsvFixtures.h"
+
+namespace {
+
+struct Person {
+    int id;
+    std::string name;
+    int hp;
+    bool operator==(const Person&) const = default;
+};
+
+std::vector<Person> People(CsvRowReader& row) {
+    std::vector<Person> people;
+    while (row.Next()) {
+        const int id = row.Int("id");
+        std::string name = row.Text("name");
+        people.push_back({id, std::move(name), id == 9 ? -1 : row.Int("hp")});
+    }
+    return people;
+}
+
+// The fault that reading with read throws.
+template <class Read>
+CsvFault FaultOf(Read&& read) {
+    try {
+        read();
+    } catch (const CsvFault& fault) {
+        return fault;
+    }
+    ADD_FAILURE() << "no fault";
+    return CsvFault("", 0, "", "");
+}
+
+}  // namespace
+
+TEST(CsvRowReader, RowsCellsAndLineEnds) {
+    // Both files: a skipped row of separators, a row with a cell past the header, a text cell
+    // last; one ends with CR LF, the other does not.
+    for (const char* file : {"format/basic.csv", "format/no_final_line_end.csv"}) {
+        const std::string text = ReadTableFixture(file);
+        CsvRowReader row("people", text);
+        EXPECT_EQ(People(row), (std::vector<Person>{{7, "Bob", 12}, {8, "Ann", 3}, {9, "Eve", -1}})) << file;
+    }
+    const std::string text = ReadTableFixture("format/basic.csv");
+    CsvRowReader row("people", text);
+    ASSERT_TRUE(row.Next());
+    EXPECT_EQ(row.Line(), 2);
+    ASSERT_TRUE(row.Next());
+    EXPECT_EQ(row.Line(), 4) << "line 3 (\";;;\") is skipped";
+    row.Rewind();
+    ASSERT_TRUE(row.Next());
+    EXPECT_EQ(row.Int("id"), 7) << "a second pass starts at the first row again";
+}
+
+TEST(CsvRowReader, LastCellLosesItsCarriageReturn) {
+    const std::string text = ReadTableFixture("format/header_trailing_separator.csv");
+    CsvRowReader row("t", text);
+    ASSERT_TRUE(row.Next());
+    EXPECT_EQ(row.Text("name"), "Bob") << "the empty last name took the CR, not name";
+    EXPECT_EQ(row.Cell(""), "");
+
+    const std::string dupText = ReadTableFixture("format/duplicate_column.csv");
+    CsvRowReader dup("t", dupText);
+    ASSERT_TRUE(dup.Next());
+    EXPECT_EQ(dup.Int("hp"), 9) << "the later of two columns of one name is read";
+}
+
+TEST(CsvRowReader, FaultsNameTableLineAndColumn) {
+    struct Case {
+        const char* file;
+        const char* column;
+        int line;
+        const char* reason;
+    } cases[] = {
+        // The CR alone makes a row of one empty cell: not skipped, and "" is no integer.
+        {"format/blank_line.csv", "id", 3, "not a 32-bit integer (cell \"\")"},
+        // LF alone: the header's last name lost its last letter.
+        {"format/lf_only.csv", "name", 2, "the header has no such column"},
+        {"format/short_row.csv", "hp", 3, "the row has 2 cells, the column is cell 3"},
+        {"format/basic.csv", "hp", 5, "not a 32-bit integer (cell \"abc\")"},
+    };
+    for (const Case& c : cases) {
+        const CsvFault fault = FaultOf([&] {
+            const std::string text = ReadTableFixture(c.file);
+            CsvRowReader row("people", text);
+            while (row.Next()) {
+                row.Int("id");
+                row.Text("name");
+                row.Int(c.column);
+            }
+        });
+        EXPECT_EQ(fault.Table(), "people") << c.file;
+        EXPECT_EQ(fault.Line(), c.line) << c.file;
+        EXPECT_EQ(fault.Column(), c.column) << c.file;
+        EXPECT_EQ(fault.Reason(), c.reason) << c.file;
+    }
+    const CsvFault empty = FaultOf([] { CsvRowReader("empty", std::string_view()); });
+    EXPECT_STREQ(empty.what(), "table \"empty\", line 1: the header's last column name is empty");
+    const AssetBundle::Asset notText{"maps", "", false};
+    const CsvFault binary = FaultOf([&] { CsvRowReader{notText}; });
+    EXPECT_STREQ(binary.what(), "table \"maps\": no text asset of this name in the bundle");
+}
+
+TEST(CsvRowReader, FaultTextsShowAShortCleanExcerpt) {
+    const std::string cell = "[" + std::string(60, '1') + "\x01]";
+    const CsvFault fault = FaultOf([&] {
+        const std::string text = "a\r\n" + cell + "\r\n";
+        CsvRowReader row("t", text);
+        row.Next();
+        row.IntArray("a");
+    });
+    EXPECT_EQ(fault.Reason(), "element 1 is not a number (cell \"[" + std::string(39, '1') + "...\")");
+    const CsvFault ctrl = FaultOf([&] {
+        CsvRowReader row("t", std::string_view("a\r\n\x01x\r\n"));
+        row.Next();
+        row.Int("a");
+    });
+    EXPECT_EQ(ctrl.Reason(), "not a 32-bit integer (cell \"?x\")");
+}

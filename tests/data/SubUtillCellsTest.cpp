@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/SubUtill.h"
+#include "data/json/JsonArrayCollection.h"
+#include "data/json/JsonTextParser.h"
+#include "support/DecimalCommaLocale.h"
+
+namespace {
+
+using Ints = std::vector<std::int32_t>;
+
+// The integer list as the document model reads it: parse, then each element's value text.
+std::optional<Ints> ByDocumentModel(std::string_view text) {
+    const auto root = TovikJson::JsonTextParser().Parse(text);
+    const auto array = std::dynamic_pointer_cast<TovikJson::JsonArrayCollection>(root);
+    if (!array) return std::nullopt;
+    Ints values;
+    for (const auto& node : *array) {
+        if (!node) return std::nullopt;
+        try {
+            values.push_back(node->GetValue().ToInt32());
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+}  // namespace
+
+TEST(SubUtillCells, HeaderNamesLoseTheLineEndOfTheLastOnly) {
+    const auto columns = SubUtill::SplitField("id;name;hp\r");
+    ASSERT_TRUE(columns) << columns.Error();
+    EXPECT_EQ(columns.Value(), (SubUtill::ColumnMap{{"id", 0}, {"name", 1}, {"hp", 2}}));
+
+    EXPECT_EQ(SubUtill::SplitField("id;name;hp").Value().count("h"), 1u) << "no CR: the last name loses a letter";
+    const auto trailing = SubUtill::SplitField("id;hp;\r").Value();
+    EXPECT_EQ(trailing.at("hp"), 1) << "the empty name after the last \";\" loses the CR";
+    EXPECT_EQ(trailing.at(""), 2);
+    EXPECT_EQ(SubUtill::SplitField("a;b;a\r").Value().at("a"), 2) << "the later position counts";
+
+    EXPECT_FALSE(SubUtill::SplitField(""));
+    EXPECT_FALSE(SubUtill::SplitField("id;name;"));
+}
+
+TEST(SubUtillCells, ScalarEncodings) {
+    EXPECT_EQ(SubUtill::GetIntCell(" -12 ").Value(), -12);
+    EXPECT_EQ(SubUtill::GetIntCell("+7").Value(), 7);
+    EXPECT_EQ(SubUtill::GetIntCell("-2147483648").Value(), INT32_MIN);
+    for (const char* bad : {"", "1.5", "12a", "2147483648", "1e3", " "})
+        EXPECT_FALSE(SubUtill::GetIntCell(bad)) << '"' << bad << '"';
+
+    EXPECT_EQ(SubUtill::GetOptionalIntCell("").Value(), 0);
+    EXPECT_EQ(SubUtill::GetOptionalIntCell("5").Value(), 5);
+    EXPECT_FALSE(SubUtill::GetOptionalIntCell(" "));
+
+    EXPECT_EQ(SubUtill::GetFlagOneCell("1").Value(), true);
+    EXPECT_EQ(SubUtill::GetFlagOneCell("2").Value(), false);
+    EXPECT_EQ(SubUtill::GetFlagNonZeroCell("2").Value(), true);
+    EXPECT_EQ(SubUtill::GetFlagNonZeroCell("0").Value(), false);
+    EXPECT_FALSE(SubUtill::GetFlagOneCell("True"));
+    EXPECT_FALSE(SubUtill::GetFlagNonZeroCell(""));
+
+    EXPECT_EQ(SubUtill::GetBoolWordCell("tRuE").Value(), true);
+    EXPECT_EQ(SubUtill::GetBoolWordCell("False").Value(), false);
+    EXPECT_FALSE(SubUtill::GetBoolWordCell("1"));
+}
+
+TEST(SubUtillCells, FloatsReadThePointWhateverTheLocale) {
+    DecimalCommaLocale comma;
+    EXPECT_FLOAT_EQ(SubUtill::GetFloatCell("1.5").Value(), 1.5f);
+    EXPECT_FLOAT_EQ(SubUtill::GetFloatCell("-0.25").Value(), -0.25f);
+    EXPECT_FALSE(SubUtill::GetFloatCell("1,5"));
+    EXPECT_EQ(SubUtill::GetFloatOneArrayStr("[1.5, 2, \"0.5\"]").Value(), (std::vector<float>{1.5f, 2.0f, 0.5f}));
+}
+
+TEST(SubUtillCells, IntegerListsAgreeWithTheDocumentModel) {
+    // Cells that the document model reads, with the values it gives.
+    const char* good[] = {"[]", " [ 3 , 5,8 ] ", "[-7]", "[2.0]", "[\"12\"]", "[\" 4 \"]", "[\"\\u0031\"]",
+                          "[1,2] trailing text", "[2147483647, -2147483648]", "[1.0e3]", "[007]"};
+    for (const char* text : good) {
+        const auto model = ByDocumentModel(text);
+        ASSERT_TRUE(model) << text;
+        const auto cell = SubUtill::GetIntOneArrayStr(text);
+        ASSERT_TRUE(cell) << text << ": " << cell.Error();
+        EXPECT_EQ(cell.Value(), *model) << text;
+        EXPECT_EQ(SubUtill::GetOneIntArrayList(text).Value(), *model) << text;
+    }
+    // Cells that are no integer list: the model fails on them too.
+    const char* bad[] = {"", "  ", "null", "5", "{}", "[", "[1,]", "[1 2]", "[1.5]", "[true]", "[null]", "[[1]]",
+                         "[\"x\"]", "[\"1\\x\"]", "[2147483648]"};
+    for (const char* text : bad) {
+        EXPECT_FALSE(ByDocumentModel(text)) << text;
+        EXPECT_FALSE(SubUtill::GetIntOneArrayStr(text)) << text;
+    }
+}
+
+TEST(SubUtillCells, NumberWordsThatAreNoNumberFailInsteadOfReadingZero) {
+    // The document model reads these words as 0; a table cell must not.
+    for (const char* text : {"[1e3]", "[-]", "[12x]", "[1.5.2]", "[--1]"}) {
+        const auto cell = SubUtill::GetIntOneArrayStr(text);
+        EXPECT_FALSE(cell) << text;
+        EXPECT_NE(cell.Error().find("element 1 is not a number"), std::string::npos) << cell.Error();
+    }
+    EXPECT_EQ(SubUtill::GetIntOneArrayStr("[1, 2, x]").Error(), "element 3 is not a number");
+    EXPECT_EQ(SubUtill::GetIntOneArrayStr("[1, 3000000000]").Error(), "element 2 is out of the 32-bit range");
+}
+
+TEST(SubUtillCells, GridsHaveTheNamedColumnCount) {
+    const auto grid = SubUtill::GetIntTwoArrayStr("[[101,30],[102]]", 2);
+    ASSERT_TRUE(grid) << grid.Error();
+    EXPECT_EQ(grid.Value(), (IntGrid{{101, 30}, {102, 0}}));
+    EXPECT_EQ(grid.Value().Columns(), 2);
+
+    EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[101,30],[102]]", 1).Error(), "inner array 1 has more than 1 values");
+    EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[]", 5).Value().Rows(), 0);
+    EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[], [1]]", 2).Value(), (IntGrid{{0, 0}, {1, 0}}));
+    EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[1,2],3]", 2).Error(), "element 2 is not an array");
+    EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[1,[2]]]", 2).Error(), "inner array 1, element 2 is not a number");
+    for (const char* bad : {"", "[1]", "[[1,2]", "[null]", "[[\"a\"]]"}) EXPECT_FALSE(SubUtill::GetIntTwoArrayStr(bad, 2)) << bad;
+}
+
+TEST(SubUtillCells, ListsOfListsKeepEachLength) {
+    EXPECT_EQ(SubUtill::GetTwoArrayList("[[1,2,3],[],[4]]").Value(), (std::vector<Ints>{{1, 2, 3}, {}, {4}}));
+    EXPECT_EQ(SubUtill::GetTwoArrayList("[]").Value(), std::vector<Ints>{});
+    EXPECT_FALSE(SubUtill::GetTwoArrayList("[1]"));
+    EXPECT_FALSE(SubUtill::GetTwoArrayList("[[1],[x]]"));
+}
