@@ -13,19 +13,6 @@ namespace {
 
 }  // namespace
 
-std::unique_ptr<GlobalManager>& GlobalManager::Instance() {
-    static std::unique_ptr<GlobalManager> instance;
-    return instance;
-}
-
-GlobalManager& GlobalManager::GetInst() {
-    auto& instance = Instance();
-    if (!instance) instance.reset(new GlobalManager());
-    return *instance;
-}
-
-void GlobalManager::Destroy() { Instance().reset(); }
-
 const std::string& GlobalManager::Value(std::string_view name) const {
     const auto it = m_dGlobalMap.find(name);
     if (it == m_dGlobalMap.end()) throw std::out_of_range("game constant \"" + std::string(name) + "\" is missing");

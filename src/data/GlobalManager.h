@@ -5,19 +5,18 @@
 // A name the map lacks, or a value that does not parse as asked, is a fault of the data bundle: the
 // lookup throws (std::out_of_range, std::invalid_argument) with the name in the message, and the
 // engine reports it as an exception.
+//
+// GetInst makes the map on first use; Destroy drops it (the login scene does), and the next GetInst
+// makes a new, empty one.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "data/SingleInstance.h"
 #include "data/TextMap.h"
 
-class GlobalManager {
+class GlobalManager : public SingleInstance<GlobalManager> {
 public:
-    static GlobalManager& GetInst();
-    // Drops the constants; the next GetInst makes a new, empty map.
-    static void Destroy();
-
     std::string GetConstValue(std::string_view name) const;
     // An optional sign and decimal digits.
     std::int32_t GetConstValue_Int(std::string_view name) const;
@@ -26,11 +25,8 @@ public:
 
     TextMap m_dGlobalMap;
 
-    GlobalManager(const GlobalManager&) = delete;
-    GlobalManager& operator=(const GlobalManager&) = delete;
-
 private:
+    friend class SingleInstance<GlobalManager>;
     GlobalManager() = default;
     const std::string& Value(std::string_view name) const;
-    static std::unique_ptr<GlobalManager>& Instance();
 };

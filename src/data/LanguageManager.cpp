@@ -35,19 +35,6 @@ const std::array<LanguageManager::Language, LanguageManager::kLanguageCount> Lan
     {"Vietnamese", "Viet", &LanguageManager::m_dVietnamese},
 }};
 
-std::unique_ptr<LanguageManager>& LanguageManager::Instance() {
-    static std::unique_ptr<LanguageManager> instance;
-    return instance;
-}
-
-LanguageManager& LanguageManager::GetInst() {
-    auto& instance = Instance();
-    if (!instance) instance.reset(new LanguageManager());
-    return *instance;
-}
-
-void LanguageManager::Destroy() { Instance().reset(); }
-
 LanguageManager::LanguageManager() {
     std::string language = engine::Settings::GetString(kLanguageSetting, "");
     if (language.empty()) language = engine::Device::SystemLanguage();

@@ -7,13 +7,13 @@
 // loader adds a key to all thirteen tables in one step (see kLanguages), and the Korean table decides
 // whether a key exists at all.
 #include <array>
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "data/SingleInstance.h"
 #include "data/TextMap.h"
 
-class LanguageManager {
+class LanguageManager : public SingleInstance<LanguageManager> {
 public:
     // One language: the name it is chosen and stored by, the column of the language tables that
     // fills it, and its table.
@@ -30,10 +30,8 @@ public:
     // The stored setting that keeps the choice.
     static constexpr std::string_view kLanguageSetting = "localLanguage";
 
-    // Makes the store (choosing the language) on first use.
-    static LanguageManager& GetInst();
-    // Drops the store; the next GetInst makes a new, empty one.
-    static void Destroy();
+    // GetInst makes the store (choosing the language) on first use; Destroy drops it, and the next
+    // GetInst makes a new, empty one.
 
     // The finished text of a key. A key the Korean table lacks comes back unchanged. Otherwise the
     // chosen language's text with every "@" turned into a line feed, then "#1", "#2" and "#3"
@@ -76,10 +74,7 @@ public:
     TextKeyMap<int> m_dNationCode;
     std::string m_strBaseLanguage;
 
-    LanguageManager(const LanguageManager&) = delete;
-    LanguageManager& operator=(const LanguageManager&) = delete;
-
 private:
+    friend class SingleInstance<LanguageManager>;
     LanguageManager();
-    static std::unique_ptr<LanguageManager>& Instance();
 };

@@ -1,46 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdio>
-#include <locale>
-
 #include "data/json/JsonObjectCollection.h"
 #include "data/json/JsonTextParser.h"
 #include "platform/Invariant.h"
 #include "platform/JsonMap.h"
 #include "platform/JsonWriter.h"
+#include "support/DecimalCommaLocale.h"
 
 using namespace TovikJson;
-
-namespace {
-
-// Switches the C and C++ locales to one that writes a decimal comma, for the test's lifetime.
-class DecimalCommaLocale {
-public:
-    DecimalCommaLocale() : m_old(std::setlocale(LC_ALL, nullptr)), m_oldCpp(std::locale()) {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
-            if (std::setlocale(LC_ALL, name)) {
-                std::locale::global(std::locale(name));
-                char buf[16];
-                std::snprintf(buf, sizeof buf, "%.1f", 1.5);
-                m_active = std::string(buf) == "1,5";
-                return;
-            }
-        }
-    }
-    ~DecimalCommaLocale() {
-        std::setlocale(LC_ALL, m_old.c_str());
-        std::locale::global(m_oldCpp);
-    }
-    bool Active() const { return m_active; }
-
-private:
-    std::string m_old;
-    std::locale m_oldCpp;
-    bool m_active = false;
-};
-
-}  // namespace
 
 TEST(JsonLocale, NumbersStayInvariantUnderADecimalCommaLocale) {
     const DecimalCommaLocale locale;

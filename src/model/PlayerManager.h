@@ -1,0 +1,131 @@
+#pragma once
+// The signed-in player: account, currencies, PvP record, counters, timestamps and one-shot flags.
+// One plain instance, created empty by GetInst and dropped by Destroy; every return to the login
+// scene drops it, so each login starts from empty state. Callers read the fields directly.
+// Texts that are ids (user serial, session id, channel id) are never written to the log.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/SingleInstance.h"
+#include "data/json/JsonObjectCollection.h"
+#include "platform/JsonMap.h"
+
+class PlayerManager : public SingleInstance<PlayerManager> {
+public:
+    // Cured mutants of one job.
+    struct CureListData {
+        int job = 0;
+        int count = 0;
+    };
+
+    // One row of the leaderboard being shown.
+    struct TopRankData {
+        int m_iRank = 0;
+        int m_iValue = 0;
+        std::string m_strUserId;    // the game-service player id
+        std::string m_strNickName;  // empty when the score carries no name
+        int m_iNationCode = 0;      // 0 when the score carries none
+    };
+
+    // Login channels (m_iChannelType).
+    static constexpr int kChannelGuest = 0;
+    static constexpr int kChannelGoogle = 1;
+    static constexpr int kChannelGameCenter = 2;
+
+    int GetGold() const { return m_iGold; }
+    int GetRuby() const { return m_iRuby; }
+    int GetFuel() const { return m_iFuel; }
+    int GetBanishPoint() const { return m_iBanishPoint; }
+    // Set the value given, without limits or events.
+    void SetGold(int gold) { m_iGold = gold; }
+    void SetRuby(int ruby) { m_iRuby = ruby; }
+    void SetFuel(int fuel) { m_iFuel = fuel; }
+    void SetBanishPoint(int banishPoint) { m_iBanishPoint = banishPoint; }
+
+    const std::string& GetNickName() const { return m_strNickName; }
+
+    int ChannelType() const { return m_iChannelType; }
+    void ChannelType(int channelType) { m_iChannelType = channelType; }
+    const std::string& ChannelId() const { return m_strChannelId; }
+    void ChannelId(std::string channelId) { m_strChannelId = std::move(channelId); }
+    const std::optional<std::string>& ChannelEmail() const { return m_strChannelEmail; }
+    const std::string& UserSrl() const { return m_strSrl; }
+
+    // "getClientSync": the required client version and the bundle version to download, each the
+    // larger of its plain and its minimum value. False, with an error line and nothing changed,
+    // when one of the four numbers is missing or not a number of its width.
+    bool ParseAssetBundleVer(const TovikJson::JsonObjectCollection& answer);
+    // "user/updateChannel" succeeded: the channel of the request's "channel" [type, id] becomes the
+    // player's, and a game-service channel becomes the stored way to log in. The answer is not read.
+    // False, with an error line and nothing changed, when the request holds no such pair.
+    bool ParseUpdateChannel(const platform::JsonMap& request);
+    // Members named by job number, valued by count; each sets the count of its job's row. Names of
+    // no row, and members that are not whole numbers, are skipped.
+    void SetCureList(const TovikJson::JsonObjectCollection& cureCounts);
+
+    // Writes the stored login settings for a channel: guest, Google Play Games and Game Center each
+    // store the id under their own key and name themselves in "LoginType"; other types write nothing.
+    static void StoreLoginSettings(int channelType, const std::string& channelId);
+
+    // Fields, in the order the login answer and the "global" block fill them.
+    std::vector<CureListData> list_CureList;
+    int m_iGold = 0;
+    int m_iRuby = 0;
+    int m_iFuel = 0;
+    int m_iBanishPoint = 0;
+    std::string m_strNickName;
+    int m_iGuideStep = 0;
+    bool m_isGuideClear = false;
+    int m_iNationCode = 0;  // -1 when the server has none
+    std::string m_strSessionId;
+    int m_iMissionClearCnt = 0;
+    int m_iShelterUpgradeCnt = 0;
+    int m_iChannelType = kChannelGuest;
+    std::string m_strChannelId;
+    std::optional<std::string> m_strChannelEmail;  // nothing sets it: "email" goes out as null
+    std::string m_strSrl;
+    int m_iLastCreateTime = 0;
+    int m_iLastDesireTime = 0;
+    int m_iLastQuestId = 0;
+    int m_iGateHP = 0;
+    int m_iPvPWin = 0;
+    int m_iPvPLose = 0;
+    int m_iPvPBP = 0;
+    int m_iProtectTime = 0;
+    int m_pvpSearchCnt = 0;
+    int m_InfinityTryCnt = 0;
+    bool m_isPvPMatch = false;
+    bool m_isPvPMatchAlram = false;  // matching has just opened; the lobby shows its alarm
+    bool m_isEndExplore = false;
+    bool m_isLobbyRandomAdBox = false;
+    int m_iLastLobbyRandomAdBoxTs = 0;
+    int m_iTodayLobbyAdCnt = 0;
+    int m_iLastLobbyAdTs = 0;
+    int m_iCreateGoldCount = 0;
+    bool m_isSkipAdVideo = false;
+    int m_skipAdCount = 0;
+    bool m_isSkipAdFoward = false;
+    bool m_isShowIgaworksPopup = false;
+    std::uint32_t m_iAssetBundleVer = 0;
+    int m_iClientVer = 0;
+    bool m_isClearTutorial = false;
+    bool m_isAllClear = false;
+    bool m_isClear = false;
+    std::string m_strTempNickName;
+    bool m_isLobbySceneRandomEventCheck = false;
+    int m_iRandomEventGold = 0;
+    bool m_isGetDailyReward = false;
+    int m_iLastDailyRewardDay = 0;
+    int m_iLevelUpFailCount = 0;
+    bool m_isChallengeExplore = false;
+    int m_MonsterDefenceSearchCnt = 0;
+    int m_MonsterDefenceStage = 0;
+    std::vector<TopRankData> m_lTopRankList;
+    std::optional<TopRankData> m_pMyRankData;
+
+private:
+    friend class SingleInstance<PlayerManager>;
+    PlayerManager() = default;
+};

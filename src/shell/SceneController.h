@@ -1,0 +1,20 @@
+#pragma once
+// Each scene has one driver object named "SceneController" that carries the scene's controller and
+// its request class. Services that live across scenes reach the current scene through the
+// interfaces those components implement.
+#include <string_view>
+
+#include "engine/GameObject.h"
+
+class SceneController {
+public:
+    static constexpr std::string_view kObjectName = "SceneController";
+
+    // The first component on the current "SceneController" that implements T, or null (no driver
+    // object, or none of its components is a T).
+    template <class T>
+    static T* Find() {
+        const engine::GameObject* driver = engine::GameObject::Find(kObjectName);
+        return driver ? driver->GetComponent<T>() : nullptr;
+    }
+};

@@ -1,0 +1,15 @@
+#include "shell/SceneDialogHost.h"
+
+#include "shell/SceneController.h"
+
+SceneDialogHost* SceneDialogHost::Find(std::initializer_list<Scene> scenes) {
+    const engine::GameObject* driver = engine::GameObject::Find(SceneController::kObjectName);
+    if (!driver) return nullptr;
+    const std::vector<SceneDialogHost*> hosts = driver->GetComponents<SceneDialogHost>();
+    for (const Scene scene : scenes) {
+        for (SceneDialogHost* host : hosts) {
+            if (host->DialogScene() == scene) return host;
+        }
+    }
+    return nullptr;
+}

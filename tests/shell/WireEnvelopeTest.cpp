@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "engine/Config.h"
+#include "shell/WireEnvelope.h"
+
+namespace {
+
+class WireEnvelopeTest : public testing::Test {
+protected:
+    void SetUp() override { engine::Config::Clear(); }
+    void TearDown() override { engine::Config::Clear(); }
+};
+
+// Reference cipher text of {"id":1} under the default key and vector (openssl command line).
+constexpr const char* kIdOneHex = "88526361793ce40e4d9738c381032be8";
+
+}  // namespace
+
+TEST_F(WireEnvelopeTest, HexReadsPairsInEitherCaseAndRefusesOtherCharacters) {
+    const struct {
+        std::string hex;
+        bool ok;
+        WireEnvelope::Bytes bytes;
+    } cases[] = {
+        {"", true, {}},
+        {"00ff7f", true, {0x00, 0xff, 0x7f}},
+        {"00FFaB", true, {0x00, 0xff, 0xab}},
+        {"abc", true, {0xab}},      // a trailing odd character is ignored
+        {"ab!", true, {0xab}},      // whatever it is
+        {"0g", false, {}},
+        {"zz00", false, {}},
+        {" 0ab", false, {}},
+        {"ab\n0", false, {}},
+        {"ab-cd", false, {}},
+    };
+    for (const auto& c : cases) {
+        const auto r = WireEnvelope::FromHex(c.hex);
+        ASSERT_EQ(r.Ok(), c.ok) << '"' << c.hex << '"';
+        if (c.ok) {
+            EXPECT_EQ(r.Value(), c.bytes) << c.hex;
+        }
+    }
+    EXPECT_NE(WireEnvelope::FromHex("00zz").Error().find("character 2"), std::string::npos);
+    EXPECT_EQ(WireEnvelope::ToHex(WireEnvelope::Bytes{0x00, 0x0a, 0xf0, 0xff}), "000af0ff");
+}
+
+TEST_F(WireEnvelopeTest, EncodeDropsLineBreaksAndTabsAndWritesLowercaseHex) {
+    EXPECT_EQ(WireEnvelope::Encode(R"({"id":1})").Value(), kIdOneHex);
+    EXPECT_EQ(WireEnvelope::Encode("{\r\n\t\"id\":1\n}\n").Value(), kIdOneHex);
+    EXPECT_FALSE(WireEnvelope::Encode("\r\n\t"));
+    EXPECT_FALSE(WireEnvelope::Encode(""));
+}
+
+TEST_F(WireEnvelopeTest, DecodeGivesTheTextBack) {
+    EXPECT_EQ(WireEnvelope::Decode(kIdOneHex).Value(), R"({"id":1})");
+    std::string upper = kIdOneHex;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(WireEnvelope::Decode(upper).Value(), R"({"id":1})");
+    EXPECT_EQ(WireEnvelope::Decode(std::string(kIdOneHex) + "7").Value(), R"({"id":1})");
+
+    // Sixteen bytes of text gain a whole block; escapes and non-ASCII text survive.
+    for (const std::string& text : {std::string(R"({"name":"abcdef"})").substr(0, 16),
+                                   std::string(R"({"name":"\ub2c9","k":"한글 / \\"})")}) {
+        const auto hex = WireEnvelope::Encode(text);
+        ASSERT_TRUE(hex) << hex.Error();
+        EXPECT_EQ(hex.Value().size() % 32, 0u);
+        EXPECT_EQ(WireEnvelope::Decode(hex.Value()).Value(), text);
+    }
+}
+
+TEST_F(WireEnvelopeTest, DecodeFailsOnBodiesThatAreNoEnvelope) {
+    const std::string good = kIdOneHex;
+    for (const std::string& bad : {std::string(), std::string("7"), std::string("<html>"), good.substr(0, 30),
+                                  good + "00", good.substr(0, 10) + "zz" + good.substr(12)}) {
+        EXPECT_FALSE(WireEnvelope::Decode(bad)) << '"' << bad << '"';
+    }
+    engine::Config::Set("cipher.key", "0123456789abcdef");
+    EXPECT_FALSE(WireEnvelope::Decode(good)) << "another key";
+}

@@ -1,0 +1,335 @@
+// The loopback stand-in server over real HTTP: envelope, scripts, faults, records and the bundle.
+#include <httplib.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Config.h"
+#include "platform/JsonMap.h"
+#include "platform/JsonReader.h"
+#include "shell/WireEnvelope.h"
+#include "stubserver/StubGameServer.h"
+#include "support/TempFolder.h"
+
+using namespace std::chrono_literals;
+using stubserver::Fault;
+using stubserver::RecordedRequest;
+using stubserver::Script;
+using stubserver::StubGameServer;
+using stubserver::UrlKind;
+
+namespace {
+
+constexpr const char* kForm = "application/x-www-form-urlencoded";
+
+std::string Hex(std::string_view text) { return WireEnvelope::Encode(text).Value(); }
+
+class StubGameServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Config::Clear();
+        const auto port = m_server.Start();
+        ASSERT_TRUE(port) << port.Error();
+        ASSERT_GT(port.Value(), 0);
+        ASSERT_EQ(m_server.BaseUrl(), "http://127.0.0.1:" + std::to_string(port.Value()));
+    }
+    void TearDown() override {
+        m_server.Stop();
+        engine::Config::Clear();
+    }
+
+    httplib::Client Client(std::chrono::milliseconds readTimeout = 5s) const {
+        httplib::Client c(m_server.BaseUrl());
+        c.set_read_timeout(readTimeout);
+        return c;
+    }
+    // A request as the game client sends it: "p", then "sessId" for play requests.
+    httplib::Result Send(const std::string& segment, const std::string& path, std::string_view body,
+                         std::optional<std::string> sessId = std::nullopt) const {
+        std::string form = "p=" + Hex(body);
+        if (sessId) form += "&sessId=" + *sessId;
+        return Client().Post(("/" + segment + "/" + path).c_str(), form, kForm);
+    }
+    httplib::Result SendForm(const std::string& url, const std::string& form, const char* type = kForm) const {
+        return Client().Post(url.c_str(), form, type);
+    }
+    RecordedRequest Last() const {
+        const auto all = m_server.Requests();
+        return all.empty() ? RecordedRequest{} : all.back();
+    }
+
+    StubGameServer m_server;
+};
+
+}  // namespace
+
+TEST_F(StubGameServerTest, AnswersInTheEnvelopeAndRecordsTheDecipheredRequest) {
+    m_server.Answer("play/shelterFloor/upgrade", "{\n  \"ret\": {\"id\": 3},\n\t\"global\": {\"postCnt\": 2}\n}\n");
+    m_server.Answer("open/getClientSync", R"({"ret":{"assetBundleVer":205}})");
+
+    const auto play = Send("play", "shelterFloor/upgrade", R"({"id":3,"slot":1,"name":"\ub2c9"})", "sess+1/2");
+    ASSERT_TRUE(play) << httplib::to_string(play.error());
+    EXPECT_EQ(play->status, 200);
+    EXPECT_EQ(WireEnvelope::Decode(play->body).Value(), R"({  "ret": {"id": 3},"global": {"postCnt": 2}})");
+    for (const char c : play->body) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f'));
+
+    const auto open = Send("open", "getClientSync", "{}");
+    ASSERT_TRUE(open);
+    EXPECT_EQ(WireEnvelope::Decode(open->body).Value(), R"({"ret":{"assetBundleVer":205}})");
+
+    const auto records = m_server.Requests();
+    ASSERT_EQ(records.size(), 2u);
+    const RecordedRequest& p = records[0];
+    EXPECT_EQ(p.method, "POST");
+    EXPECT_EQ(p.kind, UrlKind::Play);
+    EXPECT_EQ(p.path, "shelterFloor/upgrade");
+    EXPECT_EQ(p.Key(), "play/shelterFloor/upgrade");
+    EXPECT_EQ(p.body, R"({"id":3,"slot":1,"name":"\ub2c9"})");
+    EXPECT_EQ(p.sessId, "sess 1/2") << "form decoding turns + into a space";
+    ASSERT_EQ(p.fields.size(), 2u);
+    EXPECT_EQ(p.fields[0].first, "p");
+    EXPECT_EQ(p.fields[1].first, "sessId");
+    EXPECT_EQ(p.contentType, kForm);
+    EXPECT_EQ(p.status, 200);
+    EXPECT_EQ(p.error, "");
+
+    const RecordedRequest& o = records[1];
+    EXPECT_EQ(o.kind, UrlKind::Open);
+    EXPECT_EQ(o.body, "{}");
+    EXPECT_FALSE(o.sessId);
+    EXPECT_EQ(o.fields.size(), 1u);
+
+    m_server.ClearRequests();
+    EXPECT_EQ(m_server.RequestCount(), 0u);
+}
+
+TEST_F(StubGameServerTest, HandlersAnswerFromTheRequest) {
+    m_server.AnswerWith("auth/login", [](const RecordedRequest& r) {
+        const auto body = platform::JsonReader::Read(r.body);
+        return R"({"ret":{"echo":")" + std::string(body->AsMap().Find("deviceId")->AsText()) + R"("}})";
+    });
+    const auto res = Send("auth", "login", R"({"platformType":1,"deviceId":"dev-7"})");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(WireEnvelope::Decode(res->body).Value(), R"({"ret":{"echo":"dev-7"}})");
+
+    m_server.AnswerWith("auth/regist", [](const RecordedRequest&) -> std::string { throw std::runtime_error("boom"); });
+    const auto thrown = Send("auth", "regist", "{}");
+    ASSERT_TRUE(thrown);
+    EXPECT_EQ(thrown->status, 500);
+    EXPECT_EQ(Last().error, "the handler threw: boom");
+}
+
+TEST_F(StubGameServerTest, EachFaultReachesTheClientAsScripted) {
+    const std::string answer = R"({"ret":{"ok":true}})";
+    const auto decodes = [](const httplib::Result& r) { return WireEnvelope::Decode(r->body).Ok(); };
+    const struct {
+        const char* name;
+        Script script;
+        int status;
+        bool bodyDecodes;
+    } cases[] = {
+        {"plain", {.answer = answer}, 200, true},
+        {"status", {.answer = answer, .status = 503}, 503, true},
+        {"raw", {.answer = answer, .fault = Fault::Raw, .raw = "<html>oops</html>"}, 200, false},
+        {"not hex", {.answer = answer, .fault = Fault::NotHex}, 200, false},
+        {"bad cipher", {.answer = answer, .fault = Fault::BadCipher}, 200, false},
+        {"empty", {.answer = answer, .fault = Fault::Empty}, 200, false},
+        {"late", {.answer = answer, .delay = 30ms}, 200, true},
+    };
+    for (const auto& c : cases) {
+        m_server.SetScript("play/x", c.script);
+        const auto res = Send("play", "x", "{}", "s");
+        ASSERT_TRUE(res) << c.name;
+        EXPECT_EQ(res->status, c.status) << c.name;
+        EXPECT_EQ(decodes(res), c.bodyDecodes) << c.name;
+        if (c.bodyDecodes) {
+            EXPECT_EQ(WireEnvelope::Decode(res->body).Value(), answer) << c.name;
+        }
+        EXPECT_EQ(Last().status, c.status) << c.name;
+    }
+
+    m_server.SetScript("play/x", {.answer = answer, .fault = Fault::Raw, .raw = "<html>oops</html>"});
+    EXPECT_EQ(Send("play", "x", "{}", "s")->body, "<html>oops</html>");
+    m_server.SetScript("play/x", {.answer = answer, .fault = Fault::NotHex});
+    EXPECT_FALSE(WireEnvelope::FromHex(Send("play", "x", "{}", "s")->body)) << "a character is no hex digit";
+    m_server.SetScript("play/x", {.answer = answer, .fault = Fault::BadCipher});
+    const auto bad = Send("play", "x", "{}", "s");
+    EXPECT_TRUE(WireEnvelope::FromHex(bad->body)) << "reads as hex";
+    EXPECT_NE(WireEnvelope::Decode(bad->body).Error().find("does not decrypt"), std::string::npos);
+
+    m_server.SetScript("play/x", {.answer = answer, .fault = Fault::CloseConnection});
+    const auto cut = Send("play", "x", "{}", "s");
+    EXPECT_FALSE(cut) << "the connection closes before the body";
+    EXPECT_TRUE(m_server.WaitForRequests(m_server.RequestCount(), 1s));
+
+    m_server.AnswerError("play/x", 98, "line \"1\"");
+    const auto err = Send("play", "x", "{}", "s");
+    ASSERT_TRUE(err);
+    EXPECT_EQ(WireEnvelope::Decode(err->body).Value(), R"({"err":{"type":98,"msg":"line \"1\""}})");
+    EXPECT_EQ(StubGameServer::ErrAnswer(1), R"({"err":{"type":1}})");
+}
+
+TEST_F(StubGameServerTest, AnAnswerHeldBackIsRecordedAtOnceAndStopCutsTheWaitShort) {
+    m_server.SetScript("play/slow", {.answer = R"({"ret":{}})", .delay = 10min});
+    std::optional<httplib::Error> clientError;
+    std::thread client([&] {
+        httplib::Client c = Client(100ms);
+        const auto res = c.Post("/play/slow", "p=" + Hex("{}") + "&sessId=s", kForm);
+        clientError = res.error();
+    });
+    ASSERT_TRUE(m_server.WaitForRequests(1, 5s)) << "recorded before the answer goes out";
+    client.join();
+    EXPECT_EQ(clientError, httplib::Error::Read) << "the client gave up waiting";
+
+    const auto start = std::chrono::steady_clock::now();
+    m_server.Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1min) << "Stop does not wait out the delay";
+    EXPECT_FALSE(m_server.Running());
+}
+
+TEST_F(StubGameServerTest, BadRequestsAreRefusedAndRecorded) {
+    m_server.Answer("play/x", R"({"ret":{}})");
+    m_server.Answer("open/getClientSync", R"({"ret":{}})");
+    const std::string good = Hex("{}");
+    const struct {
+        const char* url;
+        std::string form;
+        const char* type;
+        int status;
+        const char* error;
+    } cases[] = {
+        {"/play/x", "p=" + good + "&sessId=s", "text/plain", 400, "not a form"},
+        {"/play/x", "sessId=s", kForm, 400, "no field \"p\""},
+        {"/play/x", "p=" + good, kForm, 400, "no field \"sessId\""},
+        {"/play/x", "p=zz&sessId=s", kForm, 400, "not hexadecimal at character 0"},
+        {"/play/x", "p=&sessId=s", kForm, 400, "cipherText is empty"},
+        {"/play/x", "p=" + good.substr(0, 30) + "&sessId=s", kForm, 400, "does not decode"},
+        {"/play/x", "p=%zz%&&=&sessId=s", kForm, 400, "not hexadecimal"},
+        {"/play/x", "p=" + Hex("hello") + "&sessId=s", kForm, 400, "not a JSON object"},
+        {"/play/x", "p=" + Hex("[1,2]") + "&sessId=s", kForm, 400, "not a JSON object"},
+        {"/play/unscripted", "p=" + good + "&sessId=s", kForm, 404, "no answer scripted for play/unscripted"},
+        {"/auth/getClientSync", "p=" + good, kForm, 404, "no answer scripted for auth/getClientSync"},
+        {"/play/", "p=" + good + "&sessId=s", kForm, 404, "not a request of the protocol"},
+        {"/game/x", "p=" + good, kForm, 404, "not a request of the protocol"},
+    };
+    for (const auto& c : cases) {
+        const auto res = SendForm(c.url, c.form, c.type);
+        ASSERT_TRUE(res) << c.url << " " << c.form;
+        EXPECT_EQ(res->status, c.status) << c.url << " " << c.form;
+        const RecordedRequest r = Last();
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+    }
+    EXPECT_EQ(m_server.RequestCount(), std::size(cases));
+    EXPECT_EQ(Last().kind, UrlKind::Other);
+    EXPECT_EQ(Last().path, "game/x");
+
+    const auto fine = Send("play", "x", "{}", "s");
+    ASSERT_TRUE(fine);
+    EXPECT_EQ(fine->status, 200) << "the server goes on";
+}
+
+TEST_F(StubGameServerTest, ServesTheBundleFromAFileOrAFolder) {
+    TempFolder dir;
+    const std::string bytes("PK\x03\x04\0\x01zip", 9);
+    TempFolder::WriteAll(dir / "bundle.zip", bytes);
+    std::filesystem::create_directories(dir / "versions");
+    TempFolder::WriteAll(dir / "versions/csv_198.duskhollow", "v198");
+    TempFolder::WriteAll(dir / "versions/csv_205.duskhollow", "v205");
+    const std::string prefix = "/global/Android/server1/AssetBundles/";
+    httplib::Client c = Client();
+
+    EXPECT_EQ(c.Get((prefix + "csv_1.duskhollow").c_str())->status, 404) << "no bundle yet";
+    EXPECT_EQ(Last().error, "no bundle is served");
+
+    m_server.ServeBundle(dir / "bundle.zip");
+    for (const char* name : {"csv_198.duskhollow", "csv_205.duskhollow"}) {
+        const auto res = c.Get((prefix + name).c_str());
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200);
+        EXPECT_EQ(res->body, bytes);
+    }
+    EXPECT_EQ(Last().kind, UrlKind::Bundle);
+    EXPECT_EQ(Last().method, "GET");
+    EXPECT_EQ(Last().path, "global/Android/server1/AssetBundles/csv_205.duskhollow");
+
+    m_server.ServeBundle(dir / "versions");
+    EXPECT_EQ(c.Get((prefix + "csv_198.duskhollow").c_str())->body, "v198");
+    EXPECT_EQ(c.Get((prefix + "csv_205.duskhollow").c_str())->body, "v205");
+    EXPECT_EQ(c.Get((prefix + "csv_7.duskhollow").c_str())->status, 404);
+    for (const char* other : {"csv_..%2Fbundle.zip.duskhollow", "csv_198.duskhollow/x", "csv_.duskhollow"}) {
+        EXPECT_EQ(c.Get((prefix + other).c_str())->status, 404) << other;
+        EXPECT_EQ(Last().kind, UrlKind::Other) << other;
+    }
+
+    m_server.SetScript("bundle", {.delay = 20ms, .status = 500});
+    EXPECT_EQ(c.Get((prefix + "csv_198.duskhollow").c_str())->status, 500);
+    m_server.SetScript("bundle", {.fault = Fault::CloseConnection});
+    EXPECT_FALSE(c.Get((prefix + "csv_198.duskhollow").c_str()));
+}
+
+TEST_F(StubGameServerTest, RecordsEveryRequestOfConcurrentClients) {
+    m_server.AnswerWith("play/n", [](const RecordedRequest& r) { return R"({"ret":)" + r.body + "}"; });
+    constexpr int kClients = 8;
+    std::vector<std::thread> clients;
+    std::vector<std::string> answers(kClients);
+    for (int i = 0; i < kClients; ++i) {
+        clients.emplace_back([&, i] {
+            const auto res = Send("play", "n", R"({"i":)" + std::to_string(i) + "}", "s");
+            if (res) answers[i] = WireEnvelope::Decode(res->body).Value();
+        });
+    }
+    for (auto& t : clients) t.join();
+    for (int i = 0; i < kClients; ++i) EXPECT_EQ(answers[i], R"({"ret":{"i":)" + std::to_string(i) + "}}");
+    std::vector<std::string> bodies;
+    for (const auto& r : m_server.Requests()) bodies.push_back(r.body);
+    std::sort(bodies.begin(), bodies.end());
+    ASSERT_EQ(bodies.size(), static_cast<std::size_t>(kClients));
+    for (int i = 0; i < kClients; ++i) EXPECT_EQ(bodies[i], R"({"i":)" + std::to_string(i) + "}");
+}
+
+TEST_F(StubGameServerTest, EnvelopeFollowsTheCipherSettings) {
+    m_server.Answer("open/getClientSync", R"({"ret":{}})");
+    engine::Config::Set("cipher.key", "0123456789abcdef");
+    engine::Config::Set("cipher.iv", "1111222233334444");
+    const auto res = Send("open", "getClientSync", "{}");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200) << Last().error;
+    EXPECT_EQ(WireEnvelope::Decode(res->body).Value(), R"({"ret":{}})");
+    engine::Config::Clear();
+    EXPECT_FALSE(WireEnvelope::Decode(res->body)) << "not the default key's";
+}
+
+TEST_F(StubGameServerTest, LoadsAnswerFilesByKindAndPath) {
+    TempFolder dir;
+    std::filesystem::create_directories(dir / "open");
+    std::filesystem::create_directories(dir / "play/shelterFloor");
+    TempFolder::WriteAll(dir / "open/getClientSync.json", "{\n  \"ret\": {\"assetBundleVer\": 198}\n}\n");
+    TempFolder::WriteAll(dir / "play/shelterFloor/upgrade.json", R"({"err":{"type":3}})");
+    TempFolder::WriteAll(dir / "play/broken.json", R"({"ret":)");
+    TempFolder::WriteAll(dir / "stray.json", "{}");
+    TempFolder::WriteAll(dir / "open/notes.txt", "not an answer");
+
+    std::vector<std::string> problems;
+    const auto loaded = m_server.LoadAnswerFolder(dir.Path(), &problems);
+    ASSERT_TRUE(loaded) << loaded.Error();
+    EXPECT_EQ(loaded.Value(), 2u);
+    std::sort(problems.begin(), problems.end());
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0], "play/broken.json: not a JSON object, skipped");
+    EXPECT_EQ(problems[1], "stray.json: not under open/, auth/ or play/, skipped");
+
+    EXPECT_EQ(WireEnvelope::Decode(Send("open", "getClientSync", "{}")->body).Value(), R"({  "ret": {"assetBundleVer": 198}})");
+    EXPECT_EQ(WireEnvelope::Decode(Send("play", "shelterFloor/upgrade", "{}", "s")->body).Value(), R"({"err":{"type":3}})");
+    EXPECT_EQ(Send("play", "broken", "{}", "s")->status, 404);
+
+    EXPECT_FALSE(m_server.LoadAnswerFolder(dir / "missing"));
+}

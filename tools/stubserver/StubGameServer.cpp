@@ -1,0 +1,457 @@
+#include "stubserver/StubGameServer.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <regex>
+#include <thread>
+
+#include "engine/AtomicFile.h"
+#include "platform/JsonMap.h"
+#include "platform/JsonReader.h"
+#include "platform/JsonWriter.h"
+#include "shell/WireEnvelope.h"
+
+namespace stubserver {
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kBundleKey = "bundle";
+constexpr std::size_t kMaxPayload = 8u << 20;
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain";
+    bool cut = false;
+};
+
+Reply Refuse(RecordedRequest& r, int status, std::string error) {
+    r.status = status;
+    r.error = std::move(error);
+    return {status, r.error + "\n", "text/plain", false};
+}
+
+// Form decoding: "+" is a space, %XX a byte; a "%" without two hex digits stays as it is.
+std::string FormDecode(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '+') {
+            out += ' ';
+            continue;
+        }
+        if (s[i] == '%' && i + 2 < s.size()) {
+            const platform::Result<WireEnvelope::Bytes> byte = WireEnvelope::FromHex(s.substr(i + 1, 2));
+            if (byte) {
+                out += static_cast<char>(byte.Value()[0]);
+                i += 2;
+                continue;
+            }
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> ParseForm(std::string_view body) {
+    std::vector<std::pair<std::string, std::string>> fields;
+    while (!body.empty()) {
+        const std::size_t amp = body.find('&');
+        const std::string_view piece = body.substr(0, amp);
+        body = amp == std::string_view::npos ? std::string_view() : body.substr(amp + 1);
+        if (piece.empty()) continue;
+        const std::size_t eq = piece.find('=');
+        fields.emplace_back(FormDecode(piece.substr(0, eq)),
+                            eq == std::string_view::npos ? std::string() : FormDecode(piece.substr(eq + 1)));
+    }
+    return fields;
+}
+
+bool IsForm(std::string_view contentType) {
+    const std::string_view type = contentType.substr(0, contentType.find(';'));
+    constexpr std::string_view kForm = "application/x-www-form-urlencoded";
+    return type.size() == kForm.size() && std::equal(type.begin(), type.end(), kForm.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+// The kind and path of a URL path.
+void Classify(const std::string& method, const std::string& urlPath, RecordedRequest& r) {
+    static const std::regex kBundle(R"(/global/Android/server1/AssetBundles/csv_[0-9]{1,10}\.duskhollow)");
+    static const std::pair<const char*, UrlKind> kSegments[] = {
+        {"/open/", UrlKind::Open}, {"/auth/", UrlKind::Auth}, {"/play/", UrlKind::Play}};
+    if (method == "POST") {
+        for (const auto& [segment, kind] : kSegments) {
+            const std::string_view s(segment);
+            if (urlPath.size() > s.size() && urlPath.starts_with(s)) {
+                r.kind = kind;
+                r.path = urlPath.substr(s.size());
+                return;
+            }
+        }
+    }
+    r.kind = method == "GET" && std::regex_match(urlPath, kBundle) ? UrlKind::Bundle : UrlKind::Other;
+    r.path = urlPath.empty() ? urlPath : urlPath.substr(1);
+}
+
+// Hex that reads but whose last block's padding byte deciphers as 0, which no key accepts.
+std::string SpoiledCipherHex() {
+    const platform::Result<std::string> hex = WireEnvelope::Encode("0123456789abcdef");  // two blocks
+    if (!hex) return "00";
+    platform::Result<WireEnvelope::Bytes> bytes = WireEnvelope::FromHex(hex.Value());
+    bytes.Value()[15] ^= 0x10;  // flips the padding byte 0x10 of the second block to 0
+    return WireEnvelope::ToHex(bytes.Value());
+}
+
+}  // namespace
+
+const char* UrlKindName(UrlKind kind) {
+    switch (kind) {
+        case UrlKind::Open: return "open";
+        case UrlKind::Auth: return "auth";
+        case UrlKind::Play: return "play";
+        case UrlKind::Bundle: return "bundle";
+        case UrlKind::Other: break;
+    }
+    return "other";
+}
+
+const std::string* RecordedRequest::Field(std::string_view name) const {
+    for (const auto& [key, value] : fields)
+        if (key == name) return &value;
+    return nullptr;
+}
+
+std::string RecordedRequest::Key() const {
+    if (kind == UrlKind::Bundle) return kBundleKey;
+    return std::string(UrlKindName(kind)) + "/" + path;
+}
+
+struct StubGameServer::Impl {
+    explicit Impl(Options o) : options(std::move(o)) {}
+
+    Options options;
+    httplib::Server http;
+    std::thread thread;
+    std::atomic<int> port{0};
+    std::atomic<bool> listenEnded{false};
+
+    mutable std::mutex mutex;  // scripts, bundle, records
+    mutable std::condition_variable recorded;
+    std::map<std::string, Script, std::less<>> scripts;
+    std::string bundle;
+    std::vector<RecordedRequest> records;
+
+    std::mutex stopMutex;
+    std::condition_variable stopSignal;
+    bool stopping = false;
+
+    std::mutex observerMutex;
+
+    void Serve(const httplib::Request& req, httplib::Response& res);
+    Reply Decide(const httplib::Request& req, RecordedRequest& r, std::chrono::milliseconds& delay);
+    Reply Envelope(const Script& script, RecordedRequest& r);
+    Reply Bundle(const Script* script, RecordedRequest& r);
+    void Record(const RecordedRequest& r);
+};
+
+void StubGameServer::Impl::Serve(const httplib::Request& req, httplib::Response& res) {
+    RecordedRequest r;
+    std::chrono::milliseconds delay{0};
+    Reply reply = Decide(req, r, delay);
+    Record(r);
+    if (delay.count() > 0) {
+        std::unique_lock lock(stopMutex);
+        stopSignal.wait_for(lock, delay, [this] { return stopping; });
+    }
+    res.status = reply.status;
+    if (reply.cut) {
+        // Announces a body, then fails while writing it, so the connection closes.
+        res.set_content_provider(std::max<std::size_t>(reply.body.size(), 1), reply.contentType,
+                                 [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    } else {
+        res.set_content(reply.body, reply.contentType);
+    }
+}
+
+Reply StubGameServer::Impl::Decide(const httplib::Request& req, RecordedRequest& r, std::chrono::milliseconds& delay) {
+    r.method = req.method;
+    r.contentType = req.get_header_value("Content-Type");
+    Classify(req.method, req.path, r);
+
+    std::optional<Script> script;
+    {
+        std::lock_guard lock(mutex);
+        if (const auto it = scripts.find(r.Key()); it != scripts.end()) script = it->second;
+    }
+    if (r.kind == UrlKind::Bundle) {
+        if (script) delay = script->delay;
+        return Bundle(script ? &*script : nullptr, r);
+    }
+    if (r.kind == UrlKind::Other) return Refuse(r, 404, "not a request of the protocol");
+
+    if (!IsForm(r.contentType)) return Refuse(r, 400, "not a form (Content-Type \"" + r.contentType + "\")");
+    r.fields = ParseForm(req.body);
+    if (const std::string* s = r.Field("sessId")) r.sessId = *s;
+    const std::string* p = r.Field("p");
+    if (p == nullptr) return Refuse(r, 400, "no field \"p\"");
+    if (r.kind == UrlKind::Play && !r.sessId) return Refuse(r, 400, "no field \"sessId\"");
+    platform::Result<std::string> text = WireEnvelope::Decode(*p);
+    if (!text) return Refuse(r, 400, "field \"p\" does not decode: " + text.Error());
+    r.body = std::move(text).Value();
+    const std::optional<platform::JsonValue> json = platform::JsonReader::Read(r.body);
+    if (!json || !json->IsMap()) return Refuse(r, 400, "the body is not a JSON object");
+    if (!script) return Refuse(r, 404, "no answer scripted for " + r.Key());
+
+    delay = script->delay;
+    return Envelope(*script, r);
+}
+
+Reply StubGameServer::Impl::Envelope(const Script& script, RecordedRequest& r) {
+    std::string answer = script.answer;
+    if (script.handler) {
+        try {
+            answer = script.handler(r);
+        } catch (const std::exception& e) {
+            return Refuse(r, 500, std::string("the handler threw: ") + e.what());
+        } catch (...) {
+            return Refuse(r, 500, "the handler threw");
+        }
+    }
+    Reply reply;
+    reply.status = r.status = script.status;
+    switch (script.fault) {
+        case Fault::Raw: reply.body = script.raw; return reply;
+        case Fault::Empty: return reply;
+        case Fault::BadCipher: reply.body = SpoiledCipherHex(); return reply;
+        case Fault::None:
+        case Fault::NotHex:
+        case Fault::CloseConnection: break;
+    }
+    platform::Result<std::string> hex = WireEnvelope::Encode(answer);
+    if (!hex) return Refuse(r, 500, "the scripted answer does not encode: " + hex.Error());
+    reply.body = std::move(hex).Value();
+    if (script.fault == Fault::NotHex) reply.body[reply.body.size() / 2] = 'z';
+    reply.cut = script.fault == Fault::CloseConnection;
+    return reply;
+}
+
+Reply StubGameServer::Impl::Bundle(const Script* script, RecordedRequest& r) {
+    std::string source;
+    {
+        std::lock_guard lock(mutex);
+        source = bundle;
+    }
+    if (source.empty()) return Refuse(r, 404, "no bundle is served");
+    std::filesystem::path file(source);
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) file /= std::filesystem::path(r.path).filename();
+    std::string why;
+    std::optional<std::string> data = engine::AtomicFile::Read(file.string(), &why);
+    if (!data) return Refuse(r, 404, "bundle file " + file.string() + " cannot be read: " + why);
+
+    Reply reply;
+    reply.contentType = "application/octet-stream";
+    reply.body = std::move(*data);
+    if (script) {
+        reply.status = script->status;
+        if (script->fault == Fault::Raw) reply.body = script->raw;
+        if (script->fault == Fault::Empty) reply.body.clear();
+        reply.cut = script->fault == Fault::CloseConnection;
+    }
+    r.status = reply.status;
+    return reply;
+}
+
+void StubGameServer::Impl::Record(const RecordedRequest& r) {
+    {
+        std::lock_guard lock(mutex);
+        records.push_back(r);
+    }
+    recorded.notify_all();
+    if (options.onRequest) {
+        std::lock_guard lock(observerMutex);
+        options.onRequest(r);
+    }
+}
+
+StubGameServer::StubGameServer() : StubGameServer(Options{}) {}
+
+StubGameServer::StubGameServer(Options options) : m_impl(std::make_unique<Impl>(std::move(options))) {
+    httplib::Server& http = m_impl->http;
+    // One request per connection and short waits for idle sockets, so Stop never waits long.
+    http.set_keep_alive_max_count(1);
+    http.set_keep_alive_timeout(1);
+    http.set_read_timeout(2, 0);
+    http.set_write_timeout(2, 0);
+    http.set_payload_max_length(kMaxPayload);
+    const auto serve = [impl = m_impl.get()](const httplib::Request& req, httplib::Response& res) {
+        impl->Serve(req, res);
+    };
+    http.Post(".*", serve);
+    http.Get(".*", serve);
+}
+
+StubGameServer::~StubGameServer() { Stop(); }
+
+platform::Result<int> StubGameServer::Start() {
+    using R = platform::Result<int>;
+    Impl& impl = *m_impl;
+    if (impl.thread.joinable()) return R::Failure("the server is already started");
+    {
+        std::lock_guard lock(impl.stopMutex);
+        impl.stopping = false;
+    }
+    int port = impl.options.port;
+    if (port == 0) {
+        port = impl.http.bind_to_any_port(kHost);
+        if (port <= 0) return R::Failure(std::string("cannot bind a free port on ") + kHost);
+    } else if (!impl.http.bind_to_port(kHost, port)) {
+        return R::Failure(std::string("cannot bind ") + kHost + ":" + std::to_string(port));
+    }
+    impl.listenEnded = false;
+    impl.thread = std::thread([&impl] {
+        impl.http.listen_after_bind();
+        impl.listenEnded = true;
+    });
+    // Stop before the loop runs would be lost, so wait for it.
+    while (!impl.http.is_running() && !impl.listenEnded) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!impl.http.is_running()) {
+        impl.thread.join();
+        return R::Failure(std::string("cannot listen on ") + kHost + ":" + std::to_string(port));
+    }
+    impl.port = port;
+    return R::Success(port);
+}
+
+void StubGameServer::Stop() {
+    Impl& impl = *m_impl;
+    if (!impl.thread.joinable()) return;
+    {
+        std::lock_guard lock(impl.stopMutex);
+        impl.stopping = true;
+    }
+    impl.stopSignal.notify_all();
+    impl.http.stop();
+    impl.thread.join();
+}
+
+bool StubGameServer::Running() const { return m_impl->thread.joinable() && m_impl->http.is_running(); }
+
+int StubGameServer::Port() const { return m_impl->port; }
+
+std::string StubGameServer::BaseUrl() const { return std::string("http://") + kHost + ":" + std::to_string(Port()); }
+
+void StubGameServer::SetScript(std::string key, Script script) {
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->scripts.insert_or_assign(std::move(key), std::move(script));
+}
+
+void StubGameServer::Answer(std::string key, std::string answerJson) {
+    Script script;
+    script.answer = std::move(answerJson);
+    SetScript(std::move(key), std::move(script));
+}
+
+void StubGameServer::AnswerWith(std::string key, std::function<std::string(const RecordedRequest&)> handler) {
+    Script script;
+    script.handler = std::move(handler);
+    SetScript(std::move(key), std::move(script));
+}
+
+void StubGameServer::AnswerError(std::string key, int type, std::string_view msg) {
+    Answer(std::move(key), ErrAnswer(type, msg));
+}
+
+std::optional<Script> StubGameServer::ScriptOf(std::string_view key) const {
+    std::lock_guard lock(m_impl->mutex);
+    const auto it = m_impl->scripts.find(key);
+    if (it == m_impl->scripts.end()) return std::nullopt;
+    return it->second;
+}
+
+void StubGameServer::RemoveScript(std::string_view key) {
+    std::lock_guard lock(m_impl->mutex);
+    if (const auto it = m_impl->scripts.find(key); it != m_impl->scripts.end()) m_impl->scripts.erase(it);
+}
+
+platform::Result<std::size_t> StubGameServer::LoadAnswerFolder(const std::string& folder,
+                                                               std::vector<std::string>* problems) {
+    namespace fs = std::filesystem;
+    using R = platform::Result<std::size_t>;
+    const auto problem = [problems](std::string text) {
+        if (problems) problems->push_back(std::move(text));
+    };
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return R::Failure("answer folder " + folder + " cannot be read");
+    std::size_t loaded = 0;
+    fs::recursive_directory_iterator it(folder, ec), end;
+    if (ec) return R::Failure("answer folder " + folder + " cannot be read: " + ec.message());
+    for (; it != end; it.increment(ec)) {
+        if (ec) return R::Failure("answer folder " + folder + " cannot be read: " + ec.message());
+        if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+        const fs::path relative = it->path().lexically_relative(folder);
+        const std::string name = relative.generic_string();
+        const std::string first = relative.begin()->string();
+        if (first != "open" && first != "auth" && first != "play") {
+            problem(name + ": not under open/, auth/ or play/, skipped");
+            continue;
+        }
+        const std::optional<std::string> text = engine::AtomicFile::Read(it->path().string());
+        if (!text) {
+            problem(name + ": cannot be read, skipped");
+            continue;
+        }
+        const std::optional<platform::JsonValue> json = platform::JsonReader::Read(*text);
+        if (!json || !json->IsMap()) {
+            problem(name + ": not a JSON object, skipped");
+            continue;
+        }
+        Answer(name.substr(0, name.size() - 5), *text);
+        ++loaded;
+    }
+    return R::Success(loaded);
+}
+
+void StubGameServer::ServeBundle(std::string fileOrFolder) {
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->bundle = std::move(fileOrFolder);
+}
+
+std::vector<RecordedRequest> StubGameServer::Requests() const {
+    std::lock_guard lock(m_impl->mutex);
+    return m_impl->records;
+}
+
+std::size_t StubGameServer::RequestCount() const {
+    std::lock_guard lock(m_impl->mutex);
+    return m_impl->records.size();
+}
+
+bool StubGameServer::WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(m_impl->mutex);
+    return m_impl->recorded.wait_for(lock, timeout, [&] { return m_impl->records.size() >= count; });
+}
+
+void StubGameServer::ClearRequests() {
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->records.clear();
+}
+
+std::string StubGameServer::ErrAnswer(int type, std::string_view msg) {
+    platform::JsonMap err;
+    err.Set("type", type);
+    if (!msg.empty()) err.Set("msg", msg);
+    platform::JsonMap root;
+    root.Set("err", err);
+    return platform::JsonWriter::Write(root);
+}
+
+}  // namespace stubserver
