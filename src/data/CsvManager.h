@@ -17,6 +17,7 @@
 
 #include "data/AssetBundle.h"
 #include "data/CsvFault.h"
+#include "explore/MonsterManager.h"
 
 class CsvManager {
 public:
@@ -115,6 +116,10 @@ public:
     void MissileSetting(const AssetBundle::Asset& csv);
     void MonsterSetSetting(const AssetBundle::Asset& csv);
     void PrepareBuffSetting(const AssetBundle::Asset& csv);
+    // The drop sets of those ids in order, the same records as MonsterManager's drop list; an id
+    // without a drop set is logged as a warning and left out.
+    static std::vector<std::shared_ptr<MonsterManager::MonsterDropData>> GetMonsterDropItem(
+        const std::vector<std::int32_t>& dropId);
 
     // Rewards, shop, guides, events and defence
     void RewardPackageSetting(const AssetBundle::Asset& csv);
@@ -134,6 +139,7 @@ public:
 
 private:
     static void EmptyStageList();
+    static void EmptyMonsterList();
     // One language table added to the text store; with logIndex, a fault's line index is logged.
     void LanguageTableSetting(const AssetBundle::Asset& csv, bool logIndex);
 

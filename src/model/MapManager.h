@@ -82,6 +82,13 @@ public:
         std::int32_t m_iRef = 0;
     };
 
+    // An ad box met in a run ("ingame_ad_boxs").
+    struct InGameAdBoxData {
+        std::int32_t m_iId = 0;
+        std::string m_strResName;
+        IntGrid m_aAddBuffPackSetRate;  // [buff pack id, weight]
+    };
+
     static MapManager& GetInst();
     static void Destroy();
 
@@ -89,6 +96,7 @@ public:
     std::vector<std::shared_ptr<MapData>> m_lMapDataList;
     std::vector<std::shared_ptr<ThemaData>> m_lThemaDataList;
     std::vector<UnlockConditionData> m_lUnlockConditionDataList;
+    std::vector<InGameAdBoxData> m_lInGameAdBoxDataList;
 
 private:
     inline static std::unique_ptr<MapManager> m_pInst;

@@ -17,17 +17,20 @@
 
 namespace {
 
-// The tables of texts, constants, maps and stages, from the fixtures.
-const char* const kTables[] = {"language_system", "language_item",  "language_monster", "global",
-                               "maps",            "maps_infinity",  "map_themas",       "map_stages",
-                               "map_stages_infinity", "map_unlock_conditions"};
+// Every table the load reads, from the fixtures of the same names.
+std::vector<std::string_view> Tables() {
+    std::vector<std::string_view> names;
+    for (const auto& table : CsvManager::kLoadOrder)
+        if (table.m_pParser) names.push_back(table.m_strName);
+    return names;
+}
 
 class CsvManagerTest : public TextStoreFixture {
 protected:
     void SetUp() override {
         TextStoreFixture::SetUp();
         DropAll();
-        for (const char* name : kTables) CsvManager::GetInst().m_pCsvs.push_back(TableAsset(name));
+        for (const auto name : Tables()) CsvManager::GetInst().m_pCsvs.push_back(TableAsset(name));
         m_hook.emplace([this](const std::string& m, const std::string&, engine::LogType t) {
             if (t == engine::LogType::Error) m_errors.push_back(m);
         });
@@ -260,7 +263,7 @@ TEST_F(CsvManagerTest, AFaultStopsTheLoadAndLeavesNoHalfFilledHolder) {
         SCOPED_TRACE(c.table);
         DropAll();
         LanguageManager::Destroy();
-        for (const char* name : kTables) Csvs().push_back(c.fixture && name == std::string_view(c.table) ? TableAsset(name, c.fixture) : TableAsset(name));
+        for (const auto name : Tables()) Csvs().push_back(c.fixture && name == c.table ? TableAsset(name, c.fixture) : TableAsset(name));
         if (!c.fixture) Remove(c.table);
         m_errors.clear();
 
