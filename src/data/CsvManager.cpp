@@ -43,44 +43,44 @@ const std::array<CsvManager::Table, CsvManager::kTableCount> CsvManager::kLoadOr
     {"map_stages_infinity", &CsvManager::MapStagesSetting},
     {"map_unlock_conditions", &CsvManager::MapUnlockConditionsSetting},
     // shelter and items
-    {"shelter_rooms", nullptr},  // not built yet: ShelterRoomSetting
-    {"shelter_room_levels", nullptr},  // not built yet: ShelterRoomLevelsSetting
-    {"shelter_room_slots", nullptr},  // not built yet: ShelterRoomSlotsSetting
-    {"shelter_floors", nullptr},  // not built yet: ShelterDefaultFloorsSetting
-    {"shelter_floors_unlock_conditions", nullptr},  // not built yet: ShelterFloorsUnlockConditions
-    {"items", nullptr},  // not built yet: ItemsSetting
-    {"item_recipes", nullptr},  // not built yet: ItemRecipesSetting
-    {"item_grades", nullptr},  // not built yet: ItemGradeSetting
-    {"item_grades_material", nullptr},  // not built yet: ItemGradeMaterialSetting
-    {"item_suits", nullptr},  // not built yet: ItemSuitsSetting
-    {"item_suits_levels", nullptr},  // not built yet: ItemSuitsLevelSetting
-    {"item_masks", nullptr},  // not built yet: ItemMasksSetting
-    {"item_masks_levels", nullptr},  // not built yet: ItemMaskLevelSetting
-    {"item_bots", nullptr},  // not built yet: ItemBotsSetting
-    {"item_bots_levels", nullptr},  // not built yet: ItemBotLevelSetting
+    {"shelter_rooms", &CsvManager::ShelterRoomSetting},
+    {"shelter_room_levels", &CsvManager::ShelterRoomLevelsSetting},
+    {"shelter_room_slots", &CsvManager::ShelterRoomSlotsSetting},
+    {"shelter_floors", &CsvManager::ShelterDefaultFloorsSetting},
+    {"shelter_floors_unlock_conditions", &CsvManager::ShelterFloorsUnlockConditions},
+    {"items", &CsvManager::ItemsSetting},
+    {"item_recipes", &CsvManager::ItemRecipesSetting},
+    {"item_grades", &CsvManager::ItemGradeSetting},
+    {"item_grades_material", &CsvManager::ItemGradeMaterialSetting},
+    {"item_suits", &CsvManager::ItemSuitsSetting},
+    {"item_suits_levels", &CsvManager::ItemSuitsLevelSetting},
+    {"item_masks", &CsvManager::ItemMasksSetting},
+    {"item_masks_levels", &CsvManager::ItemMaskLevelSetting},
+    {"item_bots", &CsvManager::ItemBotsSetting},
+    {"item_bots_levels", &CsvManager::ItemBotLevelSetting},
     // citizens
-    {"character_ability_cons", nullptr},  // not built yet: CharacterAbilityConSetting
-    {"character_ability_dexs", nullptr},  // not built yet: CharacterAbilityDexSetting
-    {"character_ability_strs", nullptr},  // not built yet: CharacterAbilityStrSetting
-    {"character_ability_lucks", nullptr},  // not built yet: CharacterAbilityLuckSetting
-    {"character_default_gens", nullptr},  // not built yet: CharacterDefaultGenSetting
-    {"character_mutation_gens", nullptr},  // not built yet: CharacterMutationGenSetting
-    {"character_mutation_gachas", nullptr},  // not built yet: CharacterMutationGachaSetting
-    {"character_mutation_pollution_levels", nullptr},  // not built yet: CharacterMutationPollutionLevelSetting
-    {"character_citizen_gens", nullptr},  // not built yet: CharacterCitizenGenSetting
-    {"character_citizen_gachas", nullptr},  // not built yet: CharacterCitizenGachaSetting
-    {"character_citizen_nameds", nullptr},  // not built yet: CharacterCitizenNamedSetting
-    {"character_citizen_named_gachas", nullptr},  // not built yet: CharacterCitizenNamedGachaSetting
-    {"character_citizen_hp_plus_happiness", nullptr},  // not built yet: CharacterCitizenHpPlusHappinessSetting
-    {"character_citizen_happiness_product", nullptr},  // not built yet: CharacterCitizenHappinessCreateSetting
-    {"character_citizen_happiness_desire", nullptr},  // not built yet: CharacterCitizenHappinessDesireSetting
-    {"character_mutation_cure_cnts", nullptr},  // not built yet: CharacterMutationCureSetting
-    {"character_citizen_levels", nullptr},  // not built yet: CharacterCitizenLevelSetting
-    {"character_citizen_rare_types", nullptr},  // not built yet: CharacterCitizenRareTypeSetting
-    {"character_hairs", nullptr},  // not built yet: CharacterHairsSetting
-    {"character_faces", nullptr},  // not built yet: CharacterFacesSetting
-    {"character_first_names", nullptr},  // not built yet: CharacterFirstNamesListSetting
-    {"character_last_names", nullptr},  // not built yet: CharacterLastNamesListSetting
+    {"character_ability_cons", &CsvManager::CharacterAbilityConSetting},
+    {"character_ability_dexs", &CsvManager::CharacterAbilityDexSetting},
+    {"character_ability_strs", &CsvManager::CharacterAbilityStrSetting},
+    {"character_ability_lucks", &CsvManager::CharacterAbilityLuckSetting},
+    {"character_default_gens", &CsvManager::CharacterDefaultGenSetting},
+    {"character_mutation_gens", &CsvManager::CharacterMutationGenSetting},
+    {"character_mutation_gachas", &CsvManager::CharacterMutationGachaSetting},
+    {"character_mutation_pollution_levels", &CsvManager::CharacterMutationPollutionLevelSetting},
+    {"character_citizen_gens", &CsvManager::CharacterCitizenGenSetting},
+    {"character_citizen_gachas", &CsvManager::CharacterCitizenGachaSetting},
+    {"character_citizen_nameds", &CsvManager::CharacterCitizenNamedSetting},
+    {"character_citizen_named_gachas", &CsvManager::CharacterCitizenNamedGachaSetting},
+    {"character_citizen_hp_plus_happiness", &CsvManager::CharacterCitizenHpPlusHappinessSetting},
+    {"character_citizen_happiness_product", &CsvManager::CharacterCitizenHappinessCreateSetting},
+    {"character_citizen_happiness_desire", &CsvManager::CharacterCitizenHappinessDesireSetting},
+    {"character_mutation_cure_cnts", &CsvManager::CharacterMutationCureSetting},
+    {"character_citizen_levels", &CsvManager::CharacterCitizenLevelSetting},
+    {"character_citizen_rare_types", &CsvManager::CharacterCitizenRareTypeSetting},
+    {"character_hairs", &CsvManager::CharacterHairsSetting},
+    {"character_faces", &CsvManager::CharacterFacesSetting},
+    {"character_first_names", &CsvManager::CharacterFirstNamesListSetting},
+    {"character_last_names", &CsvManager::CharacterLastNamesListSetting},
     // buffs, monsters, missiles and missions
     {"buffs", &CsvManager::BuffSetting},
     {"buff_packs", &CsvManager::BuffPackSetting},

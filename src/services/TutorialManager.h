@@ -6,12 +6,15 @@
 
 #include "model/MapManager.h"
 #include "model/MissionManager.h"
+#include "model/RoomManager.h"
 
 class TutorialManager {
 public:
     // Made on first use with empty lists; lives for the whole run.
     static TutorialManager& Instance();
 
+    // From the "shelter_floors" rows, never sharing a record with RoomManager's lists.
+    std::vector<std::shared_ptr<RoomManager::RoomFloorData>> m_lTutoRoomFloorData;
     // From the "maps" rows, never sharing a record with MapManager's list.
     std::vector<std::shared_ptr<MapManager::MapData>> m_lTutoMapData;
     // From the "map_themas" rows, likewise.

@@ -12,25 +12,20 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "explore/StageManager.h"
+#include "model/CharacterManager.h"
+#include "model/ItemManager.h"
 #include "model/MapManager.h"
+#include "model/RoomManager.h"
 #include "services/TutorialManager.h"
 
 namespace {
-
-// Every table the load reads, from the fixtures of the same names.
-std::vector<std::string_view> Tables() {
-    std::vector<std::string_view> names;
-    for (const auto& table : CsvManager::kLoadOrder)
-        if (table.m_pParser) names.push_back(table.m_strName);
-    return names;
-}
 
 class CsvManagerTest : public TextStoreFixture {
 protected:
     void SetUp() override {
         TextStoreFixture::SetUp();
         DropAll();
-        for (const auto name : Tables()) CsvManager::GetInst().m_pCsvs.push_back(TableAsset(name));
+        Csvs() = LoadedTableAssets();
         m_hook.emplace([this](const std::string& m, const std::string&, engine::LogType t) {
             if (t == engine::LogType::Error) m_errors.push_back(m);
         });
@@ -48,6 +43,10 @@ protected:
         StageManager::Destroy();
         TutorialManager::Instance().m_lTutoMapData.clear();
         TutorialManager::Instance().m_lTutoThemaData.clear();
+        TutorialManager::Instance().m_lTutoRoomFloorData.clear();
+        RoomManager::Destroy();
+        ItemManager::Destroy();
+        CharacterManager::Destroy();
     }
     static std::vector<AssetBundle::Asset>& Csvs() { return CsvManager::GetInst().m_pCsvs; }
     static AssetBundle::Asset& Csv(std::string_view name) {
@@ -225,6 +224,13 @@ TEST_F(CsvManagerTest, EveryLoadEmptiesAndRefills) {
     EXPECT_EQ(StageManager::GetInst().m_lStageDataList.size(), 3u);
     EXPECT_EQ(MapManager::GetInst().m_lUnlockConditionDataList.size(), 2u);
     EXPECT_EQ(GlobalManager::GetInst().m_dGlobalMap.size(), 3u);
+    EXPECT_EQ(RoomManager::GetInst().m_dRoomLevelData.at(3).size(), 2u);
+    EXPECT_EQ(RoomManager::GetInst().m_lRoomFloorData.size(), 5u);
+    EXPECT_EQ(RoomManager::GetInst().m_lOriginalRoomFloorData.size(), 5u);
+    EXPECT_EQ(TutorialManager::Instance().m_lTutoRoomFloorData.size(), 5u);
+    EXPECT_EQ(ItemManager::GetInst().m_lItemDataList.size(), 9u);
+    EXPECT_EQ(CharacterManager::GetInst().m_lHairDataList.size(), 4u);
+    EXPECT_EQ(CharacterManager::GetInst().m_lLastNameList.size(), 2u);
 }
 
 TEST_F(CsvManagerTest, TheFirstAssetOfANameIsReadAndMustBeText) {
@@ -263,8 +269,9 @@ TEST_F(CsvManagerTest, AFaultStopsTheLoadAndLeavesNoHalfFilledHolder) {
         SCOPED_TRACE(c.table);
         DropAll();
         LanguageManager::Destroy();
-        for (const auto name : Tables()) Csvs().push_back(c.fixture && name == c.table ? TableAsset(name, c.fixture) : TableAsset(name));
-        if (!c.fixture) Remove(c.table);
+        Csvs() = LoadedTableAssets();
+        if (c.fixture) Csv(c.table) = TableAsset(c.table, c.fixture);
+        else Remove(c.table);
         m_errors.clear();
 
         const auto fault = CsvManager::GetInst().CsvFileRead();
@@ -327,4 +334,22 @@ TEST_F(CsvManagerTest, ALanguageKeyTwiceInOneTableIsAFault) {
     EXPECT_EQ(m_errors.size(), 1u) << "only the system table logs the line index";
     EXPECT_FALSE(LanguageManager::GetInst().m_dKorean.contains("ITEM_1"));
     EXPECT_TRUE(LanguageManager::GetInst().m_dKorean.contains("OK"));
+}
+
+TEST_F(CsvManagerTest, AFloorFaultEmptiesEveryFloorListAndReadsNoLaterTable) {
+    Csv("shelter_floors") = TableAsset("shelter_floors", "faults/shelter_floors_no_room.csv");
+    auto& tutorial = TutorialManager::Instance().m_lTutoRoomFloorData;
+    tutorial.push_back(std::make_shared<RoomManager::RoomFloorData>());  // kept from an earlier login
+    const auto fault = CsvManager::GetInst().CsvFileRead();
+    ASSERT_TRUE(fault);
+    EXPECT_STREQ(fault->what(), "table \"shelter_floors\", line 2, column \"shelterRoomId\": the header has no such column");
+    const RoomManager& rooms = RoomManager::GetInst();
+    EXPECT_EQ(rooms.m_lRoomsData.size(), 5u) << "read before the fault";
+    EXPECT_EQ(rooms.m_dRoomSlotData.size(), 5u);
+    EXPECT_TRUE(rooms.m_lRoomFloorData.empty());
+    EXPECT_TRUE(rooms.m_lOriginalRoomFloorData.empty());
+    EXPECT_TRUE(tutorial.empty());
+    EXPECT_TRUE(rooms.m_lFloorUnlockConditionData.empty()) << "later tables are not read";
+    EXPECT_TRUE(ItemManager::GetInst().m_lItemDataList.empty());
+    EXPECT_TRUE(CharacterManager::GetInst().m_lAbilityConDataList.empty());
 }

@@ -1,0 +1,35 @@
+#pragma once
+// The two ways most table parsers fill their holder: a list replaced by one record per row, and a
+// dictionary from an integer key column to the list of that key's records. Both empty the holder
+// first and fill it only once every row has read, so a fault leaves it empty.
+#include <string_view>
+#include <utility>
+
+#include "data/AssetBundle.h"
+#include "data/CsvRowReader.h"
+
+namespace CsvFill {
+
+// list becomes make(row) for each row, in row order.
+template <class List, class Make>
+void Replace(List& list, const AssetBundle::Asset& csv, Make&& make) {
+    list.clear();
+    CsvRowReader row(csv);
+    list = row.ReadAll(make);
+}
+
+// groups becomes keyColumn's value to the records of its rows, each list in row order; the first
+// row of a key makes its list.
+template <class Groups, class Make>
+void ReplaceGrouped(Groups& groups, const AssetBundle::Asset& csv, std::string_view keyColumn, Make&& make) {
+    groups.clear();
+    CsvRowReader row(csv);
+    Groups read;
+    while (row.Next()) {
+        const auto key = row.Int(keyColumn);
+        read[key].push_back(make(row));
+    }
+    groups = std::move(read);
+}
+
+}  // namespace CsvFill

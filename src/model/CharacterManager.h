@@ -1,0 +1,194 @@
+#pragma once
+// Citizens and mutants as the character tables give them: the effects of the four abilities, the
+// generation and gacha tables new citizens are made from, happiness, cure steps, levels, rarities,
+// looks and names. Rows stay in table order (the rules search some lists from one end, assuming
+// ascending keys), except the hairs, which are sorted by their sort index, then id.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/IntGrid.h"
+#include "data/SingleInstance.h"
+
+class CharacterManager : public SingleInstance<CharacterManager> {
+public:
+    // Kinds of citizen wishes. A table value outside them is kept as read.
+    enum class DesireType : std::int32_t { eLevelUp = 1, eExploreTime = 2, eSpecificEnemyKill = 3, eRescueMutant = 4 };
+
+    // One citizen or mutant of the player.
+    struct CharacterOwn;
+
+    // The effects of one ability value (m_iValue).
+    struct AbilityConData {
+        std::int32_t m_iValue = 0;
+        std::int32_t m_iPlusHp = 0;
+        std::int32_t m_iPlusCreateGold = 0;
+        std::int32_t m_iBanishPoint = 0;
+    };
+    struct AbilityDexData {
+        std::int32_t m_iValue = 0;
+        std::int32_t m_iAvoidRate = 0;
+        std::int32_t m_iPlusCreateGold = 0;
+        std::int32_t m_iInvasionAvoidRate = 0;
+        std::int32_t m_iBanishPoint = 0;
+    };
+    struct AbilityStrData {
+        std::int32_t m_iValue = 0;
+        std::int32_t m_iPlusGetItemMaxCnt = 0;      // items a run brings back
+        std::int32_t m_iAutoPlusGetItemMaxCnt = 0;  // items an automatic expedition brings back
+        std::int32_t m_iPlusCreateGold = 0;
+        std::int32_t m_iBanishPoint = 0;
+    };
+    struct AbilityLuckData {
+        std::int32_t m_iValue = 0;
+        std::int32_t m_iPlusCreateGold = 0;
+        std::int32_t m_iRandomEventRate = 0;
+        std::int32_t m_iMinusItemZeroCntRate = 0;  // less chance of finding no item
+        std::int32_t m_iInvasionCriticalRate = 0;
+        std::int32_t m_iBanishPoint = 0;
+    };
+
+    // The choices of a new citizen's basic looks and job.
+    struct CharacterGenData {
+        std::int32_t m_iId = 0;
+        std::vector<std::int32_t> m_aSexType;
+        std::vector<std::int32_t> m_aSkinColor;
+        std::vector<std::int32_t> m_aJobId;
+    };
+    struct MutationGenData {
+        std::int32_t m_iId = 0;
+        IntGrid m_aStartPollutionLevel;  // [level, weight]
+        std::vector<std::int32_t> m_aMaskId;
+        std::vector<std::int32_t> m_aSuitId;
+    };
+    struct MutationGachaData {
+        std::int32_t m_iId = 0;
+        std::string m_strShowName;
+    };
+    struct MutationPollutionLevelData {
+        std::int32_t m_iLevel = 0;
+        std::vector<std::int32_t> m_aCitizenGenIds;
+    };
+    // Each potential range: first element the low end, last the high end.
+    struct CitizenGenData {
+        std::int32_t m_iId = 0;
+        std::int32_t m_iRareType = 0;
+        std::vector<std::int32_t> m_aConPotentialRange;
+        std::vector<std::int32_t> m_aDexPotentialRange;
+        std::vector<std::int32_t> m_aStrPotentialRange;
+        std::vector<std::int32_t> m_aLuckPotentialRange;
+        std::vector<std::int32_t> m_aMaskId;
+        std::vector<std::int32_t> m_aSuitId;
+        std::vector<std::int32_t> m_aBotId;
+    };
+    struct CitizenGachaData {
+        std::int32_t m_iId = 0;
+        IntGrid m_aDefaultGenIds;  // [default gen id, weight]
+        IntGrid m_aCitizenGenIds;  // [citizen gen id, weight]
+    };
+    // A named citizen with fixed looks, abilities and equipment.
+    struct CitizenNamedData {
+        std::int32_t m_iId = 0;
+        std::string m_strName;
+        std::int32_t m_iSexType = 0;
+        std::int32_t m_iSkinColorId = 0;
+        std::int32_t m_iJobId = 0;
+        std::int32_t m_iRareType = 0;
+        std::int32_t m_iFaceId = 0;
+        std::int32_t m_iHairId = 0;
+        std::int32_t m_iCon = 0;
+        std::int32_t m_iDex = 0;
+        std::int32_t m_iStr = 0;
+        std::int32_t m_iLuck = 0;
+        std::int32_t m_iSuitItemId = 0;
+        std::int32_t m_iMaskItemId = 0;
+        std::int32_t m_iBotItemId = 0;
+        std::vector<std::int32_t> m_aBuffIds;
+        bool m_isShowCollect = false;
+        bool m_isCollect = false;  // live
+    };
+    struct CitizenNamedGachaData {
+        std::int32_t m_iId = 0;
+        std::string m_strShowName;
+    };
+
+    // Happiness: each row counts from its percent on.
+    struct CitizenHpPlusHappiness {
+        std::int32_t m_iHp = 0;
+        std::int32_t m_iHappinessBonus = 0;
+    };
+    struct HappinessCreate {
+        std::int32_t m_iHappinessRate = 0;
+        std::int32_t m_iGold = 0;
+    };
+    // One wish of a citizen.
+    struct HappinessDesire {
+        std::int32_t m_iId = 0;
+        DesireType m_eDesireType = DesireType::eLevelUp;
+        std::int32_t m_iDesireRefId = 0;
+        std::int32_t m_iDesireRef = 0;  // count that fulfils it
+        std::int32_t m_iPlusHappiness = 0;
+        std::int32_t m_iAccelRuby = 0;  // to fulfil it at once
+    };
+
+    struct MutationCureData {
+        std::int32_t m_iCureCnt = 0;   // step number
+        std::int32_t m_iCureTime = 0;  // seconds
+    };
+    struct CitizenLevelData {
+        std::int32_t m_iLevel = 0;
+        std::int32_t m_iNextExp = 0;  // experience total at which the next level begins
+        std::int32_t m_iPlusHp = 0;
+        std::int32_t m_iPlusRp = 0;
+        std::int32_t m_iPlusCreateGold = 0;
+        std::int32_t m_iLevelUpGold = 0;
+        std::int32_t m_iRpCureGold = 0;  // per point of RP
+    };
+    struct CitizenRareTypeData {
+        std::int32_t m_iRareType = 0;
+        std::int32_t m_iBanishPoint = 0;
+    };
+
+    // Sex 1, 2, or 3 for both.
+    struct HairData {
+        std::int32_t m_iId = 0;
+        std::int32_t m_iSexType = 0;
+        std::string m_strCitizenResName;
+        std::string m_strMutationResName;
+        std::int32_t sortIndex = 0;  // the citizen resource name as a number, modulo 1000
+    };
+    struct FaceData {
+        std::int32_t m_iId = 0;
+        std::int32_t m_iSexType = 0;
+        std::string m_strCitizenResName;
+        std::string m_strMutationResName;
+    };
+
+    std::vector<AbilityConData> m_lAbilityConDataList;
+    std::vector<AbilityDexData> m_lAbilityDexDataList;
+    std::vector<AbilityStrData> m_lAbilityStrDataList;
+    std::vector<AbilityLuckData> m_lAbilityLuckDataList;
+    std::vector<CharacterGenData> m_lDefaultGenDataList;
+    std::vector<MutationGenData> m_lMutationGenDataList;
+    std::vector<MutationGachaData> m_lMutationGachaDataList;
+    std::vector<MutationPollutionLevelData> m_lMutationPollutionLevelDataList;
+    std::vector<CitizenGenData> m_lCitizenGenDataList;
+    std::vector<CitizenGachaData> m_lCitizenGachaDataList;
+    std::vector<std::shared_ptr<CitizenNamedData>> m_lCitizenNamedDataList;
+    std::vector<CitizenNamedGachaData> m_lCitizenNamedGachaDataList;
+    std::vector<CitizenHpPlusHappiness> m_lCitizenHpPlusHappiness;  // ascending "hpRate"
+    std::vector<HappinessCreate> m_lHappinessCreate;                // ascending "happinessRate"
+    std::vector<HappinessDesire> m_lHappinessDesire;
+    std::vector<MutationCureData> m_lMutationCureDataList;
+    std::vector<CitizenLevelData> m_lCitizenLevelDataList;  // ascending "nextExp"
+    std::vector<CitizenRareTypeData> m_lCitizenRareTypeDataList;
+    std::vector<HairData> m_lHairDataList;  // by sort index, then id
+    std::vector<FaceData> m_lFaceDataList;
+    std::vector<std::string> m_lFirstNameList;
+    std::vector<std::string> m_lLastNameList;
+
+private:
+    friend class SingleInstance<CharacterManager>;
+    CharacterManager() = default;
+};
