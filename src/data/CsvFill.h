@@ -1,7 +1,9 @@
 #pragma once
-// The two ways most table parsers fill their holder: a list replaced by one record per row, and a
-// dictionary from an integer key column to the list of that key's records. Both empty the holder
-// first and fill it only once every row has read, so a fault leaves it empty.
+// The ways most table parsers fill their holder: a list replaced by one record per row, a
+// dictionary from an integer key column to the list of that key's records, and a list that a table
+// adds to. Each changes the holder only once every row has read, so a fault leaves it empty (the
+// first two, which empty it first) or as it was (Append).
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -30,6 +32,14 @@ void ReplaceGrouped(Groups& groups, const AssetBundle::Asset& csv, std::string_v
         read[key].push_back(make(row));
     }
     groups = std::move(read);
+}
+
+// make(row) for each row appended to list, in row order.
+template <class List, class Make>
+void Append(List& list, const AssetBundle::Asset& csv, Make&& make) {
+    CsvRowReader row(csv);
+    auto records = row.ReadAll(make);
+    list.insert(list.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
 }
 
 }  // namespace CsvFill

@@ -28,8 +28,7 @@ std::optional<CsvFault> Guarded(std::string_view table, Body&& body) {
 
 }  // namespace
 
-// The tables in load order. Without a parser a table is not read: "packages" never, and the tables
-// whose parsers are not built yet (temporary: skipped, not even looked up).
+// The tables in load order. "packages" has no parser: it is never read, not even looked up.
 const std::array<CsvManager::Table, CsvManager::kTableCount> CsvManager::kLoadOrder = {{
     // texts, constants, maps and stages
     {"language_system", &CsvManager::LanguageSystemSetting},
@@ -97,7 +96,7 @@ const std::array<CsvManager::Table, CsvManager::kTableCount> CsvManager::kLoadOr
     // rewards, shop, guides, events and defence
     {"reward_packages", &CsvManager::RewardPackageSetting},
     {"reward_gachas", &CsvManager::RewardGachaSetting},
-    {"product_cnts", nullptr},  // not built yet: ProductionSetting
+    {"product_cnts", &CsvManager::ProductionSetting},
     {"market_sales", &CsvManager::MarketSaleSetting},
     // buffs, monsters, missiles and missions
     {"stage_monster_sets", &CsvManager::MonsterSetSetting},

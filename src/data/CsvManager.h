@@ -7,8 +7,8 @@
 // The first fault stops the load: CsvFileRead logs it and gives it back; the tables read before it
 // keep their records.
 //
-// Adding a table: define its parser in a CsvManager<Group>Tables.cpp of its own (the declaration
-// is here already) and put the parser into its row of kLoadOrder in CsvManager.cpp.
+// The parsers are defined by group in CsvManager<Group>Tables.cpp; kLoadOrder in CsvManager.cpp
+// gives each table its parser.
 #include <array>
 #include <memory>
 #include <optional>
@@ -23,8 +23,8 @@ class CsvManager {
 public:
     using Parser = void (CsvManager::*)(const AssetBundle::Asset& csv);
 
-    // One table of the load order. A table without a parser is not read at all: "packages", and
-    // (for now) the tables whose parsers are not built yet. before runs ahead of the parser.
+    // One table of the load order. A table without a parser ("packages") is not read at all.
+    // before runs ahead of the parser.
     struct Table {
         std::string_view m_strName;
         Parser m_pParser = nullptr;

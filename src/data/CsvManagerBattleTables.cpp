@@ -4,7 +4,7 @@
 
 #include "data/CsvManager.h"
 #include "data/CsvRowReader.h"
-#include "data/CsvTableFill.h"
+#include "data/CsvFill.h"
 #include "engine/Log.h"
 #include "explore/BuffManager.h"
 #include "explore/MissileManager.h"
@@ -189,20 +189,20 @@ MissileManager::MissileData ReadMissile(CsvRowReader& row) {
 
 // ---- Buffs ----
 
-void CsvManager::BuffSetting(const AssetBundle::Asset& csv) { Refill(BuffManager::GetInst().m_lBuffDataList, csv, ReadBuff); }
+void CsvManager::BuffSetting(const AssetBundle::Asset& csv) { CsvFill::Replace(BuffManager::GetInst().m_lBuffDataList, csv, ReadBuff); }
 
 void CsvManager::BuffPackSetting(const AssetBundle::Asset& csv) {
-    Refill(BuffManager::GetInst().m_lBuffPackDataList, csv, ReadBuffPack);
+    CsvFill::Replace(BuffManager::GetInst().m_lBuffPackDataList, csv, ReadBuffPack);
 }
 
 void CsvManager::PrepareBuffSetting(const AssetBundle::Asset& csv) {
-    Refill(BuffManager::GetInst().m_lPrepareBuffDataList, csv, ReadPrepareBuff);
+    CsvFill::Replace(BuffManager::GetInst().m_lPrepareBuffDataList, csv, ReadPrepareBuff);
 }
 
 // ---- Monsters ----
 
 void CsvManager::MonsterDropSetting(const AssetBundle::Asset& csv) {
-    Refill(MonsterManager::GetInst().m_lMonsterDropDataList, csv, ReadMonsterDrop);
+    CsvFill::Replace(MonsterManager::GetInst().m_lMonsterDropDataList, csv, ReadMonsterDrop);
 }
 
 std::vector<std::shared_ptr<MonsterManager::MonsterDropData>> CsvManager::GetMonsterDropItem(
@@ -221,15 +221,15 @@ std::vector<std::shared_ptr<MonsterManager::MonsterDropData>> CsvManager::GetMon
 void CsvManager::EmptyMonsterList() { MonsterManager::GetInst().m_lMonsterDataList.clear(); }
 
 void CsvManager::MonsterSetting(const AssetBundle::Asset& csv) {
-    WarnLineOfFault([&] { AppendAll(MonsterManager::GetInst().m_lMonsterDataList, csv, ReadMonster); });
+    WarnLineOfFault([&] { CsvFill::Append(MonsterManager::GetInst().m_lMonsterDataList, csv, ReadMonster); });
 }
 
 void CsvManager::MonsterMoveSetting(const AssetBundle::Asset& csv) {
-    WarnLineOfFault([&] { Refill(MonsterManager::GetInst().m_lMonsterMoveDataList, csv, ReadMonsterMove); });
+    WarnLineOfFault([&] { CsvFill::Replace(MonsterManager::GetInst().m_lMonsterMoveDataList, csv, ReadMonsterMove); });
 }
 
 void CsvManager::MonsterSetSetting(const AssetBundle::Asset& csv) {
-    Refill(MonsterManager::GetInst().m_lMonsterSetDataList, csv, ReadMonsterSet);
+    CsvFill::Replace(MonsterManager::GetInst().m_lMonsterSetDataList, csv, ReadMonsterSet);
 }
 
 // ---- Missions and inventory levels ----
@@ -253,11 +253,11 @@ void CsvManager::MissionOpenConditionSetting(const AssetBundle::Asset& csv) {
 }
 
 void CsvManager::InventorySetting(const AssetBundle::Asset& csv) {
-    Refill(InventoryManager::GetInst().m_lInventoryDataList, csv, ReadInventoryLevel);
+    CsvFill::Replace(InventoryManager::GetInst().m_lInventoryDataList, csv, ReadInventoryLevel);
 }
 
 // ---- Missiles ----
 
 void CsvManager::MissileSetting(const AssetBundle::Asset& csv) {
-    Refill(MissileManager::Instance().m_lMissileDataList, csv, ReadMissile);
+    CsvFill::Replace(MissileManager::Instance().m_lMissileDataList, csv, ReadMissile);
 }

@@ -1,16 +1,17 @@
-// Parsers of the reward, shop, guide, occupation, ad-box, collection and monster-defence tables.
+// Parsers of the reward, production, shop, guide, occupation, ad-box, collection and monster-defence tables.
 #include <string>
 
 #include "battle/InvasionManager.h"
 #include "battle/MonsterDefenceManager.h"
 #include "data/CsvManager.h"
 #include "data/CsvRowReader.h"
-#include "data/CsvTableFill.h"
+#include "data/CsvFill.h"
 #include "model/CollectionRewardManager.h"
 #include "model/GuideManager.h"
 #include "model/MapManager.h"
 #include "model/MarketManager.h"
 #include "model/RewardManager.h"
+#include "model/RoomManager.h"
 
 namespace {
 
@@ -20,7 +21,21 @@ std::string PlusSigns(std::string text) {
     return text;
 }
 
+// One reward of a package; the package id is the row's group.
+RewardManager::RewardData ReadPackageReward(CsvRowReader& row) {
+    return {
+        .m_eType = static_cast<RewardManager::Type>(row.Int("type")),
+        .m_iRefId = row.Int("refId"),
+        .m_strRef = row.Text("ref"),
+        .m_iShowNameID = row.Int("showNameId"),
+    };
+}
+
 RewardManager::Gacha ReadGacha(CsvRowReader& row) { return {.m_iId = row.Int("id"), .m_strShowName = row.Text("showName")}; }
+
+RoomManager::CreateGoldData ReadProduction(CsvRowReader& row) {
+    return {.m_iCnt = row.Int("count"), .m_iSecond = row.Int("second")};
+}
 
 MarketManager::MarketSaleData ReadMarketSale(CsvRowReader& row) {
     return {
@@ -131,58 +146,49 @@ MonsterDefenceManager::MonsterDefenceStageData ReadDefenceStage(CsvRowReader& ro
 // ---- Rewards ----
 
 void CsvManager::RewardPackageSetting(const AssetBundle::Asset& csv) {
-    auto& packages = RewardManager::GetInst().m_dPackageRewardDataList;
-    packages.clear();
-    CsvRowReader row(csv);
-    decltype(RewardManager::m_dPackageRewardDataList) read;
-    while (row.Next()) {
-        const std::int32_t id = row.Int("id");
-        read[id].push_back({
-            .m_eType = static_cast<RewardManager::Type>(row.Int("type")),
-            .m_iRefId = row.Int("refId"),
-            .m_strRef = row.Text("ref"),
-            .m_iShowNameID = row.Int("showNameId"),
-        });
-    }
-    packages = std::move(read);
+    CsvFill::ReplaceGrouped(RewardManager::GetInst().m_dPackageRewardDataList, csv, "id", ReadPackageReward);
 }
 
 void CsvManager::RewardGachaSetting(const AssetBundle::Asset& csv) {
-    Refill(RewardManager::GetInst().m_lGachaDataList, csv, ReadGacha);
+    CsvFill::Replace(RewardManager::GetInst().m_lGachaDataList, csv, ReadGacha);
 }
 
 void CsvManager::DailyRewardSetting(const AssetBundle::Asset& csv) {
-    Refill(RewardManager::GetInst().m_lDailyRewardDataList, csv, ReadDailyReward);
+    CsvFill::Replace(RewardManager::GetInst().m_lDailyRewardDataList, csv, ReadDailyReward);
 }
 
 void CsvManager::PvPRankRewardsSetting(const AssetBundle::Asset& csv) {
-    Refill(RewardManager::GetInst().m_lPvPRankRewardDataList, csv, ReadPvPRankReward);
+    CsvFill::Replace(RewardManager::GetInst().m_lPvPRankRewardDataList, csv, ReadPvPRankReward);
 }
 
-// ---- Shop, guides, occupations and ad boxes ----
+// ---- Production, shop, guides, occupations and ad boxes ----
+
+void CsvManager::ProductionSetting(const AssetBundle::Asset& csv) {
+    CsvFill::Replace(RoomManager::GetInst().m_lCreateGoldDataList, csv, ReadProduction);
+}
 
 void CsvManager::MarketSaleSetting(const AssetBundle::Asset& csv) {
-    Refill(MarketManager::GetInst().m_lMarketSaleDataList, csv, ReadMarketSale);
+    CsvFill::Replace(MarketManager::GetInst().m_lMarketSaleDataList, csv, ReadMarketSale);
 }
 
-void CsvManager::GuideSetting(const AssetBundle::Asset& csv) { Refill(GuideManager::GetInst().m_lGuideList, csv, ReadGuide); }
+void CsvManager::GuideSetting(const AssetBundle::Asset& csv) { CsvFill::Replace(GuideManager::GetInst().m_lGuideList, csv, ReadGuide); }
 
 void CsvManager::GuideStepSetting(const AssetBundle::Asset& csv) {
-    Refill(GuideManager::GetInst().m_lGuideStep, csv, ReadGuideStep);
+    CsvFill::Replace(GuideManager::GetInst().m_lGuideStep, csv, ReadGuideStep);
 }
 
 void CsvManager::OccupationSetting(const AssetBundle::Asset& csv) {
-    Refill(InvasionManager::GetInst().m_lOccupationDataList, csv, ReadOccupation);
+    CsvFill::Replace(InvasionManager::GetInst().m_lOccupationDataList, csv, ReadOccupation);
 }
 
 void CsvManager::InGameAdBoxSetting(const AssetBundle::Asset& csv) {
-    Refill(MapManager::GetInst().m_lInGameAdBoxDataList, csv, ReadInGameAdBox);
+    CsvFill::Replace(MapManager::GetInst().m_lInGameAdBoxDataList, csv, ReadInGameAdBox);
 }
 
 // ---- Collection book and monster defence ----
 
 void CsvManager::CharacterCollectionSetting(const AssetBundle::Asset& csv) {
-    Refill(CollectionRewardManager::Instance().list_Character, csv, ReadCollectionCharacter);
+    CsvFill::Replace(CollectionRewardManager::Instance().list_Character, csv, ReadCollectionCharacter);
 }
 
 void CsvManager::CharacterCollectionSet_Setting(const AssetBundle::Asset& csv) {
@@ -199,13 +205,13 @@ void CsvManager::CharacterCollectionSet_Setting(const AssetBundle::Asset& csv) {
             if (character->id == set->id) set->list_Character.push_back(character);
         return set;
     };
-    Refill(collection.list_ThemaData, csv, gather);
+    CsvFill::Replace(collection.list_ThemaData, csv, gather);
 }
 
 void CsvManager::MonsterDefence_Monster_Setting(const AssetBundle::Asset& csv) {
-    Refill(MonsterDefenceManager::Instance().li_Monster, csv, ReadDefenceMonster);
+    CsvFill::Replace(MonsterDefenceManager::Instance().li_Monster, csv, ReadDefenceMonster);
 }
 
 void CsvManager::MonsterDefence_Stage_Setting(const AssetBundle::Asset& csv) {
-    Refill(MonsterDefenceManager::Instance().li_Stage, csv, ReadDefenceStage);
+    CsvFill::Replace(MonsterDefenceManager::Instance().li_Stage, csv, ReadDefenceStage);
 }

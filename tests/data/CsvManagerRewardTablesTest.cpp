@@ -35,6 +35,13 @@ TEST_F(RewardTables, PackagesGroupTheirRowsById) {
     EXPECT_TRUE(packages.empty());
 }
 
+TEST_F(RewardTables, ProductionSteps) {
+    ReadFixture("product_cnts");
+    const auto& steps = RoomManager::GetInst().m_lCreateGoldDataList;
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(std::tie(steps[2].m_iCnt, steps[2].m_iSecond), std::make_tuple(5, 300));
+}
+
 TEST_F(RewardTables, ShopSales) {
     ReadFixture("market_sales");
     const auto& sales = MarketManager::GetInst().m_lMarketSaleDataList;
@@ -169,6 +176,7 @@ TEST_F(RewardTables, EveryTableEmptiesItsHolderFirst) {
         {"missiles", [] { return MissileManager::Instance().m_lMissileDataList.size(); }},
         {"reward_packages", [] { return RewardManager::GetInst().m_dPackageRewardDataList.size(); }},
         {"reward_gachas", [] { return RewardManager::GetInst().m_lGachaDataList.size(); }},
+        {"product_cnts", [] { return RoomManager::GetInst().m_lCreateGoldDataList.size(); }},
         {"market_sales", [] { return MarketManager::GetInst().m_lMarketSaleDataList.size(); }},
         {"guides", [] { return GuideManager::GetInst().m_lGuideList.size(); }},
         {"daily_rewards", [] { return RewardManager::GetInst().m_lDailyRewardDataList.size(); }},

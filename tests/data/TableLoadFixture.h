@@ -24,6 +24,7 @@
 #include "model/MarketManager.h"
 #include "model/MissionManager.h"
 #include "model/RewardManager.h"
+#include "model/RoomManager.h"
 #include "services/TutorialManager.h"
 
 class TableLoadFixture : public testing::Test {
@@ -48,6 +49,7 @@ protected:
         MissionManager::Destroy();
         InventoryManager::Destroy();
         RewardManager::Destroy();
+        RoomManager::Destroy();
         MarketManager::Destroy();
         MapManager::Destroy();
         GuideManager::Destroy();
