@@ -10,6 +10,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/Log.h"
+#include "engine/UiRoot.h"
 #include "engine/WindowRenderer.h"
 #include "platform/Services.h"
 
@@ -79,6 +80,10 @@ int main(int argc, char** argv) {
         engine::FrameLoop::Tick(dt);
         platform::Services::Pump(dt);
     });
-    app.SetDraw(DrawPlaceholder);
+    engine::UiRoot::SetRenderer(renderer.get());
+    app.SetDraw([](engine::Renderer& r) {
+        DrawPlaceholder(r);
+        engine::UiRoot::DrawAll(r);
+    });
     return app.Run();
 }

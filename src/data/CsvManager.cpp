@@ -1,8 +1,10 @@
 #include "data/CsvManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
+#include "data/LanguageManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "explore/StageManager.h"
@@ -31,7 +33,7 @@ std::optional<CsvFault> Guarded(std::string_view table, Body&& body) {
 // The tables in load order. "packages" has no parser: it is never read, not even looked up.
 const std::array<CsvManager::Table, CsvManager::kTableCount> CsvManager::kLoadOrder = {{
     // texts, constants, maps and stages
-    {"language_system", &CsvManager::LanguageSystemSetting},
+    {"language_system", &CsvManager::LanguageSystemSetting, &CsvManager::ReserveTextStore},
     {"language_item", &CsvManager::LanguageItemSetting},
     {"language_monster", &CsvManager::LanguageMonsterSetting},
     {"global", &CsvManager::GlobalSetting},
@@ -116,13 +118,6 @@ const std::array<CsvManager::Table, CsvManager::kTableCount> CsvManager::kLoadOr
     {"monsterdefence_stage", &CsvManager::MonsterDefence_Stage_Setting},
 }};
 
-CsvManager& CsvManager::GetInst() {
-    if (!m_pInst) m_pInst = std::make_unique<CsvManager>();
-    return *m_pInst;
-}
-
-void CsvManager::Destroy() { m_pInst.reset(); }
-
 const AssetBundle::Asset* CsvManager::FindCsv(std::string_view strName) const {
     for (const auto& asset : m_pCsvs)
         if (asset.m_strName == strName) return asset.m_isText ? &asset : nullptr;
@@ -154,3 +149,15 @@ std::optional<CsvFault> CsvManager::BuiltInLanguageSetting(std::string_view strP
 }
 
 void CsvManager::EmptyStageList() { StageManager::GetInst().m_lStageDataList.clear(); }
+
+void CsvManager::ReserveTextStore() {
+    std::size_t rows = 0;
+    for (const char* name : {"language_system", "language_item", "language_monster"})
+        if (const AssetBundle::Asset* csv = GetInst().FindCsv(name))
+            rows += static_cast<std::size_t>(std::count(csv->m_strText.begin(), csv->m_strText.end(), '\n'));
+    LanguageManager& store = LanguageManager::GetInst();
+    for (const auto& language : LanguageManager::kLanguages) {
+        TextMap& table = store.*language.table;
+        table.reserve(table.size() + rows);
+    }
+}

@@ -10,6 +10,7 @@
 // The parsers are defined by group in CsvManager<Group>Tables.cpp; kLoadOrder in CsvManager.cpp
 // gives each table its parser.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -17,9 +18,10 @@
 
 #include "data/AssetBundle.h"
 #include "data/CsvFault.h"
+#include "data/SingleInstance.h"
 #include "explore/MonsterManager.h"
 
-class CsvManager {
+class CsvManager : public SingleInstance<CsvManager> {
 public:
     using Parser = void (CsvManager::*)(const AssetBundle::Asset& csv);
 
@@ -36,9 +38,6 @@ public:
     // The two language tables built into the application, read before the bundle arrives.
     static constexpr std::string_view kLanguageFixPath = "Csv_global/language_fix";
     static constexpr std::string_view kLanguageWebErrorPath = "Csv_global/language_web_error";
-
-    static CsvManager& GetInst();
-    static void Destroy();
 
     // Every asset of the downloaded bundle, in the bundle's order; set just before CsvFileRead.
     std::vector<AssetBundle::Asset> m_pCsvs;
@@ -138,10 +137,13 @@ public:
     void MonsterDefence_Stage_Setting(const AssetBundle::Asset& csv);
 
 private:
+    friend class SingleInstance<CsvManager>;
+    CsvManager() = default;
+
     static void EmptyStageList();
     static void EmptyMonsterList();
+    // Sizes the text store once for the rows of the three language tables.
+    static void ReserveTextStore();
     // One language table added to the text store; with logIndex, a fault's line index is logged.
     void LanguageTableSetting(const AssetBundle::Asset& csv, bool logIndex);
-
-    inline static std::unique_ptr<CsvManager> m_pInst;
 };

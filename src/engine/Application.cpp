@@ -4,6 +4,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/Settings.h"
 
@@ -46,6 +47,7 @@ int Application::Run() {
     m_quit = false;
     while (m_options.frames <= 0 || m_frame < m_options.frames) {
         m_events = m_renderer.PollEvents();
+        Input::Feed(m_events);
         for (const InputEvent& e : m_events) {
             if (e.type == InputEvent::Type::Quit) m_quit = true;
         }

@@ -2,8 +2,9 @@
 // Runs the game's frames on a render back end. This is the seam the frame loop plugs into:
 //
 //   each frame Run
-//     1. polls the back end's input events; Events() holds them until the next frame. A Quit event,
-//        Quit() or SIGINT/SIGTERM (after InstallSignalHandlers) ends the loop here, before the tick;
+//     1. polls the back end's input events and feeds them to Input; Events() holds them until the
+//        next frame. A Quit event, Quit() or SIGINT/SIGTERM (after InstallSignalHandlers) ends the
+//        loop here, before the tick;
 //     2. calls the tick callback with the frame's unscaled delta time in seconds (real time: measured,
 //        not clamped; fixed step: exactly 1 / Screen::TargetFrameRate());
 //     3. calls the draw callback between the renderer's BeginFrame and EndFrame;

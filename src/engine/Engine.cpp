@@ -1,11 +1,14 @@
 #include "engine/Engine.h"
 
 #include "engine/FrameLoop.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Tasks.h"
 #include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "engine/UiRoot.h"
 #include "engine/detail/World.h"
 
 namespace engine {
@@ -22,6 +25,9 @@ void Engine::Reset() {
     FrameLoop::Reset();
     Time::S() = Time::State{};
     Resources::Reset();
+    Tweens::Reset();  // after the objects' last hooks, which may start tweens
+    Input::Reset();
+    UiRoot::Reset();
 }
 
 }  // namespace engine

@@ -1,19 +1,26 @@
 #pragma once
 // One raw input event of a frame, as the window back end reports it. Positions are in the logical
 // canvas (1080 x 1920 by default, origin top left); a pointer is the mouse or a finger.
+#include <string>
+
 namespace engine {
 
 struct InputEvent {
     enum class Type {
-        Quit,         // the window was closed
-        PointerDown,  // primary button or finger pressed
+        Quit,           // the window was closed
+        PointerDown,    // primary button or finger pressed
         PointerMove,
         PointerUp,
-        Back,         // the back key (Escape on the desktop)
+        Back,           // the back key (Escape on the desktop)
+        PointerCancel,  // the window lost a held pointer (focus moved away)
+        TextInput,      // text typed, in text (UTF-8)
+        KeyBackspace,
+        KeyEnter,
     };
     Type type = Type::Quit;
     float x = 0.0f;
     float y = 0.0f;
+    std::string text = {};
 };
 
 }  // namespace engine

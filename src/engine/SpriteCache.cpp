@@ -6,11 +6,12 @@
 
 #include "engine/Config.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace engine {
 
 SpriteCache::SpriteCache(std::string assetDir)
-    : m_dir(assetDir.empty() ? Config::Get("assets.dir", "assets") : std::move(assetDir)) {}
+    : m_dir(assetDir.empty() ? Resources::Root().string() : std::move(assetDir)) {}
 
 SpriteCache::~SpriteCache() { DropTextures(); }
 

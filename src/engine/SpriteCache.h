@@ -1,6 +1,6 @@
 #pragma once
-// Sprite images by name, loaded on first use from the asset folder (config "assets.dir", default
-// "assets") as <name>.png. Names come from data files, so a name that could leave the folder
+// Sprite images by name, loaded on first use from the asset folder (Resources::Root(), the same
+// folder as every other resource) as <name>.png. Names come from data files, so a name that could leave the folder
 // (absolute, "..", backslash, control characters) is refused and treated as missing.
 #include <SDL.h>
 

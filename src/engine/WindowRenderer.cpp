@@ -126,6 +126,15 @@ std::vector<InputEvent> WindowRenderer::PollEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back({InputEvent::Type::Quit});
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m_pressed) {
+                    m_pressed = false;
+                    out.push_back({InputEvent::Type::PointerCancel});
+                }
+                break;
+            case SDL_TEXTINPUT:
+                ev.type = InputEvent::Type::TextInput;
+                ev.text = e.text.text;
+                out.push_back(ev);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -144,6 +153,10 @@ std::vector<InputEvent> WindowRenderer::PollEvents() {
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
                     out.push_back({InputEvent::Type::Back});
+                } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                    out.push_back({InputEvent::Type::KeyBackspace});
+                } else if (!e.key.repeat && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)) {
+                    out.push_back({InputEvent::Type::KeyEnter});
                 }
                 break;
             default:

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "data/IntGrid.h"
+#include "data/SingleInstance.h"
 
-class MapManager {
+class MapManager : public SingleInstance<MapManager> {
 public:
     struct MapData {
         std::int32_t m_iId = 0;
@@ -89,9 +90,6 @@ public:
         IntGrid m_aAddBuffPackSetRate;  // [buff pack id, weight]
     };
 
-    static MapManager& GetInst();
-    static void Destroy();
-
     // "maps" rows, then "maps_infinity" rows.
     std::vector<std::shared_ptr<MapData>> m_lMapDataList;
     std::vector<std::shared_ptr<ThemaData>> m_lThemaDataList;
@@ -99,5 +97,6 @@ public:
     std::vector<InGameAdBoxData> m_lInGameAdBoxDataList;
 
 private:
-    inline static std::unique_ptr<MapManager> m_pInst;
+    friend class SingleInstance<MapManager>;
+    MapManager() = default;
 };

@@ -13,3 +13,7 @@ SceneDialogHost* SceneDialogHost::Find(std::initializer_list<Scene> scenes) {
     }
     return nullptr;
 }
+
+SceneDialogHost* SceneDialogHost::Current() {
+    return Find({Scene::Login, Scene::Lobby, Scene::Play, Scene::Invasion});
+}

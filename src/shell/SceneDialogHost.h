@@ -1,15 +1,20 @@
 #pragma once
-// What services that live across scenes ask of the current scene's driver: its loading panel and
-// its OK dialog. The drivers of the login, lobby, run and invasion scenes implement it on the object
-// "SceneController" and forward to their dialog host; services find one with Find.
+// What services that live across scenes ask of the current scene's driver: its loading panel, its
+// OK dialog and its OK/Cancel dialog. The drivers of the login, lobby, run and invasion scenes
+// implement it on the object "SceneController" and forward to their dialog host; services find one
+// with Find (the server client with Current).
 #include <initializer_list>
+#include <memory>
 #include <string>
 
+#include "data/json/JsonObjectCollection.h"
 #include "shell/UI_Ok.h"
+#include "shell/UI_OkCancel.h"
 
 class SceneDialogHost {
 public:
     enum class Scene { Login, Lobby, Play, Invasion };
+    using Data = std::shared_ptr<TovikJson::JsonObjectCollection>;
 
     virtual ~SceneDialogHost() = default;
 
@@ -18,7 +23,12 @@ public:
     virtual void CloseLoadingPanel() = 0;
     // Texts are shown as given (callers look up localised texts first).
     virtual void OpenOkPanel(const std::string& text, UI_Ok::State state) = 0;
+    // isImg shows the caution mark; data (may be null) is what the buttons of that state read.
+    // The login scene's dialog takes no data and drops it.
+    virtual void OpenOkCancelPanel(const std::string& text, UI_OkCancel::State state, bool isImg, Data data) = 0;
 
     // The driver on "SceneController" of the first of these scenes that it carries, or null.
     static SceneDialogHost* Find(std::initializer_list<Scene> scenes);
+    // The first of the login, lobby, run and invasion drivers, in that order, or null.
+    static SceneDialogHost* Current();
 };

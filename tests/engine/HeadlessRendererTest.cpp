@@ -202,7 +202,7 @@ TEST_F(HeadlessRendererTest, SpritesComeFromAssetsOrShowAPlaceholder) {
     ASSERT_EQ(IMG_SavePNG(img, (dir / "assets/ui/icon.png").c_str()), 0);
     ASSERT_EQ(IMG_SavePNG(img, (dir / "secret.png").c_str()), 0);
     SDL_FreeSurface(img);
-    engine::Config::Set("assets.dir", dir / "assets");
+    engine::Config::Set("assets.root", dir / "assets");
 
     HeadlessRenderer r(200, 200);
     ASSERT_TRUE(r.SpriteSize("ui/icon"));

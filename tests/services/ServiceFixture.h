@@ -44,6 +44,9 @@ public:
     void OpenOkPanel(const std::string& text, UI_Ok::State state) override {
         calls.push_back("ok " + text + " " + std::to_string(static_cast<int>(state)));
     }
+    void OpenOkCancelPanel(const std::string& text, UI_OkCancel::State state, bool, Data) override {
+        calls.push_back("okcancel " + text + " " + std::to_string(static_cast<int>(state)));
+    }
     void AssetBundleCheck() override { calls.push_back("bundle check"); }
     void GrantAdReward(AdManager::State state, const AdManager::Data& data) override {
         calls.push_back("grant " + std::to_string(static_cast<int>(state)) + (data ? " " + data->ToString() : ""));

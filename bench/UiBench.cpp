@@ -1,0 +1,80 @@
+// Cost of a frame of tweens, and of the UI's hit test and draw over a screenful of widgets.
+#include <benchmark/benchmark.h>
+
+#include "engine/Engine.h"
+#include "engine/FrameLoop.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessRenderer.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
+#include "engine/UiLabel.h"
+#include "engine/UiPanel.h"
+#include "engine/UiRoot.h"
+#include "engine/UiSprite.h"
+
+namespace {
+
+void BM_FrameOfTweens(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    engine::Engine::Reset();
+    for (int i = 0; i < state.range(0); ++i) {
+        engine::GameObject* o = engine::GameObject::Create("Figure");
+        engine::Tweens::ScaleTo(engine::Transform::Of(o), 0.97f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    for (auto _ : state) engine::FrameLoop::Tick(1.0f / 60);
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_FrameOfTweens)->Arg(100)->Arg(1000);
+
+// A list panel: rows of a backdrop sprite, an icon and two labels, under a clipping panel.
+engine::GameObject* ListPanel(int rows) {
+    engine::GameObject* root = engine::GameObject::Create("UI Root");
+    root->AddComponent<engine::UiRoot>();
+    engine::GameObject* panel = engine::GameObject::Create("List", root);
+    auto* p = panel->AddComponent<engine::UiPanel>();
+    p->SetClipping(true);
+    p->SetClipSize({1000, 1800});
+    for (int i = 0; i < rows; ++i) {
+        engine::GameObject* row = engine::GameObject::Create("Row", panel);
+        engine::Transform::Of(row)->SetLocalPosition({0, 850.0f - i * 120});
+        auto* back = row->AddComponent<engine::UiSprite>();
+        back->SetSpriteName("row_back");
+        back->SetSize({1000, 110});
+        back->SetTouchable(true);
+        auto* name = engine::GameObject::Create("Name", row)->AddComponent<engine::UiLabel>();
+        name->SetText("Citizen [FFED00]" + std::to_string(i) + "[-]");
+        auto* level = engine::GameObject::Create("Level", row)->AddComponent<engine::UiLabel>();
+        level->SetText("Lv." + std::to_string(i % 40));
+    }
+    return root;
+}
+
+void BM_RaycastOverAList(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    engine::Engine::Reset();
+    engine::HeadlessRenderer renderer(1080, 1920);
+    engine::UiRoot::SetRenderer(&renderer);
+    ListPanel(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(engine::UiRoot::Raycast({540, 1500}));
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_RaycastOverAList)->Arg(15)->Arg(100);
+
+void BM_DrawAList(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    engine::Engine::Reset();
+    engine::HeadlessRenderer renderer(1080, 1920);
+    engine::UiRoot::SetRenderer(&renderer);
+    ListPanel(15);
+    const bool keep = state.range(0) != 0;
+    for (auto _ : state) {
+        renderer.BeginFrame(keep);
+        engine::UiRoot::DrawAll(renderer);
+        renderer.EndFrame();
+    }
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_DrawAList)->Arg(0)->Arg(1);
+
+}  // namespace

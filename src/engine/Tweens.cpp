@@ -1,0 +1,219 @@
+#include "engine/Tweens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/ExceptionReport.h"
+#include "engine/FrameLoop.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/UiPanel.h"
+#include "engine/UiWidget.h"
+
+namespace engine {
+namespace {
+
+struct TweenState {
+    std::vector<std::shared_ptr<detail::TweenNode>> top;  // top-level nodes, ended ones until swept
+    std::uint64_t nextId = 1;
+    bool hooked = false;
+};
+
+TweenState& S() {
+    static TweenState* state = new TweenState;
+    return *state;
+}
+
+}  // namespace
+
+void Tweens::Hook() {
+    TweenState& s = S();
+    if (s.hooked) return;
+    s.hooked = true;
+    FrameLoop::Add(FrameLoop::Stage::FixedUpdate, [] { Tweens::Update(TweenUpdate::Fixed); });
+    FrameLoop::Add(FrameLoop::Stage::Update, [] { Tweens::Update(TweenUpdate::Frame); });
+    FrameLoop::Add(FrameLoop::Stage::LateUpdate, [] { Tweens::Update(TweenUpdate::Late); });
+}
+
+namespace {
+
+bool Advance(detail::TweenNode& n, double dt) {
+    const double prev = n.started ? n.elapsed : -1;
+    n.started = true;
+    n.elapsed += dt;
+    return n.GoTo(prev, n.elapsed);
+}
+
+template <class T>
+Tween Linked(Tween tween, T* component) {
+    return tween.SetTarget(component).SetLink(component);
+}
+
+}  // namespace
+
+Tween Tweens::Add(std::shared_ptr<detail::TweenNode> node) {
+    Hook();
+    node->id = S().nextId++;
+    S().top.push_back(node);
+    return Tween(node);
+}
+
+void Tweens::Adopt(const std::shared_ptr<detail::TweenNode>& node) {
+    node->nested = true;
+    std::erase(S().top, node);
+}
+
+class Sequence Tweens::Sequence() {
+    auto node = std::make_shared<detail::SequenceNode>();
+    Add(node);
+    return engine::Sequence(node);
+}
+
+void Tweens::End(const std::shared_ptr<detail::TweenNode>& node, bool complete) {
+    if (!node || node->done) return;
+    if (complete) {
+        const double prev = node->started ? node->elapsed : -1;
+        double end = node->FullDuration();
+        if (node->Infinite()) {
+            const double d = node->LoopDuration();
+            const double inLoops = std::max(0.0, node->elapsed - node->delay);
+            end = node->delay + (d > 0 ? (std::floor(inLoops / d) + 1) * d : 0);
+        }
+        node->started = true;
+        node->elapsed = end;
+        const bool ok = ExceptionReport::Guard("tween completion", [&] {
+            const bool reached = node->GoTo(prev, end);
+            if (!reached && node->Infinite()) node->Fire(node->onComplete, "OnComplete");
+        });
+        (void)ok;
+    }
+    node->done = true;
+    node->Fire(node->onKill, "OnKill");
+}
+
+void Tweens::Update(TweenUpdate kind) {
+    const auto due = S().top;  // tweens made from here on wait for the next update
+    for (const auto& node : due) {
+        if (node->done || node->nested || node->update != kind) continue;
+        if (!node->LinkAlive()) {
+            node->done = true;
+            continue;
+        }
+        if (node->paused) continue;
+        const float dt = kind == TweenUpdate::Fixed ? Time::FixedDeltaTime()
+                         : node->unscaled          ? Time::UnscaledDeltaTime()
+                                                   : Time::DeltaTime();
+        bool reached = false;
+        if (!ExceptionReport::Guard("tween update", [&] { reached = Advance(*node, dt); })) {
+            node->done = true;
+            continue;
+        }
+        if (reached && !node->done) {
+            node->done = true;
+            node->Fire(node->onKill, "OnKill");
+        }
+    }
+    std::erase_if(S().top, [](const auto& n) { return n->done || n->nested; });
+}
+
+int Tweens::Kill(const void* target, bool complete) {
+    if (!target) return 0;
+    int count = 0;
+    const auto all = S().top;
+    for (const auto& node : all) {
+        if (node->done || node->nested || node->target != target) continue;
+        End(node, complete);
+        ++count;
+    }
+    return count;
+}
+
+void Tweens::KillAll(bool complete) {
+    const auto all = S().top;
+    for (const auto& node : all) {
+        if (!node->nested) End(node, complete);
+    }
+}
+
+bool Tweens::IsTweening(const void* target) {
+    if (!target) return false;
+    return std::any_of(S().top.begin(), S().top.end(), [&](const auto& n) {
+        return !n->done && !n->nested && n->target == target && n->LinkAlive();
+    });
+}
+
+int Tweens::ActiveCount() {
+    return static_cast<int>(std::count_if(S().top.begin(), S().top.end(), [](const auto& n) {
+        return !n->done && !n->nested && n->LinkAlive();
+    }));
+}
+
+void Tweens::Reset() {
+    TweenState& s = S();
+    s.top.clear();
+    s.hooked = false;  // the frame loop dropped its callbacks
+}
+
+namespace {
+
+// A tween of one property of a component, through its getter and setter, linked to it.
+template <class T, class C>
+Tween Property(C* c, T (C::*get)() const, void (C::*set)(T), T to, float duration) {
+    if (!c) return {};
+    return Linked(Tweens::To<T>([c, get] { return (c->*get)(); }, [c, set](T v) { (c->*set)(v); }, to, duration), c);
+}
+
+// One axis of the local position (member is &Vector3::x or &Vector3::y).
+Tween MoveLocalAxis(Transform* t, float Vector3::*axis, float to, float duration) {
+    if (!t) return {};
+    return Linked(Tweens::To<float>([t, axis] { return t->LocalPosition().*axis; },
+                                    [t, axis](float v) {
+                                        Vector3 p = t->LocalPosition();
+                                        p.*axis = v;
+                                        t->SetLocalPosition(p);
+                                    },
+                                    to, duration),
+                  t);
+}
+
+}  // namespace
+
+Tween Tweens::MoveLocal(Transform* t, Vector3 to, float duration) {
+    return Property(t, &Transform::LocalPosition, &Transform::SetLocalPosition, to, duration);
+}
+
+Tween Tweens::MoveLocalX(Transform* t, float to, float duration) { return MoveLocalAxis(t, &Vector3::x, to, duration); }
+
+Tween Tweens::MoveLocalY(Transform* t, float to, float duration) { return MoveLocalAxis(t, &Vector3::y, to, duration); }
+
+Tween Tweens::Move(Transform* t, Vector3 worldTo, float duration) {
+    return Property(t, &Transform::Position, &Transform::SetPosition, worldTo, duration);
+}
+
+Tween Tweens::ScaleTo(Transform* t, Vector3 to, float duration) {
+    return Property(t, &Transform::LocalScale, static_cast<void (Transform::*)(Vector3)>(&Transform::SetLocalScale), to,
+                    duration);
+}
+
+Tween Tweens::ScaleTo(Transform* t, float uniform, float duration) {
+    return ScaleTo(t, Vector3{uniform, uniform, uniform}, duration);
+}
+
+Tween Tweens::RotateTo(Transform* t, float degrees, float duration) {
+    return Property(t, &Transform::LocalRotation, &Transform::SetLocalRotation, degrees, duration);
+}
+
+Tween Tweens::Fade(UiWidget* w, float alpha, float duration) {
+    return Property(w, &UiWidget::Alpha, &UiWidget::SetAlpha, alpha, duration);
+}
+
+Tween Tweens::Fade(UiPanel* p, float alpha, float duration) {
+    return Property(p, &UiPanel::Alpha, &UiPanel::SetAlpha, alpha, duration);
+}
+
+Tween Tweens::ColorTo(UiWidget* w, ColorF to, float duration) {
+    return Property(w, &UiWidget::GetColor, &UiWidget::SetColor, to, duration);
+}
+
+}  // namespace engine

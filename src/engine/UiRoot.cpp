@@ -1,0 +1,282 @@
+#include "engine/UiRoot.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "engine/ExceptionReport.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/UiInput.h"
+#include "engine/UiPanel.h"
+#include "engine/UiPointerTarget.h"
+#include "engine/UiScrollView.h"
+#include "engine/WeakRef.h"
+
+namespace engine {
+namespace {
+
+struct RootState {
+    Renderer* renderer = nullptr;
+    std::vector<WeakRef<UiRoot>> roots;  // enabled roots, in the order they came
+    std::uint64_t dispatchedFrame = 0;
+    WeakRef<GameObject> pressed;         // the object whose handlers got the press
+    WeakRef<UiScrollView> dragTarget;    // the scroll view a drag would move
+    Vector2 pressAt;
+    bool dragging = false;
+};
+
+RootState& S() {
+    static RootState* state = new RootState;
+    return *state;
+}
+
+// One thing the roots draw or hit: a widget, or the touch area of a scroll view (widget null).
+struct Entry {
+    UiWidget* widget = nullptr;
+    UiScrollView* scroll = nullptr;
+    int panelDepth = 0;
+    int depth = 0;
+    std::size_t order = 0;
+};
+
+int PanelDepth(const GameObject* o) {
+    const auto* panel = o ? o->GetComponentInParent<UiPanel>() : nullptr;
+    return panel ? panel->Depth() : 0;
+}
+
+std::vector<Entry> Collect() {
+    std::vector<Entry> out;
+    std::size_t order = 0;
+    for (const auto& ref : S().roots) {
+        UiRoot* root = ref.Get();
+        if (!root || !root->IsActiveAndEnabled()) continue;
+        const GameObject* tree = root->Owner();
+        for (UiScrollView* sv : tree->GetComponentsInChildren<UiScrollView>()) {
+            if (sv->IsActiveAndEnabled()) out.push_back({nullptr, sv, PanelDepth(sv->Owner()), INT_MIN, order++});
+        }
+        for (UiWidget* w : tree->GetComponentsInChildren<UiWidget>()) {
+            if (w->Visible()) out.push_back({w, nullptr, PanelDepth(w->Owner()), w->Depth(), order++});
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
+        if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.order < b.order;
+    });
+    return out;
+}
+
+std::vector<UiPointerTarget*> TargetsOn(GameObject* o) {
+    std::vector<UiPointerTarget*> out;
+    for (const auto& c : o->Components()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (auto* t = dynamic_cast<UiPointerTarget*>(c.get())) out.push_back(t);
+    }
+    return out;
+}
+
+// The nearest object at or above hit with pointer handlers.
+GameObject* HandlerObject(GameObject* hit) {
+    for (GameObject* o = hit; o; o = o->Parent()) {
+        if (!TargetsOn(o).empty()) return o;
+    }
+    return nullptr;
+}
+
+template <class F>
+void Send(GameObject* o, const char* what, F&& fn) {
+    if (!o) return;
+    for (UiPointerTarget* t : TargetsOn(o)) {
+        ExceptionReport::Guard(std::string("UI ") + what + " on \"" + o->Path() + "\"", [&] { fn(*t); });
+    }
+}
+
+bool IsAtOrBelow(const GameObject* o, const GameObject* top) {
+    for (; o; o = o->Parent()) {
+        if (o == top) return true;
+    }
+    return false;
+}
+
+void Release(bool click, Vector2 at) {
+    RootState& s = S();
+    GameObject* pressed = s.pressed.Get();
+    const bool wasDragging = s.dragging;
+    if (UiScrollView* sv = s.dragTarget.Get(); sv && wasDragging) sv->EndDrag();
+    s.pressed = nullptr;
+    s.dragTarget = nullptr;
+    s.dragging = false;
+    if (!pressed || wasDragging) return;
+    Send(pressed, "release", [](UiPointerTarget& t) { t.OnPointerPress(false); });
+    if (click && IsAtOrBelow(UiRoot::Raycast(at), pressed)) {
+        Send(pressed, "click", [](UiPointerTarget& t) { t.OnPointerClick(); });
+    }
+}
+
+void Dispatch() {
+    RootState& s = S();
+    const auto touch = Input::GetTouch();
+    if (!touch) return;
+    switch (touch->phase) {
+        case Input::TouchPhase::Began: {
+            Release(false, touch->position);
+            GameObject* hit = UiRoot::Raycast(touch->position);
+            UiInput::BlurUnless(hit);
+            s.pressAt = touch->position;
+            s.dragTarget = hit ? hit->GetComponentInParent<UiScrollView>() : nullptr;
+            s.pressed = HandlerObject(hit);
+            Send(s.pressed.Get(), "press", [](UiPointerTarget& t) { t.OnPointerPress(true); });
+            break;
+        }
+        case Input::TouchPhase::Moved: {
+            UiScrollView* sv = s.dragTarget.Get();
+            if (!sv) break;
+            if (!s.dragging && Vector2::Distance(touch->position, s.pressAt) > UiRoot::kDragThreshold) {
+                s.dragging = true;
+                Send(s.pressed.Get(), "release", [](UiPointerTarget& t) { t.OnPointerPress(false); });
+                sv->BeginDrag();
+            }
+            if (s.dragging) sv->Drag(touch->deltaPosition);
+            break;
+        }
+        case Input::TouchPhase::Stationary: break;
+        case Input::TouchPhase::Ended: Release(true, touch->position); break;
+        case Input::TouchPhase::Cancelled: Release(false, touch->position); break;
+    }
+}
+
+}  // namespace
+
+void UiRoot::SetRenderer(Renderer* renderer) { S().renderer = renderer; }
+Renderer* UiRoot::GetRenderer() { return S().renderer; }
+
+Vector2 UiRoot::CanvasSize() {
+    if (const Renderer* r = S().renderer) return {static_cast<float>(r->Width()), static_cast<float>(r->Height())};
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
+Vector3 UiRoot::ScreenToWorld(Vector2 screen) {
+    const Vector2 c = CanvasSize();
+    const float half = c.y / 2;
+    return {(screen.x - c.x / 2) / half, (c.y / 2 - screen.y) / half, 0};
+}
+
+Vector2 UiRoot::WorldToScreen(Vector3 world) {
+    const Vector2 c = CanvasSize();
+    const float half = c.y / 2;
+    return {c.x / 2 + world.x * half, c.y / 2 - world.y * half};
+}
+
+Vector2 UiRoot::ScreenToViewport(Vector2 screen) {
+    const Vector2 c = CanvasSize();
+    return {c.x > 0 ? screen.x / c.x : 0, c.y > 0 ? 1 - screen.y / c.y : 0};
+}
+
+Rect UiRoot::LocalToScreen(const GameObject* object, const UiBounds& b) {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const Vector2 corner : {b.min, b.max, Vector2{b.min.x, b.max.y}, Vector2{b.max.x, b.min.y}}) {
+        const Vector2 p = WorldToScreen(Transform::ToWorld(object, corner));
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Size UiRoot::MeasureText(std::string_view text, const TextStyle& style) {
+    if (Renderer* r = S().renderer) return r->MeasureText(text, style);
+    // Estimate as the renderer does without a font: 0.6 of the size per character.
+    float widest = 0, width = 0;
+    int lines = 1;
+    for (const char c : text) {
+        if (c == '\n') {
+            ++lines;
+            widest = std::max(widest, width);
+            width = 0;
+        } else if ((c & 0xC0) != 0x80) {
+            width += style.size * 0.6f;
+        }
+    }
+    widest = std::max(widest, width);
+    if (text.empty()) return {0, 0};
+    return {widest + 2 * style.outline, lines * style.size + 2 * style.outline};
+}
+
+std::optional<Size> UiRoot::SpriteSize(std::string_view name) {
+    if (Renderer* r = S().renderer) return r->SpriteSize(name);
+    return std::nullopt;
+}
+
+GameObject* UiRoot::Raycast(Vector2 screen) {
+    const std::vector<Entry> entries = Collect();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (it->widget) {
+            if (it->widget->Touchable() && it->widget->ContainsScreenPoint(screen)) return it->widget->Owner();
+        } else if (it->scroll->ContainsScreenPoint(screen)) {
+            return it->scroll->Owner();
+        }
+    }
+    return nullptr;
+}
+
+bool UiRoot::IsOverUi(Vector2 screen) { return Raycast(screen) != nullptr; }
+
+bool UiRoot::IsPointerOverUi() { return IsOverUi(Input::PointerPosition()); }
+
+GameObject* UiRoot::PressedObject() { return S().pressed.Get(); }
+
+void UiRoot::DrawAll(Renderer& renderer) {
+    for (const Entry& e : Collect()) {
+        if (!e.widget) continue;
+        std::vector<Rect> clips;
+        for (const GameObject* o = e.widget->Owner(); o; o = o->Parent()) {
+            const auto* panel = o->GetComponent<UiPanel>();
+            if (panel && panel->Clipping()) clips.push_back(panel->ScreenClip());
+        }
+        for (auto it = clips.rbegin(); it != clips.rend(); ++it) renderer.PushClip(*it);
+        UiWidget* w = e.widget;
+        try {
+            w->Draw(renderer, w->ScreenRect(), w->FinalAlpha());
+        } catch (...) {
+            ExceptionReport::Report(std::current_exception(), "UI draw of \"" + w->Owner()->Path() + "\"");
+        }
+        for (std::size_t i = 0; i < clips.size(); ++i) renderer.PopClip();
+    }
+}
+
+void UiRoot::Awake() { Place(); }
+
+void UiRoot::Place() {
+    Transform* t = Transform::Of(Owner());
+    const float h = CanvasSize().y;
+    t->SetLocalPosition({});
+    t->SetLocalScale(h > 0 ? 2 / h : 1);
+}
+
+void UiRoot::OnEnable() {
+    auto& roots = S().roots;
+    std::erase_if(roots, [this](const auto& r) { return !r || r.Is(this); });
+    roots.emplace_back(this);
+}
+
+void UiRoot::OnDisable() {
+    std::erase_if(S().roots, [this](const auto& r) { return !r || r.Is(this); });
+}
+
+void UiRoot::Update() {
+    Place();  // the canvas may have changed
+    RootState& s = S();
+    if (s.dispatchedFrame == Time::FrameCount()) return;
+    s.dispatchedFrame = Time::FrameCount();
+    Dispatch();
+}
+
+void UiRoot::Reset() {
+    RootState& s = S();
+    s = RootState{};
+}
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "platform/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+#include "engine/Log.h"
+
+namespace platform {
+namespace {
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) engine::Log::Error("libcurl did not initialise");
+    });
+}
+
+CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
+
+std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+bool Unreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+void AppendEncoded(std::string& out, std::string_view text) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (Unreserved(c)) {
+            out += ch;
+        } else {
+            out += '%';
+            out += kDigits[c >> 4];
+            out += kDigits[c & 15];
+        }
+    }
+}
+
+}  // namespace
+
+struct HttpClient::Transfer {
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string postBody;
+    std::shared_ptr<HttpOperation> operation;
+    char error[CURL_ERROR_SIZE] = {};
+};
+
+HttpClient::HttpClient(Options options) : m_options(std::move(options)) {
+    GlobalInit();
+    m_multi = curl_multi_init();
+    if (!m_multi) engine::Log::Error("libcurl gave no multi handle; every transfer will fail");
+}
+
+HttpClient::~HttpClient() {
+    while (!m_transfers.empty()) Cancel(m_transfers.begin()->second->operation);
+    if (m_multi) curl_multi_cleanup(Multi(m_multi));
+}
+
+std::string HttpClient::FormEncode(const Fields& fields) {
+    std::string out;
+    for (const auto& [name, value] : fields) {
+        if (!out.empty()) out += '&';
+        AppendEncoded(out, name);
+        out += '=';
+        AppendEncoded(out, value);
+    }
+    return out;
+}
+
+std::shared_ptr<HttpOperation> HttpClient::PostForm(const std::string& url, const Fields& fields, Timeouts timeouts) {
+    std::string body = FormEncode(fields);
+    return Start(url, &body, timeouts);
+}
+
+std::shared_ptr<HttpOperation> HttpClient::Get(const std::string& url, Timeouts timeouts) {
+    return Start(url, nullptr, timeouts);
+}
+
+std::shared_ptr<HttpOperation> HttpClient::Start(const std::string& url, std::string* postBody, Timeouts timeouts) {
+    auto operation = std::make_shared<HttpOperation>();
+    operation->m_url = url;
+    CURL* easy = m_multi ? curl_easy_init() : nullptr;
+    if (!easy) {
+        operation->Complete("the HTTP client cannot start a transfer");
+        return operation;
+    }
+    auto transfer = std::make_unique<Transfer>();
+    transfer->easy = easy;
+    transfer->operation = operation;
+
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.total.count()));
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!m_options.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, m_options.caFile.c_str());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &operation->m_body);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    if (postBody) {
+        transfer->postBody = std::move(*postBody);
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
+        // curl asks larger bodies to wait for "100 Continue"; the body goes out at once instead.
+        transfer->headers = curl_slist_append(nullptr, "Expect:");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    } else {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
+
+    if (curl_multi_add_handle(Multi(m_multi), easy) != CURLM_OK) {
+        curl_slist_free_all(transfer->headers);
+        curl_easy_cleanup(easy);
+        operation->Complete("the HTTP client cannot start a transfer");
+        return operation;
+    }
+    m_transfers.emplace(easy, std::move(transfer));
+    return operation;
+}
+
+void HttpClient::Cancel(const std::shared_ptr<HttpOperation>& operation) {
+    if (!operation || operation->IsDone()) return;
+    for (auto& [easy, transfer] : m_transfers) {
+        if (transfer->operation != operation) continue;
+        operation->m_cancelled = true;
+        operation->Complete("cancelled");
+        Remove(*transfer);
+        return;
+    }
+}
+
+void HttpClient::Poll() {
+    if (!m_multi || m_transfers.empty()) return;
+    int running = 0;
+    const CURLMcode code = curl_multi_perform(Multi(m_multi), &running);
+    if (code != CURLM_OK) engine::Log::Error(std::string("HTTP transfers: ") + curl_multi_strerror(code));
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(Multi(m_multi), &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        const auto it = m_transfers.find(message->easy_handle);
+        if (it == m_transfers.end()) continue;
+        Finish(*it->second, message->data.result);
+    }
+}
+
+void HttpClient::Finish(Transfer& transfer, int curlCode) {
+    HttpOperation& operation = *transfer.operation;
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    operation.m_status = status;
+    std::string error;
+    if (curlCode != CURLE_OK)
+        error = transfer.error[0] ? transfer.error : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+    const std::shared_ptr<HttpOperation> keep = transfer.operation;
+    Remove(transfer);
+    keep->Complete(error);
+}
+
+void HttpClient::Remove(Transfer& transfer) {
+    CURL* easy = transfer.easy;
+    curl_multi_remove_handle(Multi(m_multi), easy);
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(transfer.headers);
+    m_transfers.erase(easy);  // transfer is gone from here on
+}
+
+}  // namespace platform

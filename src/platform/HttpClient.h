@@ -1,0 +1,89 @@
+#pragma once
+// HTTP client on libcurl's multi interface, for the main thread alone: transfers are started by
+// PostForm and Get and advanced by Poll, which the owner calls once a frame; nothing blocks and no
+// thread is made. Each transfer gives an HttpOperation that a task can await.
+//
+// Every transfer has its own connect and total timeouts, runs without signals, speaks only http and
+// https, follows no redirects, and checks the peer's certificate and host name on https.
+#include <chrono>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/AsyncOperation.h"
+
+namespace platform {
+
+// One transfer. Done once the answer is complete, the transfer failed or it was cancelled; a failed
+// operation has an error text (AsyncOperation::Error) and keeps the status and the part of the body
+// that came (a connection cut after the headers gives status 200 and an error text).
+class HttpOperation : public engine::AsyncOperation {
+public:
+    const std::string& Url() const { return m_url; }
+    // The answer's status code; 0 when no status line came (no connection, a timeout before it).
+    long StatusCode() const { return m_status; }
+    const std::string& Body() const { return m_body; }
+    bool Cancelled() const { return m_cancelled; }
+
+private:
+    friend class HttpClient;
+    std::string m_url;
+    long m_status = 0;
+    std::string m_body;
+    bool m_cancelled = false;
+};
+
+struct HttpTimeouts {
+    std::chrono::milliseconds connect{10000};
+    std::chrono::milliseconds total{60000};
+};
+
+struct HttpClientOptions {
+    // A PEM file of certificates to trust instead of the system's; empty: the system's.
+    std::string caFile;
+};
+
+class HttpClient {
+public:
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+
+    using Timeouts = HttpTimeouts;
+    using Options = HttpClientOptions;
+
+    HttpClient() : HttpClient(Options{}) {}
+    explicit HttpClient(Options options);
+    // Cancels what still runs.
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // POST of the fields as application/x-www-form-urlencoded, in the given order, sent with its
+    // Content-Length (never chunked) and no headers beyond curl's own.
+    std::shared_ptr<HttpOperation> PostForm(const std::string& url, const Fields& fields, Timeouts timeouts = {});
+    std::shared_ptr<HttpOperation> Get(const std::string& url, Timeouts timeouts = {});
+    // Ends the transfer at once; the operation completes failed with the error "cancelled".
+    // Operations already done, or of another client, are left as they are.
+    void Cancel(const std::shared_ptr<HttpOperation>& operation);
+
+    // Moves every transfer on as far as it can go without waiting and completes the finished ones.
+    void Poll();
+    std::size_t ActiveCount() const { return m_transfers.size(); }
+
+    // "name=value" pairs joined by "&"; everything but letters, digits and -._~ as %XX.
+    static std::string FormEncode(const Fields& fields);
+
+private:
+    struct Transfer;
+    std::shared_ptr<HttpOperation> Start(const std::string& url, std::string* postBody, Timeouts timeouts);
+    void Finish(Transfer& transfer, int curlCode);
+    void Remove(Transfer& transfer);
+
+    Options m_options;
+    void* m_multi = nullptr;  // CURLM*
+    std::map<void*, std::unique_ptr<Transfer>> m_transfers;  // by easy handle
+};
+
+}  // namespace platform

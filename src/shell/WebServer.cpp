@@ -1,0 +1,259 @@
+#include "shell/WebServer.h"
+
+#include <exception>
+#include <optional>
+#include <utility>
+
+#include "data/LanguageManager.h"
+#include "engine/Config.h"
+#include "engine/ExceptionReport.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/Wait.h"
+#include "model/PlayerManager.h"
+#include "platform/JsonReader.h"
+#include "platform/JsonWriter.h"
+#include "services/ServiceHooks.h"
+#include "shell/SceneDialogHost.h"
+#include "shell/WireEnvelope.h"
+
+namespace {
+
+// The loading panel stays open after this answer until the lobby has loaded the run.
+constexpr std::string_view kExploreStartApi = "explore/start";
+
+std::string Text(std::string_view key) { return LanguageManager::GetInst().GetText(key); }
+
+std::string BaseSetting(std::string_view key) {
+    std::string base = engine::Config::Get(key, WebServer::kDefaultBase);
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base;
+}
+
+std::shared_ptr<platform::HttpOperation> Failed(const std::string& error) {
+    auto operation = std::make_shared<platform::HttpOperation>();
+    operation->Complete(error);
+    return operation;
+}
+
+// Forwards to the current scene's driver, when there is one. A driver that throws is reported and
+// the request goes on.
+template <class F>
+void ToScene(std::string_view what, F&& call) {
+    if (SceneDialogHost* scene = SceneDialogHost::Current())
+        engine::ExceptionReport::Guard(std::string("the scene's ") + std::string(what), [&] { call(*scene); });
+}
+
+}  // namespace
+
+std::string WebServer::ServerBaseSetting() { return BaseSetting(kServerBaseSetting); }
+
+std::string WebServer::ContentBaseSetting() { return BaseSetting(kContentBaseSetting); }
+
+std::string WebServer::AssetBundleUrl(std::string_view contentBase, std::uint32_t bundleVersion) {
+    return std::string(contentBase) + "/global" + "/" + "Android" + "/" + "server1" + "/AssetBundles/" + "csv_" +
+           std::to_string(bundleVersion) + ".duskhollow";
+}
+
+void WebServer::Awake() {
+    m_strServerDomain = ServerBaseSetting();
+    ServiceHooks::StartPlayRequest = [](const std::string& path, const platform::JsonMap& body) {
+        WebServer::Instance()->StartWebRequest(path, body, true, Type::Play);
+    };
+}
+
+void WebServer::SetServerDomain(std::string_view domain) {
+    m_strServerDomain = domain;
+    while (!m_strServerDomain.empty() && m_strServerDomain.back() == '/') m_strServerDomain.pop_back();
+}
+
+void WebServer::StartWebRequest(std::string api, platform::JsonMap data, bool isShowLoading, Type type) {
+    auto request = std::make_shared<RequestData>();
+    request->m_strApi = std::move(api);
+    request->m_dData = std::move(data);
+    request->m_isShowLoading = isShowLoading;
+    request->m_eType = type;
+    m_qWebRequestsDataList.push_back(std::move(request));
+    if (!m_isRequesting && !m_pNowRequestData) RunRequestTask(true);
+}
+
+void WebServer::ReWebRequest() {
+    if (!IsHoldingRequest()) {
+        engine::Log::Warning("the retry of a timed-out request was asked for, but none is held");
+        return;
+    }
+    RunRequestTask(false);
+}
+
+void WebServer::DropHeldRequest() {
+    if (!IsHoldingRequest()) {
+        engine::Log::Warning("dropping a timed-out request was asked for, but none is held");
+        return;
+    }
+    m_pNowRequestData.reset();
+    if (!m_qWebRequestsDataList.empty()) RunRequestTask(true);
+}
+
+void WebServer::RunRequestTask(bool isNewRequest) { m_cWebRequest = Owner()->StartTask(WebRequest(isNewRequest)); }
+
+engine::Task WebServer::WebRequest(bool isNewRequest) {
+    for (;;) {
+        m_isRequesting = true;
+        if (isNewRequest) {
+            m_pNowRequestData = std::move(m_qWebRequestsDataList.front());
+            m_qWebRequestsDataList.pop_front();
+        }
+        const std::shared_ptr<RequestData> request = m_pNowRequestData;
+        if (request->m_isShowLoading) OpenLoadingPanel(Text("LOADING"));
+        m_fRequestTimer = 0;
+        const std::shared_ptr<platform::HttpOperation> operation = Send(*request);
+        request->m_pWebRequest = operation;
+        co_await engine::Wait::For(operation);
+
+        OpenLoadingPanel(Text("LOADING"));
+        if (request->m_strApi == kAssetBundleApi) {
+            if (onAssetBundleLoaded) {
+                engine::ExceptionReport::Guard("the data bundle's loader", [&] { onAssetBundleLoaded(*operation); });
+            } else {
+                engine::Log::Warning("the data bundle came, but no loader takes it");
+            }
+        } else if (operation->StatusCode() == 200) {
+            WebRequestSuccess(*operation);
+        } else {
+            OpenOkPanel("Web server status error : " + request->m_strApi + "\n" + std::to_string(operation->StatusCode()),
+                        UI_Ok::State::Normal);
+        }
+        DesposeWebRequest();
+        if (m_qWebRequestsDataList.empty()) co_return;
+        isNewRequest = true;
+    }
+}
+
+std::shared_ptr<platform::HttpOperation> WebServer::Send(const RequestData& request) {
+    if (request.m_strApi == kAssetBundleApi)
+        return m_pHttp->Get(AssetBundleUrl(ContentBaseSetting(), PlayerManager::GetInst().m_iAssetBundleVer));
+    std::string json;
+    try {
+        json = BodyText(request.m_dData);
+    } catch (const std::exception& e) {
+        engine::Log::Error("the body of " + request.m_strApi + " cannot be written: " + e.what());
+        return Failed(e.what());
+    }
+    switch (request.m_eType) {
+        case Type::Open: return RequestOpen(request.m_strApi, json);
+        case Type::Auth: return RequestAuth(request.m_strApi, json);
+        case Type::Play: break;
+    }
+    return RequestPlay(request.m_strApi, json);
+}
+
+std::string WebServer::BodyText(const platform::JsonMap& data) {
+    std::string text = platform::JsonWriter::Write(platform::JsonValue(data));
+    std::erase_if(text, [](char c) { return c == '\t' || c == '\n' || c == '\r'; });
+    return text;
+}
+
+std::shared_ptr<platform::HttpOperation> WebServer::RequestOpen(const std::string& api, const std::string& json) {
+    return Post("/open/", api, json, false);
+}
+
+std::shared_ptr<platform::HttpOperation> WebServer::RequestAuth(const std::string& api, const std::string& json) {
+    return Post("/auth/", api, json, false);
+}
+
+std::shared_ptr<platform::HttpOperation> WebServer::RequestPlay(const std::string& api, const std::string& json) {
+    return Post("/play/", api, json, true);
+}
+
+std::shared_ptr<platform::HttpOperation> WebServer::Post(std::string_view segment, const std::string& api,
+                                                         const std::string& json, bool withSession) {
+    platform::Result<std::string> hex = WireEnvelope::Encode(json);
+    if (!hex) {
+        engine::Log::Error("the body of " + api + " cannot be enciphered: " + hex.Error());
+        return Failed(hex.Error());
+    }
+    platform::HttpClient::Fields fields{{"p", std::move(hex).Value()}};
+    if (withSession) fields.emplace_back("sessId", PlayerManager::GetInst().m_strSessionId);
+    return m_pHttp->PostForm(m_strServerDomain + std::string(segment) + api, fields);
+}
+
+void WebServer::WebRequestSuccess(const platform::HttpOperation& answer) {
+    const std::string& api = m_pNowRequestData->m_strApi;
+    if (!answer.Error().empty()) {
+        OpenOkPanel("Web server error : " + api + "\n" + answer.Error(), UI_Ok::State::Normal);
+        return;
+    }
+    platform::Result<std::string> text = WireEnvelope::Decode(answer.Body());
+    if (!text) {
+        // Not hexadecimal, not decipherable or empty: shown like an answer that is no JSON object.
+        engine::Log::Warning("the answer of " + api + " cannot be read: " + text.Error());
+        OpenOkPanel(Text("RECV_DATA_NULL") + "\n" + api, UI_Ok::State::ReStart);
+        return;
+    }
+    engine::ExceptionReport::Guard("the answer of " + api, [&] { WebParsingForJson(text.Value()); });
+}
+
+void WebServer::WebParsingForJson(const std::string& text) {
+    if (onAnswerText) onAnswerText(text);
+}
+
+void WebServer::DesposeWebRequest() {
+    if (!m_pNowRequestData || m_pNowRequestData->m_strApi != kExploreStartApi) CloseLoadingPanel();
+    DisposeTransfer();
+    m_pNowRequestData.reset();
+    m_isRequesting = false;
+}
+
+void WebServer::DisposeTransfer() {
+    if (!m_pNowRequestData || !m_pNowRequestData->m_pWebRequest) return;
+    m_pHttp->Cancel(m_pNowRequestData->m_pWebRequest);
+    m_pNowRequestData->m_pWebRequest.reset();
+}
+
+void WebServer::Update() {
+    if (m_isRequesting) {
+        m_fRequestTimer += engine::Time::DeltaTime();
+        if (m_fRequestTimer >= kRequestTimeout) TimeOut();
+    }
+    m_pHttp->Poll();
+}
+
+void WebServer::TimeOut() {
+    CloseLoadingPanel();
+    m_fRequestTimer = 0;
+    m_isRequesting = false;
+    engine::Tasks::Stop(m_cWebRequest);
+    m_cWebRequest = {};
+    DisposeTransfer();
+
+    const RequestData& request = *m_pNowRequestData;
+    platform::JsonMap data;
+    data.Set("api", platform::JsonValue(request.m_strApi));
+    std::optional<platform::JsonValue> body;
+    try {
+        body = platform::JsonReader::Read(BodyText(request.m_dData));
+    } catch (const std::exception& e) {
+        engine::Log::Error("the body of " + request.m_strApi + " cannot be written: " + e.what());
+    }
+    data.Set("requestData", body ? *body : platform::JsonValue(platform::JsonMap()));
+    OpenOkCancelPanel(Text("WEB_SERVER_DELAY"), UI_OkCancel::State::ReWebRequest, true,
+                      std::make_shared<TovikJson::JsonObjectCollection>(platform::JsonText(), data));
+}
+
+void WebServer::OpenLoadingPanel(const std::string& text) {
+    ToScene("OpenLoadingPanel", [&](SceneDialogHost& scene) { scene.OpenLoadingPanel(text); });
+}
+
+void WebServer::CloseLoadingPanel() {
+    ToScene("CloseLoadingPanel", [](SceneDialogHost& scene) { scene.CloseLoadingPanel(); });
+}
+
+void WebServer::OpenOkPanel(const std::string& text, UI_Ok::State state) {
+    ToScene("OpenOkPanel", [&](SceneDialogHost& scene) { scene.OpenOkPanel(text, state); });
+}
+
+void WebServer::OpenOkCancelPanel(const std::string& text, UI_OkCancel::State state, bool isImg,
+                                  std::shared_ptr<TovikJson::JsonObjectCollection> data) {
+    ToScene("OpenOkCancelPanel", [&](SceneDialogHost& scene) { scene.OpenOkCancelPanel(text, state, isImg, data); });
+}

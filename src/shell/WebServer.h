@@ -1,0 +1,138 @@
+#pragma once
+// The one client of the game server: a first-in first-out queue of requests, one in flight at a
+// time, each sent as an enciphered form POST and watched for 10 seconds of scaled time. A component
+// on the kept object "WebServer", made by Instance; its HTTP client is polled once a frame.
+//
+// Road of a request: StartWebRequest queues it and, when nothing is being served, sends it at once.
+// The answer step shows the loading panel, decodes a status-200 answer and hands the text to
+// WebParsingForJson, ends the request (DesposeWebRequest) and sends the next one. A request that a
+// handler queues inside WebParsingForJson therefore goes out after every older one.
+//
+// The watch: when the request has not been answered after 10 s of scaled time, its transfer is
+// dropped (a late answer is never applied), the retry dialog (UI_OkCancel state ReWebRequest) opens
+// and the queue is held: nothing is sent until that dialog's OK calls ReWebRequest or its Cancel
+// calls DropHeldRequest. Nothing else releases the hold.
+//
+// Panels and dialogs go to the current scene's driver (SceneDialogHost::Current); with none, they
+// are skipped and the request still runs to its end.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/KeptInstance.h"
+#include "data/json/JsonObjectCollection.h"
+#include "engine/Tasks.h"
+#include "platform/HttpClient.h"
+#include "platform/JsonMap.h"
+#include "shell/UI_Ok.h"
+#include "shell/UI_OkCancel.h"
+
+class WebServer : public KeptInstance<WebServer> {
+public:
+    static constexpr std::string_view kObjectName = "WebServer";
+    static constexpr float kRequestTimeout = 10.0f;  // scaled seconds
+    // The path the client serves itself: a GET of the data bundle from the content server.
+    static constexpr std::string_view kAssetBundleApi = "downAssetBundle";
+
+    class RequestData {
+    public:
+        enum class Type : std::int32_t { Open = 0, Auth = 1, Play = 2 };
+
+        std::string m_strApi;
+        // The body, keys in the order the builder set them; parsers and handlers read it back.
+        platform::JsonMap m_dData;
+        bool m_isShowLoading = false;
+        Type m_eType = Type::Play;
+        // The transfer of the current send; dropped when the request ends or times out.
+        std::shared_ptr<platform::HttpOperation> m_pWebRequest;
+        // The answer's "ret", set by the answer routing before the parsers run.
+        std::shared_ptr<TovikJson::JsonObjectCollection> m_pRecvData;
+    };
+    using Type = RequestData::Type;
+
+    // Settings: the game server's and the content server's base address (scheme, host, port; a
+    // trailing "/" is dropped).
+    static constexpr std::string_view kServerBaseSetting = "server.base";
+    static constexpr std::string_view kContentBaseSetting = "content.base";
+    static constexpr std::string_view kDefaultBase = "http://127.0.0.1:12000";
+    static std::string ServerBaseSetting();
+    static std::string ContentBaseSetting();
+
+    void SetServerDomain(std::string_view domain);
+    const std::string& GetServerDomain() const { return m_strServerDomain; }
+
+    // Queues the request; sends it at once when nothing is being served or held, so that
+    // GetIsRequesting is true on return. Inside an answer, or while held, it only queues.
+    void StartWebRequest(std::string api, platform::JsonMap data, bool isShowLoading, Type type);
+    // A request is in flight (false while the retry dialog holds the queue).
+    bool GetIsRequesting() const { return m_isRequesting; }
+    // The retry dialog holds the queue with the timed-out request as the current one.
+    bool IsHoldingRequest() const { return m_pNowRequestData && !m_isRequesting; }
+    // OK of the retry dialog: sends the held request again (the watch starts from 0).
+    void ReWebRequest();
+    // Cancel of the retry dialog: drops the held request unsent and sends the next queued one.
+    void DropHeldRequest();
+    // Either of them does nothing (with a warning) when no request is held.
+
+    // The request being served or held; null when none.
+    RequestData* NowRequestData() const { return m_pNowRequestData.get(); }
+    std::size_t QueuedCount() const { return m_qWebRequestsDataList.size(); }
+
+    // The decrypted answer of the current request. It applies the answer and calls the requester's
+    // handler before it returns; until the answer routing is built, it gives the text to
+    // onAnswerText.
+    void WebParsingForJson(const std::string& text);
+    std::function<void(const std::string& text)> onAnswerText;
+
+    // The data-bundle download: given the finished GET (status, body, error) in the answer step,
+    // before the request ends. Set by the bundle loader.
+    std::function<void(const platform::HttpOperation& download)> onAssetBundleLoaded;
+    // Content base + "/global/Android/server1/AssetBundles/csv_" + the bundle version + ".duskhollow".
+    static std::string AssetBundleUrl(std::string_view contentBase, std::uint32_t bundleVersion);
+
+    // Written and read by the answer routing ("lobby/rewardCollection").
+    bool isCallSuccess = false;
+
+    // Envelope builders: the body's compact JSON text enciphered as hex in the form field "p", plus
+    // "sessId" for play requests, posted to the server base + "/open/", "/auth/" or "/play/" + api.
+    std::shared_ptr<platform::HttpOperation> RequestOpen(const std::string& api, const std::string& json);
+    std::shared_ptr<platform::HttpOperation> RequestAuth(const std::string& api, const std::string& json);
+    std::shared_ptr<platform::HttpOperation> RequestPlay(const std::string& api, const std::string& json);
+    // The body as request text: compact JSON with tabs and line breaks removed.
+    static std::string BodyText(const platform::JsonMap& data);
+
+    // Scene forwarding to the current scene's driver.
+    void OpenLoadingPanel(const std::string& text);
+    void CloseLoadingPanel();
+    void OpenOkPanel(const std::string& text, UI_Ok::State state);
+    void OpenOkCancelPanel(const std::string& text, UI_OkCancel::State state, bool isImg,
+                           std::shared_ptr<TovikJson::JsonObjectCollection> data);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    engine::Task WebRequest(bool isNewRequest);
+    std::shared_ptr<platform::HttpOperation> Send(const RequestData& request);
+    std::shared_ptr<platform::HttpOperation> Post(std::string_view segment, const std::string& api,
+                                                  const std::string& json, bool withSession);
+    // Answer step for a status-200 answer of the game server.
+    void WebRequestSuccess(const platform::HttpOperation& answer);
+    // Ends the current request: loading panel (but for "explore/start"), transfer, current request.
+    void DesposeWebRequest();
+    void DisposeTransfer();
+    void TimeOut();
+    void RunRequestTask(bool isNewRequest);
+
+    std::string m_strServerDomain;
+    std::deque<std::shared_ptr<RequestData>> m_qWebRequestsDataList;
+    std::shared_ptr<RequestData> m_pNowRequestData;
+    bool m_isRequesting = false;
+    float m_fRequestTimer = 0;
+    engine::TaskHandle m_cWebRequest;
+    std::unique_ptr<platform::HttpClient> m_pHttp = std::make_unique<platform::HttpClient>();
+};

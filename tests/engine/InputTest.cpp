@@ -1,0 +1,79 @@
+#include "engine/Input.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "EngineFixture.h"
+
+using engine::Input;
+using engine::InputEvent;
+using Phase = engine::Input::TouchPhase;
+using Type = engine::InputEvent::Type;
+
+namespace {
+
+InputEvent Ev(Type type, float x = 0, float y = 0, std::string text = {}) { return {type, x, y, std::move(text)}; }
+
+class InputTest : public enginetest::EngineFixture {};
+
+TEST_F(InputTest, PointerEventsBecomeOneTouchWithAPhasePerFrame) {
+    struct Frame {
+        std::vector<InputEvent> events;
+        int count;
+        Phase phase;
+        engine::Vector2 at;
+        engine::Vector2 delta;
+    };
+    const std::vector<Frame> frames{
+        {{}, 0, Phase::Began, {}, {}},
+        {{Ev(Type::PointerDown, 10, 20)}, 1, Phase::Began, {10, 20}, {}},
+        {{}, 1, Phase::Stationary, {10, 20}, {}},
+        {{Ev(Type::PointerMove, 12, 20), Ev(Type::PointerMove, 15, 25)}, 1, Phase::Moved, {15, 25}, {5, 5}},
+        {{Ev(Type::PointerMove, 15, 25)}, 1, Phase::Stationary, {15, 25}, {}},
+        {{Ev(Type::PointerUp, 16, 26)}, 1, Phase::Ended, {16, 26}, {1, 1}},
+        {{}, 0, Phase::Began, {16, 26}, {}},
+        {{Ev(Type::PointerMove, 1, 1)}, 0, Phase::Began, {16, 26}, {}},  // moves without a press count for nothing
+        {{Ev(Type::PointerDown, 5, 5)}, 1, Phase::Began, {5, 5}, {}},
+        {{Ev(Type::PointerCancel, 6, 6)}, 1, Phase::Cancelled, {6, 6}, {1, 1}},
+        {{}, 0, Phase::Began, {6, 6}, {}},
+    };
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const Frame& f = frames[i];
+        Input::Feed(f.events);
+        ASSERT_EQ(Input::TouchCount(), f.count) << "frame " << i;
+        EXPECT_EQ(Input::PointerPosition(), f.at) << "frame " << i;
+        if (f.count == 0) continue;
+        const auto t = Input::GetTouch();
+        EXPECT_EQ(t->phase, f.phase) << "frame " << i;
+        EXPECT_EQ(t->deltaPosition, f.delta) << "frame " << i;
+        EXPECT_EQ(Input::PointerDown(), f.phase == Phase::Began);
+        EXPECT_EQ(Input::PointerUp(), f.phase == Phase::Ended || f.phase == Phase::Cancelled);
+        EXPECT_EQ(Input::PointerHeld(), !Input::PointerUp());
+    }
+}
+
+TEST_F(InputTest, TapWithinOneFrameShowsBeganThenEnded) {
+    Input::Feed({Ev(Type::PointerDown, 3, 4), Ev(Type::PointerUp, 3, 4), Ev(Type::PointerDown, 7, 8)});
+    EXPECT_EQ(Input::GetTouch()->phase, Phase::Began);
+    Input::Feed({});
+    EXPECT_EQ(Input::GetTouch()->phase, Phase::Ended);
+    Input::Feed({});
+    EXPECT_EQ(Input::GetTouch()->phase, Phase::Began) << "the second press follows";
+    EXPECT_EQ(Input::PointerPosition(), (engine::Vector2{7, 8}));
+}
+
+TEST_F(InputTest, KeysAndTextLastOneFrame) {
+    Input::Feed({Ev(Type::Back), Ev(Type::TextInput, 0, 0, "가"), Ev(Type::TextInput, 0, 0, "b"), Ev(Type::KeyBackspace),
+                 Ev(Type::KeyEnter)});
+    EXPECT_TRUE(Input::BackPressed());
+    EXPECT_EQ(Input::TextTyped(), "가b");
+    EXPECT_EQ(Input::Backspaces(), 1);
+    EXPECT_TRUE(Input::SubmitPressed());
+    Input::Feed({});
+    EXPECT_FALSE(Input::BackPressed());
+    EXPECT_EQ(Input::TextTyped(), "");
+    EXPECT_FALSE(Input::SubmitPressed());
+}
+
+}  // namespace
