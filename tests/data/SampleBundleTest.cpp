@@ -15,7 +15,7 @@
 #include "data/CsvManager.h"
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
-#include "data/TextStoreFixture.h"
+#include "data/TableLoadFixture.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "explore/BuffManager.h"
@@ -110,42 +110,8 @@ public:
     std::vector<std::string> m_problems;
 };
 
-class SampleBundle : public TextStoreFixture {
+class SampleBundle : public TableLoadFixture {
 protected:
-    void SetUp() override {
-        TextStoreFixture::SetUp();
-        DropAll();
-        m_hook.emplace([this](const std::string& m, const std::string&, engine::LogType t) {
-            if (t == engine::LogType::Error || t == engine::LogType::Warning) m_lines.push_back(m);
-        });
-    }
-    void TearDown() override {
-        m_hook.reset();
-        DropAll();
-        engine::Resources::SetRoot("assets");
-        TextStoreFixture::TearDown();
-    }
-    static void DropAll() {
-        CsvManager::Destroy();
-        GlobalManager::Destroy();
-        MapManager::Destroy();
-        StageManager::Destroy();
-        RoomManager::Destroy();
-        ItemManager::Destroy();
-        CharacterManager::Destroy();
-        BuffManager::Destroy();
-        MonsterManager::Destroy();
-        MissileManager::Destroy();
-        MissionManager::Destroy();
-        InventoryManager::Destroy();
-        RewardManager::Destroy();
-        MarketManager::Destroy();
-        GuideManager::Destroy();
-        InvasionManager::Destroy();
-        CollectionRewardManager::Destroy();
-        MonsterDefenceManager::Destroy();
-    }
-
     // The built-in language tables, then the whole bundle, as the login scene loads them.
     void LoadAll() {
         auto bundle = AssetBundle::LoadFromFile(DH_SAMPLE_BUNDLE);
@@ -158,9 +124,6 @@ protected:
         const auto fault = csv.CsvFileRead();
         ASSERT_FALSE(fault) << fault->what();
     }
-
-    std::optional<engine::ScopedLogHook> m_hook;
-    std::vector<std::string> m_lines;
 };
 
 }  // namespace
@@ -185,7 +148,8 @@ TEST_F(SampleBundle, HoldsEveryTableAsWrittenWithCrLf) {
 
 TEST_F(SampleBundle, LoadsWholeWithoutAWarning) {
     ASSERT_NO_FATAL_FAILURE(LoadAll());
-    EXPECT_TRUE(m_lines.empty()) << m_lines.front();
+    EXPECT_EQ(m_warnings, std::vector<std::string>{});
+    EXPECT_EQ(m_errors, std::vector<std::string>{});
 
     const LanguageManager& store = LanguageManager::GetInst();
     for (const char* key : kCodeTextKeys) {

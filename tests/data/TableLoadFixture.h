@@ -1,7 +1,7 @@
 #pragma once
-// Fixture for tests of single tables: each table read as the load reads it (its entry of the load
-// order, the step before its parser included), the holders dropped before and after, and the
-// warning and error lines of the log collected.
+// Fixture for tests of the loaded tables: a table read as the load reads it (its entry of the load
+// order, the step before its parser included), the holders and the text store dropped before and
+// after, and the warning and error lines of the log collected.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,29 +9,17 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/InvasionManager.h"
-#include "battle/MonsterDefenceManager.h"
 #include "data/CsvFixtures.h"
 #include "data/CsvManager.h"
+#include "data/TextStoreFixture.h"
 #include "engine/Log.h"
-#include "explore/BuffManager.h"
-#include "explore/MissileManager.h"
-#include "explore/MonsterManager.h"
-#include "model/CollectionRewardManager.h"
-#include "model/GuideManager.h"
-#include "model/InventoryManager.h"
-#include "model/MapManager.h"
-#include "model/MarketManager.h"
-#include "model/MissionManager.h"
-#include "model/RewardManager.h"
-#include "model/RoomManager.h"
-#include "services/TutorialManager.h"
+#include "engine/Resources.h"
 
-class TableLoadFixture : public testing::Test {
+class TableLoadFixture : public TextStoreFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        DropAll();
+        TextStoreFixture::SetUp();
+        DropTableHolders();
         m_hook.emplace([this](const std::string& m, const std::string&, engine::LogType t) {
             if (t == engine::LogType::Warning) m_warnings.push_back(m);
             if (t == engine::LogType::Error) m_errors.push_back(m);
@@ -39,24 +27,9 @@ protected:
     }
     void TearDown() override {
         m_hook.reset();
-        DropAll();
-    }
-    static void DropAll() {
-        CsvManager::Destroy();
-        BuffManager::Destroy();
-        MonsterManager::Destroy();
-        MissileManager::Destroy();
-        MissionManager::Destroy();
-        InventoryManager::Destroy();
-        RewardManager::Destroy();
-        RoomManager::Destroy();
-        MarketManager::Destroy();
-        MapManager::Destroy();
-        GuideManager::Destroy();
-        InvasionManager::Destroy();
-        CollectionRewardManager::Destroy();
-        MonsterDefenceManager::Destroy();
-        TutorialManager::Instance().m_lTutoMissionData.clear();
+        DropTableHolders();
+        engine::Resources::SetRoot("assets");
+        TextStoreFixture::TearDown();
     }
 
     // Reads csv as the load reads the table of its name; a fault comes back.
