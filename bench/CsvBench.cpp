@@ -1,6 +1,6 @@
-// Table load speed: CsvManager::CsvFileRead over a generated set of the language, "global", map,
-// theme, stage and unlock-condition tables at realistic widths and thousands of rows (the other
-// tables from the sample bundle).
+// Table load speed: CsvManager::CsvFileRead over generated language, "global", map, theme, stage
+// and unlock-condition tables at realistic widths and thousands of rows, with the small test
+// fixtures standing in for the other tables.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -18,7 +18,10 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "explore/StageManager.h"
+#include "model/CharacterManager.h"
+#include "model/ItemManager.h"
 #include "model/MapManager.h"
+#include "model/RoomManager.h"
 #include "services/TutorialManager.h"
 
 namespace {
@@ -93,11 +96,30 @@ std::string StageRow(int i) {
 
 std::string GlobalRow(int i) { return "CONST_" + std::to_string(i) + ';' + std::to_string(i * 3) + ".5"; }
 
+std::vector<AssetBundle::Asset> Generated();
+
+// The test fixture of a table (small), for the tables without a generator here.
+AssetBundle::Asset Fixture(std::string_view name) {
+    std::ifstream in(std::string(DH_FIXTURES_DIR) + "/tables/" + std::string(name) + ".csv", std::ios::binary);
+    return {std::string(name), std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), true};
+}
+
+// Generated tables of realistic size, and the fixture of every other table the loader reads.
 std::vector<AssetBundle::Asset> TableSet() {
+    std::vector<AssetBundle::Asset> assets = Generated();
+    for (const auto& table : CsvManager::kLoadOrder) {
+        if (!table.m_pParser) continue;
+        const bool generated = std::any_of(assets.begin(), assets.end(), [&](const auto& a) { return a.m_strName == table.m_strName; });
+        if (!generated) assets.push_back(Fixture(table.m_strName));
+    }
+    return assets;
+}
+
+std::vector<AssetBundle::Asset> Generated() {
     return {
-        {"language_system", Table(kLanguageHeader, 4000, [](int i) { return LanguageRow(i, "SYS_"); }), true},
-        {"language_item", Table(kLanguageHeader, 2000, [](int i) { return LanguageRow(i, "ITEM_"); }), true},
-        {"language_monster", Table(kLanguageHeader, 1000, [](int i) { return LanguageRow(i, "MONSTER_"); }), true},
+        {"language_system", Table(kLanguageHeader, 4000, [](int i) { return LanguageRow(i, "LOBBY_POPUP_TEXT_"); }), true},
+        {"language_item", Table(kLanguageHeader, 2000, [](int i) { return LanguageRow(i, "ITEM_NAME_"); }), true},
+        {"language_monster", Table(kLanguageHeader, 1000, [](int i) { return LanguageRow(i, "MONSTER_NAME_"); }), true},
         {"global", Table("key;value", 600, GlobalRow), true},
         {"maps", Table(kMapHeader, 2000, MapRow), true},
         {"maps_infinity", Table(kMapHeader, 1000, [](int i) { return MapRow(i + 5000); }), true},
@@ -113,18 +135,6 @@ std::vector<AssetBundle::Asset> TableSet() {
     };
 }
 
-// The generated tables, then every other table of the load from the sample bundle's files.
-std::vector<AssetBundle::Asset> LoadSet() {
-    auto assets = TableSet();
-    for (const auto& table : CsvManager::kLoadOrder) {
-        if (!table.m_pParser || std::any_of(assets.begin(), assets.end(), [&](const auto& a) { return a.m_strName == table.m_strName; }))
-            continue;
-        std::ifstream in(std::string(DH_FIXTURES_DIR) + "/bundle/" + std::string(table.m_strName) + ".csv", std::ios::binary);
-        assets.push_back({std::string(table.m_strName), {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, true});
-    }
-    return assets;
-}
-
 std::int64_t Bytes(const std::vector<AssetBundle::Asset>& assets) {
     std::int64_t total = 0;
     for (const auto& asset : assets) total += static_cast<std::int64_t>(asset.m_strText.size());
@@ -138,8 +148,12 @@ void DropHolders() {
     GlobalManager::Destroy();
     MapManager::Destroy();
     StageManager::Destroy();
+    RoomManager::Destroy();
+    ItemManager::Destroy();
+    CharacterManager::Destroy();
     TutorialManager::Instance().m_lTutoMapData.clear();
     TutorialManager::Instance().m_lTutoThemaData.clear();
+    TutorialManager::Instance().m_lTutoRoomFloorData.clear();
     malloc_trim(0);
     LanguageManager::GetInst();
 }
@@ -151,7 +165,7 @@ void Prepare() {
 
 void BM_CsvFileRead(benchmark::State& state) {
     Prepare();
-    auto assets = LoadSet();
+    auto assets = TableSet();
     const std::int64_t bytes = Bytes(assets);
     CsvManager::Destroy();
     CsvManager::GetInst().m_pCsvs = std::move(assets);
@@ -172,7 +186,7 @@ void BM_OneTable(benchmark::State& state) {
     const char* const names[] = {"", "maps", "map_stages"};
     const char* const name = names[state.range(0)];
     AssetBundle::Asset csv;
-    for (auto& asset : TableSet())
+    for (auto& asset : Generated())
         if (asset.m_strName == name) csv = std::move(asset);
     state.SetLabel(name);
     for (auto _ : state) {

@@ -1,9 +1,9 @@
 // Parsers of the language, "global", map, theme, stage and unlock-condition tables.
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <string>
 
+#include "data/CsvFill.h"
 #include "data/CsvManager.h"
 #include "data/CsvRowReader.h"
 #include "data/GlobalManager.h"
@@ -14,15 +14,6 @@
 #include "services/TutorialManager.h"
 
 namespace {
-
-template <class List>
-void Append(List& list, List&& records) {
-    if (list.empty()) {
-        list = std::move(records);
-        return;
-    }
-    list.insert(list.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
-}
 
 // Records of their own with the same values (the rows read again give the same).
 template <class Record>
@@ -223,30 +214,23 @@ void CsvManager::MapsSetting(const AssetBundle::Asset& csv) {
 }
 
 void CsvManager::AddMapsSetting(const AssetBundle::Asset& csv) {
-    CsvRowReader row(csv);
-    Append(MapManager::GetInst().m_lMapDataList, row.ReadAll(ReadMap));
+    CsvFill::Append(MapManager::GetInst().m_lMapDataList, csv, ReadMap);
 }
 
 void CsvManager::MapThemasSetting(const AssetBundle::Asset& csv) {
     auto& themas = MapManager::GetInst().m_lThemaDataList;
     auto& tutorial = TutorialManager::Instance().m_lTutoThemaData;
-    themas.clear();
     tutorial.clear();
-    CsvRowReader row(csv);
-    themas = row.ReadAll(ReadThema);
+    CsvFill::Replace(themas, csv, ReadThema);
     tutorial = Copies(themas);
 }
 
 void CsvManager::MapUnlockConditionsSetting(const AssetBundle::Asset& csv) {
-    auto& conditions = MapManager::GetInst().m_lUnlockConditionDataList;
-    conditions.clear();
-    CsvRowReader row(csv);
-    conditions = row.ReadAll(ReadUnlockCondition);
+    CsvFill::Replace(MapManager::GetInst().m_lUnlockConditionDataList, csv, ReadUnlockCondition);
 }
 
 // ---- Stages ----
 
 void CsvManager::MapStagesSetting(const AssetBundle::Asset& csv) {
-    CsvRowReader row(csv);
-    Append(StageManager::GetInst().m_lStageDataList, row.ReadAll(ReadStage));
+    CsvFill::Append(StageManager::GetInst().m_lStageDataList, csv, ReadStage);
 }
