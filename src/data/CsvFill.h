@@ -1,7 +1,9 @@
 #pragma once
-// The two ways most table parsers fill their holder: a list replaced by one record per row, and a
-// dictionary from an integer key column to the list of that key's records. Both empty the holder
-// first and fill it only once every row has read, so a fault leaves it empty.
+// The ways most table parsers fill their holder: a list replaced by one record per row, a list
+// that another table filled with one record per row appended, and a dictionary from an integer key
+// column to the list of that key's records. Each fills its holder only once every row has read:
+// a fault leaves a replaced holder empty and an appended one as it was.
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -30,6 +32,18 @@ void ReplaceGrouped(Groups& groups, const AssetBundle::Asset& csv, std::string_v
         read[key].push_back(make(row));
     }
     groups = std::move(read);
+}
+
+// make(row) for each row appended to list, in row order.
+template <class List, class Make>
+void Append(List& list, const AssetBundle::Asset& csv, Make&& make) {
+    CsvRowReader row(csv);
+    auto records = row.ReadAll(make);
+    if (list.empty()) {
+        list = std::move(records);
+        return;
+    }
+    list.insert(list.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
 }
 
 }  // namespace CsvFill

@@ -7,9 +7,10 @@
 // The first fault stops the load: CsvFileRead logs it and gives it back; the tables read before it
 // keep their records.
 //
-// Adding a table: define its parser in a CsvManager<Group>Tables.cpp of its own (the declaration
-// is here already) and put the parser into its row of kLoadOrder in CsvManager.cpp.
+// The parsers are defined by group in CsvManager<Group>Tables.cpp; kLoadOrder in CsvManager.cpp
+// gives each table its parser.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -17,13 +18,15 @@
 
 #include "data/AssetBundle.h"
 #include "data/CsvFault.h"
+#include "data/SingleInstance.h"
+#include "explore/MonsterManager.h"
 
-class CsvManager {
+class CsvManager : public SingleInstance<CsvManager> {
 public:
     using Parser = void (CsvManager::*)(const AssetBundle::Asset& csv);
 
-    // One table of the load order. A table without a parser is not read at all: "packages", and
-    // (for now) the tables whose parsers are not built yet. before runs ahead of the parser.
+    // One table of the load order. A table without a parser ("packages") is not read at all.
+    // before runs ahead of the parser.
     struct Table {
         std::string_view m_strName;
         Parser m_pParser = nullptr;
@@ -35,9 +38,6 @@ public:
     // The two language tables built into the application, read before the bundle arrives.
     static constexpr std::string_view kLanguageFixPath = "Csv_global/language_fix";
     static constexpr std::string_view kLanguageWebErrorPath = "Csv_global/language_web_error";
-
-    static CsvManager& GetInst();
-    static void Destroy();
 
     // Every asset of the downloaded bundle, in the bundle's order; set just before CsvFileRead.
     std::vector<AssetBundle::Asset> m_pCsvs;
@@ -115,6 +115,10 @@ public:
     void MissileSetting(const AssetBundle::Asset& csv);
     void MonsterSetSetting(const AssetBundle::Asset& csv);
     void PrepareBuffSetting(const AssetBundle::Asset& csv);
+    // The drop sets of those ids in order, the same records as MonsterManager's drop list; an id
+    // without a drop set is logged as a warning and left out.
+    static std::vector<std::shared_ptr<MonsterManager::MonsterDropData>> GetMonsterDropItem(
+        const std::vector<std::int32_t>& dropId);
 
     // Rewards, shop, guides, events and defence
     void RewardPackageSetting(const AssetBundle::Asset& csv);
@@ -133,9 +137,13 @@ public:
     void MonsterDefence_Stage_Setting(const AssetBundle::Asset& csv);
 
 private:
+    friend class SingleInstance<CsvManager>;
+    CsvManager() = default;
+
     static void EmptyStageList();
+    static void EmptyMonsterList();
+    // Sizes the text store once for the rows of the three language tables.
+    static void ReserveTextStore();
     // One language table added to the text store; with logIndex, a fault's line index is logged.
     void LanguageTableSetting(const AssetBundle::Asset& csv, bool logIndex);
-
-    inline static std::unique_ptr<CsvManager> m_pInst;
 };

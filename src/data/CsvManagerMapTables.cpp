@@ -1,9 +1,9 @@
 // Parsers of the language, "global", map, theme, stage and unlock-condition tables.
+#include <algorithm>
 #include <array>
-#include <iterator>
 #include <string>
-#include <unordered_set>
 
+#include "data/CsvFill.h"
 #include "data/CsvManager.h"
 #include "data/CsvRowReader.h"
 #include "data/GlobalManager.h"
@@ -15,9 +15,13 @@
 
 namespace {
 
-template <class List>
-void Append(List& list, List&& records) {
-    list.insert(list.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+// Records of their own with the same values (the rows read again give the same).
+template <class Record>
+std::vector<std::shared_ptr<Record>> Copies(const std::vector<std::shared_ptr<Record>>& records) {
+    std::vector<std::shared_ptr<Record>> copies;
+    copies.reserve(records.size());
+    for (const auto& record : records) copies.push_back(std::make_shared<Record>(*record));
+    return copies;
 }
 
 std::shared_ptr<MapManager::MapData> ReadMap(CsvRowReader& row) {
@@ -139,32 +143,49 @@ void CsvManager::LanguageMonsterSetting(const AssetBundle::Asset& csv) { Languag
 void CsvManager::LanguageTableSetting(const AssetBundle::Asset& csv, bool logIndex) {
     constexpr std::size_t kCount = LanguageManager::kLanguageCount;
     struct Entry {
-        std::string_view m_strKey;
+        const std::string* m_pKey;  // the key as the Korean table holds it
+        std::size_t m_iHash;
         std::array<std::string_view, kCount> m_aTexts;
     };
     LanguageManager& store = LanguageManager::GetInst();
+    TextMap& korean = store.m_dKorean;
+    std::size_t koreanColumn = 0;
+    while (LanguageManager::kLanguages[koreanColumn].table != &LanguageManager::m_dKorean) ++koreanColumn;
+    std::vector<Entry> entries;
     try {
-        // Every row is checked before the store changes, so a fault adds nothing.
+        // The Korean table takes each key as its row is read, which also finds a key twice; the
+        // other tables follow once every row has read. A fault takes the new keys out again.
         CsvRowReader row(csv);
-        std::vector<Entry> entries;
-        std::unordered_set<std::string_view> keys;
+        entries.reserve(row.LinesAfterHeader());
         while (row.Next()) {
             Entry entry;
-            entry.m_strKey = row.Cell("id");
-            if (store.m_dKorean.contains(entry.m_strKey) || !keys.insert(entry.m_strKey).second)
-                row.Fail("id", "the text key \"" + std::string(entry.m_strKey) + "\" is already in the text store");
+            const std::string_view key = row.Cell("id");
             for (std::size_t i = 0; i < kCount; ++i) entry.m_aTexts[i] = row.Cell(LanguageManager::kLanguages[i].column);
+            const auto [it, added] = korean.try_emplace(std::string(key), entry.m_aTexts[koreanColumn]);
+            if (!added) row.Fail("id", "the text key \"" + std::string(key) + "\" is already in the text store");
+            entry.m_pKey = &it->first;
+            entry.m_iHash = TextHash{}(key);
             entries.push_back(entry);
         }
-        for (std::size_t i = 0; i < kCount; ++i) {
-            TextMap& table = store.*LanguageManager::kLanguages[i].table;
-            table.reserve(table.size() + entries.size());
-            for (const Entry& entry : entries) table.try_emplace(std::string(entry.m_strKey), entry.m_aTexts[i]);
-        }
     } catch (const CsvFault& fault) {
+        for (const Entry& entry : entries) korean.erase(*entry.m_pKey);
         if (logIndex && fault.Line() > 0)
             engine::Log::Error("Language 테이블 문제. 인덱스 : " + std::to_string(fault.Line() - 1));
         throw;
+    }
+    // In bucket order, each insert touches the buckets and nodes the one before touched: the other
+    // twelve tables (sized alike, holding the same keys) fill from the cache instead of memory.
+    std::size_t buckets = 0;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        if (i == koreanColumn) continue;
+        TextMap& table = store.*LanguageManager::kLanguages[i].table;
+        table.reserve(table.size() + entries.size());
+        if (buckets == 0) {
+            buckets = table.bucket_count();
+            std::sort(entries.begin(), entries.end(),
+                      [&](const Entry& a, const Entry& b) { return a.m_iHash % buckets < b.m_iHash % buckets; });
+        }
+        for (const Entry& entry : entries) table.try_emplace(*entry.m_pKey, entry.m_aTexts[i]);
     }
 }
 
@@ -173,6 +194,7 @@ void CsvManager::GlobalSetting(const AssetBundle::Asset& csv) {
     constants.clear();
     CsvRowReader row(csv);
     TextMap read;
+    read.reserve(row.LinesAfterHeader());
     while (row.Next()) {
         const std::string_view key = row.Cell("key");
         if (!read.try_emplace(std::string(key), row.Cell("value")).second)
@@ -188,36 +210,27 @@ void CsvManager::MapsSetting(const AssetBundle::Asset& csv) {
     MapManager::GetInst().m_lMapDataList.clear();
     tutorial.clear();
     AddMapsSetting(csv);
-    CsvRowReader row(csv);
-    tutorial = row.ReadAll(ReadMap);
+    tutorial = Copies(MapManager::GetInst().m_lMapDataList);
 }
 
 void CsvManager::AddMapsSetting(const AssetBundle::Asset& csv) {
-    CsvRowReader row(csv);
-    Append(MapManager::GetInst().m_lMapDataList, row.ReadAll(ReadMap));
+    CsvFill::Append(MapManager::GetInst().m_lMapDataList, csv, ReadMap);
 }
 
 void CsvManager::MapThemasSetting(const AssetBundle::Asset& csv) {
     auto& themas = MapManager::GetInst().m_lThemaDataList;
     auto& tutorial = TutorialManager::Instance().m_lTutoThemaData;
-    themas.clear();
     tutorial.clear();
-    CsvRowReader row(csv);
-    auto records = row.ReadAll(ReadThema);
-    tutorial = row.ReadAll(ReadThema);
-    themas = std::move(records);
+    CsvFill::Replace(themas, csv, ReadThema);
+    tutorial = Copies(themas);
 }
 
 void CsvManager::MapUnlockConditionsSetting(const AssetBundle::Asset& csv) {
-    auto& conditions = MapManager::GetInst().m_lUnlockConditionDataList;
-    conditions.clear();
-    CsvRowReader row(csv);
-    conditions = row.ReadAll(ReadUnlockCondition);
+    CsvFill::Replace(MapManager::GetInst().m_lUnlockConditionDataList, csv, ReadUnlockCondition);
 }
 
 // ---- Stages ----
 
 void CsvManager::MapStagesSetting(const AssetBundle::Asset& csv) {
-    CsvRowReader row(csv);
-    Append(StageManager::GetInst().m_lStageDataList, row.ReadAll(ReadStage));
+    CsvFill::Append(StageManager::GetInst().m_lStageDataList, csv, ReadStage);
 }

@@ -1,5 +1,6 @@
 #include "data/CsvRowReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Utf8.h"
@@ -43,6 +44,7 @@ CsvRowReader::CsvRowReader(std::string table, std::string_view text) : m_strTabl
     if (!columns) throw CsvFault(m_strTable, 1, "", columns.Error());
     m_dColumns = std::move(columns).Value();
     m_iBody = lf == std::string_view::npos ? m_strText.size() + 1 : lf + 1;
+    for (std::size_t at = lf; at != std::string_view::npos; at = m_strText.find('\n', at + 1)) ++m_iBodyLines;
     Rewind();
 }
 

@@ -34,12 +34,20 @@ public:
     bool Next();
     // Back before the first row, for a second pass over the same rows.
     void Rewind();
+    // Lines after the header, skipped ones included: room to reserve for the records.
+    std::size_t LinesAfterHeader() const noexcept { return m_iBodyLines; }
     // Line number of the current row, from 1 (the header is line 1).
     int Line() const noexcept { return m_iLine + 1; }
 
     // The cell as written.
     std::string_view Cell(std::string_view column);
     std::string Text(std::string_view column) { return std::string(Cell(column)); }
+    // The cell with every CR in it removed.
+    std::string TextWithoutCr(std::string_view column) {
+        std::string text(Cell(column));
+        std::erase(text, '\r');
+        return text;
+    }
     std::int32_t Int(std::string_view column) { return Get(column, SubUtill::GetIntCell(Cell(column))); }
     std::int32_t OptionalInt(std::string_view column) { return Get(column, SubUtill::GetOptionalIntCell(Cell(column))); }
     float Float(std::string_view column) { return Get(column, SubUtill::GetFloatCell(Cell(column))); }
@@ -58,21 +66,32 @@ public:
     // From the first row: one record per row, make(*this) for each, in row order.
     template <class Make>
     auto ReadAll(Make&& make) {
-        std::vector<std::invoke_result_t<Make&, CsvRowReader&>> records;
+        using Record = std::invoke_result_t<Make&, CsvRowReader&>;
+        // Converts to the record in place, so a large record is built where it stays.
+        struct InPlace {
+            Make& m_make;
+            CsvRowReader& m_row;
+            operator Record() const { return m_make(m_row); }
+        };
+        std::vector<Record> records;
+        records.reserve(m_iBodyLines);
         Rewind();
-        while (Next()) records.push_back(make(*this));
+        while (Next()) records.emplace_back(InPlace{make, *this});
         return records;
     }
 
     // A fault of the current row (a duplicate key, say).
     [[noreturn]] void Fail(std::string_view column, std::string reason) const;
 
-private:
+    // The value that a cell parser of the caller's own made of the cell of column, or a fault of
+    // that cell with the parser's error.
     template <class T>
     T Get(std::string_view column, platform::Result<T>&& result) {
         if (!result) FailCell(column, result.Error());
         return std::move(result).Value();
     }
+
+private:
     static std::string_view TextOf(const AssetBundle::Asset& csv);
     [[noreturn]] void FailCell(std::string_view column, const std::string& reason) const;
     int Index(std::string_view column);
@@ -88,6 +107,7 @@ private:
     SubUtill::ColumnMap m_dColumns;
     std::size_t m_iNext = 0;  // start of the next line
     std::size_t m_iBody = 0;  // start of line 1
+    std::size_t m_iBodyLines = 0;
     int m_iLine = 0;          // index of the current line
     std::vector<std::string_view> m_lCells;
     std::string_view m_strLastCell;  // the cell fetched last, for fault texts

@@ -1,52 +1,72 @@
 #pragma once
 // A two-dimensional array of 32-bit integers (rows x columns, row after row), the form of the
-// tables' integer grid cells and of the weighted [value, weight] tables.
+// tables' integer grid cells and of the weighted [value, weight] tables. Small grids (up to
+// kInline values, the usual few [value, weight] rows) keep their values inside the object.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 class IntGrid {
 public:
-    IntGrid() = default;
-    // All values 0.
-    IntGrid(int rows, int columns)
-        : m_iRows(rows < 0 ? 0 : rows), m_iColumns(columns < 0 ? 0 : columns),
-          m_aValues(static_cast<std::size_t>(m_iRows) * static_cast<std::size_t>(m_iColumns), 0) {}
-    // values holds rows * columns entries, row after row.
-    IntGrid(int rows, int columns, std::vector<std::int32_t> values)
-        : m_iRows(rows), m_iColumns(columns), m_aValues(std::move(values)) {
-        if (rows < 0 || columns < 0 || m_aValues.size() != static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns))
-            throw std::invalid_argument("IntGrid: size does not match rows x columns");
-    }
+    static constexpr std::size_t kInline = 8;
 
+    IntGrid() noexcept = default;
+    // All values 0.
+    IntGrid(int rows, int columns) { Allocate(rows < 0 ? 0 : rows, columns < 0 ? 0 : columns); }
+    // values holds rows * columns entries, row after row.
+    IntGrid(int rows, int columns, std::span<const std::int32_t> values) {
+        if (rows < 0 || columns < 0 || values.size() != static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns))
+            throw std::invalid_argument("IntGrid: size does not match rows x columns");
+        Allocate(rows, columns);
+        std::copy(values.begin(), values.end(), Data());
+    }
     // One row per inner list and as many columns as the longest; values missing from a shorter
     // row are 0.
-    IntGrid(std::initializer_list<std::initializer_list<std::int32_t>> rows) : m_iRows(static_cast<int>(rows.size())) {
-        for (const auto& row : rows) m_iColumns = std::max(m_iColumns, static_cast<int>(row.size()));
-        m_aValues.assign(static_cast<std::size_t>(m_iRows) * static_cast<std::size_t>(m_iColumns), 0);
-        auto out = m_aValues.begin();
+    IntGrid(std::initializer_list<std::initializer_list<std::int32_t>> rows) {
+        int columns = 0;
+        for (const auto& row : rows) columns = std::max(columns, static_cast<int>(row.size()));
+        Allocate(static_cast<int>(rows.size()), columns);
+        std::int32_t* out = Data();
         for (const auto& row : rows) {
             std::copy(row.begin(), row.end(), out);
-            out += m_iColumns;
+            out += columns;
         }
     }
+
+    IntGrid(const IntGrid& other) : IntGrid(other.m_iRows, other.m_iColumns, other.Values()) {}
+    IntGrid(IntGrid&& other) noexcept { MoveFrom(other); }
+    IntGrid& operator=(const IntGrid& other) {
+        if (this != &other) *this = IntGrid(other);
+        return *this;
+    }
+    IntGrid& operator=(IntGrid&& other) noexcept {
+        if (this != &other) {
+            m_pHeap.reset();
+            MoveFrom(other);
+        }
+        return *this;
+    }
+    ~IntGrid() = default;
 
     int Rows() const noexcept { return m_iRows; }
     int Columns() const noexcept { return m_iColumns; }
     bool Empty() const noexcept { return m_iRows == 0; }
 
     // std::out_of_range outside the grid.
-    std::int32_t At(int row, int column) const { return m_aValues[Offset(row, column)]; }
-    std::int32_t& At(int row, int column) { return m_aValues[Offset(row, column)]; }
+    std::int32_t At(int row, int column) const { return Data()[Offset(row, column)]; }
+    std::int32_t& At(int row, int column) { return Data()[Offset(row, column)]; }
     std::span<const std::int32_t> Row(int row) const {
         CheckRow(row);
-        return std::span<const std::int32_t>(m_aValues).subspan(
-            static_cast<std::size_t>(row) * static_cast<std::size_t>(m_iColumns), static_cast<std::size_t>(m_iColumns));
+        return Values().subspan(static_cast<std::size_t>(row) * static_cast<std::size_t>(m_iColumns),
+                                static_cast<std::size_t>(m_iColumns));
     }
+    // All values, row after row.
+    std::span<const std::int32_t> Values() const noexcept { return {Data(), Size()}; }
 
     // The rows in order, each a span of Columns() values.
     class RowIterator {
@@ -66,9 +86,25 @@ public:
     RowIterator begin() const { return {this, 0}; }
     RowIterator end() const { return {this, m_iRows}; }
 
-    friend bool operator==(const IntGrid&, const IntGrid&) = default;
+    friend bool operator==(const IntGrid& a, const IntGrid& b) {
+        return a.m_iRows == b.m_iRows && a.m_iColumns == b.m_iColumns && std::ranges::equal(a.Values(), b.Values());
+    }
 
 private:
+    std::size_t Size() const noexcept { return static_cast<std::size_t>(m_iRows) * static_cast<std::size_t>(m_iColumns); }
+    const std::int32_t* Data() const noexcept { return m_pHeap ? m_pHeap.get() : m_aInline; }
+    std::int32_t* Data() noexcept { return m_pHeap ? m_pHeap.get() : m_aInline; }
+    void Allocate(int rows, int columns) {
+        m_iRows = rows;
+        m_iColumns = columns;
+        if (Size() > kInline) m_pHeap = std::make_unique<std::int32_t[]>(Size());  // zeroed
+    }
+    void MoveFrom(IntGrid& other) noexcept {
+        m_iRows = std::exchange(other.m_iRows, 0);
+        m_iColumns = std::exchange(other.m_iColumns, 0);
+        m_pHeap = std::move(other.m_pHeap);
+        std::memcpy(m_aInline, other.m_aInline, sizeof m_aInline);
+    }
     void CheckRow(int row) const {
         if (row < 0 || row >= m_iRows) throw std::out_of_range("IntGrid: row outside the grid");
     }
@@ -80,5 +116,6 @@ private:
 
     int m_iRows = 0;
     int m_iColumns = 0;
-    std::vector<std::int32_t> m_aValues;
+    std::unique_ptr<std::int32_t[]> m_pHeap;
+    std::int32_t m_aInline[kInline] = {};
 };

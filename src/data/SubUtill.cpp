@@ -389,6 +389,9 @@ public:
         if (m_p == m_end) return "is missing";
         if (*m_p == '"') return Quoted(out);
         if (*m_p != '-' && (*m_p < '0' || *m_p > '9')) return "is not a number";
+        if constexpr (std::is_same_v<T, std::int32_t>) {
+            if (ShortInteger(out)) return nullptr;
+        }
         const char* start = m_p;
         bool dot = false;
         while (m_p != m_end && !kWordBreaks[static_cast<unsigned char>(*m_p)]) {
@@ -423,6 +426,20 @@ public:
 private:
     void SkipSpace() {
         while (m_p != m_end && Invariant::IsSpace(*m_p)) ++m_p;
+    }
+
+    // The common case in one pass: up to 9 digits, optionally signed, ending the word.
+    bool ShortInteger(std::int32_t& out) {
+        const char* p = m_p;
+        const bool negative = *p == '-';
+        p += negative;
+        const char* digits = p;
+        std::int32_t v = 0;
+        while (p != m_end && static_cast<unsigned>(*p - '0') < 10 && p - digits < 9) v = v * 10 + (*p++ - '0');
+        if (p == digits || (p != m_end && !kWordBreaks[static_cast<unsigned char>(*p)])) return false;
+        out = negative ? -v : v;
+        m_p = p;
+        return true;
     }
 
     static bool Integer(std::string_view word, std::int64_t& v) {
@@ -485,10 +502,61 @@ private:
 
 std::string ElementName(int index) { return "element " + std::to_string(index + 1); }
 
+// The usual cell in one tight loop: "[" plain integers of up to 9 digits joined by "," "]" with no
+// white space; rows is null for a list, else the grid's column count is size and rows counts its
+// rows. Anything else gives false and the scanner reads the cell instead.
+bool PlainIntegers(std::string_view text, std::vector<std::int32_t>& values, int size, int* rows) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const auto list = [&](std::size_t base, bool grid) {
+        if (p != end && *p == ']') return ++p, true;
+        for (std::size_t j = 0;; ++j) {
+            const bool negative = p != end && *p == '-';
+            p += negative;
+            const char* digits = p;
+            std::int32_t v = 0;
+            while (p != end && static_cast<unsigned>(*p - '0') < 10 && p - digits < 9) v = v * 10 + (*p++ - '0');
+            if (p == digits || p == end) return false;
+            if (grid) {
+                if (j >= static_cast<std::size_t>(size)) return false;
+                values[base + j] = negative ? -v : v;
+            } else {
+                values.push_back(negative ? -v : v);
+            }
+            if (*p == ']') return ++p, true;
+            if (*p++ != ',') return false;
+        }
+    };
+    if (p == end || *p++ != '[') return false;
+    if (!rows) return list(0, false);
+    if (p != end && *p == ']') return true;
+    for (;;) {
+        if (p == end || *p++ != '[') return false;
+        const std::size_t base = values.size();
+        values.resize(base + static_cast<std::size_t>(size), 0);
+        ++*rows;
+        if (!list(base, true) || p == end) return false;
+        if (*p == ']') return true;
+        if (*p++ != ',') return false;
+    }
+}
+
+// Values are gathered in a reused buffer, so each result takes one allocation of its exact size.
+template <class T>
+std::vector<T>& Scratch() {
+    thread_local std::vector<T> values;
+    values.clear();
+    return values;
+}
+
 template <class T>
 platform::Result<std::vector<T>> OneArray(std::string_view text) {
+    std::vector<T>& values = Scratch<T>();
+    if constexpr (std::is_same_v<T, std::int32_t>) {
+        if (PlainIntegers(text, values, 0, nullptr)) return platform::Result<std::vector<T>>::Success(values);
+        values.clear();
+    }
     ArrayScanner scan(text);
-    std::vector<T> values;
     const bool ok = scan.Array([&](int i) {
         T v{};
         if (const char* wrong = scan.Number(v)) return scan.Fail(ElementName(i) + " " + wrong);
@@ -496,7 +564,7 @@ platform::Result<std::vector<T>> OneArray(std::string_view text) {
         return true;
     });
     if (!ok) return platform::Result<std::vector<T>>::Failure(scan.Error());
-    return platform::Result<std::vector<T>>::Success(std::move(values));
+    return platform::Result<std::vector<T>>::Success(values);
 }
 
 // Calls row(index) for each inner array of an array of arrays, then value(row, column, v) for each
@@ -547,9 +615,12 @@ platform::Result<std::vector<std::int32_t>> SubUtill::GetOneIntArrayList(std::st
 platform::Result<IntGrid> SubUtill::GetIntTwoArrayStr(std::string_view strArray, int size) {
     using R = platform::Result<IntGrid>;
     if (size < 0) return R::Failure("negative column count");
-    ArrayScanner scan(strArray);
-    std::vector<std::int32_t> values;
+    std::vector<std::int32_t>& values = Scratch<std::int32_t>();
     int rows = 0;
+    if (PlainIntegers(strArray, values, size, &rows)) return R::Success(IntGrid(rows, size, values));
+    values.clear();
+    rows = 0;
+    ArrayScanner scan(strArray);
     const bool ok = ArrayOfArrays(
         scan,
         [&](int) {
@@ -564,7 +635,7 @@ platform::Result<IntGrid> SubUtill::GetIntTwoArrayStr(std::string_view strArray,
             return true;
         });
     if (!ok) return R::Failure(scan.Error());
-    return R::Success(IntGrid(rows, size, std::move(values)));
+    return R::Success(IntGrid(rows, size, values));
 }
 
 platform::Result<std::vector<std::vector<std::int32_t>>> SubUtill::GetTwoArrayList(std::string_view strArray) {
@@ -586,6 +657,13 @@ platform::Result<std::vector<std::vector<std::int32_t>>> SubUtill::GetTwoArrayLi
 }
 
 platform::Result<std::int32_t> SubUtill::GetIntCell(std::string_view strCell) {
+    // Most cells are a few plain digits.
+    if (!strCell.empty() && strCell.size() <= 9) {
+        std::int32_t v = 0;
+        std::size_t i = 0;
+        while (i < strCell.size() && static_cast<unsigned>(strCell[i] - '0') < 10) v = v * 10 + (strCell[i++] - '0');
+        if (i == strCell.size()) return platform::Result<std::int32_t>::Success(v);
+    }
     const auto v = Invariant::ParseInt32(strCell);
     if (!v) return platform::Result<std::int32_t>::Failure("not a 32-bit integer");
     return platform::Result<std::int32_t>::Success(*v);

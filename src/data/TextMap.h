@@ -6,9 +6,11 @@
 #include <string_view>
 #include <unordered_map>
 
+// Not noexcept on purpose: libstdc++ then keeps each key's hash in its node, so a lookup walking a
+// bucket and a rehash never hash the stored keys again (several times faster for table loads).
 struct TextHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
 template <class Value>

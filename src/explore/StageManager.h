@@ -2,12 +2,12 @@
 // The stages of exploration runs as the stage tables give them; the run builds each stage of a run
 // from its record. Every grid is a weighted [value, weight] table.
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "data/IntGrid.h"
+#include "data/SingleInstance.h"
 
-class StageManager {
+class StageManager : public SingleInstance<StageManager> {
 public:
     struct StageData {
         std::int32_t m_iId = 0;
@@ -47,9 +47,6 @@ public:
         std::int32_t m_iRevivalRuby = 0;
     };
 
-    static StageManager& GetInst();
-    static void Destroy();
-
     // The first stage of that id (normal and tower stages), or null.
     const StageData* GetStageById(std::int32_t id) const;
 
@@ -57,5 +54,6 @@ public:
     std::vector<StageData> m_lStageDataList;
 
 private:
-    inline static std::unique_ptr<StageManager> m_pInst;
+    friend class SingleInstance<StageManager>;
+    StageManager() = default;
 };

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "data/IntGrid.h"
+#include "data/SingleInstance.h"
 
-class MapManager {
+class MapManager : public SingleInstance<MapManager> {
 public:
     struct MapData {
         std::int32_t m_iId = 0;
@@ -82,14 +83,20 @@ public:
         std::int32_t m_iRef = 0;
     };
 
-    static MapManager& GetInst();
-    static void Destroy();
+    // An ad box met in a run ("ingame_ad_boxs").
+    struct InGameAdBoxData {
+        std::int32_t m_iId = 0;
+        std::string m_strResName;
+        IntGrid m_aAddBuffPackSetRate;  // [buff pack id, weight]
+    };
 
     // "maps" rows, then "maps_infinity" rows.
     std::vector<std::shared_ptr<MapData>> m_lMapDataList;
     std::vector<std::shared_ptr<ThemaData>> m_lThemaDataList;
     std::vector<UnlockConditionData> m_lUnlockConditionDataList;
+    std::vector<InGameAdBoxData> m_lInGameAdBoxDataList;
 
 private:
-    inline static std::unique_ptr<MapManager> m_pInst;
+    friend class SingleInstance<MapManager>;
+    MapManager() = default;
 };

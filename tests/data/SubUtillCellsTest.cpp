@@ -80,7 +80,9 @@ TEST(SubUtillCells, FloatsReadThePointWhateverTheLocale) {
 TEST(SubUtillCells, IntegerListsAgreeWithTheDocumentModel) {
     // Cells that the document model reads, with the values it gives.
     const char* good[] = {"[]", " [ 3 , 5,8 ] ", "[-7]", "[2.0]", "[\"12\"]", "[\" 4 \"]", "[\"\\u0031\"]",
-                          "[1,2] trailing text", "[2147483647, -2147483648]", "[1.0e3]", "[007]"};
+                          "[1,2] trailing text", "[2147483647, -2147483648]", "[1.0e3]", "[007]",
+                          // plain forms, and plain forms the quick path hands on to the full one
+                          "[1,-2,3]", "[-0]", "[1,2]]", "[2147483647,-2147483648]", "[123456789,1234567890]"};
     for (const char* text : good) {
         const auto model = ByDocumentModel(text);
         ASSERT_TRUE(model) << text;
@@ -91,7 +93,7 @@ TEST(SubUtillCells, IntegerListsAgreeWithTheDocumentModel) {
     }
     // Cells that are no integer list: the model fails on them too.
     const char* bad[] = {"", "  ", "null", "5", "{}", "[", "[1,]", "[1 2]", "[1.5]", "[true]", "[null]", "[[1]]",
-                         "[\"x\"]", "[\"1\\x\"]", "[2147483648]"};
+                         "[\"x\"]", "[\"1\\x\"]", "[2147483648]", "[1,2", "[1,,2]", "[3000000000,1]"};
     for (const char* text : bad) {
         EXPECT_FALSE(ByDocumentModel(text)) << text;
         EXPECT_FALSE(SubUtill::GetIntOneArrayStr(text)) << text;
@@ -117,6 +119,9 @@ TEST(SubUtillCells, GridsHaveTheNamedColumnCount) {
 
     EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[101,30],[102]]", 1).Error(), "inner array 1 has more than 1 values");
     EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[]", 5).Value().Rows(), 0);
+    EXPECT_EQ(SubUtill::GetIntTwoArrayStr(" [ [1, 2] ,[3,4]]", 2).Value(), (IntGrid{{1, 2}, {3, 4}}));
+    EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[1,2],[3,4]]] and more", 3).Value(), (IntGrid{{1, 2, 0}, {3, 4, 0}}));
+    EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[1,2,3,4,5],[6,7,8,9,10]]", 5).Value().At(1, 4), 10) << "past the inline size";
     EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[], [1]]", 2).Value(), (IntGrid{{0, 0}, {1, 0}}));
     EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[1,2],3]", 2).Error(), "element 2 is not an array");
     EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[1,[2]]]", 2).Error(), "inner array 1, element 2 is not a number");

@@ -1,0 +1,203 @@
+// Table load speed: CsvManager::CsvFileRead over generated language, "global", map, theme, stage
+// and unlock-condition tables at realistic widths and thousands of rows, with the small test
+// fixtures standing in for the other tables.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "data/CsvManager.h"
+#include "data/GlobalManager.h"
+#include "data/LanguageManager.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "explore/StageManager.h"
+#include "model/CharacterManager.h"
+#include "model/ItemManager.h"
+#include "model/MapManager.h"
+#include "model/RoomManager.h"
+#include "services/TutorialManager.h"
+
+namespace {
+
+std::string Grid(int seed, int rows) {
+    std::string cell = "[";
+    for (int r = 0; r < rows; ++r) {
+        if (r) cell += ',';
+        cell += '[' + std::to_string(100 + seed % 97 + r) + ',' + std::to_string(10 + (seed * 7 + r) % 90) + ']';
+    }
+    return cell + ']';
+}
+
+std::string List(int seed, int count) {
+    std::string cell = "[";
+    for (int i = 0; i < count; ++i) cell += (i ? "," : "") + std::to_string(seed * 10 + i);
+    return cell + ']';
+}
+
+std::string Table(const std::string& header, int rows, std::string (*row)(int)) {
+    std::string text = header + "\r\n";
+    for (int i = 1; i <= rows; ++i) text += row(i) + "\r\n";
+    return text;
+}
+
+std::string LanguageRow(int i, const char* prefix) {
+    std::string row = std::string(prefix) + std::to_string(i) + ";보급품 상자를 열었습니다 #1 골드@획득 " + std::to_string(i);
+    for (const char* word : {"You opened the supply crate", "Sie haben die Kiste geöffnet", "Kasayı açtınız",
+                             "Você abriu a caixa", "Abriste la caja", "Вы открыли ящик", "Vous avez ouvert la caisse",
+                             "你打开了补给箱", "你打開了補給箱", "คุณเปิดกล่อง", "Bạn đã mở hộp", "Anda membuka peti"})
+        row += ";" + std::string(word) + " #1@" + std::to_string(i);
+    return row;
+}
+
+const char* const kLanguageHeader =
+    "id;korean;english;german;turkish;portuguese;spanish;russian;french;chineseSimplified;chineseTraditional;Thai;Viet;IDN";
+const char* const kMapHeader =
+    "id;nextId;name;themaId;isActive;challengeRecord;challengeJob;challengeLockPrepareBuff;challengeMask;challengeSuit;"
+    "challengeBot;unlockConditionId;unlockGold;isDefaultUnlock;level;stage;adBoxRate;adBoxSetRate;bossMonsterRate;"
+    "bossMonsterId;bossClearPackageId;firstClearItemCountRate;firstClearItemSetRate;secondClearItemCountRate;"
+    "secondClearItemSetRate";
+const char* const kStageHeader =
+    "id;sizeX;sizeY;monsterSetRate;monsterItemCountRate;monsterItemSetRate;buffBoxCnt;boxBuffCountRate;boxBuffSetRate;"
+    "buffCountRate;buffSetRate;itemBoxCnt;boxItemCountRate;boxItemSetRate;citizenCountRate;citizenSetRate;"
+    "citizenDefaultSet;mutationCountRate;mutationSetRate;mutationDefaultSet;isGoldRate;minGold;maxGold;isRubyRate;"
+    "minRuby;maxRuby;mapPieces;sufferDamageTime;sufferDamage;rescueExp;boxExp;itemBoxOpenTime;buffBoxOpenTime;"
+    "rescueTime;revivalRuby";
+
+std::string MapRow(int i) {
+    return std::to_string(i) + ';' + std::to_string(i + 1) + ";Map " + std::to_string(i) + ';' + std::to_string(i % 20) +
+           ";1;[180,120,90];[1,2,3];[4,7];" + std::to_string(10000 + i) + ';' + std::to_string(20000 + i) + ';' +
+           std::to_string(30000 + i) + ';' + List(i, 2) + ';' + std::to_string(500 * i) + ";0;" + std::to_string(i % 50) +
+           ';' + List(i, 5) + ";20;" + Grid(i, 3) + ";50;" + std::to_string(900 + i) + ';' + std::to_string(7000 + i) + ';' +
+           Grid(i, 3) + ';' + Grid(i + 1, 6) + ';' + Grid(i + 2, 2) + ';' + Grid(i + 3, 6);
+}
+
+std::string ThemaRow(int i) {
+    std::string rewards = "[";
+    for (int r = 0; r < 6; ++r)
+        rewards += std::string(r ? "," : "") + '[' + std::to_string(i * 10 + r) + ',' + std::to_string(3 * r + 3) + ",7," +
+                   std::to_string(1000 + r) + ",1]";
+    return std::to_string(i) + ";Theme " + std::to_string(i) + ';' + List(i, 4) + ';' + List(i, 3) + ';' + List(i, 5) +
+           ";15;600;2;100;30;" + rewards + ']';
+}
+
+std::string StageRow(int i) {
+    std::string row = std::to_string(i) + ";40;30";
+    const int grids[] = {4, 3, 8, -1, 3, 6, 3, 6, -1, 3, 8, 3, 5, 4, 3, 5, 4};
+    for (const int rows : grids) row += rows < 0 ? ';' + std::to_string(i % 4) : ';' + Grid(i, rows);
+    return row + ";25;10;50;0.5;1;3;" + List(i, 6) + ";2.5;1.25;15;5;1.5;0.75;3;40";
+}
+
+std::string GlobalRow(int i) { return "CONST_" + std::to_string(i) + ';' + std::to_string(i * 3) + ".5"; }
+
+std::vector<AssetBundle::Asset> Generated();
+
+// The test fixture of a table (small), for the tables without a generator here.
+AssetBundle::Asset Fixture(std::string_view name) {
+    std::ifstream in(std::string(DH_FIXTURES_DIR) + "/tables/" + std::string(name) + ".csv", std::ios::binary);
+    return {std::string(name), std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), true};
+}
+
+// Generated tables of realistic size, and the fixture of every other table the loader reads.
+std::vector<AssetBundle::Asset> TableSet() {
+    std::vector<AssetBundle::Asset> assets = Generated();
+    for (const auto& table : CsvManager::kLoadOrder) {
+        if (!table.m_pParser) continue;
+        const bool generated = std::any_of(assets.begin(), assets.end(), [&](const auto& a) { return a.m_strName == table.m_strName; });
+        if (!generated) assets.push_back(Fixture(table.m_strName));
+    }
+    return assets;
+}
+
+std::vector<AssetBundle::Asset> Generated() {
+    return {
+        {"language_system", Table(kLanguageHeader, 4000, [](int i) { return LanguageRow(i, "LOBBY_POPUP_TEXT_"); }), true},
+        {"language_item", Table(kLanguageHeader, 2000, [](int i) { return LanguageRow(i, "ITEM_NAME_"); }), true},
+        {"language_monster", Table(kLanguageHeader, 1000, [](int i) { return LanguageRow(i, "MONSTER_NAME_"); }), true},
+        {"global", Table("key;value", 600, GlobalRow), true},
+        {"maps", Table(kMapHeader, 2000, MapRow), true},
+        {"maps_infinity", Table(kMapHeader, 1000, [](int i) { return MapRow(i + 5000); }), true},
+        {"map_themas", Table("id;name;itemBoxIds;buffBoxIds;jobs;damageValue;eventDelayTime;fuel;gold;rivavalRuby;challengeReward",
+                             300, ThemaRow),
+         true},
+        {"map_stages", Table(kStageHeader, 6000, StageRow), true},
+        {"map_stages_infinity", Table(kStageHeader, 3000, [](int i) { return StageRow(i + 10000); }), true},
+        {"map_unlock_conditions", Table("id;type;refId;ref", 2000, [](int i) {
+             return std::to_string(i) + ';' + std::to_string(i % 5) + ';' + std::to_string(i * 2) + ';' + std::to_string(i % 9);
+         }),
+         true},
+    };
+}
+
+std::int64_t Bytes(const std::vector<AssetBundle::Asset>& assets) {
+    std::int64_t total = 0;
+    for (const auto& asset : assets) total += static_cast<std::int64_t>(asset.m_strText.size());
+    return total;
+}
+
+// What the login scene does before a load: drop the holders. glibc defers merging the freed
+// blocks to a later large allocation; trimming here keeps that cost of the drop out of the load.
+void DropHolders() {
+    LanguageManager::Destroy();
+    GlobalManager::Destroy();
+    MapManager::Destroy();
+    StageManager::Destroy();
+    RoomManager::Destroy();
+    ItemManager::Destroy();
+    CharacterManager::Destroy();
+    TutorialManager::Instance().m_lTutoMapData.clear();
+    TutorialManager::Instance().m_lTutoThemaData.clear();
+    TutorialManager::Instance().m_lTutoRoomFloorData.clear();
+    malloc_trim(0);
+    LanguageManager::GetInst();
+}
+
+void Prepare() {
+    engine::Log::SetEcho(false);
+    engine::Settings::Open("/tmp/dh_csvbench_settings_unused.json");
+}
+
+void BM_CsvFileRead(benchmark::State& state) {
+    Prepare();
+    auto assets = TableSet();
+    const std::int64_t bytes = Bytes(assets);
+    CsvManager::Destroy();
+    CsvManager::GetInst().m_pCsvs = std::move(assets);
+    for (auto _ : state) {
+        state.PauseTiming();
+        DropHolders();
+        state.ResumeTiming();
+        if (CsvManager::GetInst().CsvFileRead()) state.SkipWithError("the table set does not load");
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_CsvFileRead)->Unit(benchmark::kMillisecond);
+
+// One table alone: 1 "maps" (with its tutorial copies), 2 "map_stages".
+void BM_OneTable(benchmark::State& state) {
+    Prepare();
+    const char* const names[] = {"", "maps", "map_stages"};
+    const char* const name = names[state.range(0)];
+    AssetBundle::Asset csv;
+    for (auto& asset : Generated())
+        if (asset.m_strName == name) csv = std::move(asset);
+    state.SetLabel(name);
+    for (auto _ : state) {
+        state.PauseTiming();
+        DropHolders();
+        state.ResumeTiming();
+        if (state.range(0) == 1) CsvManager::GetInst().MapsSetting(csv);
+        else CsvManager::GetInst().MapStagesSetting(csv);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(csv.m_strText.size()));
+}
+BENCHMARK(BM_OneTable)->DenseRange(1, 2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
