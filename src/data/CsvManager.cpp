@@ -30,8 +30,7 @@ std::optional<CsvFault> Guarded(std::string_view table, Body&& body) {
 
 }  // namespace
 
-// The tables in load order. Without a parser a table is not read: "packages" never, and the tables
-// whose parsers are not built yet (temporary: skipped, not even looked up).
+// The tables in load order. "packages" has no parser: it is never read, not even looked up.
 const std::array<CsvManager::Table, CsvManager::kTableCount> CsvManager::kLoadOrder = {{
     // texts, constants, maps and stages
     {"language_system", &CsvManager::LanguageSystemSetting, &CsvManager::ReserveTextStore},
@@ -84,39 +83,39 @@ const std::array<CsvManager::Table, CsvManager::kTableCount> CsvManager::kLoadOr
     {"character_first_names", &CsvManager::CharacterFirstNamesListSetting},
     {"character_last_names", &CsvManager::CharacterLastNamesListSetting},
     // buffs, monsters, missiles and missions
-    {"buffs", nullptr},  // not built yet: BuffSetting
-    {"buff_packs", nullptr},  // not built yet: BuffPackSetting
-    {"monsters_drop", nullptr},  // not built yet: MonsterDropSetting
-    {"monsters", nullptr},  // not built yet: MonsterSetting
-    {"monsters_infinity", nullptr},  // not built yet: MonsterSetting
-    {"monsters_move", nullptr},  // not built yet: MonsterMoveSetting
-    {"missions", nullptr},  // not built yet: MissionSetting
-    {"missions_open_condition", nullptr},  // not built yet: MissionOpenConditionSetting
-    {"inventory_levels", nullptr},  // not built yet: InventorySetting
-    {"missiles", nullptr},  // not built yet: MissileSetting
+    {"buffs", &CsvManager::BuffSetting},
+    {"buff_packs", &CsvManager::BuffPackSetting},
+    {"monsters_drop", &CsvManager::MonsterDropSetting},
+    {"monsters", &CsvManager::MonsterSetting, &CsvManager::EmptyMonsterList},
+    {"monsters_infinity", &CsvManager::MonsterSetting},
+    {"monsters_move", &CsvManager::MonsterMoveSetting},
+    {"missions", &CsvManager::MissionSetting},
+    {"missions_open_condition", &CsvManager::MissionOpenConditionSetting},
+    {"inventory_levels", &CsvManager::InventorySetting},
+    {"missiles", &CsvManager::MissileSetting},
     // not read
     {"packages", nullptr},  // never read
     // rewards, shop, guides, events and defence
-    {"reward_packages", nullptr},  // not built yet: RewardPackageSetting
-    {"reward_gachas", nullptr},  // not built yet: RewardGachaSetting
-    {"product_cnts", nullptr},  // not built yet: ProductionSetting
-    {"market_sales", nullptr},  // not built yet: MarketSaleSetting
+    {"reward_packages", &CsvManager::RewardPackageSetting},
+    {"reward_gachas", &CsvManager::RewardGachaSetting},
+    {"product_cnts", &CsvManager::ProductionSetting},
+    {"market_sales", &CsvManager::MarketSaleSetting},
     // buffs, monsters, missiles and missions
-    {"stage_monster_sets", nullptr},  // not built yet: MonsterSetSetting
+    {"stage_monster_sets", &CsvManager::MonsterSetSetting},
     // rewards, shop, guides, events and defence
-    {"guides", nullptr},  // not built yet: GuideSetting
-    {"daily_rewards", nullptr},  // not built yet: DailyRewardSetting
-    {"occupations", nullptr},  // not built yet: OccupationSetting
-    {"pvp_rank_rewards", nullptr},  // not built yet: PvPRankRewardsSetting
+    {"guides", &CsvManager::GuideSetting},
+    {"daily_rewards", &CsvManager::DailyRewardSetting},
+    {"occupations", &CsvManager::OccupationSetting},
+    {"pvp_rank_rewards", &CsvManager::PvPRankRewardsSetting},
     // buffs, monsters, missiles and missions
-    {"prepare_buffs", nullptr},  // not built yet: PrepareBuffSetting
+    {"prepare_buffs", &CsvManager::PrepareBuffSetting},
     // rewards, shop, guides, events and defence
-    {"ingame_ad_boxs", nullptr},  // not built yet: InGameAdBoxSetting
-    {"guide_steps", nullptr},  // not built yet: GuideStepSetting
-    {"character_collection", nullptr},  // not built yet: CharacterCollectionSetting
-    {"character_collection_set", nullptr},  // not built yet: CharacterCollectionSet_Setting
-    {"monsterdefence_monster", nullptr},  // not built yet: MonsterDefence_Monster_Setting
-    {"monsterdefence_stage", nullptr},  // not built yet: MonsterDefence_Stage_Setting
+    {"ingame_ad_boxs", &CsvManager::InGameAdBoxSetting},
+    {"guide_steps", &CsvManager::GuideStepSetting},
+    {"character_collection", &CsvManager::CharacterCollectionSetting},
+    {"character_collection_set", &CsvManager::CharacterCollectionSet_Setting},
+    {"monsterdefence_monster", &CsvManager::MonsterDefence_Monster_Setting},
+    {"monsterdefence_stage", &CsvManager::MonsterDefence_Stage_Setting},
 }};
 
 const AssetBundle::Asset* CsvManager::FindCsv(std::string_view strName) const {

@@ -7,9 +7,11 @@
 // The first fault stops the load: CsvFileRead logs it and gives it back; the tables read before it
 // keep their records.
 //
-// Adding a table: define its parser in a CsvManager<Group>Tables.cpp of its own (the declaration
-// is here already) and put the parser into its row of kLoadOrder in CsvManager.cpp.
+// The parsers are defined by group in CsvManager<Group>Tables.cpp; kLoadOrder in CsvManager.cpp
+// gives each table its parser.
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,13 +19,14 @@
 #include "data/AssetBundle.h"
 #include "data/CsvFault.h"
 #include "data/SingleInstance.h"
+#include "explore/MonsterManager.h"
 
 class CsvManager : public SingleInstance<CsvManager> {
 public:
     using Parser = void (CsvManager::*)(const AssetBundle::Asset& csv);
 
-    // One table of the load order. A table without a parser is not read at all: "packages", and
-    // (for now) the tables whose parsers are not built yet. before runs ahead of the parser.
+    // One table of the load order. A table without a parser ("packages") is not read at all.
+    // before runs ahead of the parser.
     struct Table {
         std::string_view m_strName;
         Parser m_pParser = nullptr;
@@ -112,6 +115,10 @@ public:
     void MissileSetting(const AssetBundle::Asset& csv);
     void MonsterSetSetting(const AssetBundle::Asset& csv);
     void PrepareBuffSetting(const AssetBundle::Asset& csv);
+    // The drop sets of those ids in order, the same records as MonsterManager's drop list; an id
+    // without a drop set is logged as a warning and left out.
+    static std::vector<std::shared_ptr<MonsterManager::MonsterDropData>> GetMonsterDropItem(
+        const std::vector<std::int32_t>& dropId);
 
     // Rewards, shop, guides, events and defence
     void RewardPackageSetting(const AssetBundle::Asset& csv);
@@ -134,6 +141,7 @@ private:
     CsvManager() = default;
 
     static void EmptyStageList();
+    static void EmptyMonsterList();
     // Sizes the text store once for the rows of the three language tables.
     static void ReserveTextStore();
     // One language table added to the text store; with logIndex, a fault's line index is logged.

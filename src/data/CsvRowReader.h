@@ -42,6 +42,12 @@ public:
     // The cell as written.
     std::string_view Cell(std::string_view column);
     std::string Text(std::string_view column) { return std::string(Cell(column)); }
+    // The cell with every CR in it removed.
+    std::string TextWithoutCr(std::string_view column) {
+        std::string text(Cell(column));
+        std::erase(text, '\r');
+        return text;
+    }
     std::int32_t Int(std::string_view column) { return Get(column, SubUtill::GetIntCell(Cell(column))); }
     std::int32_t OptionalInt(std::string_view column) { return Get(column, SubUtill::GetOptionalIntCell(Cell(column))); }
     float Float(std::string_view column) { return Get(column, SubUtill::GetFloatCell(Cell(column))); }
@@ -77,12 +83,15 @@ public:
     // A fault of the current row (a duplicate key, say).
     [[noreturn]] void Fail(std::string_view column, std::string reason) const;
 
-private:
+    // The value that a cell parser of the caller's own made of the cell of column, or a fault of
+    // that cell with the parser's error.
     template <class T>
     T Get(std::string_view column, platform::Result<T>&& result) {
         if (!result) FailCell(column, result.Error());
         return std::move(result).Value();
     }
+
+private:
     static std::string_view TextOf(const AssetBundle::Asset& csv);
     [[noreturn]] void FailCell(std::string_view column, const std::string& reason) const;
     int Index(std::string_view column);

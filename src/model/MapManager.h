@@ -83,10 +83,18 @@ public:
         std::int32_t m_iRef = 0;
     };
 
+    // An ad box met in a run ("ingame_ad_boxs").
+    struct InGameAdBoxData {
+        std::int32_t m_iId = 0;
+        std::string m_strResName;
+        IntGrid m_aAddBuffPackSetRate;  // [buff pack id, weight]
+    };
+
     // "maps" rows, then "maps_infinity" rows.
     std::vector<std::shared_ptr<MapData>> m_lMapDataList;
     std::vector<std::shared_ptr<ThemaData>> m_lThemaDataList;
     std::vector<UnlockConditionData> m_lUnlockConditionDataList;
+    std::vector<InGameAdBoxData> m_lInGameAdBoxDataList;
 
 private:
     friend class SingleInstance<MapManager>;

@@ -65,6 +65,12 @@ public:
         std::int32_t m_iRef = 0;  // required amount
     };
 
+    // How long one gold production takes at a production count ("product_cnts").
+    struct CreateGoldData {
+        std::int32_t m_iCnt = 0;
+        std::int32_t m_iSecond = 0;
+    };
+
     std::vector<RoomsData> m_lRoomsData;
     // Room id to that room's rows, in table order.
     std::map<std::int32_t, std::vector<RoomLevelData>> m_dRoomLevelData;
@@ -74,6 +80,7 @@ public:
     std::vector<std::shared_ptr<RoomFloorData>> m_lRoomFloorData;
     std::vector<std::shared_ptr<RoomFloorData>> m_lOriginalRoomFloorData;
     std::vector<FloorUnlockCondition> m_lFloorUnlockConditionData;
+    std::vector<CreateGoldData> m_lCreateGoldDataList;
 
 private:
     friend class SingleInstance<RoomManager>;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/MapManager.h"
+#include "model/MissionManager.h"
 #include "model/RoomManager.h"
 
 class TutorialManager {
@@ -18,6 +19,8 @@ public:
     std::vector<std::shared_ptr<MapManager::MapData>> m_lTutoMapData;
     // From the "map_themas" rows, likewise.
     std::vector<std::shared_ptr<MapManager::ThemaData>> m_lTutoThemaData;
+    // From the "missions" rows, likewise.
+    std::vector<std::shared_ptr<MissionManager::MissionData>> m_lTutoMissionData;
 
 private:
     inline static std::unique_ptr<TutorialManager> m_pInst;

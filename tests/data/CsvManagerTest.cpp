@@ -36,18 +36,7 @@ protected:
         engine::Resources::SetRoot("assets");
         TextStoreFixture::TearDown();
     }
-    static void DropAll() {
-        CsvManager::Destroy();
-        GlobalManager::Destroy();
-        MapManager::Destroy();
-        StageManager::Destroy();
-        TutorialManager::Instance().m_lTutoMapData.clear();
-        TutorialManager::Instance().m_lTutoThemaData.clear();
-        TutorialManager::Instance().m_lTutoRoomFloorData.clear();
-        RoomManager::Destroy();
-        ItemManager::Destroy();
-        CharacterManager::Destroy();
-    }
+    static void DropAll() { DropTableHolders(); }
     static std::vector<AssetBundle::Asset>& Csvs() { return CsvManager::GetInst().m_pCsvs; }
     static AssetBundle::Asset& Csv(std::string_view name) {
         for (auto& asset : Csvs())

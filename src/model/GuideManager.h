@@ -1,0 +1,31 @@
+#pragma once
+// The help pages and the beginner guide's steps. Not dropped at login: every table load empties
+// and refills both lists.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/SingleInstance.h"
+
+class GuideManager : public SingleInstance<GuideManager> {
+public:
+    // One help page ("guides").
+    struct GuideData {
+        std::int32_t m_iId = 0;
+        std::string m_strImgName;
+    };
+
+    // One guide step ("guide_steps").
+    struct GuideStepData {
+        std::int32_t m_iId = 0;           // step number
+        std::int32_t m_iRewardType = 0;   // 1 gold, 2 ruby
+        std::int32_t m_iRewardValue = 0;
+    };
+
+    std::vector<GuideData> m_lGuideList;
+    std::vector<GuideStepData> m_lGuideStep;
+
+private:
+    friend class SingleInstance<GuideManager>;
+    GuideManager() = default;
+};
