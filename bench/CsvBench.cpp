@@ -1,6 +1,6 @@
 // Table load speed: CsvManager::CsvFileRead over generated language, "global", map, theme, stage
-// and unlock-condition tables at realistic widths and thousands of rows, with the small test
-// fixtures standing in for the other tables.
+// and unlock-condition tables at realistic widths and thousands of rows, with the sample bundle's
+// files standing in for the other tables.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -12,15 +12,26 @@
 #include <string>
 #include <vector>
 
+#include "battle/InvasionManager.h"
+#include "battle/MonsterDefenceManager.h"
 #include "data/CsvManager.h"
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "explore/BuffManager.h"
+#include "explore/MissileManager.h"
+#include "explore/MonsterManager.h"
 #include "explore/StageManager.h"
 #include "model/CharacterManager.h"
+#include "model/CollectionRewardManager.h"
+#include "model/GuideManager.h"
+#include "model/InventoryManager.h"
 #include "model/ItemManager.h"
 #include "model/MapManager.h"
+#include "model/MarketManager.h"
+#include "model/MissionManager.h"
+#include "model/RewardManager.h"
 #include "model/RoomManager.h"
 #include "services/TutorialManager.h"
 
@@ -98,13 +109,13 @@ std::string GlobalRow(int i) { return "CONST_" + std::to_string(i) + ';' + std::
 
 std::vector<AssetBundle::Asset> Generated();
 
-// The test fixture of a table (small), for the tables without a generator here.
+// The sample bundle's file of a table, for the tables without a generator here.
 AssetBundle::Asset Fixture(std::string_view name) {
-    std::ifstream in(std::string(DH_FIXTURES_DIR) + "/tables/" + std::string(name) + ".csv", std::ios::binary);
+    std::ifstream in(std::string(DH_FIXTURES_DIR) + "/bundle/" + std::string(name) + ".csv", std::ios::binary);
     return {std::string(name), std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), true};
 }
 
-// Generated tables of realistic size, and the fixture of every other table the loader reads.
+// Generated tables of realistic size, and the sample file of every other table the loader reads.
 std::vector<AssetBundle::Asset> TableSet() {
     std::vector<AssetBundle::Asset> assets = Generated();
     for (const auto& table : CsvManager::kLoadOrder) {
@@ -151,9 +162,22 @@ void DropHolders() {
     RoomManager::Destroy();
     ItemManager::Destroy();
     CharacterManager::Destroy();
-    TutorialManager::Instance().m_lTutoMapData.clear();
-    TutorialManager::Instance().m_lTutoThemaData.clear();
-    TutorialManager::Instance().m_lTutoRoomFloorData.clear();
+    BuffManager::Destroy();
+    MonsterManager::Destroy();
+    MissileManager::Destroy();
+    MissionManager::Destroy();
+    InventoryManager::Destroy();
+    RewardManager::Destroy();
+    MarketManager::Destroy();
+    GuideManager::Destroy();
+    InvasionManager::Destroy();
+    CollectionRewardManager::Destroy();
+    MonsterDefenceManager::Destroy();
+    TutorialManager& tutorial = TutorialManager::Instance();
+    tutorial.m_lTutoMapData.clear();
+    tutorial.m_lTutoThemaData.clear();
+    tutorial.m_lTutoRoomFloorData.clear();
+    tutorial.m_lTutoMissionData.clear();
     malloc_trim(0);
     LanguageManager::GetInst();
 }

@@ -143,7 +143,7 @@ void CsvManager::LanguageMonsterSetting(const AssetBundle::Asset& csv) { Languag
 void CsvManager::LanguageTableSetting(const AssetBundle::Asset& csv, bool logIndex) {
     constexpr std::size_t kCount = LanguageManager::kLanguageCount;
     struct Entry {
-        const std::string* m_pKey;  // the key as the Korean table holds it
+        const platform::JsonText* m_pKey;  // the key as the Korean table holds it
         std::size_t m_iHash;
         std::array<std::string_view, kCount> m_aTexts;
     };
@@ -161,7 +161,7 @@ void CsvManager::LanguageTableSetting(const AssetBundle::Asset& csv, bool logInd
             Entry entry;
             const std::string_view key = row.Cell("id");
             for (std::size_t i = 0; i < kCount; ++i) entry.m_aTexts[i] = row.Cell(LanguageManager::kLanguages[i].column);
-            const auto [it, added] = korean.try_emplace(std::string(key), entry.m_aTexts[koreanColumn]);
+            const auto [it, added] = korean.try_emplace(platform::JsonText(key), entry.m_aTexts[koreanColumn]);
             if (!added) row.Fail("id", "the text key \"" + std::string(key) + "\" is already in the text store");
             entry.m_pKey = &it->first;
             entry.m_iHash = TextHash{}(key);
@@ -197,7 +197,7 @@ void CsvManager::GlobalSetting(const AssetBundle::Asset& csv) {
     read.reserve(row.LinesAfterHeader());
     while (row.Next()) {
         const std::string_view key = row.Cell("key");
-        if (!read.try_emplace(std::string(key), row.Cell("value")).second)
+        if (!read.try_emplace(platform::JsonText(key), row.Cell("value")).second)
             row.Fail("key", "the key \"" + std::string(key) + "\" occurs twice");
     }
     constants = std::move(read);

@@ -591,12 +591,12 @@ platform::Result<SubUtill::ColumnMap> SubUtill::SplitField(std::string_view strF
     for (;;) {
         const std::size_t semi = strFields.find(';');
         if (semi == std::string_view::npos) break;
-        columns.insert_or_assign(std::string(strFields.substr(0, semi)), index++);
+        columns.insert_or_assign(platform::JsonText(strFields.substr(0, semi)), index++);
         strFields.remove_prefix(semi + 1);
     }
     if (strFields.empty()) return platform::Result<ColumnMap>::Failure("the header's last column name is empty");
     strFields.remove_suffix(1);
-    columns.insert_or_assign(std::string(strFields), index);
+    columns.insert_or_assign(platform::JsonText(strFields), index);
     return platform::Result<ColumnMap>::Success(std::move(columns));
 }
 

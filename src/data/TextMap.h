@@ -1,10 +1,14 @@
 #pragma once
 // Hash map from text to text that is also searched by std::string_view without making a string.
+// Keys are shared texts: the thirteen tables of the text store hold one copy of each key between
+// them, not one each.
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "platform/JsonText.h"
 
 // Not noexcept on purpose: libstdc++ then keeps each key's hash in its node, so a lookup walking a
 // bucket and a rehash never hash the stored keys again (several times faster for table loads).
@@ -14,6 +18,6 @@ struct TextHash {
 };
 
 template <class Value>
-using TextKeyMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+using TextKeyMap = std::unordered_map<platform::JsonText, Value, TextHash, std::equal_to<>>;
 
 using TextMap = TextKeyMap<std::string>;
