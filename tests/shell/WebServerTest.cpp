@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -28,6 +26,7 @@
 #include "shell/SceneDialogHost.h"
 #include "shell/WebServer.h"
 #include "stubserver/StubGameServer.h"
+#include "support/AnswerGate.h"
 #include "support/ClosedPort.h"
 #include "support/TempFolder.h"
 
@@ -71,35 +70,6 @@ public:
 
 private:
     Scene m_scene;
-};
-
-// Holds a server answer back until the test opens it (or a bound passes). The server records a
-// request only once its answer is made, so the test learns of its arrival here.
-class Gate {
-public:
-    void Wait() {
-        std::unique_lock lock(m_mutex);
-        m_arrived = true;
-        m_wake.notify_all();
-        m_wake.wait_for(lock, 30s, [this] { return m_open; });
-    }
-    bool Arrived() {
-        std::lock_guard lock(m_mutex);
-        return m_arrived;
-    }
-    void Open() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_open = true;
-        }
-        m_wake.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_arrived = false;
-    bool m_open = false;
 };
 
 struct HandOff {
@@ -180,7 +150,7 @@ protected:
     }
     // A fresh engine with the client and a lobby driver, and a script for the upgrade whose first
     // answer waits for the returned gate: {"ret":{"call":n}} for the n-th request.
-    std::shared_ptr<Gate> FreshClientWithFirstAnswerHeld() {
+    std::shared_ptr<AnswerGate> FreshClientWithFirstAnswerHeld() {
         engine::Engine::Reset();
         web = WebServer::Instance();
         web->SetServerDomain(m_server.BaseUrl());
@@ -190,7 +160,7 @@ protected:
         scene = MakeScene(SceneDialogHost::Scene::Lobby);
         handOffs.clear();
         m_server.ClearRequests();
-        auto gate = m_gates.emplace_back(std::make_shared<Gate>());
+        auto gate = m_gates.emplace_back(std::make_shared<AnswerGate>());
         m_server.AnswerWith("play/shelterFloor/upgrade",
                             [gate, calls = std::make_shared<std::atomic<int>>(0)](const RecordedRequest&) {
                                 const int n = ++*calls;
@@ -202,7 +172,7 @@ protected:
 
     TempFolder m_dir;
     stubserver::StubGameServer m_server;
-    std::vector<std::shared_ptr<Gate>> m_gates;
+    std::vector<std::shared_ptr<AnswerGate>> m_gates;
     WebServer* web = nullptr;
     RecordingScene* scene = nullptr;
     std::vector<HandOff> handOffs;
@@ -414,7 +384,7 @@ TEST_F(WebServerTest, TheWatchCountsScaledTime) {
     } cases[] = {{1, 598, 602}, {2, 298, 302}, {0, 3000, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE("time scale " + std::to_string(c.scale));
-        const std::shared_ptr<Gate> gate = FreshClientWithFirstAnswerHeld();
+        const std::shared_ptr<AnswerGate> gate = FreshClientWithFirstAnswerHeld();
         engine::Time::SetTimeScale(c.scale);
 
         web->StartWebRequest(kUpgrade, Body({{"id", 3}, {"slot", 1}}), true, Type::Play);
@@ -452,7 +422,7 @@ TEST_F(WebServerTest, TheWatchCountsScaledTime) {
 TEST_F(WebServerTest, RetryOkResendsTheHeldRequestAndCancelDropsIt) {
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
-        const std::shared_ptr<Gate> gate = FreshClientWithFirstAnswerHeld();
+        const std::shared_ptr<AnswerGate> gate = FreshClientWithFirstAnswerHeld();
         m_server.Answer("play/mission/progress", R"({"ret":{}})");
 
         web->StartWebRequest(kUpgrade, Body({{"id", 3}}), true, Type::Play);
