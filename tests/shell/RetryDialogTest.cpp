@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/SceneManager.h"
@@ -19,8 +17,8 @@
 #include "shell/WebServer.h"
 #include "stubserver/StubGameServer.h"
 #include "support/AnswerGate.h"
+#include "support/FramesUntil.h"
 
-using namespace std::chrono_literals;
 using dialogtest::Scene;
 using dialogtest::TestDriver;
 using State = UI_OkCancel::State;
@@ -63,15 +61,7 @@ protected:
         ASSERT_TRUE(web->IsHoldingRequest());
         gate->Open();  // the late answer comes on a dropped transfer and is never applied
     }
-    // Frames with a short step of scaled time until done or a bound of real time passes.
-    static bool RunUntil(const std::function<bool()>& done) {
-        const auto bound = std::chrono::steady_clock::now() + 15s;
-        while (!done() && std::chrono::steady_clock::now() < bound) {
-            engine::FrameLoop::Tick(0.001f);
-            std::this_thread::sleep_for(1ms);
-        }
-        return done();
-    }
+    static bool RunUntil(const std::function<bool()>& done) { return FramesUntil(done); }
     bool RunUntilAnswered(std::size_t count) {
         return RunUntil([&] { return answers.size() >= count && !web->GetIsRequesting(); });
     }

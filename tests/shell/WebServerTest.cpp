@@ -28,6 +28,7 @@
 #include "stubserver/StubGameServer.h"
 #include "support/AnswerGate.h"
 #include "support/ClosedPort.h"
+#include "support/FramesUntil.h"
 #include "support/TempFolder.h"
 
 using namespace std::chrono_literals;
@@ -126,17 +127,7 @@ protected:
         return on->AddComponent<RecordingScene>(kind);
     }
 
-    // Frames of the app, each with a short step of scaled time, until the condition holds or a
-    // generous bound of real time passes. Scaled time never runs ahead of real time here, so the
-    // 10-second watch cannot fire within the bound.
-    static bool RunUntil(const std::function<bool()>& done) {
-        const auto bound = std::chrono::steady_clock::now() + 15s;
-        while (!done() && std::chrono::steady_clock::now() < bound) {
-            engine::FrameLoop::Tick(0.001f);
-            std::this_thread::sleep_for(1ms);
-        }
-        return done();
-    }
+    static bool RunUntil(const std::function<bool()>& done) { return FramesUntil(done); }
     bool RunUntilHandOffs(std::size_t count) {
         return RunUntil([&] { return handOffs.size() >= count && !web->GetIsRequesting(); });
     }
