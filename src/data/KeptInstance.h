@@ -26,6 +26,8 @@ public:
         Slot() = instance;
         return instance;
     }
+    // The instance when one lives, without making one (null otherwise).
+    static T* Existing() { return Slot().Get(); }
 
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What services that live across scenes ask of the current scene's driver: its loading panel, its
 // OK dialog and its OK/Cancel dialog. The drivers of the login, lobby, run and invasion scenes
-// implement it on the object "SceneController" and forward to their dialog host; services find one
-// with Find (the server client with Current).
+// implement it on the object "SceneController" by deriving from SceneDialogDriver, which forwards
+// to the scene's dialog host (UI_FeedbackPanel); services find one with Find (the server client
+// with Current).
 #include <initializer_list>
 #include <memory>
 #include <string>

@@ -1,7 +1,23 @@
 #pragma once
-// The two-button dialog. Its state decides what OK and Cancel do once the dialog has closed; the
-// opener may attach a small JSON object the buttons read.
-class UI_OkCancel {
+// The two-button dialog of the dialog host (its child "OkCancelBack"): the text in "Label", a
+// warning sign "Caution", the buttons "OkBtn" (its label "OkBtn/Label" reads "OK") and
+// "CancelBtn". Its state decides what OK and Cancel do once the dialog has closed; the opener may
+// attach a small JSON object that the buttons read.
+//
+// Opening it while it is open replaces text, state and data, and the first confirmation is lost,
+// with one exception: while the retry dialog of a held server request (ReWebRequest) waits for its
+// answer, a confirmation opened meanwhile waits behind it and opens once OK or Cancel of the retry
+// has run (the last one asked for, as an open dialog would have shown it). So a held request always
+// ends in one of the two. A retry dialog that goes with its scene unanswered tells the server
+// client, which opens it again in the next scene.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/json/JsonObjectCollection.h"
+#include "engine/Component.h"
+
+class UI_OkCancel : public engine::Cloneable<UI_OkCancel> {
 public:
     enum class State {
         Revival = 0,
@@ -53,4 +69,44 @@ public:
         GateCharacterInput = 46,
         MonsterDefenceGiveUp = 47,
     };
+    using Data = std::shared_ptr<TovikJson::JsonObjectCollection>;
+
+    // The path of the request whose retry, when cancelled, may end in the store-purchase message.
+    static constexpr std::string_view kBuyMarketSaleApi = "lobby/buyMarketSale";
+
+    // Shows the dialog; the caution flag shows the warning sign and moves the text below it.
+    void Show(const std::string& text, State state, bool isCaution, Data data);
+    // Close, then act by the state.
+    void OkBtn();
+    void CancelBtn();
+    // Hides the dialog and the host's backdrop; state and data stay until the next Show.
+    void ClosePanel();
+
+    // The retry dialog is open and not yet answered.
+    bool IsAwaitingRetryAnswer() const;
+    // A confirmation waits behind the retry dialog.
+    bool HasWaitingConfirmation() const { return m_oWaiting.has_value(); }
+
+    State m_pState = State::Revival;
+    Data m_pJsonData;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    struct Waiting {
+        std::string text;
+        State state;
+        bool isCaution;
+        Data data;
+    };
+    void ShowNow(const std::string& text, State state, bool isCaution, Data data);
+    void OkAction(State state);
+    void CancelAction(State state, const Data& data);
+    void CancelReWebRequest(const Data& data);
+    // Opens the confirmation that waited for the retry's answer.
+    void OpenWaiting();
+
+    std::optional<Waiting> m_oWaiting;
 };

@@ -37,12 +37,14 @@ std::shared_ptr<platform::HttpOperation> Failed(const std::string& error) {
     return operation;
 }
 
-// Forwards to the current scene's driver, when there is one. A driver that throws is reported and
-// the request goes on.
+// Forwards to the current scene's driver, when there is one; false without one. A driver that
+// throws is reported and the request goes on.
 template <class F>
-void ToScene(std::string_view what, F&& call) {
-    if (SceneDialogHost* scene = SceneDialogHost::Current())
-        engine::ExceptionReport::Guard(std::string("the scene's ") + std::string(what), [&] { call(*scene); });
+bool ToScene(std::string_view what, F&& call) {
+    SceneDialogHost* scene = SceneDialogHost::Current();
+    if (!scene) return false;
+    engine::ExceptionReport::Guard(std::string("the scene's ") + std::string(what), [&] { call(*scene); });
+    return true;
 }
 
 }  // namespace
@@ -211,7 +213,12 @@ void WebServer::DisposeTransfer() {
     m_pNowRequestData->m_pWebRequest.reset();
 }
 
+void WebServer::RetryDialogLost() {
+    if (IsHoldingRequest()) m_isRetryDialogLost = true;
+}
+
 void WebServer::Update() {
+    if (m_isRetryDialogLost && (!IsHoldingRequest() || OpenRetryDialog())) m_isRetryDialogLost = false;
     if (m_isRequesting) {
         m_fRequestTimer += engine::Time::DeltaTime();
         if (m_fRequestTimer >= kRequestTimeout) TimeOut();
@@ -226,7 +233,11 @@ void WebServer::TimeOut() {
     engine::Tasks::Stop(m_cWebRequest);
     m_cWebRequest = {};
     DisposeTransfer();
+    // With no scene to show it, the dialog opens as soon as a scene driver is there.
+    m_isRetryDialogLost = !OpenRetryDialog();
+}
 
+bool WebServer::OpenRetryDialog() {
     const RequestData& request = *m_pNowRequestData;
     platform::JsonMap data;
     data.Set("api", platform::JsonValue(request.m_strApi));
@@ -237,8 +248,10 @@ void WebServer::TimeOut() {
         engine::Log::Error("the body of " + request.m_strApi + " cannot be written: " + e.what());
     }
     data.Set("requestData", body ? *body : platform::JsonValue(platform::JsonMap()));
-    OpenOkCancelPanel(Text("WEB_SERVER_DELAY"), UI_OkCancel::State::ReWebRequest, true,
-                      std::make_shared<TovikJson::JsonObjectCollection>(platform::JsonText(), data));
+    const auto dialogData = std::make_shared<TovikJson::JsonObjectCollection>(platform::JsonText(), data);
+    return ToScene("OpenOkCancelPanel", [&](SceneDialogHost& scene) {
+        scene.OpenOkCancelPanel(Text("WEB_SERVER_DELAY"), UI_OkCancel::State::ReWebRequest, true, dialogData);
+    });
 }
 
 void WebServer::OpenLoadingPanel(const std::string& text) {

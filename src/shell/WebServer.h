@@ -11,7 +11,10 @@
 // The watch: when the request has not been answered after 10 s of scaled time, its transfer is
 // dropped (a late answer is never applied), the retry dialog (UI_OkCancel state ReWebRequest) opens
 // and the queue is held: nothing is sent until that dialog's OK calls ReWebRequest or its Cancel
-// calls DropHeldRequest. Nothing else releases the hold.
+// calls DropHeldRequest. Nothing else releases the hold. So that the hold always ends, the retry
+// dialog opens again in the current scene when it was lost unanswered (its scene was unloaded,
+// RetryDialogLost) or could not open (no scene driver at the timeout), as soon as a scene driver
+// is there.
 //
 // Panels and dialogs go to the current scene's driver (SceneDialogHost::Current); with none, they
 // are skipped and the request still runs to its end.
@@ -76,6 +79,9 @@ public:
     // Cancel of the retry dialog: drops the held request unsent and sends the next queued one.
     void DropHeldRequest();
     // Either of them does nothing (with a warning) when no request is held.
+    // The retry dialog went away unanswered while the request is held: it opens again in the
+    // current scene (in the next frame with a scene driver).
+    void RetryDialogLost();
 
     // The request being served or held; null when none.
     RequestData* NowRequestData() const { return m_pNowRequestData.get(); }
@@ -126,12 +132,15 @@ private:
     void DesposeWebRequest();
     void DisposeTransfer();
     void TimeOut();
+    // The retry dialog of the held request in the current scene; false when no driver is there.
+    bool OpenRetryDialog();
     void RunRequestTask(bool isNewRequest);
 
     std::string m_strServerDomain;
     std::deque<std::shared_ptr<RequestData>> m_qWebRequestsDataList;
     std::shared_ptr<RequestData> m_pNowRequestData;
     bool m_isRequesting = false;
+    bool m_isRetryDialogLost = false;
     float m_fRequestTimer = 0;
     engine::TaskHandle m_cWebRequest;
     std::unique_ptr<platform::HttpClient> m_pHttp = std::make_unique<platform::HttpClient>();

@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -28,7 +26,9 @@
 #include "shell/SceneDialogHost.h"
 #include "shell/WebServer.h"
 #include "stubserver/StubGameServer.h"
+#include "support/AnswerGate.h"
 #include "support/ClosedPort.h"
+#include "support/FramesUntil.h"
 #include "support/TempFolder.h"
 
 using namespace std::chrono_literals;
@@ -71,35 +71,6 @@ public:
 
 private:
     Scene m_scene;
-};
-
-// Holds a server answer back until the test opens it (or a bound passes). The server records a
-// request only once its answer is made, so the test learns of its arrival here.
-class Gate {
-public:
-    void Wait() {
-        std::unique_lock lock(m_mutex);
-        m_arrived = true;
-        m_wake.notify_all();
-        m_wake.wait_for(lock, 30s, [this] { return m_open; });
-    }
-    bool Arrived() {
-        std::lock_guard lock(m_mutex);
-        return m_arrived;
-    }
-    void Open() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_open = true;
-        }
-        m_wake.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_arrived = false;
-    bool m_open = false;
 };
 
 struct HandOff {
@@ -156,17 +127,7 @@ protected:
         return on->AddComponent<RecordingScene>(kind);
     }
 
-    // Frames of the app, each with a short step of scaled time, until the condition holds or a
-    // generous bound of real time passes. Scaled time never runs ahead of real time here, so the
-    // 10-second watch cannot fire within the bound.
-    static bool RunUntil(const std::function<bool()>& done) {
-        const auto bound = std::chrono::steady_clock::now() + 15s;
-        while (!done() && std::chrono::steady_clock::now() < bound) {
-            engine::FrameLoop::Tick(0.001f);
-            std::this_thread::sleep_for(1ms);
-        }
-        return done();
-    }
+    static bool RunUntil(const std::function<bool()>& done) { return FramesUntil(done); }
     bool RunUntilHandOffs(std::size_t count) {
         return RunUntil([&] { return handOffs.size() >= count && !web->GetIsRequesting(); });
     }
@@ -180,7 +141,7 @@ protected:
     }
     // A fresh engine with the client and a lobby driver, and a script for the upgrade whose first
     // answer waits for the returned gate: {"ret":{"call":n}} for the n-th request.
-    std::shared_ptr<Gate> FreshClientWithFirstAnswerHeld() {
+    std::shared_ptr<AnswerGate> FreshClientWithFirstAnswerHeld() {
         engine::Engine::Reset();
         web = WebServer::Instance();
         web->SetServerDomain(m_server.BaseUrl());
@@ -190,7 +151,7 @@ protected:
         scene = MakeScene(SceneDialogHost::Scene::Lobby);
         handOffs.clear();
         m_server.ClearRequests();
-        auto gate = m_gates.emplace_back(std::make_shared<Gate>());
+        auto gate = m_gates.emplace_back(std::make_shared<AnswerGate>());
         m_server.AnswerWith("play/shelterFloor/upgrade",
                             [gate, calls = std::make_shared<std::atomic<int>>(0)](const RecordedRequest&) {
                                 const int n = ++*calls;
@@ -202,7 +163,7 @@ protected:
 
     TempFolder m_dir;
     stubserver::StubGameServer m_server;
-    std::vector<std::shared_ptr<Gate>> m_gates;
+    std::vector<std::shared_ptr<AnswerGate>> m_gates;
     WebServer* web = nullptr;
     RecordingScene* scene = nullptr;
     std::vector<HandOff> handOffs;
@@ -414,7 +375,7 @@ TEST_F(WebServerTest, TheWatchCountsScaledTime) {
     } cases[] = {{1, 598, 602}, {2, 298, 302}, {0, 3000, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE("time scale " + std::to_string(c.scale));
-        const std::shared_ptr<Gate> gate = FreshClientWithFirstAnswerHeld();
+        const std::shared_ptr<AnswerGate> gate = FreshClientWithFirstAnswerHeld();
         engine::Time::SetTimeScale(c.scale);
 
         web->StartWebRequest(kUpgrade, Body({{"id", 3}, {"slot", 1}}), true, Type::Play);
@@ -452,7 +413,7 @@ TEST_F(WebServerTest, TheWatchCountsScaledTime) {
 TEST_F(WebServerTest, RetryOkResendsTheHeldRequestAndCancelDropsIt) {
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
-        const std::shared_ptr<Gate> gate = FreshClientWithFirstAnswerHeld();
+        const std::shared_ptr<AnswerGate> gate = FreshClientWithFirstAnswerHeld();
         m_server.Answer("play/mission/progress", R"({"ret":{}})");
 
         web->StartWebRequest(kUpgrade, Body({{"id", 3}}), true, Type::Play);

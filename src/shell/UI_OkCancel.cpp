@@ -1,0 +1,135 @@
+#include "shell/UI_OkCancel.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "data/SubUtill.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "platform/Invariant.h"
+#include "services/ServiceHooks.h"
+#include "shell/DialogParts.h"
+#include "shell/SceneDialogHost.h"
+#include "shell/UI_FeedbackPanel.h"
+#include "shell/WebServer.h"
+
+namespace {
+
+// The retry was of a store purchase: "lobby/buyMarketSale" of a sale bought with real money (one
+// of the shop's store products).
+bool IsStorePurchase(const UI_OkCancel::Data& data) {
+    if (!data) return false;
+    const TovikJson::JsonNode api = (*data)["api"];
+    const TovikJson::JsonNode request = (*data)["requestData"];
+    if (!api || api->GetValue().Text() != UI_OkCancel::kBuyMarketSaleApi || !request || !request->GetValue().IsMap())
+        return false;
+    const platform::JsonMap body = request->GetValue().AsMap();
+    const platform::JsonValue* id = body.Find("id");
+    const std::optional<std::int32_t> saleId = id ? platform::Invariant::ParseInt32(id->Text()) : std::nullopt;
+    if (!saleId || !ServiceHooks::StoreProducts) return false;
+    const std::vector<ServiceHooks::StoreProduct> products = ServiceHooks::StoreProducts();
+    return std::any_of(products.begin(), products.end(),
+                       [&](const ServiceHooks::StoreProduct& p) { return p.m_iId == *saleId; });
+}
+
+void NotYetServed(const char* button, UI_OkCancel::State state) {
+    engine::Log::Warning(std::string(button) + " of confirmation state " + std::to_string(static_cast<int>(state)) +
+                         " has no action in this build");
+}
+
+}  // namespace
+
+void UI_OkCancel::Awake() {
+    DialogParts::Bind(Owner(), "OkBtn", [this] { OkBtn(); });
+    DialogParts::Bind(Owner(), "CancelBtn", [this] { CancelBtn(); });
+}
+
+void UI_OkCancel::OnDestroy() {
+    // Gone with its scene before the player answered: the hold must still end in OK or Cancel.
+    if (IsAwaitingRetryAnswer()) {
+        if (WebServer* web = WebServer::Existing()) web->RetryDialogLost();
+    }
+}
+
+bool UI_OkCancel::IsAwaitingRetryAnswer() const {
+    return m_pState == State::ReWebRequest && Owner() && Owner()->ActiveSelf();
+}
+
+void UI_OkCancel::Show(const std::string& text, State state, bool isCaution, Data data) {
+    if (IsAwaitingRetryAnswer() && state != State::ReWebRequest) {
+        m_oWaiting = Waiting{text, state, isCaution, std::move(data)};
+        return;
+    }
+    ShowNow(text, state, isCaution, std::move(data));
+}
+
+void UI_OkCancel::ShowNow(const std::string& text, State state, bool isCaution, Data data) {
+    Owner()->SetActive(true);
+    m_pState = state;
+    m_pJsonData = std::move(data);
+    DialogParts::SetText(Owner(), "Label", text);
+    if (engine::GameObject* label = Owner()->FindChild("Label"))
+        engine::Transform::Of(label)->SetLocalPosition(isCaution ? engine::Vector3{0, -30, 0} : engine::Vector3{0, 20, 0});
+    if (engine::GameObject* caution = DialogParts::Child(Owner(), "Caution")) caution->SetActive(isCaution);
+    DialogParts::SetText(Owner(), "OkBtn/Label", DialogParts::Text("OK"));
+}
+
+void UI_OkCancel::ClosePanel() { DialogParts::Close(Owner()); }
+
+void UI_OkCancel::OkBtn() {
+    ClosePanel();
+    OkAction(m_pState);
+    OpenWaiting();
+}
+
+void UI_OkCancel::CancelBtn() {
+    ClosePanel();
+    CancelAction(m_pState, m_pJsonData);
+    OpenWaiting();
+}
+
+void UI_OkCancel::OpenWaiting() {
+    if (!m_oWaiting) return;
+    Waiting waiting = std::move(*m_oWaiting);
+    m_oWaiting.reset();
+    if (UI_FeedbackPanel* host = DialogParts::Host(Owner())) {
+        host->OpenOkCancelPanel(waiting.text, waiting.state, waiting.isCaution, std::move(waiting.data));
+    } else {
+        Show(waiting.text, waiting.state, waiting.isCaution, std::move(waiting.data));
+    }
+}
+
+// The actions of the other states come with the panels and services they work on.
+void UI_OkCancel::OkAction(State state) {
+    switch (state) {
+        case State::ReWebRequest: WebServer::Instance()->ReWebRequest(); return;
+        case State::MissionChangeFree: return;
+        default: NotYetServed("OK", state); return;
+    }
+}
+
+// Cancel of most states only closes.
+void UI_OkCancel::CancelAction(State state, const Data& data) {
+    switch (state) {
+        case State::ReWebRequest: CancelReWebRequest(data); return;
+        case State::Dead:
+        case State::Enjoy:
+        case State::GoogleMapping:
+        case State::StartTutorial:
+        case State::AdBox:
+        case State::MonsterDefenceGiveUp: NotYetServed("Cancel", state); return;
+        default: return;
+    }
+}
+
+void UI_OkCancel::CancelReWebRequest(const Data& data) {
+    WebServer::Instance()->DropHeldRequest();
+    if (IsStorePurchase(data)) {
+        using Scene = SceneDialogHost::Scene;
+        if (SceneDialogHost* scene = SceneDialogHost::Find({Scene::Lobby, Scene::Play}))
+            scene->OpenOkPanel(DialogParts::Text("INAPP_PRODUCT_BUY_FAIL"), UI_Ok::State::ReStart);
+        return;
+    }
+    SubUtill::Quit();
+}
