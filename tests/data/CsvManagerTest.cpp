@@ -304,7 +304,7 @@ TEST_F(CsvManagerTest, BuiltInLanguageTablesComeFirstAndNoKeyTwice) {
                  "table \"language_system\", line 3, column \"id\": the text key \"LOADING\" is already in the text store");
     EXPECT_EQ(m_errors, (std::vector<std::string>{"Language 테이블 문제. 인덱스 : 2", fault->what()}));
     EXPECT_FALSE(LanguageManager::GetInst().m_dKorean.contains("NEW_KEY")) << "a failing language table adds nothing";
-    EXPECT_EQ(LanguageManager::GetInst().m_dKorean.size(), 3u) << "the built-in texts stay";
+    EXPECT_EQ(LanguageManager::GetInst().m_dKorean.size(), 5u) << "the built-in texts stay";
 
     const auto again = csv.BuiltInLanguageSetting(CsvManager::kLanguageFixPath);
     ASSERT_TRUE(again);

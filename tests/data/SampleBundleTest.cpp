@@ -44,7 +44,10 @@ using Type = RewardManager::Type;
 const char* const kCodeTextKeys[] = {
     "DAY", "HOUR", "MIN", "SEC",                                                         // time texts
     "NETWORK_CHECK_ERROR", "AD_REQUEST", "AD_LOADING", "AD_SKIP_EMPTY", "AD_REWARD_SKIP",  // ads
-    "INAPP_ERROR", "INAPP_BUY_ERROR",                                                    // billing
+    "INAPP_ERROR", "INAPP_BUY_ERROR", "INAPP_PRODUCT_BUY_FAIL",                          // billing
+    "OK", "CANCEL", "GOBACK", "INVENTORY", "LIST", "SHELTER_ROOM_NAME_1",                // dialogs
+    "PVP_UNLOCK_SHOW", "PVP_UNLCOK_SHOW2",
+    "WEB_SERVER_DELAY", "RECV_DATA_NULL",  // request queue (built-in: shown before the download)
 };
 
 // Collects every reference that misses and every id that a table holds twice.
