@@ -157,7 +157,7 @@ void CsvManager::ReserveTextStore() {
             rows += static_cast<std::size_t>(std::count(csv->m_strText.begin(), csv->m_strText.end(), '\n'));
     LanguageManager& store = LanguageManager::GetInst();
     for (const auto& language : LanguageManager::kLanguages) {
-        TextMap& table = store.*language.table;
-        table.reserve(table.size() + rows);
+        PooledTextMap& table = store.*language.table;
+        ReserveAtLeast(table, table.size() + rows);
     }
 }

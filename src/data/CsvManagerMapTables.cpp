@@ -148,7 +148,7 @@ void CsvManager::LanguageTableSetting(const AssetBundle::Asset& csv, bool logInd
         std::array<std::string_view, kCount> m_aTexts;
     };
     LanguageManager& store = LanguageManager::GetInst();
-    TextMap& korean = store.m_dKorean;
+    PooledTextMap& korean = store.m_dKorean;
     std::size_t koreanColumn = 0;
     while (LanguageManager::kLanguages[koreanColumn].table != &LanguageManager::m_dKorean) ++koreanColumn;
     std::vector<Entry> entries;
@@ -178,8 +178,8 @@ void CsvManager::LanguageTableSetting(const AssetBundle::Asset& csv, bool logInd
     std::size_t buckets = 0;
     for (std::size_t i = 0; i < kCount; ++i) {
         if (i == koreanColumn) continue;
-        TextMap& table = store.*LanguageManager::kLanguages[i].table;
-        table.reserve(table.size() + entries.size());
+        PooledTextMap& table = store.*LanguageManager::kLanguages[i].table;
+        ReserveAtLeast(table, table.size() + entries.size());
         if (buckets == 0) {
             buckets = table.bucket_count();
             std::sort(entries.begin(), entries.end(),

@@ -50,28 +50,28 @@ const LanguageManager::Language* LanguageManager::FindLanguage(std::string_view 
     return nullptr;
 }
 
-TextMap* LanguageManager::TableOf(std::string_view languageName) {
+PooledTextMap* LanguageManager::TableOf(std::string_view languageName) {
     const Language* language = FindLanguage(languageName);
     return language ? &(this->*(language->table)) : nullptr;
 }
 
-const TextMap* LanguageManager::TableOf(std::string_view languageName) const {
+const PooledTextMap* LanguageManager::TableOf(std::string_view languageName) const {
     const Language* language = FindLanguage(languageName);
     return language ? &(this->*(language->table)) : nullptr;
 }
 
 std::string LanguageManager::FindText(std::string_view strId) const {
-    const TextMap* table = TableOf(m_strBaseLanguage);
+    const PooledTextMap* table = TableOf(m_strBaseLanguage);
     if (!table) return {};
     const auto it = table->find(strId);
-    return it == table->end() ? std::string() : it->second;
+    return it == table->end() ? std::string() : std::string(it->second);
 }
 
 std::string LanguageManager::GetText(std::string_view strId, std::string_view strCustomArg1,
                                      std::string_view strCustomArg2, std::string_view strCustomArg3) const {
     if (!m_dKorean.contains(strId)) return std::string(strId);
     std::string text;
-    if (const TextMap* table = TableOf(m_strBaseLanguage)) {
+    if (const PooledTextMap* table = TableOf(m_strBaseLanguage)) {
         const auto it = table->find(strId);
         if (it == table->end()) return std::string(strId);
         text = it->second;

@@ -7,6 +7,7 @@
 // loader adds a key to all thirteen tables in one step (see kLanguages), and the Korean table decides
 // whether a key exists at all.
 #include <array>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,7 @@ public:
     struct Language {
         std::string_view name;
         std::string_view column;
-        TextMap LanguageManager::*table;
+        PooledTextMap LanguageManager::*table;
     };
     static constexpr std::size_t kLanguageCount = 13;
     // In the order of the language tables' columns; Korean first.
@@ -54,22 +55,30 @@ public:
     // The language of that name, or null.
     static const Language* FindLanguage(std::string_view name);
     // The table of the language of that name, or null.
-    TextMap* TableOf(std::string_view languageName);
-    const TextMap* TableOf(std::string_view languageName) const;
+    PooledTextMap* TableOf(std::string_view languageName);
+    const PooledTextMap* TableOf(std::string_view languageName) const;
 
-    TextMap m_dKorean;
-    TextMap m_dEnglish;
-    TextMap m_dGerman;
-    TextMap m_dTurkish;
-    TextMap m_dPortuguese;
-    TextMap m_dSpanish;
-    TextMap m_dRussian;
-    TextMap m_dFrench;
-    TextMap m_dChineseSimplified;
-    TextMap m_dChineseTraditional;
-    TextMap m_dThai;
-    TextMap m_dIndonesian;
-    TextMap m_dVietnamese;
+private:
+    // The thirteen tables' nodes and texts: a load adds thousands of keys to each, and a bump
+    // allocation is far cheaper than a malloc. Memory of erased or replaced entries and of
+    // rehashed-away bucket arrays comes back only when the store is dropped. Declared before the
+    // tables, so it outlives them.
+    std::pmr::monotonic_buffer_resource m_kTablePool;
+
+public:
+    PooledTextMap m_dKorean{&m_kTablePool};
+    PooledTextMap m_dEnglish{&m_kTablePool};
+    PooledTextMap m_dGerman{&m_kTablePool};
+    PooledTextMap m_dTurkish{&m_kTablePool};
+    PooledTextMap m_dPortuguese{&m_kTablePool};
+    PooledTextMap m_dSpanish{&m_kTablePool};
+    PooledTextMap m_dRussian{&m_kTablePool};
+    PooledTextMap m_dFrench{&m_kTablePool};
+    PooledTextMap m_dChineseSimplified{&m_kTablePool};
+    PooledTextMap m_dChineseTraditional{&m_kTablePool};
+    PooledTextMap m_dThai{&m_kTablePool};
+    PooledTextMap m_dIndonesian{&m_kTablePool};
+    PooledTextMap m_dVietnamese{&m_kTablePool};
 
     TextKeyMap<int> m_dNationCode;
     std::string m_strBaseLanguage;

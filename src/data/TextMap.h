@@ -4,6 +4,7 @@
 // them, not one each.
 #include <cstddef>
 #include <functional>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,3 +22,13 @@ template <class Value>
 using TextKeyMap = std::unordered_map<platform::JsonText, Value, TextHash, std::equal_to<>>;
 
 using TextMap = TextKeyMap<std::string>;
+
+// A TextMap whose nodes, bucket arrays and texts come from a memory resource given at construction.
+using PooledTextMap = std::pmr::unordered_map<platform::JsonText, std::pmr::string, TextHash, std::equal_to<>>;
+
+// Makes room for `count` entries without a rehash. Unlike reserve, never shrinks the bucket array
+// (libstdc++'s reserve rehashes to the size asked for, even a smaller one).
+template <class Map>
+void ReserveAtLeast(Map& map, std::size_t count) {
+    if (static_cast<float>(count) > static_cast<float>(map.bucket_count()) * map.max_load_factor()) map.reserve(count);
+}

@@ -159,7 +159,7 @@ TEST_F(SampleBundle, LoadsWholeWithoutAWarning) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(store.m_dKorean.contains(key));
         for (const auto& language : LanguageManager::kLanguages) {
-            const std::string& text = (store.*language.table).at(key);
+            const std::string_view text = (store.*language.table).at(key);
             EXPECT_FALSE(text.empty()) << language.name;
             EXPECT_NE(text, key) << language.name;
         }
