@@ -34,6 +34,7 @@
 #include "model/RewardManager.h"
 #include "model/RoomManager.h"
 #include "services/TutorialManager.h"
+#include "support/TableHolders.h"
 
 namespace {
 
@@ -155,29 +156,10 @@ std::int64_t Bytes(const std::vector<AssetBundle::Asset>& assets) {
 // What the login scene does before a load: drop the holders. glibc defers merging the freed
 // blocks to a later large allocation; trimming here keeps that cost of the drop out of the load.
 void DropHolders() {
+    auto assets = std::move(CsvManager::GetInst().m_pCsvs);  // the loader goes too; its input stays
+    DropTableHolders();
+    CsvManager::GetInst().m_pCsvs = std::move(assets);
     LanguageManager::Destroy();
-    GlobalManager::Destroy();
-    MapManager::Destroy();
-    StageManager::Destroy();
-    RoomManager::Destroy();
-    ItemManager::Destroy();
-    CharacterManager::Destroy();
-    BuffManager::Destroy();
-    MonsterManager::Destroy();
-    MissileManager::Destroy();
-    MissionManager::Destroy();
-    InventoryManager::Destroy();
-    RewardManager::Destroy();
-    MarketManager::Destroy();
-    GuideManager::Destroy();
-    InvasionManager::Destroy();
-    CollectionRewardManager::Destroy();
-    MonsterDefenceManager::Destroy();
-    TutorialManager& tutorial = TutorialManager::Instance();
-    tutorial.m_lTutoMapData.clear();
-    tutorial.m_lTutoThemaData.clear();
-    tutorial.m_lTutoRoomFloorData.clear();
-    tutorial.m_lTutoMissionData.clear();
     malloc_trim(0);
     LanguageManager::GetInst();
 }

@@ -29,6 +29,7 @@
 #include "model/RewardManager.h"
 #include "model/RoomManager.h"
 #include "services/TutorialManager.h"
+#include "support/TableHolders.h"
 
 inline std::string TableFixturePath(std::string_view file) {
     return std::string(DH_FIXTURES_DIR) + "/tables/" + std::string(file);
@@ -45,33 +46,6 @@ inline AssetBundle::Asset TableAsset(std::string_view name, std::string_view fil
     return {std::string(name), ReadTableFixture(path), true};
 }
 
-// Drops the loader and every holder of table records (the text store aside) and empties the
-// tutorial's copies, so that a test starts with empty tables.
-inline void DropTableHolders() {
-    CsvManager::Destroy();
-    GlobalManager::Destroy();
-    MapManager::Destroy();
-    StageManager::Destroy();
-    RoomManager::Destroy();
-    ItemManager::Destroy();
-    CharacterManager::Destroy();
-    BuffManager::Destroy();
-    MonsterManager::Destroy();
-    MissileManager::Destroy();
-    MissionManager::Destroy();
-    InventoryManager::Destroy();
-    RewardManager::Destroy();
-    MarketManager::Destroy();
-    GuideManager::Destroy();
-    InvasionManager::Destroy();
-    CollectionRewardManager::Destroy();
-    MonsterDefenceManager::Destroy();
-    TutorialManager& tutorial = TutorialManager::Instance();
-    tutorial.m_lTutoMapData.clear();
-    tutorial.m_lTutoThemaData.clear();
-    tutorial.m_lTutoRoomFloorData.clear();
-    tutorial.m_lTutoMissionData.clear();
-}
 
 // The fixture of every table the loader reads, in load order.
 inline std::vector<AssetBundle::Asset> LoadedTableAssets() {
