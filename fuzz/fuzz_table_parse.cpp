@@ -8,7 +8,7 @@
 #include "data/CsvManager.h"
 #include "engine/Log.h"
 #include "model/MapManager.h"
-#include "services/TutorialManager.h"
+#include "model/TutorialManager.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)quiet;
     const AssetBundle::Asset csv{"maps", std::string(reinterpret_cast<const char*>(data), size), true};
     auto& maps = MapManager::GetInst().m_lMapDataList;
-    auto& tutorial = TutorialManager::Instance().m_lTutoMapData;
+    auto& tutorial = TutorialManager::Instance()->m_lTutoMapData;
     try {
         CsvManager::GetInst().MapsSetting(csv);
     } catch (const CsvFault& fault) {

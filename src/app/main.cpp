@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameModules.h"
 #include "engine/Application.h"
 #include "engine/CommandLine.h"
 #include "engine/Config.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         engine::Config::LoadFile(engine::Config::DefaultPath());
     }
 
+    GameModules::RegisterAll();
     engine::Application::InstallSignalHandlers();
     std::unique_ptr<engine::Renderer> renderer;
     if (cl->headless) {

@@ -9,6 +9,9 @@
 
 class CollectionRewardManager : public SingleInstance<CollectionRewardManager> {
 public:
+    // Not dropped at login.
+    static constexpr GameState::Life kLife = GameState::Life::Run;
+
     // One citizen of a set ("character_collection").
     struct CharacterData {
         std::int32_t id = 0;  // its set

@@ -9,6 +9,9 @@
 
 class GuideManager : public SingleInstance<GuideManager> {
 public:
+    // Not dropped at login.
+    static constexpr GameState::Life kLife = GameState::Life::Run;
+
     // One help page ("guides").
     struct GuideData {
         std::int32_t m_iId = 0;

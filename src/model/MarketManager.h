@@ -2,6 +2,7 @@
 // The shop's sale rows with the player's three live counters of each.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/SingleInstance.h"
@@ -37,6 +38,13 @@ public:
     };
 
     std::vector<MarketSaleData> m_lMarketSaleDataList;
+
+    // The row with that sale id, or null.
+    const MarketSaleData* GetMarketSaleData(std::int32_t id) const;
+    // The first store product (buy type 1) with that product id, or null.
+    const MarketSaleData* GetMarketSaleData(std::string_view inAppName) const;
+    // The store products in table order: the rows of buy type 1.
+    std::vector<const MarketSaleData*> StoreProducts() const;
 
 private:
     friend class SingleInstance<MarketManager>;

@@ -8,8 +8,8 @@
 #include "engine/Log.h"
 #include "engine/UiLabel.h"
 #include "engine/UiTemplates.h"
-#include "services/InAppManager.h"
-#include "services/ServiceHooks.h"
+#include "shell/InAppManager.h"
+#include "model/MarketManager.h"
 #include "shell/DialogParts.h"
 
 namespace {
@@ -125,14 +125,8 @@ void UI_FeedbackPanel::StaterPackageOkBtn() {
     Bind();
     HideBlackBack();
     if (m_pStaterPackagePanel) m_pStaterPackagePanel->SetActive(false);
-    std::string productId;
-    if (ServiceHooks::StoreProducts) {
-        const std::vector<ServiceHooks::StoreProduct> products = ServiceHooks::StoreProducts();
-        const auto sale = std::find_if(products.begin(), products.end(), [](const ServiceHooks::StoreProduct& p) {
-            return p.m_iId == kStarterPackageSaleId;
-        });
-        if (sale != products.end()) productId = sale->m_strInAppName;
-    }
+    const MarketManager::MarketSaleData* sale = MarketManager::GetInst().GetMarketSaleData(kStarterPackageSaleId);
+    const std::string productId = sale ? sale->m_strInAppName : std::string();
     if (productId.empty()) engine::Log::Warning("the starter package is not among the shop's store products");
     // An unknown product shows billing's own error dialog.
     InAppManager::Instance()->BuyProductID(productId, kStarterPackageMarketType);
@@ -187,7 +181,7 @@ bool UI_FeedbackPanel::PressBackKey(SceneDialogHost::Scene scene) {
                       if (m_pOkPanel) m_pOkPanel->OkBtn();
                   }};
     const Step okCancel{kOkCancelBack, [this] {
-                            if (m_pOkCancelPanel) m_pOkCancelPanel->CancelBtn();
+                            if (m_pOkCancelPanel) m_pOkCancelPanel->BackKey();
                         }};
     std::vector<Step> order;
     switch (scene) {

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "citizens/UI_BanishOkCancel.h"
+#include "shell/UI_BanishOkCancel.h"
 #include "data/json/JsonObjectCollection.h"
 #include "engine/Component.h"
 #include "shell/SceneDialogHost.h"

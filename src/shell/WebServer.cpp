@@ -11,10 +11,12 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Wait.h"
+#include "data/json/JsonTextParser.h"
 #include "model/PlayerManager.h"
+#include "platform/Invariant.h"
+#include "shell/AnswerRoutes.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
-#include "services/ServiceHooks.h"
 #include "shell/SceneDialogHost.h"
 #include "shell/WireEnvelope.h"
 
@@ -58,12 +60,7 @@ std::string WebServer::AssetBundleUrl(std::string_view contentBase, std::uint32_
            std::to_string(bundleVersion) + ".duskhollow";
 }
 
-void WebServer::Awake() {
-    m_strServerDomain = ServerBaseSetting();
-    ServiceHooks::StartPlayRequest = [](const std::string& path, const platform::JsonMap& body) {
-        WebServer::Instance()->StartWebRequest(path, body, true, Type::Play);
-    };
-}
+void WebServer::Awake() { m_strServerDomain = ServerBaseSetting(); }
 
 void WebServer::SetServerDomain(std::string_view domain) {
     m_strServerDomain = domain;
@@ -197,8 +194,51 @@ void WebServer::WebRequestSuccess(const platform::HttpOperation& answer) {
 }
 
 void WebServer::WebParsingForJson(const std::string& text) {
-    if (onAnswerText) onAnswerText(text);
+    RequestData& request = *m_pNowRequestData;
+    const TovikJson::JsonNode root = TovikJson::JsonTextParser().Parse(text);
+    const auto answer = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>(root);
+    if (!answer) {
+        OpenOkPanel(Text("RECV_DATA_NULL") + "\n" + request.m_strApi, UI_Ok::State::ReStart);
+        return;
+    }
+    if (const auto err = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>((*answer)["err"])) {
+        FailWebRequestData(*err);
+        return;
+    }
+    request.m_pRecvData = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>((*answer)["ret"]);
+    ParseWebRequestData(request.m_pRecvData.get());
+    if (const auto global = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>((*answer)["global"]))
+        ParseGlobalData(*global);
+    SuccessWebRequestData();
 }
+
+void WebServer::FailWebRequestData(const TovikJson::JsonObjectCollection& err) {
+    RequestData& request = *m_pNowRequestData;
+    const TovikJson::JsonNode typeNode = err["type"];
+    const std::int32_t type = typeNode ? platform::Invariant::ParseInt32(typeNode->GetValue().Text()).value_or(0) : 0;
+    if (type >= 93 && type <= 99) {
+        if (request.m_strApi == kExploreStartApi) CloseLoadingPanel();
+        std::string message = Text("WEB_SERVER_ERROR_" + std::to_string(type));
+        if (const TovikJson::JsonNode msg = err["msg"]) message += "\n" + msg->GetValue().Text();
+        switch (type) {
+            case 93: OpenOkPanel(Text("BAN_MSG_POPUP"), UI_Ok::State::GameExit); break;
+            case 96: OpenOkPanel(message, UI_Ok::State::Update); break;
+            case 97: OpenOkPanel(message, UI_Ok::State::GameExit); break;
+            case 98: OpenOkPanel(message, UI_Ok::State::Normal); break;
+            default: OpenOkPanel(message, UI_Ok::State::ReStart); break;  // 94, 95, 99
+        }
+        return;
+    }
+    AnswerRoutes::Failed(request, type);
+}
+
+void WebServer::ParseWebRequestData(TovikJson::JsonObjectCollection* /*ret, kept in the request*/) {
+    AnswerRoutes::Parse(*m_pNowRequestData);
+}
+
+void WebServer::ParseGlobalData(const TovikJson::JsonObjectCollection& /*global*/) {}
+
+void WebServer::SuccessWebRequestData() { AnswerRoutes::Succeed(*m_pNowRequestData); }
 
 void WebServer::DesposeWebRequest() {
     if (!m_pNowRequestData || m_pNowRequestData->m_strApi != kExploreStartApi) CloseLoadingPanel();

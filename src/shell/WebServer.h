@@ -87,11 +87,17 @@ public:
     RequestData* NowRequestData() const { return m_pNowRequestData.get(); }
     std::size_t QueuedCount() const { return m_qWebRequestsDataList.size(); }
 
-    // The decrypted answer of the current request. It applies the answer and calls the requester's
-    // handler before it returns; until the answer routing is built, it gives the text to
-    // onAnswerText.
+    // The decrypted answer of the current request, applied before it returns: an answer that is no
+    // JSON object shows "RECV_DATA_NULL" (restart) and runs nothing; "err" goes to the error
+    // routing; otherwise "ret" is kept in the request and given to the path's parser, then the
+    // "global" block is applied, then the path's success handler runs (AnswerRoutes).
     void WebParsingForJson(const std::string& text);
-    std::function<void(const std::string& text)> onAnswerText;
+    // Error types 93 to 99 open their dialog for every path; any other goes to the path's fail
+    // handler, given the type.
+    void FailWebRequestData(const TovikJson::JsonObjectCollection& err);
+    void ParseWebRequestData(TovikJson::JsonObjectCollection* ret);
+    void ParseGlobalData(const TovikJson::JsonObjectCollection& global);
+    void SuccessWebRequestData();
 
     // The data-bundle download: given the finished GET (status, body, error) in the answer step,
     // before the request ends. Set by the bundle loader.

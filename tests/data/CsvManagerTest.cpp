@@ -11,12 +11,12 @@
 #include "data/TextStoreFixture.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "explore/StageManager.h"
+#include "model/StageManager.h"
 #include "model/CharacterManager.h"
 #include "model/ItemManager.h"
 #include "model/MapManager.h"
 #include "model/RoomManager.h"
-#include "services/TutorialManager.h"
+#include "model/TutorialManager.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ protected:
         engine::Resources::SetRoot("assets");
         TextStoreFixture::TearDown();
     }
-    static void DropAll() { DropTableHolders(); }
+    static void DropAll() { ResetGame(); }
     static std::vector<AssetBundle::Asset>& Csvs() { return CsvManager::GetInst().m_pCsvs; }
     static AssetBundle::Asset& Csv(std::string_view name) {
         for (auto& asset : Csvs())
@@ -188,7 +188,7 @@ TEST_F(CsvManagerTest, LoadsTextsConstantsMapsThemesStagesAndConditions) {
 TEST_F(CsvManagerTest, TutorialCopiesShareNoRecordWithTheManagers) {
     ASSERT_EQ(CsvManager::GetInst().CsvFileRead(), std::nullopt);
     const auto& maps = MapManager::GetInst().m_lMapDataList;
-    const auto& tutoMaps = TutorialManager::Instance().m_lTutoMapData;
+    const auto& tutoMaps = TutorialManager::Instance()->m_lTutoMapData;
     EXPECT_EQ(MapIds(tutoMaps), (std::vector<int>{1, 2, 3})) << "the \"maps\" rows only";
     tutoMaps[0]->m_isLock = false;
     tutoMaps[0]->m_aStageData.clear();
@@ -196,7 +196,7 @@ TEST_F(CsvManagerTest, TutorialCopiesShareNoRecordWithTheManagers) {
     EXPECT_EQ(maps[0]->m_aStageData.size(), 2u);
 
     const auto& themas = MapManager::GetInst().m_lThemaDataList;
-    const auto& tutoThemas = TutorialManager::Instance().m_lTutoThemaData;
+    const auto& tutoThemas = TutorialManager::Instance()->m_lTutoThemaData;
     ASSERT_EQ(tutoThemas.size(), 3u);
     tutoThemas[0]->m_lChallengeRewardData[0].m_isGet = true;
     EXPECT_FALSE(themas[0]->m_lChallengeRewardData[0].m_isGet);
@@ -207,16 +207,16 @@ TEST_F(CsvManagerTest, EveryLoadEmptiesAndRefills) {
     LanguageManager::Destroy();  // the text store only adds: a second load needs a fresh one
     ASSERT_EQ(CsvManager::GetInst().CsvFileRead(), std::nullopt);
     EXPECT_EQ(MapManager::GetInst().m_lMapDataList.size(), 5u);
-    EXPECT_EQ(TutorialManager::Instance().m_lTutoMapData.size(), 3u);
+    EXPECT_EQ(TutorialManager::Instance()->m_lTutoMapData.size(), 3u);
     EXPECT_EQ(MapManager::GetInst().m_lThemaDataList.size(), 3u);
-    EXPECT_EQ(TutorialManager::Instance().m_lTutoThemaData.size(), 3u);
+    EXPECT_EQ(TutorialManager::Instance()->m_lTutoThemaData.size(), 3u);
     EXPECT_EQ(StageManager::GetInst().m_lStageDataList.size(), 3u);
     EXPECT_EQ(MapManager::GetInst().m_lUnlockConditionDataList.size(), 2u);
     EXPECT_EQ(GlobalManager::GetInst().m_dGlobalMap.size(), 3u);
     EXPECT_EQ(RoomManager::GetInst().m_dRoomLevelData.at(3).size(), 2u);
     EXPECT_EQ(RoomManager::GetInst().m_lRoomFloorData.size(), 5u);
     EXPECT_EQ(RoomManager::GetInst().m_lOriginalRoomFloorData.size(), 5u);
-    EXPECT_EQ(TutorialManager::Instance().m_lTutoRoomFloorData.size(), 5u);
+    EXPECT_EQ(TutorialManager::Instance()->m_lTutoRoomFloorData.size(), 5u);
     EXPECT_EQ(ItemManager::GetInst().m_lItemDataList.size(), 9u);
     EXPECT_EQ(CharacterManager::GetInst().m_lHairDataList.size(), 4u);
     EXPECT_EQ(CharacterManager::GetInst().m_lLastNameList.size(), 2u);
@@ -273,7 +273,7 @@ TEST_F(CsvManagerTest, AFaultStopsTheLoadAndLeavesNoHalfFilledHolder) {
 
         EXPECT_EQ(MapManager::GetInst().m_lMapDataList.size(), c.maps);
         EXPECT_EQ(MapManager::GetInst().m_lThemaDataList.size(), c.themas);
-        EXPECT_EQ(TutorialManager::Instance().m_lTutoThemaData.size(), c.themas);
+        EXPECT_EQ(TutorialManager::Instance()->m_lTutoThemaData.size(), c.themas);
         EXPECT_EQ(StageManager::GetInst().m_lStageDataList.size(), c.stages);
         EXPECT_EQ(MapManager::GetInst().m_lUnlockConditionDataList.size(), c.conditions);
         EXPECT_EQ(GlobalManager::GetInst().m_dGlobalMap.size(), 3u) << "read before the fault";
@@ -327,7 +327,7 @@ TEST_F(CsvManagerTest, ALanguageKeyTwiceInOneTableIsAFault) {
 
 TEST_F(CsvManagerTest, AFloorFaultEmptiesEveryFloorListAndReadsNoLaterTable) {
     Csv("shelter_floors") = TableAsset("shelter_floors", "faults/shelter_floors_no_room.csv");
-    auto& tutorial = TutorialManager::Instance().m_lTutoRoomFloorData;
+    auto& tutorial = TutorialManager::Instance()->m_lTutoRoomFloorData;
     tutorial.push_back(std::make_shared<RoomManager::RoomFloorData>());  // kept from an earlier login
     const auto fault = CsvManager::GetInst().CsvFileRead();
     ASSERT_TRUE(fault);

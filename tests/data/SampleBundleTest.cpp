@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/InvasionManager.h"
-#include "battle/MonsterDefenceManager.h"
+#include "model/InvasionManager.h"
+#include "model/MonsterDefenceManager.h"
 #include "data/AssetBundle.h"
 #include "data/CsvFixtures.h"
 #include "data/CsvManager.h"
@@ -18,10 +18,10 @@
 #include "data/TableLoadFixture.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "explore/BuffManager.h"
-#include "explore/MissileManager.h"
-#include "explore/MonsterManager.h"
-#include "explore/StageManager.h"
+#include "model/BuffManager.h"
+#include "model/MissileManager.h"
+#include "model/MonsterManager.h"
+#include "model/StageManager.h"
 #include "model/CharacterManager.h"
 #include "model/CollectionRewardManager.h"
 #include "model/GuideManager.h"
@@ -32,7 +32,7 @@
 #include "model/MissionManager.h"
 #include "model/RewardManager.h"
 #include "model/RoomManager.h"
-#include "services/TutorialManager.h"
+#include "model/TutorialManager.h"
 
 namespace {
 
@@ -172,7 +172,7 @@ TEST_F(SampleBundle, LoadsWholeWithoutAWarning) {
 
     // What the tutorial and the lobby name by id.
     std::set<int> tutorialMissions;
-    for (const auto& mission : TutorialManager::Instance().m_lTutoMissionData) tutorialMissions.insert(mission->m_iId);
+    for (const auto& mission : TutorialManager::Instance()->m_lTutoMissionData) tutorialMissions.insert(mission->m_iId);
     for (const int id : {10000, 721, 722, 723, 724}) EXPECT_TRUE(tutorialMissions.contains(id)) << "tutorial mission " << id;
     const auto& sales = MarketManager::GetInst().m_lMarketSaleDataList;
     ASSERT_FALSE(sales.empty());

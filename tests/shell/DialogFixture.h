@@ -1,7 +1,7 @@
 #pragma once
 // Fixture for the dialog host on a real UI tree: the layouts of the game's asset folder, a
-// headless UI root, stored settings in a temp folder, fresh stand-ins and hooks, no single instance
-// left over, and scene drivers on "SceneController" that derive from SceneDialogDriver and write
+// headless UI root, stored settings in a temp folder, a fresh game state (GameState::Reset, then the
+// modules' registrations), and scene drivers on "SceneController" that derive from SceneDialogDriver and write
 // down what the dialogs ask of their scene.
 #include <gtest/gtest.h>
 
@@ -26,12 +26,11 @@
 #include "engine/UiRoot.h"
 #include "model/PlayerManager.h"
 #include "platform/Services.h"
-#include "services/AdManager.h"
-#include "services/AnalyticsManager.h"
-#include "services/InAppManager.h"
-#include "services/ServiceHooks.h"
-#include "shell/DialogHooks.h"
-#include "shell/SceneController.h"
+#include "support/GameReset.h"
+#include "shell/AdManager.h"
+#include "model/AnalyticsManager.h"
+#include "shell/InAppManager.h"
+#include "data/SceneController.h"
 #include "shell/SceneDialogDriver.h"
 #include "shell/UI_FeedbackPanel.h"
 #include "support/TempFolder.h"
@@ -100,31 +99,19 @@ protected:
 class DialogFixture : public enginetest::UiFixture {
 protected:
     void SetUp() override {
+        ResetGame();
         UiFixture::SetUp();
         engine::Resources::SetRoot(AssetsDir());
         engine::Config::Clear();
         engine::Settings::Open(m_dir / "settings.json");
-        platform::Services::Reset();
-        ServiceHooks::Reset();
-        DialogHooks::Reset();
-        DropInstances();
         QuitAsked();  // none left over from an earlier test
     }
     void TearDown() override {
         QuitAsked();
         UiFixture::TearDown();
-        DropInstances();
-        DialogHooks::Reset();
-        ServiceHooks::Reset();
-        platform::Services::Reset();
+        GameState::Reset();
         engine::Time::SetTimeScale(1);
         engine::Config::Clear();
-    }
-    static void DropInstances() {
-        PlayerManager::Destroy();
-        LanguageManager::Destroy();
-        AnalyticsManager::Destroy();
-        InAppManager::Destroy();
     }
     static std::filesystem::path AssetsDir() {
         return std::filesystem::path(DH_FIXTURES_DIR).parent_path().parent_path() / "assets";

@@ -11,7 +11,9 @@
 #include "engine/Transform.h"
 #include "engine/UiButton.h"
 #include "engine/UiSprite.h"
+#include "model/TutorialManager.h"
 #include "shell/DialogFixture.h"
+#include "support/StoreSales.h"
 
 using dialogtest::Lobby;
 using dialogtest::Scene;
@@ -163,8 +165,11 @@ TEST_F(DialogHostTest, TheOkButtonIsTappedOnTheUiTree) {
 
 TEST_F(DialogHostTest, OkOfEachOneButtonStateActsAfterClosing) {
     engine::Config::Set("web.store_page", "https://store.example/duskhollow");
-    std::vector<std::string> loaded;
-    DialogHooks::LoadLevel = [&](const std::string& scene) { loaded.push_back(scene); };
+    // The scene a dialog asked to load (applied at the end of the frame).
+    const auto loaded = [] {
+        const std::string& pending = engine::SceneManager::PendingName();
+        return pending.empty() ? std::vector<std::string>() : std::vector<std::string>({pending});
+    };
 
     using State = UI_Ok::State;
     struct Case {
@@ -176,7 +181,7 @@ TEST_F(DialogHostTest, OkOfEachOneButtonStateActsAfterClosing) {
     };
     const auto nothingMore = [&](TestDriver& d) {
         EXPECT_FALSE(QuitAsked());
-        EXPECT_TRUE(loaded.empty());
+        EXPECT_TRUE(loaded().empty());
         EXPECT_TRUE(platform::Services::Web().Opened().empty());
         EXPECT_TRUE(OpenDialogs(&d).empty());
         EXPECT_TRUE(d.calls.empty());
@@ -184,8 +189,6 @@ TEST_F(DialogHostTest, OkOfEachOneButtonStateActsAfterClosing) {
     const std::vector<Case> cases = {
         {"Normal", State::Normal, Scene::Lobby, nullptr, nothingMore},
         {"GameExit", State::GameExit, Scene::Login, nullptr, [](TestDriver&) { EXPECT_TRUE(QuitAsked()); }},
-        {"ReStart", State::ReStart, Scene::Play, nullptr,
-         [&](TestDriver&) { EXPECT_EQ(loaded, std::vector<std::string>({"LoginScene"})); }},
         {"Update", State::Update, Scene::Login, nullptr,
          [](TestDriver&) {
              EXPECT_EQ(platform::Services::Web().Opened(), std::vector<std::string>({"https://store.example/duskhollow"}));
@@ -239,13 +242,16 @@ TEST_F(DialogHostTest, OkOfEachOneButtonStateActsAfterClosing) {
          nothingMore},
         {"PayFail in the run", State::PayFail, Scene::Play, [](TestDriver& d) { Host(&d).isStaterPackBuying = true; },
          nothingMore},
+        // Last: the load it asks for stays pending.
+        {"ReStart", State::ReStart, Scene::Play, nullptr,
+         [&](TestDriver&) { EXPECT_EQ(loaded(), std::vector<std::string>({"LoginScene"})); }},
     };
+    engine::SceneManager::Register("LoginScene", [] {});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::GameObject::DestroyImmediate(engine::GameObject::Find(SceneController::kObjectName));
         TestDriver* driver = MakeScene(c.scene);
         PlayerManager::Destroy();
-        loaded.clear();
         platform::Services::Reset();
         if (c.before) c.before(*driver);
         driver->OpenOkPanel(c.name, c.state);
@@ -271,7 +277,10 @@ TEST_F(DialogHostTest, ReStartWithoutAFadeLoadsTheLoginSceneAtTheEndOfTheFrame) 
 }
 
 TEST_F(DialogHostTest, OkOfAnyMessageAdvancesTheTutorialWaitingAtItsStep) {
-    DialogHooks::LoadLevel = [](const std::string&) {};
+    engine::SceneManager::Register("LoginScene", [] {});
+    TutorialManager* tutorial = TutorialManager::Instance();
+    int advanced = 0;
+    TutorialManager::SetScript([&](TutorialManager&, int) { ++advanced; });
     const struct {
         bool running;
         int step;
@@ -280,10 +289,10 @@ TEST_F(DialogHostTest, OkOfAnyMessageAdvancesTheTutorialWaitingAtItsStep) {
     TestDriver* lobby = MakeScene(Scene::Lobby);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.step) + (c.running ? " running" : " not running"));
-        int advanced = 0;
-        DialogHooks::TutorialIsEnable = [&] { return c.running; };
-        DialogHooks::TutorialGetNowStep = [&] { return c.step; };
-        DialogHooks::TutorialNextStep = [&] { ++advanced; };
+        tutorial->SetEnable(c.running);
+        tutorial->SetNextStep(c.step);
+        tutorial->NextStep();  // now at c.step
+        advanced = 0;
         for (int s = 0; s <= static_cast<int>(UI_Ok::State::PayFail); ++s) {
             lobby->OpenOkPanel("TUTORIAL", static_cast<UI_Ok::State>(s));
             Host(lobby).m_pOkPanel->OkBtn();
@@ -408,9 +417,7 @@ TEST_F(DialogHostTest, TheBanishDialogKeepsStateAndDataAndCancelCloses) {
 }
 
 TEST_F(DialogHostTest, TheStarterPackageOfferBuysSaleOneAndStaysBuyingUntilClosed) {
-    ServiceHooks::StoreProducts = [] {
-        return std::vector<ServiceHooks::StoreProduct>{{"gems_100", true, 11, 1200}, {"starter_pack", false, 1, 5500}};
-    };
+    AddStoreSales();
     TestDriver* lobby = MakeScene(Scene::Lobby);
     InAppManager* billing = InAppManager::Instance();
     billing->Init();
@@ -514,7 +521,7 @@ TEST_F(DialogHostTest, TheBackKeyPressesTheOpenDialogsInEachScenesOrder) {
 }
 
 TEST_F(DialogHostTest, TheTutorialHoldsTheBackKeyInTheLobbyAndTheRunOnly) {
-    DialogHooks::TutorialIsEnable = [] { return true; };
+    TutorialManager::Instance()->SetEnable(true);
     for (const Scene scene : {Scene::Login, Scene::Lobby, Scene::Play}) {
         SCOPED_TRACE(static_cast<int>(scene));
         engine::GameObject::DestroyImmediate(engine::GameObject::Find(SceneController::kObjectName));

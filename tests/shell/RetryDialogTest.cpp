@@ -16,6 +16,8 @@
 #include "shell/DialogFixture.h"
 #include "shell/WebServer.h"
 #include "stubserver/StubGameServer.h"
+#include "shell/AnswerRoutes.h"
+#include "support/StoreSales.h"
 #include "support/AnswerGate.h"
 #include "support/FramesUntil.h"
 
@@ -29,14 +31,17 @@ class RetryDialogTest : public dialogtest::DialogFixture {
 protected:
     void SetUp() override {
         DialogFixture::SetUp();
-        ServiceHooks::StoreProducts = [] {
-            return std::vector<ServiceHooks::StoreProduct>{{"starter_pack", false, 1, 5500}};
-        };
+        AddSale(1, "starter_pack", 1, false, 5500);
         const auto port = m_server.Start();
         ASSERT_TRUE(port) << port.Error();
         web = WebServer::Instance();
         web->SetServerDomain(m_server.BaseUrl());
-        web->onAnswerText = [this](const std::string& text) { answers.push_back(web->NowRequestData()->m_strApi + " " + text); };
+        // Each answer reaches a parser that writes down its path and its "ret".
+        for (const char* path : {"shelterFloor/upgrade", "mission/progress", "lobby/buyMarketSale", "login"}) {
+            AnswerRoutes::SetParser(path, [this](AnswerRoutes::Request& request) {
+                answers.push_back(request.m_strApi + " " + (request.m_pRecvData ? request.m_pRecvData->ToString() : "null"));
+            });
+        }
         m_server.Answer("play/mission/progress", R"({"ret":{}})");
     }
     void TearDown() override {
@@ -116,12 +121,12 @@ TEST_F(RetryDialogTest, OkResendsTheHeldRequestAndCancelDropsItThenQuitsOrShowsT
         if (c.ok) {
             Host(driver).m_pOkCancelPanel->OkBtn();
             ASSERT_TRUE(RunUntilAnswered(2));
-            EXPECT_EQ(answers, std::vector<std::string>({std::string(c.api) + R"( {"ret":{"call":2}})",
-                                                         R"(mission/progress {"ret":{}})"}));
+            EXPECT_EQ(answers, std::vector<std::string>({std::string(c.api) + R"( {"call":2})",
+                                                         R"(mission/progress {})"}));
         } else {
             Host(driver).m_pOkCancelPanel->CancelBtn();
             ASSERT_TRUE(RunUntilAnswered(1));
-            EXPECT_EQ(answers, std::vector<std::string>({R"(mission/progress {"ret":{}})"}));
+            EXPECT_EQ(answers, std::vector<std::string>({R"(mission/progress {})"}));
         }
         EXPECT_FALSE(web->IsHoldingRequest());
         EXPECT_FALSE(IsOpen(driver, "OkCancelBack"));
@@ -158,7 +163,7 @@ TEST_F(RetryDialogTest, AConfirmationOpenedMeanwhileWaitsUntilTheRetryIsAnswered
             dialog->OkBtn();
             EXPECT_TRUE(web->GetIsRequesting()) << "the held request is sent again";
             ASSERT_TRUE(RunUntilAnswered(1));
-            EXPECT_EQ(answers, std::vector<std::string>({R"(shelterFloor/upgrade {"ret":{"call":2}})"}));
+            EXPECT_EQ(answers, std::vector<std::string>({R"(shelterFloor/upgrade {"call":2})"}));
         } else {
             dialog->CancelBtn();
             EXPECT_FALSE(web->IsHoldingRequest());
@@ -225,7 +230,7 @@ TEST_F(RetryDialogTest, ARetryLostWithItsSceneOpensInTheNextScene) {
 
     Host(next).m_pOkCancelPanel->OkBtn();
     ASSERT_TRUE(RunUntilAnswered(1));
-    EXPECT_EQ(answers, std::vector<std::string>({R"(shelterFloor/upgrade {"ret":{"call":2}})"}));
+    EXPECT_EQ(answers, std::vector<std::string>({R"(shelterFloor/upgrade {"call":2})"}));
     EXPECT_FALSE(web->IsHoldingRequest());
     EXPECT_FALSE(ShowsRetry(next));
 }

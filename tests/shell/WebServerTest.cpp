@@ -22,7 +22,8 @@
 #include "model/PlayerManager.h"
 #include "platform/JsonList.h"
 #include "platform/JsonMap.h"
-#include "services/ServiceHooks.h"
+#include "shell/AnswerRoutes.h"
+#include "support/GameReset.h"
 #include "shell/SceneDialogHost.h"
 #include "shell/WebServer.h"
 #include "stubserver/StubGameServer.h"
@@ -99,16 +100,13 @@ protected:
         EngineFixture::SetUp();
         engine::Config::Clear();
         engine::Settings::Open(m_dir / "settings.json");
-        ServiceHooks::Reset();
+        ResetGame();
+        CaptureAnswers();
         const auto port = m_server.Start();
         ASSERT_TRUE(port) << port.Error();
         PlayerManager::GetInst().m_strSessionId = "sess 1+2&3";
         web = WebServer::Instance();
         web->SetServerDomain(m_server.BaseUrl());
-        web->onAnswerText = [this](const std::string& text) {
-            handOffs.push_back({web->NowRequestData()->m_strApi, text});
-            if (onHandOff) onHandOff(text);
-        };
         scene = MakeScene(SceneDialogHost::Scene::Lobby);
     }
     void TearDown() override {
@@ -116,10 +114,20 @@ protected:
         m_server.Stop();
         engine::Time::SetTimeScale(1);
         EngineFixture::TearDown();
-        ServiceHooks::Reset();
-        PlayerManager::Destroy();
-        LanguageManager::Destroy();
+        GameState::Reset();
         engine::Config::Clear();
+    }
+
+    // Each answer of the paths these tests send reaches a parser that writes down its path and its
+    // "ret" as compact JSON ("null" without one), then runs onHandOff.
+    void CaptureAnswers() {
+        for (const char* path : {kUpgrade, "mission/progress", "getClientSync", "login", "a", "b", "c", "followUp",
+                                 "explore/start"}) {
+            AnswerRoutes::SetParser(path, [this](AnswerRoutes::Request& request) {
+                handOffs.push_back({request.m_strApi, request.m_pRecvData ? request.m_pRecvData->ToString() : "null"});
+                if (onHandOff) onHandOff(handOffs.back().text);
+            });
+        }
     }
 
     static RecordingScene* MakeScene(SceneDialogHost::Scene kind, engine::GameObject* on = nullptr) {
@@ -145,9 +153,6 @@ protected:
         engine::Engine::Reset();
         web = WebServer::Instance();
         web->SetServerDomain(m_server.BaseUrl());
-        web->onAnswerText = [this](const std::string& text) {
-            handOffs.push_back({web->NowRequestData()->m_strApi, text});
-        };
         scene = MakeScene(SceneDialogHost::Scene::Lobby);
         handOffs.clear();
         m_server.ClearRequests();
@@ -173,25 +178,22 @@ protected:
 }  // namespace
 
 TEST_F(WebServerTest, EachRequestTypeSendsItsUrlAndFormFields) {
-    // Keys in insertion order; a Korean text as \u escapes; a 64-bit serial; a nested list.
+    // Keys in insertion order; a Korean text as \u escapes; a 64-bit serial.
     const platform::JsonMap upgrade = Body({{"id", 3}, {"slot", 1}, {"characterSrl", std::int64_t{12345678901}}});
     const struct {
         const char* name;
         Type type;
         const char* api;
         platform::JsonMap body;
-        bool viaServiceHook;
         UrlKind kind;
         const char* sentBody;
         bool withSession;
     } cases[] = {
-        {"open", Type::Open, "getClientSync", platform::JsonMap(), false, UrlKind::Open, "{}", false},
-        {"auth", Type::Auth, "login", Body({{"nickName", "\xeb\x8b\x89 A/\"x\""}, {"isGuest", true}}), false,
+        {"open", Type::Open, "getClientSync", platform::JsonMap(), UrlKind::Open, "{}", false},
+        {"auth", Type::Auth, "login", Body({{"nickName", "\xeb\x8b\x89 A/\"x\""}, {"isGuest", true}}),
          UrlKind::Auth, R"({"nickName":"\ub2c9 A/\"x\"","isGuest":true})", false},
-        {"play", Type::Play, kUpgrade, upgrade, false, UrlKind::Play, R"({"id":3,"slot":1,"characterSrl":12345678901})",
+        {"play", Type::Play, kUpgrade, upgrade, UrlKind::Play, R"({"id":3,"slot":1,"characterSrl":12345678901})",
          true},
-        {"play through the service hook", Type::Play, "lobby/skipAd", Body({{"ids", platform::JsonList()}}), true,
-         UrlKind::Play, R"({"ids":[]})", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,12 +203,7 @@ TEST_F(WebServerTest, EachRequestTypeSendsItsUrlAndFormFields) {
         const std::string answer = R"({"ret":{"for":")" + key + R"("},"global":{"postCnt":2}})";
         m_server.Answer(key, answer);
 
-        if (c.viaServiceHook) {
-            ASSERT_TRUE(ServiceHooks::StartPlayRequest);
-            ServiceHooks::StartPlayRequest(c.api, c.body);
-        } else {
-            web->StartWebRequest(c.api, c.body, true, c.type);
-        }
+        web->StartWebRequest(c.api, c.body, true, c.type);
         EXPECT_TRUE(web->GetIsRequesting());
         ASSERT_TRUE(RunUntilHandOffs(1));
 
@@ -226,7 +223,7 @@ TEST_F(WebServerTest, EachRequestTypeSendsItsUrlAndFormFields) {
             EXPECT_EQ(r.fields[1].first, "sessId");
             EXPECT_EQ(r.sessId, "sess 1+2&3");
         }
-        EXPECT_EQ(handOffs, std::vector<HandOff>({{c.api, answer}}));
+        EXPECT_EQ(handOffs, std::vector<HandOff>({{c.api, R"({"for":")" + key + R"("})"}}));
     }
 }
 
@@ -360,7 +357,7 @@ TEST_F(WebServerTest, AnswersThatCannotBeAppliedShowADialogAndTheQueueGoesOn) {
             } else {
                 EXPECT_EQ(dialogs[0], c.dialog);
             }
-            EXPECT_EQ(handOffs, std::vector<HandOff>({{"mission/progress", R"({"ret":{"next":1}})"}}));
+            EXPECT_EQ(handOffs, std::vector<HandOff>({{"mission/progress", R"({"next":1})"}}));
         }
         EXPECT_FALSE(web->GetIsRequesting());
         EXPECT_EQ(scene->calls.back(), "close loading");
@@ -404,7 +401,7 @@ TEST_F(WebServerTest, TheWatchCountsScaledTime) {
             EXPECT_TRUE(web->IsHoldingRequest());
         } else {
             ASSERT_TRUE(RunUntil([&] { return !handOffs.empty(); }));
-            EXPECT_EQ(handOffs, std::vector<HandOff>({{kUpgrade, R"({"ret":{"call":1}})"}}));
+            EXPECT_EQ(handOffs, std::vector<HandOff>({{kUpgrade, R"({"call":1})"}}));
             EXPECT_FALSE(scene->HasRetryDialog());
         }
     }
@@ -440,12 +437,12 @@ TEST_F(WebServerTest, RetryOkResendsTheHeldRequestAndCancelDropsIt) {
             ASSERT_TRUE(RunUntilHandOffs(2));
             EXPECT_EQ(Keys(m_server.Requests()),
                       std::vector<std::string>({"play/shelterFloor/upgrade", "play/shelterFloor/upgrade", "play/mission/progress"}));
-            EXPECT_EQ(handOffs, std::vector<HandOff>({{kUpgrade, R"({"ret":{"call":2}})"}, {"mission/progress", R"({"ret":{}})"}}));
+            EXPECT_EQ(handOffs, std::vector<HandOff>({{kUpgrade, R"({"call":2})"}, {"mission/progress", R"({})"}}));
         } else {
             web->DropHeldRequest();
             ASSERT_TRUE(RunUntilHandOffs(1));
             EXPECT_EQ(Keys(m_server.Requests()), std::vector<std::string>({"play/shelterFloor/upgrade", "play/mission/progress"}));
-            EXPECT_EQ(handOffs, std::vector<HandOff>({{"mission/progress", R"({"ret":{}})"}}));
+            EXPECT_EQ(handOffs, std::vector<HandOff>({{"mission/progress", R"({})"}}));
         }
         EXPECT_FALSE(web->IsHoldingRequest());
         EXPECT_FALSE(scene->HasRetryDialog());

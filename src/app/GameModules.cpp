@@ -1,0 +1,13 @@
+#include "app/GameModules.h"
+
+#include "data/DataModule.h"
+#include "lobby/LobbyModule.h"
+#include "model/ModelModule.h"
+#include "shell/ShellModule.h"
+
+void GameModules::RegisterAll() {
+    DataModule::Register();
+    ModelModule::Register();
+    ShellModule::Register();
+    LobbyModule::Register();
+}

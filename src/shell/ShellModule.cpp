@@ -1,0 +1,60 @@
+#include "shell/ShellModule.h"
+
+#include "data/SubUtill.h"
+#include "engine/Log.h"
+#include "model/PlayerManager.h"
+#include "platform/Services.h"
+#include "shell/AdManager.h"
+#include "shell/AutoFade.h"
+#include "shell/DialogActions.h"
+#include "shell/DialogParts.h"
+#include "shell/SceneDialogDriver.h"
+#include "shell/UI_FeedbackPanel.h"
+#include "shell/UI_OkCancel.h"
+
+namespace {
+
+// The dialog host of the lobby, when the lobby is the current scene.
+UI_FeedbackPanel* LobbyHost() {
+    if (!DialogParts::CurrentSceneIs(SceneDialogHost::Scene::Lobby)) return nullptr;
+    auto* driver = dynamic_cast<SceneDialogDriver*>(SceneDialogHost::Current());
+    return driver ? driver->FeedBackPanel() : nullptr;
+}
+
+void RegisterMessages() {
+    using State = UI_Ok::State;
+    DialogActions::Register(State::Normal, {.ok = [](const auto&) {}});
+    DialogActions::Register(State::GameExit, {.ok = [](const auto&) { SubUtill::Quit(); }});
+    DialogActions::Register(State::ReStart, {.ok = [](const auto&) { AutoFade::LoadLevel("LoginScene"); }});
+    DialogActions::Register(State::Update, {.ok = [](const auto&) {
+                                if (!platform::Services::Web().OpenUrl(SubUtill::GetGameMarketLink()))
+                                    engine::Log::Warning("the store page cannot be opened: no web address is set");
+                            }});
+    DialogActions::Register(State::UnlockOccupation, {.ok = [](const auto&) {
+                                UI_FeedbackPanel* host = LobbyHost();
+                                if (host && PlayerManager::GetInst().m_isPvPMatch)
+                                    host->OpenImgOkPanel(DialogParts::Text("PVP_UNLOCK_SHOW"),
+                                                         DialogParts::Text("PVP_UNLCOK_SHOW2"), "caution_4",
+                                                         UI_ImgOk::State::Normal);
+                            }});
+    DialogActions::Register(State::PayFail, {.ok = [](const auto&) {
+                                UI_FeedbackPanel* host = LobbyHost();
+                                if (host && host->isStaterPackBuying) host->OpenStarterPackage();
+                            }});
+}
+
+void RegisterConfirmations() {
+    using State = UI_OkCancel::State;
+    DialogActions::Register(State::ReWebRequest, {.ok = [](const auto&) { UI_OkCancel::RetryOk(); },
+                                                  .cancel = [](const auto& data) { UI_OkCancel::RetryCancel(data); }});
+    // Nothing opens it; it only closes.
+    DialogActions::Register(State::MissionChangeFree, {.ok = [](const auto&) {}});
+}
+
+}  // namespace
+
+void ShellModule::Register() {
+    RegisterMessages();
+    RegisterConfirmations();
+    AdManager::Register();
+}
