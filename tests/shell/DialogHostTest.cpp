@@ -12,6 +12,7 @@
 #include "engine/UiButton.h"
 #include "engine/UiSprite.h"
 #include "model/TutorialManager.h"
+#include "shell/DialogActions.h"
 #include "shell/DialogFixture.h"
 #include "support/StoreSales.h"
 
@@ -534,4 +535,38 @@ TEST_F(DialogHostTest, TheTutorialHoldsTheBackKeyInTheLobbyAndTheRunOnly) {
         EXPECT_EQ(driver->ownBackKeys, 0);
         engine::GameObject::DestroyImmediate(Host(driver).Owner());
     }
+}
+
+TEST_F(DialogHostTest, AStateServedByRegistrationAloneGetsItsOkCancelAndBackKeyActions) {
+    using State = UI_OkCancel::State;
+    std::vector<std::string> acted;
+    const auto record = [&](const char* what) {
+        return [&acted, what](const DialogActions::Data& data) {
+            acted.push_back(std::string(what) + (data ? " " + data->ToString() : ""));
+        };
+    };
+    // A state number no dialog state has, with its own back-key action, and one that has none.
+    DialogActions::Register(static_cast<State>(60), {.ok = record("ok"), .cancel = record("cancel"), .back = record("back")});
+    DialogActions::Register(static_cast<State>(61), {.cancel = record("cancel 61")});
+    TestDriver* lobby = MakeScene(Scene::Lobby);
+    const auto data = std::make_shared<TovikJson::JsonObjectCollection>();
+    data->Add(std::make_shared<TovikJson::JsonObject>(platform::JsonText("id"), platform::JsonValue(9)));
+
+    lobby->OpenOkCancelPanel("NEW", static_cast<State>(60), true, data);
+    Host(lobby).m_pOkCancelPanel->OkBtn();
+    lobby->OpenOkCancelPanel("NEW", static_cast<State>(60), true, nullptr);
+    Host(lobby).m_pOkCancelPanel->CancelBtn();
+    lobby->OpenOkCancelPanel("NEW", static_cast<State>(60), true, nullptr);
+    PressBack();
+    lobby->OpenOkCancelPanel("NEW", static_cast<State>(61), true, nullptr);
+    PressBack();
+    EXPECT_EQ(acted, std::vector<std::string>({R"(ok {"id":9})", "cancel", "back", "cancel 61"}));
+    EXPECT_TRUE(OpenDialogs(lobby).empty()) << "each closed before acting";
+    EXPECT_EQ(lobby->ownBackKeys, 0) << "the open dialog took each back key";
+
+    // OK of a state nothing serves closes with a warning.
+    lobby->OpenOkCancelPanel("NEW", static_cast<State>(62), true, nullptr);
+    Host(lobby).m_pOkCancelPanel->OkBtn();
+    EXPECT_TRUE(OpenDialogs(lobby).empty());
+    EXPECT_EQ(Count(engine::LogType::Warning), 1);
 }
