@@ -209,9 +209,9 @@ void CsvManager::CharacterCollectionSet_Setting(const AssetBundle::Asset& csv) {
 }
 
 void CsvManager::MonsterDefence_Monster_Setting(const AssetBundle::Asset& csv) {
-    CsvFill::Replace(MonsterDefenceManager::Instance().li_Monster, csv, ReadDefenceMonster);
+    CsvFill::Replace(MonsterDefenceManager::Instance()->li_Monster, csv, ReadDefenceMonster);
 }
 
 void CsvManager::MonsterDefence_Stage_Setting(const AssetBundle::Asset& csv) {
-    CsvFill::Replace(MonsterDefenceManager::Instance().li_Stage, csv, ReadDefenceStage);
+    CsvFill::Replace(MonsterDefenceManager::Instance()->li_Stage, csv, ReadDefenceStage);
 }

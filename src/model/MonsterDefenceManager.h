@@ -1,14 +1,17 @@
 #pragma once
-// The monster-defence mode's tables: its monsters and its stages. A service object kept for the
-// whole run: every table load empties and refills both lists.
+// The monster-defence mode's tables (its monsters and its stages): the service object on the kept object "MonsterDefenceManager", made with empty lists on first use
+// and kept for the whole run, logins included; every table load empties and refills both tables.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "data/SingleInstance.h"
+#include "data/KeptInstance.h"
 
-class MonsterDefenceManager : public SingleInstance<MonsterDefenceManager> {
+class MonsterDefenceManager : public KeptInstance<MonsterDefenceManager> {
 public:
+    static constexpr std::string_view kObjectName = "MonsterDefenceManager";
+
     // One monster ("monsterdefence_monster").
     struct MonsterDefenceMonsterData {
         std::int32_t id = 0;
@@ -27,12 +30,6 @@ public:
         std::int32_t clearPackageId = 0;     // a reward package
     };
 
-    static MonsterDefenceManager& Instance() { return GetInst(); }
-
     std::vector<MonsterDefenceStageData> li_Stage;
     std::vector<MonsterDefenceMonsterData> li_Monster;
-
-private:
-    friend class SingleInstance<MonsterDefenceManager>;
-    MonsterDefenceManager() = default;
 };

@@ -209,7 +209,7 @@ TEST_F(SampleBundle, EveryIdARowPointsToExists) {
     const auto& monster = MonsterManager::GetInst();
     const auto& reward = RewardManager::GetInst();
     const auto& collection = CollectionRewardManager::Instance();
-    const auto& defence = MonsterDefenceManager::Instance();
+    const auto& defence = *MonsterDefenceManager::Instance();
     const auto byId = [](const auto& r) { return r.m_iId; };
     const auto byIdOf = [](const auto& r) { return r->m_iId; };
 

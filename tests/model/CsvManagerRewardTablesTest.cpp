@@ -148,7 +148,7 @@ TEST_F(RewardTables, CollectionSetsGatherTheirCitizens) {
 TEST_F(RewardTables, MonsterDefence) {
     ReadFixture("monsterdefence_monster");
     ReadFixture("monsterdefence_stage");
-    const MonsterDefenceManager& defence = MonsterDefenceManager::Instance();
+    const MonsterDefenceManager& defence = *MonsterDefenceManager::Instance();
     ASSERT_EQ(defence.li_Monster.size(), 2u);
     const auto& rat = defence.li_Monster[0];
     EXPECT_EQ(std::tie(rat.id, rat.showName, rat.resName, rat.hp, rat.speed, rat.avoid),
@@ -184,8 +184,8 @@ TEST_F(RewardTables, EveryTableEmptiesItsHolderFirst) {
         {"pvp_rank_rewards", [] { return RewardManager::GetInst().m_lPvPRankRewardDataList.size(); }},
         {"ingame_ad_boxs", [] { return MapManager::GetInst().m_lInGameAdBoxDataList.size(); }},
         {"guide_steps", [] { return GuideManager::GetInst().m_lGuideStep.size(); }},
-        {"monsterdefence_monster", [] { return MonsterDefenceManager::Instance().li_Monster.size(); }},
-        {"monsterdefence_stage", [] { return MonsterDefenceManager::Instance().li_Stage.size(); }},
+        {"monsterdefence_monster", [] { return MonsterDefenceManager::Instance()->li_Monster.size(); }},
+        {"monsterdefence_stage", [] { return MonsterDefenceManager::Instance()->li_Stage.size(); }},
     };
     for (const auto& [name, count] : tables) {
         SCOPED_TRACE(name);
