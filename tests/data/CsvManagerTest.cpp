@@ -71,12 +71,18 @@ TEST_F(CsvManagerTest, LoadsTextsConstantsMapsThemesStagesAndConditions) {
     const LanguageManager& store = LanguageManager::GetInst();
     EXPECT_EQ(store.m_dKorean.at("LACK_GOLD"), "Need #1 gold@now 한국어") << "texts are stored with their markers";
     EXPECT_EQ(store.m_dEnglish.at("LACK_GOLD"), "Need #1 gold@now english");
-    EXPECT_EQ(store.m_dIndonesian.at("OK"), "ok IDN");
-    EXPECT_EQ(store.m_dVietnamese.at("OK"), "ok Viet");
     EXPECT_EQ(store.m_dThai.at("ITEM_1"), "") << "an empty cell still adds its key";
     EXPECT_EQ(store.m_dIndonesian.at("ITEM_1"), "");
-    EXPECT_EQ(store.m_dGerman.at("MONSTER_1"), "Rat german") << "columns in another order";
-    for (const auto& language : LanguageManager::kLanguages) EXPECT_EQ((store.*language.table).size(), 4u) << language.name;
+    for (const auto& language : LanguageManager::kLanguages) {
+        SCOPED_TRACE(language.name);
+        const PooledTextMap& table = store.*language.table;
+        EXPECT_EQ(table.size(), 4u);
+        // Each column's texts end in the column's name (Korean in its own script); "language_monster"
+        // has its columns in another order.
+        const std::string suffix = language.column == "korean" ? "한국어" : std::string(language.column);
+        EXPECT_EQ(std::string_view(table.at("OK")), "ok " + suffix);
+        EXPECT_EQ(std::string_view(table.at("MONSTER_1")), "Rat " + suffix);
+    }
 
     const auto& constants = GlobalManager::GetInst().m_dGlobalMap;
     EXPECT_EQ(constants.size(), 3u);
@@ -88,7 +94,7 @@ TEST_F(CsvManagerTest, LoadsTextsConstantsMapsThemesStagesAndConditions) {
     const MapManager::MapData& map = *maps.m_lMapDataList[0];
     EXPECT_EQ(map.m_iNextId, 2);
     EXPECT_EQ(map.m_strName, "Map 1");
-    EXPECT_EQ(map.m_iThemaId, 1);
+    EXPECT_EQ(map.m_iThemaId, 3);
     EXPECT_TRUE(map.m_isActive);
     EXPECT_FALSE(maps.m_lMapDataList[2]->m_isActive);
     EXPECT_EQ(map.m_aChallengeRecordData, (std::vector<std::int32_t>{120, 90, 60}));
@@ -101,7 +107,7 @@ TEST_F(CsvManagerTest, LoadsTextsConstantsMapsThemesStagesAndConditions) {
     EXPECT_EQ(map.m_iUnlockGold, 500);
     EXPECT_TRUE(map.m_isDefault);
     EXPECT_FALSE(maps.m_lMapDataList[1]->m_isDefault);
-    EXPECT_EQ(map.m_iLevel, 1);
+    EXPECT_EQ(map.m_iLevel, 4);
     EXPECT_EQ(map.m_aStageData, (std::vector<std::int32_t>{11, 12}));
     EXPECT_EQ(map.m_iAdBoxRate, 20);
     EXPECT_EQ(map.m_aAdBoxSetRate, (IntGrid{{1, 30}, {2, 70}}));
@@ -157,32 +163,32 @@ TEST_F(CsvManagerTest, LoadsTextsConstantsMapsThemesStagesAndConditions) {
               std::make_tuple(11, 40, 30, 2, 3));
     const std::pair<const IntGrid*, IntGrid> grids[] = {
         {&stage.m_aMonsterSetRate, {{-1, 20}, {5, 80}}},  {&stage.m_aMonsterItemCntRate, {{1, 60}, {2, 40}}},
-        {&stage.m_aMonsterItemSetRate, {{101, 60}, {102, 40}}}, {&stage.m_aBoxBuffCntRate, {{1, 60}, {2, 40}}},
+        {&stage.m_aMonsterItemSetRate, {{101, 60}, {102, 40}}}, {&stage.m_aBoxBuffCntRate, {{1, 70}, {2, 30}}},
         {&stage.m_aBoxBuffSetRate, {{11, 60}, {12, 40}}},   {&stage.m_aBuffCntRate, {{0, 60}, {1, 40}}},
         {&stage.m_aBuffSetRate, {{13, 60}, {14, 40}}},      {&stage.m_aBoxItemCntRate, {{1, 60}, {3, 40}}},
-        {&stage.m_aBoxItemSetRate, {{104, 60}, {105, 40}}}, {&stage.m_aCitizenCntRate, {{0, 60}, {1, 40}}},
+        {&stage.m_aBoxItemSetRate, {{104, 60}, {105, 40}}}, {&stage.m_aCitizenCntRate, {{0, 80}, {1, 20}}},
         {&stage.m_aCitizenSetRate, {{21, 60}, {22, 40}}},   {&stage.m_aCitizenDefault, {{31, 60}, {32, 40}}},
-        {&stage.m_aMutationCntRate, {{0, 60}, {1, 40}}},    {&stage.m_aMutationSetRate, {{41, 60}, {42, 40}}},
+        {&stage.m_aMutationCntRate, {{0, 90}, {1, 10}}},    {&stage.m_aMutationSetRate, {{41, 60}, {42, 40}}},
         {&stage.m_aMutationDefault, {{51, 60}, {52, 40}}},
     };
     for (const auto& [grid, expected] : grids) EXPECT_EQ(*grid, expected) << (grid - &stage.m_aMonsterSetRate);
     EXPECT_EQ(std::tie(stage.m_iGoldRate, stage.m_iMinGold, stage.m_iMaxGold, stage.m_iMinRuby, stage.m_iMaxRuby),
-              std::make_tuple(25, 10, 50, 1, 3));
+              std::make_tuple(25, 10, 50, 1, 4));
     EXPECT_FLOAT_EQ(stage.m_fRubyRate, 0.5f);
     EXPECT_EQ(stage.m_aMapPieces, (std::vector<std::int32_t>{7, 8, 9}));
     EXPECT_FLOAT_EQ(stage.m_fSufferDamageTime, 2.5f);
     EXPECT_FLOAT_EQ(stage.m_fSufferDamage, 1.25f);
-    EXPECT_EQ(std::tie(stage.m_iRescueExp, stage.m_iBoxExp, stage.m_iRevivalRuby), std::make_tuple(15, 5, 40));
+    EXPECT_EQ(std::tie(stage.m_iRescueExp, stage.m_iBoxExp, stage.m_iRevivalRuby), std::make_tuple(15, 5, 45));
     EXPECT_FLOAT_EQ(stage.m_fItemBoxOpenTime, 1.5f);
     EXPECT_FLOAT_EQ(stage.m_fBuffBoxOpenTime, 0.75f);
-    EXPECT_FLOAT_EQ(stage.m_fRescueTime, 3.0f);
+    EXPECT_FLOAT_EQ(stage.m_fRescueTime, 3.5f);
     EXPECT_EQ(StageManager::GetInst().GetStageById(5001), &stages[2]);
     EXPECT_EQ(StageManager::GetInst().GetStageById(99), nullptr);
 
     const auto& conditions = maps.m_lUnlockConditionDataList;
     ASSERT_EQ(conditions.size(), 2u);
     EXPECT_EQ(std::tie(conditions[1].m_iId, conditions[1].m_iType, conditions[1].m_iRefId, conditions[1].m_iRef),
-              std::make_tuple(2, 2, 0, 5));
+              std::make_tuple(2, 3, 0, 5));
 }
 
 TEST_F(CsvManagerTest, TutorialCopiesShareNoRecordWithTheManagers) {

@@ -23,15 +23,20 @@ TEST_F(BattleTables, BuffsPacksAndPrepareBuffs) {
     EXPECT_EQ(trigger.m_iId, 2);
     EXPECT_EQ(trigger.m_eType, BuffManager::Type::HpLessAddBuff);
     EXPECT_EQ(std::tie(trigger.m_iConditionValue, trigger.m_iConsumeType, trigger.m_iConsumeValue, trigger.m_iConsumeAccrueType),
-              std::make_tuple(30, 3, 1, 3));
+              std::make_tuple(30, 3, 1, 4));
     EXPECT_FLOAT_EQ(trigger.m_fValue, 7.0f);
     EXPECT_EQ(trigger.m_strResName, "hp_less");
-    // Boolean words in any letter case.
-    EXPECT_EQ(std::make_tuple(trigger.m_isValueAccrue, trigger.m_isDebuff, trigger.m_isGetEffectShow, trigger.m_isActiveEffectShow,
-                              trigger.m_isRevivalReAdd),
-              std::make_tuple(true, false, false, true, true));
     EXPECT_FLOAT_EQ(buffs.m_lBuffDataList[2].m_fValue, 2.5f);
-    EXPECT_FALSE(buffs.m_lBuffDataList[2].m_isRevivalReAdd) << "the last column, \"false\" before the CR";
+    // Boolean words in any letter case; each column has its own pattern over the rows. The last
+    // column of the last row is "false" before the CR.
+    const std::tuple<bool, bool, bool, bool, bool> flags[] = {
+        {false, false, true, true, false}, {true, false, false, true, true}, {true, true, false, false, false}};
+    for (std::size_t i = 0; i < std::size(flags); ++i) {
+        const auto& b = buffs.m_lBuffDataList[i];
+        EXPECT_EQ(std::make_tuple(b.m_isValueAccrue, b.m_isDebuff, b.m_isGetEffectShow, b.m_isActiveEffectShow, b.m_isRevivalReAdd),
+                  flags[i])
+            << "buff " << b.m_iId;
+    }
 
     ASSERT_EQ(buffs.m_lBuffPackDataList.size(), 3u);
     EXPECT_EQ(buffs.m_lBuffPackDataList[1].m_aBuffIds, (Ints{1, 2, 19}));
@@ -76,7 +81,7 @@ TEST_F(BattleTables, MonstersResolveTheirDropsAndFollowWithTheTowerMonsters) {
     EXPECT_EQ(std::make_tuple(spitter.m_iGrade, spitter.m_iHp, spitter.m_iSpeed, spitter.m_iCollisionDamage, spitter.m_iExp,
                               spitter.m_iLongAttackMissileId, spitter.m_iLongAttackDamage, spitter.m_iPollutionDamage,
                               spitter.m_iMoveId, spitter.m_iPatternType),
-              std::make_tuple(2, 80, 1, 8, 25, 2, 6, 3, 2, 1));
+              std::make_tuple(5, 80, 4, 8, 25, 3, 6, 7, 2, 1));
     EXPECT_FLOAT_EQ(spitter.m_fLongAttackDelay, 1.5f);
     EXPECT_EQ(spitter.m_aPatternId, (Ints{2, 3}));
     EXPECT_EQ(spitter.li_MonsterDrop.at(0)->m_aMonsterItemSetRate.Rows(), 0);
@@ -96,9 +101,9 @@ TEST_F(BattleTables, MovesSetsAndMissiles) {
     const auto& wander = monsters.m_lMonsterMoveDataList[0];
     EXPECT_EQ(std::tie(wander.id, wander.name, wander.standByMove, wander.standByAction, wander.detectionAfterMove,
                        wander.detectionAfterAction, wander.collisionAction),
-              std::make_tuple(1, "wander", 1, 0, 2, 1, 1));
-    EXPECT_FLOAT_EQ(wander.detectionRange, 4.0f);
-    EXPECT_FLOAT_EQ(wander.detectionStopRange, 6.0f);
+              std::make_tuple(1, "wander", 3, 8, 2, 7, 5));
+    EXPECT_FLOAT_EQ(wander.detectionRange, 4.5f);
+    EXPECT_FLOAT_EQ(wander.detectionStopRange, 6.5f);
     EXPECT_EQ(wander.splatterData, "");
     EXPECT_TRUE(wander.isDetection);
     EXPECT_FALSE(wander.isPollutionMove);
@@ -115,14 +120,14 @@ TEST_F(BattleTables, MovesSetsAndMissiles) {
     ASSERT_EQ(missiles.size(), 2u);
     const auto& green = missiles[0];
     EXPECT_EQ(std::tie(green.id, green.damage, green.isRadial, green.count, green.angle, green.moveType, green.repeatCount),
-              std::make_tuple(2, 5, true, 3, 45, 3, 2));
+              std::make_tuple(2, 5, true, 3, 45, 4, 6));
     EXPECT_FLOAT_EQ(green.speed, 6.5f);
     EXPECT_FLOAT_EQ(green.distance, 0.0f);
     EXPECT_FLOAT_EQ(green.size, 1.25f);
     EXPECT_EQ(green.attackType, (Ints{1, 3}));
     EXPECT_EQ(green.attackValue, (std::vector<Ints>{{2}, {3, 1}})) << "inner lists of any length";
     EXPECT_FLOAT_EQ(green.moveValue, 0.5f);
-    EXPECT_FLOAT_EQ(green.minTime, 1.0f);
+    EXPECT_FLOAT_EQ(green.minTime, 1.75f);
     EXPECT_FLOAT_EQ(green.maxTime, 2.5f);
     EXPECT_FLOAT_EQ(green.repeatTime, 0.25f);
     EXPECT_EQ(green.resourceName, "missile_green");

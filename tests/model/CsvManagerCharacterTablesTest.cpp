@@ -47,20 +47,20 @@ TEST_F(CharacterTablesTest, ReadsAbilityAndGenerationTables) {
 
     ASSERT_EQ(cm.m_lAbilityConDataList.size(), 3u);
     const auto& con = cm.m_lAbilityConDataList[2];
-    EXPECT_EQ(std::tie(con.m_iValue, con.m_iPlusHp, con.m_iPlusCreateGold, con.m_iBanishPoint), std::make_tuple(3, 30, 3, 4));
+    EXPECT_EQ(std::tie(con.m_iValue, con.m_iPlusHp, con.m_iPlusCreateGold, con.m_iBanishPoint), std::make_tuple(3, 30, 5, 4));
     ASSERT_EQ(cm.m_lAbilityDexDataList.size(), 3u);
     const auto& dex = cm.m_lAbilityDexDataList[1];
     EXPECT_EQ(std::tie(dex.m_iValue, dex.m_iAvoidRate, dex.m_iPlusCreateGold, dex.m_iInvasionAvoidRate, dex.m_iBanishPoint),
-              std::make_tuple(2, 2, 2, 4, 2));
+              std::make_tuple(2, 3, 5, 4, 6));
     ASSERT_EQ(cm.m_lAbilityStrDataList.size(), 3u);
     const auto& str = cm.m_lAbilityStrDataList[2];
     EXPECT_EQ(std::tie(str.m_iValue, str.m_iPlusGetItemMaxCnt, str.m_iAutoPlusGetItemMaxCnt, str.m_iPlusCreateGold, str.m_iBanishPoint),
-              std::make_tuple(3, 2, 1, 3, 4));
+              std::make_tuple(3, 2, 1, 5, 4));
     ASSERT_EQ(cm.m_lAbilityLuckDataList.size(), 3u);
     const auto& luck = cm.m_lAbilityLuckDataList[1];
     EXPECT_EQ(std::tie(luck.m_iValue, luck.m_iPlusCreateGold, luck.m_iRandomEventRate, luck.m_iMinusItemZeroCntRate,
                        luck.m_iInvasionCriticalRate, luck.m_iBanishPoint),
-              std::make_tuple(2, 2, 2, 4, 6, 2));
+              std::make_tuple(2, 5, 3, 4, 6, 7));
 
     ASSERT_EQ(cm.m_lDefaultGenDataList.size(), 4u);
     const auto& gen = cm.m_lDefaultGenDataList[0];
@@ -90,9 +90,9 @@ TEST_F(CharacterTablesTest, ReadsAbilityAndGenerationTables) {
     const auto& citizen = cm.m_lCitizenGenDataList[1];
     EXPECT_EQ(std::tie(citizen.m_iId, citizen.m_iRareType), std::make_tuple(22, 2));
     EXPECT_EQ(citizen.m_aConPotentialRange, (Ints{2, 3}));
-    EXPECT_EQ(citizen.m_aDexPotentialRange, (Ints{1, 3}));
-    EXPECT_EQ(citizen.m_aStrPotentialRange, (Ints{2, 3}));
-    EXPECT_EQ(citizen.m_aLuckPotentialRange, (Ints{1, 3}));
+    EXPECT_EQ(citizen.m_aDexPotentialRange, (Ints{1, 4}));
+    EXPECT_EQ(citizen.m_aStrPotentialRange, (Ints{3, 5}));
+    EXPECT_EQ(citizen.m_aLuckPotentialRange, (Ints{2, 5}));
     EXPECT_EQ(citizen.m_aMaskId, (Ints{1}));
     EXPECT_EQ(citizen.m_aSuitId, (Ints{2, 4}));
     EXPECT_EQ(citizen.m_aBotId, (Ints{3}));
@@ -106,10 +106,10 @@ TEST_F(CharacterTablesTest, ReadsAbilityAndGenerationTables) {
     EXPECT_EQ(named.m_strName, "NAMED_1");
     EXPECT_EQ(std::tie(named.m_iId, named.m_iSexType, named.m_iSkinColorId, named.m_iJobId, named.m_iRareType, named.m_iFaceId,
                        named.m_iHairId),
-              std::make_tuple(1, 1, 2, 3, 3, 1, 1));
+              std::make_tuple(1, 2, 4, 3, 5, 11, 12));
     EXPECT_EQ(std::tie(named.m_iCon, named.m_iDex, named.m_iStr, named.m_iLuck, named.m_iSuitItemId, named.m_iMaskItemId,
                        named.m_iBotItemId),
-              std::make_tuple(3, 2, 3, 1, 2, 1, 3));
+              std::make_tuple(6, 7, 8, 9, 201, 301, 401));
     EXPECT_EQ(named.m_aBuffIds, (Ints{1, 2}));
     EXPECT_TRUE(named.m_isShowCollect) << "TRUE";
     EXPECT_FALSE(cm.m_lCitizenNamedDataList[1]->m_isShowCollect) << "False";
@@ -144,13 +144,13 @@ TEST_F(CharacterTablesTest, ReadsHappinessCureLevelAndRarityTablesInTableOrder) 
     const auto& level = cm.m_lCitizenLevelDataList[1];
     EXPECT_EQ(std::tie(level.m_iLevel, level.m_iPlusHp, level.m_iPlusRp, level.m_iPlusCreateGold, level.m_iLevelUpGold,
                        level.m_iRpCureGold),
-              std::make_tuple(2, 5, 2, 1, 120, 2));
+              std::make_tuple(2, 5, 4, 1, 120, 3));
 
     ASSERT_EQ(cm.m_lHappinessDesire.size(), 4u);
     const auto& desire = cm.m_lHappinessDesire[2];
     EXPECT_EQ(desire.m_eDesireType, CM::DesireType::eSpecificEnemyKill);
     EXPECT_EQ(std::tie(desire.m_iId, desire.m_iDesireRefId, desire.m_iDesireRef, desire.m_iPlusHappiness, desire.m_iAccelRuby),
-              std::make_tuple(3, 901, 3, 20, 15));
+              std::make_tuple(7, 901, 4, 20, 15));
     EXPECT_EQ(cm.m_lHappinessDesire[3].m_eDesireType, CM::DesireType::eRescueMutant);
 
     ReadTable(&CsvManager::CharacterCitizenHappinessDesireSetting,
@@ -175,7 +175,7 @@ TEST_F(CharacterTablesTest, HairsSortBySortIndexThenIdAndFacesKeepTableOrder) {
     EXPECT_EQ(hair.m_strMutationResName, "m_hair_2");
     const auto& face = cm.m_lFaceDataList[2];
     EXPECT_EQ(std::tie(face.m_iId, face.m_iSexType, face.m_strCitizenResName, face.m_strMutationResName),
-              std::make_tuple(3, 3, std::string("1000"), std::string("m_face_3")));
+              std::make_tuple(3, 2, std::string("1000"), std::string("m_face_3")));
 
     // Rows (id;sex;res;mutation name) and the order of their mutation names after the sort.
     const struct {

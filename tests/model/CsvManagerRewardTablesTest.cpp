@@ -49,13 +49,13 @@ TEST_F(RewardTables, ShopSales) {
     const auto& ruby = sales[0];
     EXPECT_EQ(std::tie(ruby.m_iId, ruby.m_iGrade, ruby.m_iKrPrice, ruby.m_iRewardType, ruby.m_iRewardRefId, ruby.m_iRewardRef,
                        ruby.m_iBuyType),
-              std::make_tuple(1, 1, 1200, 2, 0, 100, 1));
+              std::make_tuple(4, 3, 1200, 2, 0, 100, 1));
     EXPECT_EQ(std::tie(ruby.m_strInAppName, ruby.m_strPrice, ruby.m_strAosPrice, ruby.m_strIosPrice, ruby.m_strImgName,
                        ruby.m_strFeatText),
-              std::make_tuple("dh_ruby_100", "0", "$0.99", "$0.99", "shop_ruby_1", "BONUS"));
+              std::make_tuple("dh_ruby_100", "1100", "$0.99", "$1.09", "shop_ruby_1", "BONUS"));
     EXPECT_EQ(ruby.m_strFeatValue, "10+") << "\"plus\" becomes \"+\"";
     EXPECT_EQ(std::make_tuple(ruby.m_isConsumable, ruby.m_isHot, ruby.m_isActive, ruby.m_isSpecial),
-              std::make_tuple(true, true, true, false));
+              std::make_tuple(true, false, true, false));
     const auto& gold = sales[1];
     EXPECT_EQ(std::tie(gold.m_iProductType, gold.m_iProductTypeValue1, gold.m_iProductTypeValue2), std::make_tuple(3, 86400, 1));
     EXPECT_EQ(gold.m_strFeatValue, "x");
@@ -83,7 +83,7 @@ TEST_F(RewardTables, GachasGuidesDailyAndRankRewards) {
     EXPECT_EQ(guides.m_lGuideList[1].m_strImgName, "guide_12") << "every CR is removed";
     ASSERT_EQ(guides.m_lGuideStep.size(), 2u);
     EXPECT_EQ(std::tie(guides.m_lGuideStep[1].m_iId, guides.m_lGuideStep[1].m_iRewardType, guides.m_lGuideStep[1].m_iRewardValue),
-              std::make_tuple(2, 2, 10));
+              std::make_tuple(4, 2, 10));
 
     ASSERT_EQ(rewards.m_lDailyRewardDataList.size(), 2u);
     const auto& day2 = rewards.m_lDailyRewardDataList[1];
@@ -103,7 +103,7 @@ TEST_F(RewardTables, OccupationsAndAdBoxes) {
     const auto& first = occupations[0];
     EXPECT_EQ(std::tie(first.m_iId, first.m_iGold, first.m_iFuel, first.m_iTotalDp, first.m_iAp, first.m_iUnitCount,
                        first.m_iAvoidRate, first.m_iCriticalRate, first.m_iBackGroundId),
-              std::make_tuple(1, 500, 2, 300, 20, 3, 5, 10, 1));
+              std::make_tuple(1, 500, 2, 300, 20, 3, 5, 10, 4));
     EXPECT_EQ(first.m_aDefaultGenIds, (Ints{1, 2}));
     EXPECT_EQ(first.m_aMaskIds, (Ints{301}));
     EXPECT_EQ(first.m_aSuitIds, (Ints{201}));

@@ -49,7 +49,7 @@ TEST_F(ShelterTablesTest, ReadsRoomsWithTheirLevelsAndSlotsGroupedByRoom) {
     const auto& room = rooms.m_lRoomsData[2];
     EXPECT_EQ(std::tie(room.m_iId, room.m_iType, room.m_iTypeKind, room.m_iRelationJobId, room.m_iPlusHappiness,
                        room.m_iRelationAbilityType, room.m_iPlusExp),
-              std::make_tuple(3, 2, 1, 2, 3, 3, 2));
+              std::make_tuple(3, 2, 1, 4, 5, 6, 7));
 
     // Level rows of rooms 1, 3, 5, 3, 2, 4: each room's list keeps its rows in table order.
     ASSERT_EQ(rooms.m_dRoomLevelData.size(), 5u);
@@ -66,7 +66,7 @@ TEST_F(ShelterTablesTest, ReadsRoomsWithTheirLevelsAndSlotsGroupedByRoom) {
     const auto& gateSlots = rooms.m_dRoomSlotData.at(1);
     ASSERT_EQ(gateSlots.size(), 2u);
     EXPECT_EQ(std::tie(gateSlots[1].m_iSlot, gateSlots[1].m_iAnimationtype, gateSlots[1].m_iDirection),
-              std::make_tuple(2, 1, -1));
+              std::make_tuple(2, 6, -1));
     EXPECT_EQ(gateSlots[0].m_aPosition, (std::vector<float>{120.5f, 40.0f}));
     const auto& goldSlots = rooms.m_dRoomSlotData.at(3);
     ASSERT_EQ(goldSlots.size(), 2u) << "rows of room 2 lie between";
@@ -75,7 +75,7 @@ TEST_F(ShelterTablesTest, ReadsRoomsWithTheirLevelsAndSlotsGroupedByRoom) {
 
     ASSERT_EQ(rooms.m_lFloorUnlockConditionData.size(), 2u);
     const auto& condition = rooms.m_lFloorUnlockConditionData[1];
-    EXPECT_EQ(std::tie(condition.m_iId, condition.m_iType, condition.m_iRefId, condition.m_iRef), std::make_tuple(2, 2, 10001, 1));
+    EXPECT_EQ(std::tie(condition.m_iId, condition.m_iType, condition.m_iRefId, condition.m_iRef), std::make_tuple(2, 3, 10001, 1));
 }
 
 TEST_F(ShelterTablesTest, ARoomIdOfNoRoomIsStoredUnderItsKey) {
@@ -99,7 +99,7 @@ TEST_F(ShelterTablesTest, BothFloorListsShareTheirRecordsAndTheTutorialHasItsOwn
     ASSERT_EQ(tutorial.size(), 5u);
 
     const auto& floor = *rooms.m_lRoomFloorData[3];
-    EXPECT_EQ(std::tie(floor.m_iId, floor.m_iNowFloor, floor.m_iShelterRoomId, floor.m_iUnlockGold), std::make_tuple(4, 4, 4, 5000));
+    EXPECT_EQ(std::tie(floor.m_iId, floor.m_iNowFloor, floor.m_iShelterRoomId, floor.m_iUnlockGold), std::make_tuple(14, 4, 5, 5000));
     EXPECT_EQ(floor.m_aUnlockConditionId, (Ints{1, 2}));
     for (std::size_t i = 0; i < rooms.m_lRoomFloorData.size(); ++i) {
         const auto& f = rooms.m_lRoomFloorData[i];
@@ -135,7 +135,7 @@ TEST_F(ShelterTablesTest, ReadsItemsRecipesAndGrades) {
     ASSERT_EQ(items.m_lItemDataList.size(), 9u);
     const auto& mask = *items.m_lItemDataList[0];
     EXPECT_EQ(std::tie(mask.m_iId, mask.m_iType, mask.m_iGrade, mask.m_iGradeLevel, mask.m_iUseGrade, mask.m_iGradesMaterialId),
-              std::make_tuple(1, 3, 1, 1, 2, 1));
+              std::make_tuple(1, 3, 2, 4, 5, 1));
     EXPECT_EQ(mask.m_strResName, "mask_1");
     EXPECT_EQ(mask.m_aDecomposeCountRate, (IntGrid{{1, 70}, {2, 30}}));
     EXPECT_EQ(mask.m_aDecomposeItemRate, (IntGrid{{101, 60}, {102, 40}}));
@@ -172,7 +172,7 @@ TEST_F(ShelterTablesTest, ReadsItemsRecipesAndGrades) {
     const auto& grade = items.m_lItemGrade[3];
     EXPECT_EQ(std::tie(grade.m_iId, grade.m_iType, grade.m_iGrade, grade.m_iGradeLevel, grade.m_iSellGold, grade.m_iClearRuby,
                        grade.m_iSellFuel, grade.m_iExpWeight, grade.m_iMaterialExpWeight, grade.m_iGoldWeight),
-              std::make_tuple(4, 4, 1, 1, 80, 8, 4, 12, 6, 3));
+              std::make_tuple(7, 4, 2, 3, 80, 8, 5, 12, 6, 1));
 
     ASSERT_EQ(items.m_lItemGradeMat.size(), 3u);
     const auto& material = items.m_lItemGradeMat[1];
@@ -194,7 +194,7 @@ TEST_F(ShelterTablesTest, ReadsSuitsMasksAndBotsWithTheirLevels) {
     const auto& suit = items.m_lItemSuitDataList[0];
     EXPECT_EQ(std::tie(suit.m_iId, suit.m_iSuitItemId, suit.m_iCon, suit.m_iDex, suit.m_iLuck, suit.m_iStr, suit.m_iPlusSpeed,
                        suit.m_iPlusRp),
-              std::make_tuple(1, 2, 1, 2, 3, 4, 5, 6));
+              std::make_tuple(1, 201, 7, 2, 3, 4, 5, 6));
     EXPECT_TRUE(suit.m_isSexSharing) << "TRUE";
     EXPECT_FALSE(items.m_lItemSuitDataList[1].m_isSexSharing) << "false";
 
@@ -202,11 +202,11 @@ TEST_F(ShelterTablesTest, ReadsSuitsMasksAndBotsWithTheirLevels) {
     const auto& mask = items.m_lItemMaskDataList[0];
     EXPECT_EQ(std::tie(mask.m_iId, mask.m_iMaskItemId, mask.m_iCon, mask.m_iDex, mask.m_iLuck, mask.m_iStr, mask.m_iPlusSpeed,
                        mask.m_iPlusRp),
-              std::make_tuple(1, 1, 2, 0, 1, 0, 1, 4));
+              std::make_tuple(1, 301, 2, 3, 4, 5, 6, 7));
 
     ASSERT_EQ(items.m_lItemBotDataList.size(), 1u);
     const auto& bot = items.m_lItemBotDataList[0];
-    EXPECT_EQ(std::tie(bot.m_iId, bot.m_iBotItemId, bot.m_iAttackDamage, bot.m_iMissileId), std::make_tuple(1, 3, 10, 1));
+    EXPECT_EQ(std::tie(bot.m_iId, bot.m_iBotItemId, bot.m_iAttackDamage, bot.m_iMissileId), std::make_tuple(1, 3, 10, 2));
     EXPECT_FLOAT_EQ(bot.m_fDetectRagne, 4.5f);
     EXPECT_FLOAT_EQ(bot.m_fAttackDelay, 0.75f);
 
@@ -214,7 +214,8 @@ TEST_F(ShelterTablesTest, ReadsSuitsMasksAndBotsWithTheirLevels) {
     const auto& suitLevel = items.m_lItemSuitLevelDataList[2];
     EXPECT_EQ(std::tie(suitLevel.m_iGrade, suitLevel.m_iLevel, suitLevel.m_iPlusRp), std::make_tuple(2, 1, 3));
     ASSERT_EQ(items.m_lItemMaskLevelDataList.size(), 2u);
-    EXPECT_EQ(items.m_lItemMaskLevelDataList[1].m_iPlusRp, 4);
+    const auto& maskLevel = items.m_lItemMaskLevelDataList[1];
+    EXPECT_EQ(std::tie(maskLevel.m_iGrade, maskLevel.m_iLevel, maskLevel.m_iPlusRp), std::make_tuple(3, 2, 4));
     ASSERT_EQ(items.m_lItemBotLevelDataList.size(), 2u);
     const auto& botLevel = items.m_lItemBotLevelDataList[1];
     EXPECT_EQ(std::tie(botLevel.m_iGrade, botLevel.m_iLevel, botLevel.m_iPlusDmg), std::make_tuple(1, 2, 3));
