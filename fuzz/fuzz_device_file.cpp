@@ -54,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!DeviceManager::SaveData(*list, "g")) fuzz::Fail("a loaded list cannot be saved", "");
     std::shared_ptr<List> again;
     if (!DeviceManager::LoadData(again, "g") || *again != *list) fuzz::Fail("a saved list reads back otherwise", "");
-    if (ReadAll(DeviceManager::deviceFilePath() + "/g.dat") != input) fuzz::Fail("a file loads with bytes it ignores", "");
+    if (ReadAll(DeviceManager::deviceFilePath() + "/g.dat") != input)
+        fuzz::Fail("a file loads with bytes it ignores", "");
     return 0;
 }

@@ -30,7 +30,8 @@ std::shared_ptr<const AudioClip> AudioClip::Silent(std::string name, float secon
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
-    return Resources::Load<const AudioClip>(path, [](const std::filesystem::path& file) -> std::shared_ptr<const AudioClip> {
+    using Clip = std::shared_ptr<const AudioClip>;
+    return Resources::Load<const AudioClip>(path, [](const std::filesystem::path& file) -> Clip {
         const std::string name = file.stem().string();
         if (AudioPlayer::HasDevice()) {
             Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
@@ -38,7 +39,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
             int frequency = 0, channels = 0;
             Uint16 format = 0;
             Mix_QuerySpec(&frequency, &format, &channels);
-            return std::shared_ptr<const AudioClip>(new AudioClip(name, Seconds(chunk->alen, frequency, channels, format), chunk));
+            return Clip(new AudioClip(name, Seconds(chunk->alen, frequency, channels, format), chunk));
         }
         SDL_AudioSpec spec{};
         Uint8* buffer = nullptr;
@@ -48,7 +49,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
             seconds = Seconds(length, spec.freq, spec.channels, spec.format);
             SDL_FreeWAV(buffer);
         }
-        return std::shared_ptr<const AudioClip>(new AudioClip(name, seconds, nullptr));
+        return Clip(new AudioClip(name, seconds, nullptr));
     });
 }
 

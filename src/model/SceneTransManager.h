@@ -36,7 +36,8 @@ public:
     // Stores the five values, then has the lobby loaded. They are stored even when the load is
     // ignored because a scene change is running. battleUnits may be null (none). The lists
     // are taken by reference (a temporary cannot be passed).
-    void GoToLobbyScene(ViewPoint view, FloorList& floors, CharacterList& characters, CharacterList* battleUnits, int gateHp);
+    void GoToLobbyScene(ViewPoint view, FloorList& floors, CharacterList& characters, CharacterList* battleUnits,
+                        int gateHp);
 
     // Empty lists before the first GoToLobbyScene.
     const FloorList& GetRoomFloorDataList() const;

@@ -71,14 +71,15 @@ bool AssetBundleLoader::FromCache() {
 
 void AssetBundleLoader::Downloaded(const platform::HttpOperation& download) {
     if (!download.Error().empty()) return Refuse("the download failed: " + download.Error());
-    if (download.StatusCode() != 200) return Refuse("the content server answered " + std::to_string(download.StatusCode()));
+    if (download.StatusCode() != 200)
+        return Refuse("the content server answered " + std::to_string(download.StatusCode()));
     const std::string& body = download.Body();
     platform::Result<AssetBundle> bundle = AssetBundle::LoadFromMemory(
         std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
     if (!bundle) return Refuse("the data bundle is damaged: " + bundle.Error());
     std::string error;
-    if (!engine::AtomicFile::Write(CachePath(download.Url(), PlayerManager::GetInst().m_iAssetBundleVer), body, 0600, &error))
-        engine::Log::Warning("the data bundle is not cached: " + error);
+    const std::string cache = CachePath(download.Url(), PlayerManager::GetInst().m_iAssetBundleVer);
+    if (!engine::AtomicFile::Write(cache, body, 0600, &error)) engine::Log::Warning("the data bundle is not cached: " + error);
     ReadTables(std::move(bundle).Value().TakeAllAssets());
 }
 
