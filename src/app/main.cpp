@@ -6,6 +6,7 @@
 
 #include "app/GameModules.h"
 #include "engine/Application.h"
+#include "engine/AudioPlayer.h"
 #include "engine/CommandLine.h"
 #include "engine/Config.h"
 #include "engine/FrameLoop.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
             engine::Log::Error("cannot open the game window (" + error + "); try --headless --frames N");
             return 1;
         }
+        if (!engine::AudioPlayer::OpenDevice(&error)) engine::Log::Warning("the game runs without sound (" + error + ")");
     }
 
     engine::Application::Options options;
@@ -87,5 +89,7 @@ int main(int argc, char** argv) {
         DrawPlaceholder(r);
         engine::UiRoot::DrawAll(r);
     });
-    return app.Run();
+    const int status = app.Run();
+    engine::AudioPlayer::CloseDevice();
+    return status;
 }

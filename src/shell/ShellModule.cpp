@@ -3,6 +3,7 @@
 #include "data/SubUtill.h"
 #include "engine/Log.h"
 #include "model/PlayerManager.h"
+#include "model/SceneTransManager.h"
 #include "platform/Services.h"
 #include "shell/AdManager.h"
 #include "shell/AutoFade.h"
@@ -57,4 +58,5 @@ void ShellModule::Register() {
     RegisterMessages();
     RegisterConfirmations();
     AdManager::Register();
+    SceneTransManager::SetSceneLoader(&AutoFade::LoadLevel);
 }

@@ -105,6 +105,12 @@ engine::Task WebServer::WebRequest(bool isNewRequest) {
         }
         const std::shared_ptr<RequestData> request = m_pNowRequestData;
         if (request->m_isShowLoading) OpenLoadingPanel(Text("LOADING"));
+        if (request->m_strApi == kAssetBundleApi && FromBundleCache()) {
+            DesposeWebRequest();
+            if (m_qWebRequestsDataList.empty()) co_return;
+            isNewRequest = true;
+            continue;
+        }
         m_fRequestTimer = 0;
         const std::shared_ptr<platform::HttpOperation> operation = Send(*request);
         request->m_pWebRequest = operation;
@@ -127,6 +133,13 @@ engine::Task WebServer::WebRequest(bool isNewRequest) {
         if (m_qWebRequestsDataList.empty()) co_return;
         isNewRequest = true;
     }
+}
+
+bool WebServer::FromBundleCache() {
+    bool served = false;
+    if (onAssetBundleCached)
+        engine::ExceptionReport::Guard("the data bundle's cache", [&] { served = onAssetBundleCached(); });
+    return served;
 }
 
 std::shared_ptr<platform::HttpOperation> WebServer::Send(const RequestData& request) {

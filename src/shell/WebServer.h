@@ -102,6 +102,9 @@ public:
     // The data-bundle download: given the finished GET (status, body, error) in the answer step,
     // before the request ends. Set by the bundle loader.
     std::function<void(const platform::HttpOperation& download)> onAssetBundleLoaded;
+    // Asked when the bundle request is to be sent: true when the bundle loader has served it from
+    // its cache, so that no GET goes out and the request ends at once. Set by the bundle loader.
+    std::function<bool()> onAssetBundleCached;
     // Content base + "/global/Android/server1/AssetBundles/csv_" + the bundle version + ".duskhollow".
     static std::string AssetBundleUrl(std::string_view contentBase, std::uint32_t bundleVersion);
 
@@ -130,6 +133,8 @@ protected:
 private:
     engine::Task WebRequest(bool isNewRequest);
     std::shared_ptr<platform::HttpOperation> Send(const RequestData& request);
+    // The bundle request served by the loader's cache (onAssetBundleCached).
+    bool FromBundleCache();
     std::shared_ptr<platform::HttpOperation> Post(std::string_view segment, const std::string& api,
                                                   const std::string& json, bool withSession);
     // Answer step for a status-200 answer of the game server.

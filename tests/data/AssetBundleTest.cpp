@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <string>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "data/CsvManager.h"
 #include "engine/Log.h"
 #include "support/TempFolder.h"
+#include "support/ZipFile.h"
 
 namespace {
 
@@ -17,22 +17,7 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 
 // A zip archive with the entries in order, stored uncompressed so tests can find their bytes.
 std::vector<std::uint8_t> Zip(const TempFolder& dir, const Entries& entries) {
-    const std::string path = dir / "bundle.zip";
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    EXPECT_NE(archive, nullptr);
-    for (const auto& [name, data] : entries) {
-        if (name.ends_with('/')) {
-            zip_dir_add(archive, name.c_str(), ZIP_FL_ENC_UTF_8);
-            continue;
-        }
-        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
-        EXPECT_GE(index, 0);
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-    }
-    EXPECT_EQ(zip_close(archive), 0);
-    std::string bytes = TempFolder::ReadAll(path);
+    std::string bytes = ZipFile(dir / "bundle.zip", entries);
     // libzip refuses a name twice: "mapz" becomes a second "maps" afterwards.
     for (std::size_t at = bytes.find("mapz"); at != std::string::npos; at = bytes.find("mapz", at)) bytes[at + 3] = 's';
     return {bytes.begin(), bytes.end()};

@@ -12,6 +12,7 @@
 #include "engine/UiButton.h"
 #include "engine/UiSprite.h"
 #include "model/TutorialManager.h"
+#include "shell/AutoFade.h"
 #include "shell/DialogActions.h"
 #include "shell/DialogFixture.h"
 #include "support/StoreSales.h"
@@ -166,10 +167,10 @@ TEST_F(DialogHostTest, TheOkButtonIsTappedOnTheUiTree) {
 
 TEST_F(DialogHostTest, OkOfEachOneButtonStateActsAfterClosing) {
     engine::Config::Set("web.store_page", "https://store.example/duskhollow");
-    // The scene a dialog asked to load (applied at the end of the frame).
+    // The scene a dialog asked the fader to load.
     const auto loaded = [] {
-        const std::string& pending = engine::SceneManager::PendingName();
-        return pending.empty() ? std::vector<std::string>() : std::vector<std::string>({pending});
+        if (!AutoFade::Fading()) return std::vector<std::string>();
+        return std::vector<std::string>({AutoFade::Instance()->m_LevelName});
     };
 
     using State = UI_Ok::State;
@@ -265,14 +266,14 @@ TEST_F(DialogHostTest, OkOfEachOneButtonStateActsAfterClosing) {
     }
 }
 
-TEST_F(DialogHostTest, ReStartWithoutAFadeLoadsTheLoginSceneAtTheEndOfTheFrame) {
+TEST_F(DialogHostTest, ReStartLoadsTheLoginSceneBehindTheFade) {
     int built = 0;
     engine::SceneManager::Register("LoginScene", [&] { ++built; });
     TestDriver* lobby = MakeScene(Scene::Lobby);
     lobby->OpenOkPanel("RECV_DATA_NULL", UI_Ok::State::ReStart);
     Host(lobby).m_pOkPanel->OkBtn();
-    EXPECT_EQ(engine::SceneManager::PendingName(), "LoginScene");
-    Frames(1);
+    EXPECT_TRUE(AutoFade::Fading());
+    Frames(30);  // half a second to black
     EXPECT_EQ(built, 1);
     EXPECT_EQ(engine::GameObject::Find(SceneController::kObjectName), nullptr) << "the scene went";
 }
