@@ -9,8 +9,11 @@
 #include "shell/AutoFade.h"
 #include "shell/DialogActions.h"
 #include "shell/DialogParts.h"
+#include "shell/EndingScene_Controller.h"
 #include "shell/SceneDialogDriver.h"
+#include "shell/TextMeshOutLine.h"
 #include "shell/UI_FeedbackPanel.h"
+#include "shell/UI_Langauge.h"
 #include "shell/UI_OkCancel.h"
 
 namespace {
@@ -59,4 +62,7 @@ void ShellModule::Register() {
     RegisterConfirmations();
     AdManager::Register();
     SceneTransManager::SetSceneLoader(&AutoFade::LoadLevel);
+    UI_Langauge::RegisterTemplateTypes();
+    TextMeshOutLine::RegisterTemplateType();
+    EndingScene_Controller::RegisterScene();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the shell registers at start: the actions of the dialog states it owns (the one-button
 // messages of restart, exit, update, the starter offer and the PvP unlock picture; the retry of a
-// timed-out request), and what its services own (ads).
+// timed-out request), what its services own (ads), the layout types of its widgets (the
+// self-localising labels, the outlined text) and the ending scene.
 class ShellModule {
 public:
     static void Register();

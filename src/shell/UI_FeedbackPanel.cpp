@@ -11,6 +11,7 @@
 #include "shell/InAppManager.h"
 #include "model/MarketManager.h"
 #include "shell/DialogParts.h"
+#include "shell/UI_Langauge.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void UI_FeedbackPanel::RegisterTemplateTypes() {
     RegisterType<UI_ImgOk>("UI_ImgOk");
     RegisterType<UI_ImgOkCanel>("UI_ImgOkCanel");
     RegisterType<UI_BanishOkCancel>("UI_BanishOkCancel");
+    UI_Langauge::RegisterTemplateTypes();
 }
 
 UI_FeedbackPanel* UI_FeedbackPanel::Create(engine::GameObject* parent) {
@@ -55,6 +57,7 @@ UI_FeedbackPanel* UI_FeedbackPanel::Create(engine::GameObject* parent) {
         if (object) engine::GameObject::DestroyImmediate(object);
         return nullptr;
     }
+    object->SetName(kObjectName);
     host->Bind();
     return host;
 }

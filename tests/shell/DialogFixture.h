@@ -1,8 +1,9 @@
 #pragma once
 // Fixture for the dialog host on a real UI tree: the layouts of the game's asset folder, a
-// headless UI root, stored settings in a temp folder, a fresh game state (GameState::Reset, then the
-// modules' registrations), and scene drivers on "SceneController" that derive from SceneDialogDriver and write
-// down what the dialogs ask of their scene.
+// headless UI root, stored settings in a temp folder, a fresh game state (GameState::Reset, then
+// the modules' registrations) whose text store holds the host's button keys, and scene drivers on
+// "SceneController" that derive from SceneDialogDriver and write down what the dialogs ask of
+// their scene.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -104,6 +105,7 @@ protected:
         engine::Resources::SetRoot(AssetsDir());
         engine::Config::Clear();
         engine::Settings::Open(m_dir / "settings.json");
+        AddButtonKeys();
         QuitAsked();  // none left over from an earlier test
     }
     void TearDown() override {
@@ -115,6 +117,15 @@ protected:
     }
     static std::filesystem::path AssetsDir() {
         return std::filesystem::path(DH_FIXTURES_DIR).parent_path().parent_path() / "assets";
+    }
+
+    // The keys of the host's fixed button labels, each with itself as its text, as the loaded
+    // texts hold them: the labels keep their texts and log nothing.
+    static void AddButtonKeys() {
+        LanguageManager& store = LanguageManager::GetInst();
+        for (const char* key : {"OK", "CANCEL", "BUY"}) {
+            for (const auto& language : LanguageManager::kLanguages) (store.*language.table).emplace(key, key);
+        }
     }
 
     // A driver of that scene on a new "SceneController", with its dialog host under uiRoot (the
