@@ -3,21 +3,107 @@
 // generation and gacha tables new citizens are made from, happiness, cure steps, levels, rarities,
 // looks and names. Rows stay in table order (the rules search some lists from one end, assuming
 // ascending keys), except the hairs, which are sorted by their sort index, then id.
+//
+// A citizen or mutant the player owns is a CharacterOwn, shared by reference: the player's lists
+// own it, work slots, the selection and the screens refer to it, and answers change it in place.
+// It travels as the citizen JSON object (CreateCharacterOwn reads it, ExportDictionary writes it).
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/IntGrid.h"
 #include "data/SingleInstance.h"
+#include "data/json/JsonObjectCollection.h"
+#include "model/ItemManager.h"
+#include "platform/JsonMap.h"
 
 class CharacterManager : public SingleInstance<CharacterManager> {
 public:
     // Kinds of citizen wishes. A table value outside them is kept as read.
     enum class DesireType : std::int32_t { eLevelUp = 1, eExploreTime = 2, eSpecificEnemyKill = 3, eRescueMutant = 4 };
 
+    // Looks, job and base abilities (equipment not included).
+    struct CharacterBaseData {
+        std::string m_strName;
+        std::int32_t m_iRareType = 0;  // 1 normal, 2 rare, 3 unique
+        std::int32_t m_iSexType = 0;   // 1 man, 2 woman
+        std::int32_t m_iSkinColorId = 0;
+        std::int32_t m_iHairId = 0;  // 0: no hair
+        std::int32_t m_iFaceId = 0;
+        std::int32_t m_iJobId = 0;
+        std::int32_t m_iGrade = 0;  // 1 mutant, 2 citizen
+        std::int32_t m_iCon = 0;
+        std::int32_t m_iDex = 0;
+        std::int32_t m_iStr = 0;
+        std::int32_t m_iLuck = 0;
+        std::int32_t m_iStartPollutionLevel = 0;  // cure steps a mutant needs
+    };
+
     // One citizen or mutant of the player.
-    struct CharacterOwn;
+    struct CharacterOwn {
+        std::int32_t m_iId = 0;  // serial ("srl"); -1 for the tutorial's local citizen
+        std::shared_ptr<CharacterBaseData> m_pData = std::make_shared<CharacterBaseData>();
+        // Place among the explorers back at the gate: 0 not queued, 1 in the queue, 2 queued but
+        // still to walk to its place.
+        std::int32_t m_iExploreWaitType = 0;
+        bool m_isBattleEnb = false;
+        std::int32_t m_iBattleIndex = 0;
+        ItemManager::ItemList m_lEquipItem;  // at most one suit, mask and bot, each of count 1
+        ItemManager::ItemList m_lHaveItem;   // loot carried home, one stack per serial
+        std::vector<std::shared_ptr<CharacterOwn>> m_lRescueCharacter;
+        std::int32_t m_iExp = 0;
+        std::int32_t m_iPlusExp = 0;  // estimated work gain since the task started
+        std::int32_t m_iHp = 0;
+        std::int32_t m_iPlusHp = 0;  // estimated rest gain since the task started
+        std::int32_t m_iProductItemRecipeId = 0;
+        std::int32_t m_iRp = 0;
+        std::int32_t m_iNamedId = 0;
+        std::int32_t m_iCureCount = 0;
+        bool m_isSlotStart = false;
+        std::int32_t m_iSlotStartTime = 0;  // server seconds
+        std::int32_t m_iDesireId = 0;       // 0: no open wish
+        std::int32_t m_iDesireCnt = 0;
+        std::int32_t m_iLastQuestId = 0;
+        float m_fBattleTimer = 0;
+
+        std::int32_t GetExp() const { return m_iExp; }
+        void SetExp(std::int32_t exp) { m_iExp = exp; }
+
+        bool isEquipItem(std::int32_t iItemType) const { return GetEquipItem(iItemType) != nullptr; }
+        // The first worn item of that type, or null.
+        std::shared_ptr<ItemManager::Item> GetEquipItem(std::int32_t itemType) const;
+        std::shared_ptr<ItemManager::ItemData> GetEquipItemData(std::int32_t itemType) const;
+        // Adds to the carried stack of that serial, or starts one.
+        void AddHaveItem(std::int64_t srl, std::int32_t count);
+
+        // The citizen JSON object, keys in the fixed order, as an inside citizen without a work
+        // slot and outside the gate queue; a worn item's key only when it is worn.
+        platform::JsonMap ExportDictionary() const;
+    };
+
+    // A character lying on a run map before its rescue: no serial, never in a list.
+    struct TempCharacterOwn {
+        std::shared_ptr<CharacterBaseData> m_pData = std::make_shared<CharacterBaseData>();
+        ItemManager::ItemList m_lEquipItem;
+    };
+
+    // A new record from a citizen JSON object. Null, with an error line naming the key, when a
+    // required key is missing or not a number of its width (the worn-item keys are optional).
+    static std::shared_ptr<CharacterOwn> CreateCharacterOwn(const TovikJson::JsonObjectCollection& character);
+    static std::shared_ptr<CharacterOwn> CreateCharacterOwn(const platform::JsonMap& character);
+    // A cured mutant becoming a citizen: rarity, grade, abilities, HP, RP and the three worn items
+    // (all required) from data; its task, queue place, carried loot and rescued list cleared.
+    // False, with an error line and the record unchanged, on a missing or malformed key.
+    static bool UpdateCharacterOwn(CharacterOwn& character, const TovikJson::JsonObjectCollection& data);
+
+    // Wears the item of that serial in place of the worn one of its type (which goes back to the
+    // inventory when isGoInventory, else is gone), last in the list, and takes one piece of the
+    // serial out of the inventory.
+    static void EquipItem(CharacterOwn& characterOwn, std::int64_t srl, bool isGoInventory);
+    // Takes off the first worn item of that type, into the inventory when isGoInventory.
+    static void RemoveEquipItemByType(CharacterOwn& characterOwn, std::int32_t iItemType, bool isGoInventory);
 
     // The effects of one ability value (m_iValue).
     struct AbilityConData {

@@ -90,6 +90,10 @@ public:
         IntGrid m_aAddBuffPackSetRate;  // [buff pack id, weight]
     };
 
+    // The first row of that id, or null.
+    std::shared_ptr<MapData> GetMapData(std::int32_t id) const;
+    std::shared_ptr<ThemaData> GetMapThemaData(std::int32_t id) const;
+
     // "maps" rows, then "maps_infinity" rows.
     std::vector<std::shared_ptr<MapData>> m_lMapDataList;
     std::vector<std::shared_ptr<ThemaData>> m_lThemaDataList;
