@@ -24,6 +24,10 @@ public:
     // Kinds of citizen wishes. A table value outside them is kept as read.
     enum class DesireType : std::int32_t { eLevelUp = 1, eExploreTime = 2, eSpecificEnemyKill = 3, eRescueMutant = 4 };
 
+    // Grades of a character (CharacterBaseData::m_iGrade).
+    static constexpr std::int32_t kGradeMutant = 1;
+    static constexpr std::int32_t kGradeCitizen = 2;
+
     // Looks, job and base abilities (equipment not included).
     struct CharacterBaseData {
         std::string m_strName;

@@ -90,6 +90,11 @@ void PlayerManager::StoreLoginSettings(int channelType, const std::string& chann
     }
 }
 
+int PlayerManager::GetCitizenCount() const {
+    return static_cast<int>(std::count_if(m_lCharacterList.begin(), m_lCharacterList.end(),
+                                          [](const auto& own) { return own->m_pData->m_iGrade == CharacterManager::kGradeCitizen; }));
+}
+
 void PlayerManager::SetCureList(const TovikJson::JsonObjectCollection& cureCounts) {
     for (const TovikJson::JsonNode& member : cureCounts) {
         if (!member) continue;
