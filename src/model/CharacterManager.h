@@ -85,6 +85,15 @@ public:
         // The citizen JSON object, keys in the fixed order, as an inside citizen without a work
         // slot and outside the gate queue; a worn item's key only when it is worn.
         platform::JsonMap ExportDictionary() const;
+
+        // Abilities with the worn suit's and mask's rows added (bots add none).
+        std::int32_t GetCon() const;
+        std::int32_t GetDex() const;
+        std::int32_t GetStr() const;
+        std::int32_t GetLuck() const;
+        // Damage of one attack in raids and monster defence: Str plus each bot's damage per attack
+        // delay, raised by 2 % a level above 1.
+        std::int32_t GetAttackDmg() const;
     };
 
     // A character lying on a run map before its rescue: no serial, never in a list.
@@ -254,6 +263,81 @@ public:
         std::string m_strCitizenResName;
         std::string m_strMutationResName;
     };
+
+    // ---- Table lookups: the first row with that key, or null ----
+    const CitizenLevelData* GetCitizenLevelData(std::int32_t level) const;
+    const AbilityConData* GetConData(std::int32_t con) const;
+    const AbilityDexData* GetDexData(std::int32_t dex) const;
+    const AbilityStrData* GetStrData(std::int32_t str) const;
+    const AbilityLuckData* GetLuckData(std::int32_t luck) const;
+    const CitizenRareTypeData* GetCitizenRareTypeData(std::int32_t rareType) const;
+    const MutationCureData* GetMutationCureData(std::int32_t count) const;
+    const HappinessDesire* GetDesire(std::int32_t iId) const;
+    const HairData* GetHairData(std::int32_t id) const;
+    const FaceData* GetFaceData(std::int32_t id) const;
+    const CharacterGenData* GetDefaultGenData(std::int32_t id) const;
+    const CitizenGenData* GetCitizenGenData(std::int32_t id) const;
+    const CitizenGachaData* GetCitizenGachaData(std::int32_t id) const;
+    const MutationPollutionLevelData* GetPollutionLevelData(std::int32_t level) const;
+    std::shared_ptr<CitizenNamedData> GetCitizenNamedData(std::int32_t id) const;
+
+    // ---- Rules, recomputed on every call. A row a rule needs that the tables lack (an ability
+    // value or level outside its table) adds nothing. ----
+    // The level of the first level row whose next-exp exceeds exp, else the last row's level.
+    std::int32_t GetCitizenLevelByExp(std::int32_t exp) const;
+    // exp has reached the next-exp of every level row.
+    bool IsMaxLevel(std::int32_t exp) const;
+    // The level for exp is the last row's.
+    bool IsLastLevel(std::int32_t exp) const;
+    // Experience to show: confirmed plus estimated, at most the level's next-exp.
+    std::int32_t GetNowExp(const CharacterOwn& own) const;
+    std::int32_t GetLevelPlusHp(const CharacterOwn& own) const;
+
+    std::int32_t GetMaxHp(const CharacterOwn& own) const;
+    // Confirmed plus the estimated rest gain, at most the maximum.
+    std::int32_t GetNowHp(const CharacterOwn& own) const;
+    std::int32_t GetMaxRp(const CharacterOwn& own) const;
+    std::int32_t GetNowRp(const CharacterOwn& own) const { return own.m_iRp; }
+    std::int32_t GetMaxSpeed(const CharacterOwn& own) const;
+    // Loot a run and an expedition can bring back.
+    std::int32_t GetItemMaxCount(const CharacterOwn& own) const;
+    std::int32_t GetAutoItemMaxCount(const CharacterOwn& own) const;
+    // Avoid rate on a run. Its base is "DEFAULT_MAX_ITEM", the loot capacity's base: the server's
+    // balance is built on that value, so it stays.
+    std::int32_t GetAvoid(const CharacterOwn& own) const;
+
+    // "BASIC_HAPPINESS" plus the room, HP band and wish bonuses, held within 0 to "MAX_HAPPINESS".
+    std::int32_t GetNowHappiness(const CharacterOwn& own) const;
+    // Happiness in percent of the maximum, halves to even; 0 for a mutant.
+    std::int32_t GetNowHappinessRate(const CharacterOwn& own) const;
+    // The bonus of the highest HP band the citizen's HP percent reaches.
+    std::int32_t GetPlusHappinessByHp(const CharacterOwn& own) const;
+    // The production bonus of the highest happiness band the rate reaches.
+    std::int32_t GetCreateGoldByHappinessRate(std::int32_t rate) const;
+
+    // 8 x Str plus a worn bot's damage per attack delay (halves to even).
+    std::int32_t GetCharacterAp(const CharacterOwn& own) const;
+    std::int32_t GetCharacterNowDp(const CharacterOwn& own) const;
+    std::int32_t GetCharacterMaxDp(const CharacterOwn& own) const;
+    // The rarity's and the four base abilities' banish points.
+    std::int32_t GetCharacterBanishPoint(const CharacterOwn& own) const;
+    // The running cure step's time has passed since the slot task started.
+    bool GetIsCure(const CharacterOwn& own) const;
+    // Every cure step is done.
+    bool GetIsCureComplete(const CharacterOwn& own) const;
+    // Inside characters of that grade.
+    std::int32_t GetNowCharacterCount(std::int32_t grade) const;
+    // Sort key and text of the citizen's state (work slot, gate queue, expedition).
+    std::int32_t GetNowCharacterStateRank(const CharacterOwn& own) const;
+    std::string GetNowCharacterState(const CharacterOwn& own) const;
+    // Title and body of a wish; "" for a wish of no known kind or no row.
+    std::string GetDesireTitleText(std::int32_t iDesireId) const;
+    std::string GetDesireBodyText(std::int32_t iDesireId) const;
+
+    // An answer's citizen update: "hp" (the estimated gain dropped) and "exp" (the estimate
+    // dropped; a level gained is reported to analytics with the source type), each when present.
+    // False when a present value is not a whole number (the rest is still applied).
+    static bool ApplyHpAndExp(CharacterOwn& own, const platform::JsonMap& character, std::string_view sourceType);
 
     std::vector<AbilityConData> m_lAbilityConDataList;
     std::vector<AbilityDexData> m_lAbilityDexDataList;

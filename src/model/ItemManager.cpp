@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "data/FirstOf.h"
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
 #include "engine/Log.h"
@@ -29,12 +30,6 @@ std::string FloatText(float value) {
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     return std::string(buffer, end);
-}
-
-template <class List, class Pred>
-auto FirstOf(const List& list, Pred pred) -> decltype(&*list.begin()) {
-    const auto it = std::find_if(list.begin(), list.end(), pred);
-    return it == list.end() ? nullptr : &*it;
 }
 
 // A row holding only the key of its "item_grades" row.

@@ -59,6 +59,10 @@ public:
 
     // Citizens (grade 2) inside the shelter; mutants are not counted.
     int GetCitizenCount() const;
+    // Sums over those citizens of their attack points and their full defence points (the scores of
+    // the leaderboards "Leaderboard_3" and "Leaderboard_4").
+    int GetTotalAp() const;
+    int GetTotalDp() const;
 
     // "getClientSync": the required client version and the bundle version to download, each the
     // larger of its plain and its minimum value. False, with an error line and nothing changed,
@@ -138,6 +142,7 @@ public:
     std::optional<TopRankData> m_pMyRankData;
 
 private:
+    int SumOverCitizens(std::int32_t (CharacterManager::*value)(const CharacterManager::CharacterOwn&) const) const;
     friend class SingleInstance<PlayerManager>;
     PlayerManager() = default;
 };

@@ -163,9 +163,6 @@ TEST_F(Items, StatsDamageAndAbilityTexts) {
     EXPECT_EQ(Item(kSuit, 1).GetDPS(), 0.0f);
     EXPECT_EQ(Item(101, 1).GetRP(), 0);
 
-    AddText("ATTACK_DAMAGE", "공격력", "Damage");
-    AddText("ATTACK_DELAY", "공격 속도", "Delay");
-    AddText("DETECT_RANGE", "탐지 범위", "Range");
     const ItemManager::AbilityDesc bot{{"공격력", "12"}, {"공격 속도", "0.75"}, {"탐지 범위", "4.5"}};
     EXPECT_EQ(items().GetAbilityDesc(kBot), bot);
     const ItemManager::AbilityDesc maskDesc{{"Con", "1"}, {"Dex", "1"}, {"Luck", "2"}, {"Rp", "10"}};

@@ -20,10 +20,6 @@ protected:
     void SetUp() override {
         SampleBundleFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(LoadAll());
-        AddText("NORMAL_GOODS", "골드", "Gold");
-        AddText("SPECIAL_GOODS", "루비", "Ruby");
-        AddText("FUEL", "연료", "Fuel");
-        AddText("BOT", "봇", "Bot");
     }
     static engine::UiSprite* Sprite(const char* name) { return engine::GameObject::Create(name)->AddComponent<engine::UiSprite>(); }
     static engine::UiLabel* Label(const char* name, engine::GameObject* parent = nullptr) {
@@ -145,6 +141,7 @@ TEST_F(Helpers, RewardNamesAndPackageDescriptions) {
     EXPECT_EQ(PublicFunction::GetRewardName(1, 0, 50), "골드 x 50");
     EXPECT_EQ(PublicFunction::GetRewardName(2, 0, 3), "루비 x 3");
     EXPECT_EQ(PublicFunction::GetRewardName(12, 0, 5), "연료 x 5");
+    EXPECT_EQ(PublicFunction::GetRewardName(5, 2, 0), "변이체 뽑기");
     EXPECT_EQ(PublicFunction::GetRewardName(5, 3, 0), "REWARD_GACHA_NAME_3") << "a key without a text comes back";
     EXPECT_EQ(PublicFunction::GetRewardName(7, ItemManager::MakeSerial(4, 302), 1), "방독면");
     EXPECT_EQ(PublicFunction::GetRewardName(7, 401, 1), "드론 봇");

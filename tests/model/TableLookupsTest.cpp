@@ -44,10 +44,6 @@ TEST_F(TableLookups, PrepareBuffCountsFromAnswersAndRewards) {
 }
 
 TEST_F(TableLookups, MissileEffectTexts) {
-    AddText("MISSILE_KNOCKBACK", "넉백", "Knockback");
-    AddText("MISSILE_SLOW", "둔화", "Slow");
-    AddText("MISSILE_SIZEUP", "거대화", "Size up");
-    AddText("MISSILE_POISON", "독", "Poison");
     const MissileManager& missiles = MissileManager::Instance();
     EXPECT_EQ(missiles.GetMissileEffectDesc(3), "넉백 / 둔화 / 거대화") << "attack kinds in row order, then the movement";
     EXPECT_EQ(missiles.GetMissileEffectDesc(2), "독");
