@@ -160,6 +160,12 @@ TEST_F(CitizenRules, AttackDefenceAndBanishPoints) {
 
     PlayerManager& player = PlayerManager::GetInst();
     EXPECT_EQ(player.GetTotalAp(), 40 + 64);
+
+    ItemManager::GetInst().m_lItemBotDataList[0].m_fAttackDelay = 0;  // a bot row without a delay adds nothing
+    EXPECT_EQ(rules().GetCharacterAp(*armed), 8 * 6);
+    EXPECT_EQ(armed->GetAttackDmg(), 6 + static_cast<int>(0.08f * 6.0f));
+    EXPECT_EQ(ItemManager::Item(401, 1).GetDPS(), 0.0f);
+    ItemManager::GetInst().m_lItemBotDataList[0].m_fAttackDelay = 0.75f;
     EXPECT_EQ(player.GetTotalDp(), rules().GetCharacterMaxDp(*plain) + rules().GetCharacterMaxDp(*armed));
     plain->m_pData->m_iGrade = CharacterManager::kGradeMutant;
     armed->m_pData->m_iGrade = CharacterManager::kGradeMutant;
