@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/SingleInstance.h"
+#include "data/json/JsonObjectCollection.h"
 
 class BuffManager : public SingleInstance<BuffManager> {
 public:
@@ -77,6 +78,16 @@ public:
         std::string m_strResName;
         std::int32_t m_iCount = 0;  // live: set from the server's counts
     };
+
+    // The prepare buff of that id, or null.
+    PrepareBuff* GetPrepareBuff(std::int32_t id);
+    // Adds count to the owned count of the prepare buff; an id without a row is ignored.
+    void AddPrepareBuff(std::int32_t id, std::int32_t count);
+    // Members named by prepare-buff id, valued by count: each sets the owned count of its row.
+    // Names of no row, and members that are not whole numbers, are skipped.
+    void ParsePrepareBuff(const TovikJson::JsonObjectCollection& counts);
+    // Every owned count to 0.
+    void ParsePrepareBuffClear();
 
     std::vector<buffData> m_lBuffDataList;
     std::vector<BuffSetData> m_lBuffPackDataList;

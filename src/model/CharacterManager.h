@@ -3,21 +3,120 @@
 // generation and gacha tables new citizens are made from, happiness, cure steps, levels, rarities,
 // looks and names. Rows stay in table order (the rules search some lists from one end, assuming
 // ascending keys), except the hairs, which are sorted by their sort index, then id.
+//
+// A citizen or mutant the player owns is a CharacterOwn, shared by reference: the player's lists
+// own it, work slots, the selection and the screens refer to it, and answers change it in place.
+// It travels as the citizen JSON object (CreateCharacterOwn reads it, ExportDictionary writes it).
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/IntGrid.h"
 #include "data/SingleInstance.h"
+#include "data/json/JsonObjectCollection.h"
+#include "model/ItemManager.h"
+#include "platform/JsonMap.h"
 
 class CharacterManager : public SingleInstance<CharacterManager> {
 public:
     // Kinds of citizen wishes. A table value outside them is kept as read.
     enum class DesireType : std::int32_t { eLevelUp = 1, eExploreTime = 2, eSpecificEnemyKill = 3, eRescueMutant = 4 };
 
+    // Grades of a character (CharacterBaseData::m_iGrade).
+    static constexpr std::int32_t kGradeMutant = 1;
+    static constexpr std::int32_t kGradeCitizen = 2;
+
+    // Looks, job and base abilities (equipment not included).
+    struct CharacterBaseData {
+        std::string m_strName;
+        std::int32_t m_iRareType = 0;  // 1 normal, 2 rare, 3 unique
+        std::int32_t m_iSexType = 0;   // 1 man, 2 woman
+        std::int32_t m_iSkinColorId = 0;
+        std::int32_t m_iHairId = 0;  // 0: no hair
+        std::int32_t m_iFaceId = 0;
+        std::int32_t m_iJobId = 0;
+        std::int32_t m_iGrade = 0;  // 1 mutant, 2 citizen
+        std::int32_t m_iCon = 0;
+        std::int32_t m_iDex = 0;
+        std::int32_t m_iStr = 0;
+        std::int32_t m_iLuck = 0;
+        std::int32_t m_iStartPollutionLevel = 0;  // cure steps a mutant needs
+    };
+
     // One citizen or mutant of the player.
-    struct CharacterOwn;
+    struct CharacterOwn {
+        std::int32_t m_iId = 0;  // serial ("srl"); -1 for the tutorial's local citizen
+        std::shared_ptr<CharacterBaseData> m_pData = std::make_shared<CharacterBaseData>();
+        // Place among the explorers back at the gate: 0 not queued, 1 in the queue, 2 queued but
+        // still to walk to its place.
+        std::int32_t m_iExploreWaitType = 0;
+        bool m_isBattleEnb = false;
+        std::int32_t m_iBattleIndex = 0;
+        ItemManager::ItemList m_lEquipItem;  // at most one suit, mask and bot, each of count 1
+        ItemManager::ItemList m_lHaveItem;   // loot carried home, one stack per serial
+        std::vector<std::shared_ptr<CharacterOwn>> m_lRescueCharacter;
+        std::int32_t m_iExp = 0;
+        std::int32_t m_iPlusExp = 0;  // estimated work gain since the task started
+        std::int32_t m_iHp = 0;
+        std::int32_t m_iPlusHp = 0;  // estimated rest gain since the task started
+        std::int32_t m_iProductItemRecipeId = 0;
+        std::int32_t m_iRp = 0;
+        std::int32_t m_iNamedId = 0;
+        std::int32_t m_iCureCount = 0;
+        bool m_isSlotStart = false;
+        std::int32_t m_iSlotStartTime = 0;  // server seconds
+        std::int32_t m_iDesireId = 0;       // 0: no open wish
+        std::int32_t m_iDesireCnt = 0;
+        std::int32_t m_iLastQuestId = 0;
+        float m_fBattleTimer = 0;
+
+        std::int32_t GetExp() const { return m_iExp; }
+        void SetExp(std::int32_t exp) { m_iExp = exp; }
+
+        bool isEquipItem(std::int32_t iItemType) const { return GetEquipItem(iItemType) != nullptr; }
+        // The first worn item of that type, or null.
+        std::shared_ptr<ItemManager::Item> GetEquipItem(std::int32_t itemType) const;
+        std::shared_ptr<ItemManager::ItemData> GetEquipItemData(std::int32_t itemType) const;
+        // Adds to the carried stack of that serial, or starts one.
+        void AddHaveItem(std::int64_t srl, std::int32_t count);
+
+        // The citizen JSON object, keys in the fixed order, as an inside citizen without a work
+        // slot and outside the gate queue; a worn item's key only when it is worn.
+        platform::JsonMap ExportDictionary() const;
+
+        // Abilities with the worn suit's and mask's rows added (bots add none).
+        std::int32_t GetCon() const;
+        std::int32_t GetDex() const;
+        std::int32_t GetStr() const;
+        std::int32_t GetLuck() const;
+        // Damage of one attack in raids and monster defence: Str plus each bot's damage per attack
+        // delay, raised by 2 % a level above 1.
+        std::int32_t GetAttackDmg() const;
+    };
+
+    // A character lying on a run map before its rescue: no serial, never in a list.
+    struct TempCharacterOwn {
+        std::shared_ptr<CharacterBaseData> m_pData = std::make_shared<CharacterBaseData>();
+        ItemManager::ItemList m_lEquipItem;
+    };
+
+    // A new record from a citizen JSON object. Null, with an error line naming the key, when a
+    // required key is missing or not a number of its width (the worn-item keys are optional).
+    static std::shared_ptr<CharacterOwn> CreateCharacterOwn(const TovikJson::JsonObjectCollection& character);
+    static std::shared_ptr<CharacterOwn> CreateCharacterOwn(const platform::JsonMap& character);
+    // A cured mutant becoming a citizen: rarity, grade, abilities, HP, RP and the three worn items
+    // (all required) from data; its task, queue place, carried loot and rescued list cleared.
+    // False, with an error line and the record unchanged, on a missing or malformed key.
+    static bool UpdateCharacterOwn(CharacterOwn& character, const TovikJson::JsonObjectCollection& data);
+
+    // Wears the item of that serial in place of the worn one of its type (which goes back to the
+    // inventory when isGoInventory, else is gone), last in the list, and takes one piece of the
+    // serial out of the inventory.
+    static void EquipItem(CharacterOwn& characterOwn, std::int64_t srl, bool isGoInventory);
+    // Takes off the first worn item of that type, into the inventory when isGoInventory.
+    static void RemoveEquipItemByType(CharacterOwn& characterOwn, std::int32_t iItemType, bool isGoInventory);
 
     // The effects of one ability value (m_iValue).
     struct AbilityConData {
@@ -164,6 +263,81 @@ public:
         std::string m_strCitizenResName;
         std::string m_strMutationResName;
     };
+
+    // ---- Table lookups: the first row with that key, or null ----
+    const CitizenLevelData* GetCitizenLevelData(std::int32_t level) const;
+    const AbilityConData* GetConData(std::int32_t con) const;
+    const AbilityDexData* GetDexData(std::int32_t dex) const;
+    const AbilityStrData* GetStrData(std::int32_t str) const;
+    const AbilityLuckData* GetLuckData(std::int32_t luck) const;
+    const CitizenRareTypeData* GetCitizenRareTypeData(std::int32_t rareType) const;
+    const MutationCureData* GetMutationCureData(std::int32_t count) const;
+    const HappinessDesire* GetDesire(std::int32_t iId) const;
+    const HairData* GetHairData(std::int32_t id) const;
+    const FaceData* GetFaceData(std::int32_t id) const;
+    const CharacterGenData* GetDefaultGenData(std::int32_t id) const;
+    const CitizenGenData* GetCitizenGenData(std::int32_t id) const;
+    const CitizenGachaData* GetCitizenGachaData(std::int32_t id) const;
+    const MutationPollutionLevelData* GetPollutionLevelData(std::int32_t level) const;
+    std::shared_ptr<CitizenNamedData> GetCitizenNamedData(std::int32_t id) const;
+
+    // ---- Rules, recomputed on every call. A row a rule needs that the tables lack (an ability
+    // value or level outside its table) adds nothing. ----
+    // The level of the first level row whose next-exp exceeds exp, else the last row's level.
+    std::int32_t GetCitizenLevelByExp(std::int32_t exp) const;
+    // exp has reached the next-exp of every level row.
+    bool IsMaxLevel(std::int32_t exp) const;
+    // The level for exp is the last row's.
+    bool IsLastLevel(std::int32_t exp) const;
+    // Experience to show: confirmed plus estimated, at most the level's next-exp.
+    std::int32_t GetNowExp(const CharacterOwn& own) const;
+    std::int32_t GetLevelPlusHp(const CharacterOwn& own) const;
+
+    std::int32_t GetMaxHp(const CharacterOwn& own) const;
+    // Confirmed plus the estimated rest gain, at most the maximum.
+    std::int32_t GetNowHp(const CharacterOwn& own) const;
+    std::int32_t GetMaxRp(const CharacterOwn& own) const;
+    std::int32_t GetNowRp(const CharacterOwn& own) const { return own.m_iRp; }
+    std::int32_t GetMaxSpeed(const CharacterOwn& own) const;
+    // Loot a run and an expedition can bring back.
+    std::int32_t GetItemMaxCount(const CharacterOwn& own) const;
+    std::int32_t GetAutoItemMaxCount(const CharacterOwn& own) const;
+    // Avoid rate on a run. Its base is "DEFAULT_MAX_ITEM", the loot capacity's base: the server's
+    // balance is built on that value, so it stays.
+    std::int32_t GetAvoid(const CharacterOwn& own) const;
+
+    // "BASIC_HAPPINESS" plus the room, HP band and wish bonuses, held within 0 to "MAX_HAPPINESS".
+    std::int32_t GetNowHappiness(const CharacterOwn& own) const;
+    // Happiness in percent of the maximum, halves to even; 0 for a mutant.
+    std::int32_t GetNowHappinessRate(const CharacterOwn& own) const;
+    // The bonus of the highest HP band the citizen's HP percent reaches.
+    std::int32_t GetPlusHappinessByHp(const CharacterOwn& own) const;
+    // The production bonus of the highest happiness band the rate reaches.
+    std::int32_t GetCreateGoldByHappinessRate(std::int32_t rate) const;
+
+    // 8 x Str plus a worn bot's damage per attack delay (halves to even).
+    std::int32_t GetCharacterAp(const CharacterOwn& own) const;
+    std::int32_t GetCharacterNowDp(const CharacterOwn& own) const;
+    std::int32_t GetCharacterMaxDp(const CharacterOwn& own) const;
+    // The rarity's and the four base abilities' banish points.
+    std::int32_t GetCharacterBanishPoint(const CharacterOwn& own) const;
+    // The running cure step's time has passed since the slot task started.
+    bool GetIsCure(const CharacterOwn& own) const;
+    // Every cure step is done.
+    bool GetIsCureComplete(const CharacterOwn& own) const;
+    // Inside characters of that grade.
+    std::int32_t GetNowCharacterCount(std::int32_t grade) const;
+    // Sort key and text of the citizen's state (work slot, gate queue, expedition).
+    std::int32_t GetNowCharacterStateRank(const CharacterOwn& own) const;
+    std::string GetNowCharacterState(const CharacterOwn& own) const;
+    // Title and body of a wish; "" for a wish of no known kind or no row.
+    std::string GetDesireTitleText(std::int32_t iDesireId) const;
+    std::string GetDesireBodyText(std::int32_t iDesireId) const;
+
+    // An answer's citizen update: "hp" (the estimated gain dropped) and "exp" (the estimate
+    // dropped; a level gained is reported to analytics with the source type), each when present.
+    // False when a present value is not a whole number (the rest is still applied).
+    static bool ApplyHpAndExp(CharacterOwn& own, const platform::JsonMap& character, std::string_view sourceType);
 
     std::vector<AbilityConData> m_lAbilityConDataList;
     std::vector<AbilityDexData> m_lAbilityDexDataList;

@@ -31,6 +31,9 @@ public:
         bool m_isClear = false;  // live: the area has been taken
     };
 
+    // The occupation of that id, or null.
+    OccupationData* GetOccupationData(std::int32_t id);
+
     std::vector<OccupationData> m_lOccupationDataList;
 
 private:

@@ -34,6 +34,12 @@ public:
 
     static MissileManager& Instance() { return GetInst(); }
 
+    // The first missile of that id, or null.
+    const MissileData* GetMissileData(std::int32_t id) const;
+    // The texts of the missile's attack kinds in row order, then of its movement kind, joined by
+    // " / "; empty for a missile without such kinds or an id without a row.
+    std::string GetMissileEffectDesc(std::int32_t id) const;
+
     std::vector<MissileData> m_lMissileDataList;
 
 private:

@@ -3,6 +3,7 @@
 // missions are these same records (PlayerManager's list holds them).
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "data/SingleInstance.h"
@@ -101,6 +102,13 @@ public:
         std::vector<std::int32_t> m_aMissionIds{};
     };
 
+    // Counts an event into the live missions (PlayerManager::m_pMissionList) of its type, reference
+    // and quest (a mission of quest 0 counts any), unless their completion was shown; each changed
+    // mission is listed as progressed and, at its target, as complete, and its progress is
+    // reserved for the next report (server type 0 always, 1 and 2 at the target; never during the
+    // tutorial). Sending the reports comes with the missions' own work.
+    void IncreaseActiveMissionData(MissionType type, std::int32_t refId, std::int32_t value, std::int32_t questId);
+
     void ClearMission() { m_lMissionDataList.clear(); }
     void AddMission(std::shared_ptr<MissionData> mission) { m_lMissionDataList.push_back(std::move(mission)); }
     void ClearMissionOpenCondi() { m_pOpenCondiList.clear(); }
@@ -108,6 +116,10 @@ public:
 
     std::vector<std::shared_ptr<MissionData>> m_lMissionDataList;
     std::vector<MissionOpenCondition> m_pOpenCondiList;
+    std::vector<std::shared_ptr<MissionData>> m_pMissionProgressList;  // in order of first change
+    std::vector<std::shared_ptr<MissionData>> m_pMissionCompleteList;  // in order of reaching the target
+    // Mission id to the progress to report, in order of first insertion since the last report.
+    std::vector<std::pair<std::int32_t, std::int32_t>> m_pReservMissionList;
 
 private:
     friend class SingleInstance<MissionManager>;

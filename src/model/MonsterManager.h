@@ -66,6 +66,10 @@ public:
         IntGrid m_aSet;
     };
 
+    // The first row of that id (monsters and tower monsters), or null.
+    const MonsterData* GetMonsterData(std::int32_t id) const;
+    const MonsterSetData* GetMonsterSetData(std::int32_t id) const;
+
     // "monsters" rows, then "monsters_infinity" rows.
     std::vector<MonsterData> m_lMonsterDataList;
     std::vector<std::shared_ptr<MonsterDropData>> m_lMonsterDropDataList;

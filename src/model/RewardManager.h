@@ -55,6 +55,10 @@ public:
         IntGrid m_aRewards;  // [reward type, reference id, amount]
     };
 
+    // The rewards of a package; the id is taken by the item-id rule (mod 10000 from 10000 on). Null
+    // for a package without rows.
+    const std::vector<RewardData>* GetRewardPackgeComponent(std::int64_t id) const;
+
     // Package id to its rewards in row order.
     std::map<std::int32_t, std::vector<RewardData>> m_dPackageRewardDataList;
     std::vector<Gacha> m_lGachaDataList;
