@@ -15,7 +15,7 @@
 #include "data/CsvManager.h"
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
-#include "data/TableLoadFixture.h"
+#include "data/SampleBundleFixture.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "model/BuffManager.h"
@@ -113,21 +113,7 @@ public:
     std::vector<std::string> m_problems;
 };
 
-class SampleBundle : public TableLoadFixture {
-protected:
-    // The built-in language tables, then the whole bundle, as the login scene loads them.
-    void LoadAll() {
-        auto bundle = AssetBundle::LoadFromFile(DH_SAMPLE_BUNDLE);
-        ASSERT_TRUE(bundle) << bundle.Error();
-        engine::Resources::SetRoot(std::string(DH_FIXTURES_DIR) + "/assets");
-        CsvManager& csv = CsvManager::GetInst();
-        ASSERT_EQ(csv.BuiltInLanguageSetting(CsvManager::kLanguageFixPath), std::nullopt);
-        ASSERT_EQ(csv.BuiltInLanguageSetting(CsvManager::kLanguageWebErrorPath), std::nullopt);
-        csv.m_pCsvs = std::move(bundle).Value().TakeAllAssets();
-        const auto fault = csv.CsvFileRead();
-        ASSERT_FALSE(fault) << fault->what();
-    }
-};
+class SampleBundle : public SampleBundleFixture {};
 
 }  // namespace
 
