@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/UiRoot.h"
+#include "engine/detail/PhysicsWorld.h"
 #include "engine/detail/World.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ void Engine::Reset() {
     detail::World::Get().Reset();
     Tasks::Reset();
     detail::World::Get().Reset();  // objects made by the tasks' last destructors
+    detail::PhysicsWorld::Get().Reset();
     SceneManager::Reset();
     FrameLoop::Reset();
     Time::S() = Time::State{};

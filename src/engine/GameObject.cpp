@@ -5,6 +5,7 @@
 #include "engine/CloneMap.h"
 #include "engine/ExceptionReport.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "engine/detail/World.h"
 
 namespace engine {
@@ -211,6 +212,7 @@ void GameObject::SetParent(GameObject* parent) {
         return;
     }
     World& world = World::Get();
+    ++Transform::s_changes;
     if (m_parent) {
         std::erase(m_parent->m_children, this);
     } else {
