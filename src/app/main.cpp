@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
 #include "engine/CommandLine.h"
 #include "engine/Config.h"
 #include "engine/FrameLoop.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/Log.h"
+#include "engine/SdlAudio.h"
 #include "engine/UiRoot.h"
 #include "engine/WindowRenderer.h"
 #include "platform/Services.h"
@@ -69,6 +72,11 @@ int main(int argc, char** argv) {
             engine::Log::Error("cannot open the game window (" + error + "); try --headless --frames N");
             return 1;
         }
+        if (auto audio = engine::SdlAudio::Open(&error)) {
+            engine::Audio::SetOutput(std::move(audio));
+        } else {
+            engine::Log::Warning("playing without sound (" + error + ")");
+        }
     }
 
     engine::Application::Options options;
@@ -83,6 +91,7 @@ int main(int argc, char** argv) {
     engine::UiRoot::SetRenderer(renderer.get());
     app.SetDraw([](engine::Renderer& r) {
         DrawPlaceholder(r);
+        engine::Camera::DrawWorld(r);
         engine::UiRoot::DrawAll(r);
     });
     return app.Run();

@@ -2,8 +2,9 @@
 // Base of the 2D colliders: BoxCollider2D, CircleCollider2D and CapsuleCollider2D. A collider is a
 // shape at Offset in its object's space, scaled by the object's world scale and turned with its
 // world rotation. It moves with the nearest enabled Rigidbody2D on its object or above it (child
-// colliders join their parent's body); without one it stands still where its object is, following
-// the object when code moves it.
+// colliders join their parent's body; which body carries it is settled when the collider or the
+// body is enabled); without one it stands still where its object is, following the object when
+// code moves it.
 //
 // A trigger senses what overlaps it (enter and exit, see PhysicsListener); a solid collider blocks
 // bodies and reports its contacts. Both can change at run time: SetEnabled(false) takes the

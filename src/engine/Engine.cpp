@@ -3,6 +3,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/ObjectPools.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Tasks.h"
@@ -23,6 +24,7 @@ void Engine::Reset() {
     Tasks::Reset();
     detail::World::Get().Reset();  // objects made by the tasks' last destructors
     detail::PhysicsWorld::Get().Reset();
+    ObjectPools::Reset();
     SceneManager::Reset();
     FrameLoop::Reset();
     Time::S() = Time::State{};

@@ -2,7 +2,8 @@
 // A moving 2D body: its object and the colliders on it and below it (see Collider2D) are moved by
 // physics at each fixed step (FrameLoop), from the velocity that code sets, usually every step.
 // Nothing pulls it (no gravity) and it does not turn; solid colliders push each other apart.
-// Moving its object's Transform in code moves the body there before the next step.
+// Moving its object's Transform in code moves the body there before the next step. Bodies do not
+// nest: keep a Rigidbody2D off the objects below another one.
 #include <cstddef>
 
 #include "engine/Component.h"

@@ -145,7 +145,10 @@ void SdlRenderer::DrawSlicedSprite(std::string_view name, const Rect& dst, const
             const SDL_Rect src{static_cast<int>(std::lround(sx[col])), static_cast<int>(std::lround(sy[row])),
                                static_cast<int>(std::lround(sx[col + 1] - sx[col])),
                                static_cast<int>(std::lround(sy[row + 1] - sy[row]))};
-            const SDL_FRect to{dst.x + dx[col], dst.y + dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            // Edges on whole pixels, so that the pieces meet without a seam.
+            const float x0 = std::round(dst.x + dx[col]), x1 = std::round(dst.x + dx[col + 1]);
+            const float y0 = std::round(dst.y + dy[row]), y1 = std::round(dst.y + dy[row + 1]);
+            const SDL_FRect to{x0, y0, x1 - x0, y1 - y0};
             if (src.w <= 0 || src.h <= 0 || to.w <= 0 || to.h <= 0) continue;
             SDL_RenderCopyF(m_sdl, texture, &src, &to);
         }
