@@ -27,6 +27,8 @@ class PhysicsWorld;
 
 class Collider2D : public Component {
 public:
+    DH_COMPONENT_TYPE(Collider2D, Component)
+
     Vector2 Offset() const { return m_offset; }
     void SetOffset(Vector2 offset);
     bool IsTrigger() const { return m_trigger; }

@@ -264,6 +264,8 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->m_owner = this;
+    c->m_type = &c->Type();
+    m_types.push_back(c->m_type);
     m_components.push_back(std::move(component));
     if (m_destroyed) {
         c->m_destroyed = true;

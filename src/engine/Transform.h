@@ -45,6 +45,9 @@ public:
     Vector3 LossyScale() const;
     float Rotation() const;
 
+    // A point in this object's space to its parent's space: this transform's own step of ToWorld.
+    Vector3 ToParent(Vector3 local) const { return Apply(local); }
+
     // A point in this object's space to world space, and back.
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;

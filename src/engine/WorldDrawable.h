@@ -12,6 +12,8 @@ class Camera;
 
 class WorldDrawable : public Component {
 public:
+    DH_COMPONENT_TYPE(WorldDrawable, Component)
+
     int Depth() const { return m_depth; }
     void SetDepth(int depth) { m_depth = depth; }
 
