@@ -3,9 +3,10 @@
 // (vs_rect_loop); the frame that is not drawn prints its cost per widget (ns_per_widget).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
+#include "HeadlessScreen.h"
+#include "Stopwatch.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
@@ -63,7 +64,7 @@ double RectLoopNanos(const engine::GameObject* root, engine::Vector2 at) {
     }
     constexpr int kRounds = 20000;
     std::size_t found = 0;
-    const auto t0 = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     for (int i = 0; i < kRounds; ++i) {
         for (auto it = rects.rbegin(); it != rects.rend(); ++it) {
             if (at.x >= it->x && at.y >= it->y && at.x <= it->x + it->w && at.y <= it->y + it->h) {
@@ -73,30 +74,23 @@ double RectLoopNanos(const engine::GameObject* root, engine::Vector2 at) {
         }
         benchmark::DoNotOptimize(found);
     }
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count() / kRounds;
+    return watch.NanosPer(kRounds);
 }
 
 void BM_RaycastOverAList(benchmark::State& state) {
-    engine::Log::SetEcho(false);
-    engine::Engine::Reset();
-    engine::HeadlessRenderer renderer(1080, 1920);
-    engine::UiRoot::SetRenderer(&renderer);
+    HeadlessScreen screen;
     const engine::GameObject* root = ListPanel(static_cast<int>(state.range(0)));
     const double baseline = RectLoopNanos(root, {540, 1500});
-    const auto t0 = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     for (auto _ : state) benchmark::DoNotOptimize(engine::UiRoot::Raycast({540, 1500}));
-    const double nanos = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count() /
-                         static_cast<double>(state.iterations());
+    const double nanos = watch.NanosPer(static_cast<double>(state.iterations()));
     state.counters["vs_rect_loop"] = nanos / baseline;
-    engine::Engine::Reset();
 }
 BENCHMARK(BM_RaycastOverAList)->Arg(15)->Arg(100);
 
 void BM_DrawAList(benchmark::State& state) {
-    engine::Log::SetEcho(false);
-    engine::Engine::Reset();
-    engine::HeadlessRenderer renderer(1080, 1920);
-    engine::UiRoot::SetRenderer(&renderer);
+    HeadlessScreen screen;
+    engine::HeadlessRenderer& renderer = screen.renderer;
     ListPanel(15);
     const bool keep = state.range(0) != 0;
     for (auto _ : state) {
@@ -104,30 +98,25 @@ void BM_DrawAList(benchmark::State& state) {
         engine::UiRoot::DrawAll(renderer);
         renderer.EndFrame();
     }
-    engine::Engine::Reset();
 }
 BENCHMARK(BM_DrawAList)->Arg(0)->Arg(1);
 
 // A whole frame of the list that is not drawn: the frame loop's tick and a headless draw not kept.
 void BM_UndrawnFrame(benchmark::State& state) {
-    engine::Log::SetEcho(false);
-    engine::Engine::Reset();
-    engine::HeadlessRenderer renderer(1080, 1920);
-    engine::UiRoot::SetRenderer(&renderer);
+    HeadlessScreen screen;
+    engine::HeadlessRenderer& renderer = screen.renderer;
     const engine::GameObject* root = ListPanel(static_cast<int>(state.range(0)));
     const auto widgets = static_cast<double>(root->GetComponentsInChildren<engine::UiWidget>().size());
     engine::FrameLoop::Tick(1.0f / 60);
-    const auto t0 = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     for (auto _ : state) {
         engine::FrameLoop::Tick(1.0f / 60);
         renderer.BeginFrame(false);
         engine::UiRoot::DrawAll(renderer);
         renderer.EndFrame();
     }
-    const double nanos = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count() /
-                         static_cast<double>(state.iterations());
+    const double nanos = watch.NanosPer(static_cast<double>(state.iterations()));
     state.counters["ns_per_widget"] = nanos / widgets;
-    engine::Engine::Reset();
 }
 BENCHMARK(BM_UndrawnFrame)->Arg(15)->Arg(100);
 

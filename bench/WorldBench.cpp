@@ -4,26 +4,24 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <cmath>
 #include <vector>
 
+#include "HeadlessScreen.h"
+#include "Stopwatch.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/Collision2D.h"
-#include "engine/Engine.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRenderer.h"
-#include "engine/Log.h"
 #include "engine/Physics2D.h"
 #include "engine/PhysicsListener.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Skeleton.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/UiRoot.h"
 
 namespace {
 
@@ -116,7 +114,7 @@ void BM_Box2dStepBaseline(benchmark::State& state) {
         b->CreateFixture(&circle, 1);
         bodies.push_back(b);
     }
-    const auto t0 = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     for (auto _ : state) {
         for (int i = 0; i < kBodies; ++i) {
             const engine::Vector2 d = turner.dirs[i];
@@ -124,17 +122,14 @@ void BM_Box2dStepBaseline(benchmark::State& state) {
         }
         world.Step(engine::Time::kFixedDeltaTime, 8, 3);
     }
-    g_box2dNanos = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count() /
-                   static_cast<double>(state.iterations());
+    g_box2dNanos = watch.NanosPer(static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_Box2dStepBaseline);
 
 // Arg 0: a headless frame that is not kept (what a headless run pays); 1: a kept frame, drawn.
 void BM_PhysicsAndDrawFrame(benchmark::State& state) {
-    engine::Log::SetEcho(false);
-    engine::Engine::Reset();
-    engine::HeadlessRenderer renderer(1080, 1920);
-    engine::UiRoot::SetRenderer(&renderer);
+    HeadlessScreen screen;
+    engine::HeadlessRenderer& renderer = screen.renderer;
     engine::GameObject* eye = engine::GameObject::Create("Camera");
     engine::Transform::Of(eye);
     eye->AddComponent<engine::Camera>()->SetOrthographicSize(11);
@@ -164,17 +159,15 @@ void BM_PhysicsAndDrawFrame(benchmark::State& state) {
     }
     const bool keep = state.range(0) != 0;
     engine::FrameLoop::Tick(engine::Time::kFixedDeltaTime);
-    const auto t0 = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     for (auto _ : state) {
         engine::FrameLoop::Tick(engine::Time::kFixedDeltaTime);  // one fixed step
         renderer.BeginFrame(keep);
         engine::Camera::DrawWorld(renderer);
         renderer.EndFrame();
     }
-    const double nanos = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count() /
-                         static_cast<double>(state.iterations());
+    const double nanos = watch.NanosPer(static_cast<double>(state.iterations()));
     if (g_box2dNanos > 0) state.counters["vs_box2d"] = nanos / g_box2dNanos;
-    engine::Engine::Reset();
 }
 BENCHMARK(BM_PhysicsAndDrawFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

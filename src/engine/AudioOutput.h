@@ -15,6 +15,8 @@ public:
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
     virtual bool IsPlaying(int voice) const = 0;
+    // Reads a clip ahead of its first Play, so that Play does not wait for the file.
+    virtual void Preload(std::string_view clip) { (void)clip; }
 };
 
 }  // namespace engine

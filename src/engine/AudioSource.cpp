@@ -15,9 +15,21 @@ float Volume01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 
 AudioSource::AudioSource(const AudioSource& other)
     : Cloneable(other), m_clip(other.m_clip), m_loop(other.m_loop), m_volume(other.m_volume) {}
 
+void AudioSource::SetClip(std::string clip) {
+    if (clip == m_clip) return;
+    if (m_voice) Audio::Output().Stop(m_voice);
+    m_voice = 0;
+    m_clip = std::move(clip);
+}
+
 void AudioSource::SetVolume(float volume) {
-    m_volume = Volume01(volume);
-    if (m_voice) Audio::Output().SetVolume(m_voice, m_volume);
+    const float v = Volume01(volume);
+    if (v == m_volume) return;
+    m_volume = v;
+    AudioOutput& out = Audio::Output();
+    if (m_voice) out.SetVolume(m_voice, m_volume);
+    PruneShots();
+    for (const Shot& shot : m_shots) out.SetVolume(shot.voice, Volume01(m_volume * shot.scale));
 }
 
 void AudioSource::Play() {
@@ -31,17 +43,21 @@ void AudioSource::Stop() {
     AudioOutput& out = Audio::Output();
     if (m_voice) out.Stop(m_voice);
     m_voice = 0;
-    for (const int v : m_oneShots) out.Stop(v);
-    m_oneShots.clear();
+    for (const Shot& shot : m_shots) out.Stop(shot.voice);
+    m_shots.clear();
 }
 
 bool AudioSource::IsPlaying() const { return m_voice && Audio::Output().IsPlaying(m_voice); }
 
 void AudioSource::PlayOneShot(std::string_view clip, float volumeScale) {
     if (!IsActiveAndEnabled() || clip.empty()) return;
-    AudioOutput& out = Audio::Output();
-    std::erase_if(m_oneShots, [&](int v) { return !out.IsPlaying(v); });
-    if (const int v = out.Play(clip, false, Volume01(m_volume * volumeScale))) m_oneShots.push_back(v);
+    PruneShots();
+    if (const int v = Audio::Output().Play(clip, false, Volume01(m_volume * volumeScale))) m_shots.push_back({v, volumeScale});
+}
+
+void AudioSource::PruneShots() {
+    const AudioOutput& out = Audio::Output();
+    std::erase_if(m_shots, [&](const Shot& shot) { return !out.IsPlaying(shot.voice); });
 }
 
 }  // namespace engine

@@ -17,11 +17,12 @@ public:
     AudioSource(const AudioSource& other);
 
     const std::string& Clip() const { return m_clip; }
-    void SetClip(std::string clip) { m_clip = std::move(clip); }
+    // Another clip stops the one playing.
+    void SetClip(std::string clip);
     bool Loop() const { return m_loop; }
     void SetLoop(bool loop) { m_loop = loop; }
     float Volume() const { return m_volume; }
-    // 0..1; also changes the clip while it plays.
+    // 0..1; also changes what plays (one-shots keep their scale).
     void SetVolume(float volume);
 
     // The clip from its start (stopping it first when it plays). Nothing while not active.
@@ -37,11 +38,17 @@ protected:
     void OnDisable() override { Stop(); }
 
 private:
+    void PruneShots();
+
     std::string m_clip;
     bool m_loop = false;
     float m_volume = 1;
     int m_voice = 0;
-    std::vector<int> m_oneShots;
+    struct Shot {
+        int voice;
+        float scale;
+    };
+    std::vector<Shot> m_shots;
 };
 
 }  // namespace engine

@@ -10,36 +10,25 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/UiRoot.h"
-#include "engine/WeakRef.h"
 #include "engine/WorldDrawable.h"
 #include "engine/detail/DrawList.h"
+#include "engine/detail/EnabledList.h"
 
 namespace engine {
 namespace {
 
-std::vector<WeakRef<Camera>>& Cameras() {
-    static auto* cameras = new std::vector<WeakRef<Camera>>;
+detail::EnabledList<Camera>& Cameras() {
+    static auto* cameras = new detail::EnabledList<Camera>;
     return *cameras;
 }
 
 }  // namespace
 
-Camera* Camera::Main() {
-    for (const auto& ref : Cameras()) {
-        if (Camera* c = ref.Get(); c && c->IsActiveAndEnabled()) return c;
-    }
-    return nullptr;
-}
+Camera* Camera::Main() { return Cameras().First(); }
 
-void Camera::OnEnable() {
-    auto& cameras = Cameras();
-    std::erase_if(cameras, [this](const auto& r) { return !r || r.Is(this); });
-    cameras.emplace_back(this);
-}
+void Camera::OnEnable() { Cameras().Enable(this); }
 
-void Camera::OnDisable() {
-    std::erase_if(Cameras(), [this](const auto& r) { return !r || r.Is(this); });
-}
+void Camera::OnDisable() { Cameras().Disable(this); }
 
 void Camera::SetOrthographicSize(float halfHeight) {
     if (!(halfHeight >= 0.001f) || !std::isfinite(halfHeight)) {

@@ -8,15 +8,15 @@
 #include "engine/Camera.h"
 #include "engine/Transform.h"
 #include "engine/UiRoot.h"
-#include "engine/WeakRef.h"
+#include "engine/detail/EnabledList.h"
 
 namespace engine {
 namespace {
 
 constexpr int kSegments = 64;
 
-std::vector<WeakRef<Light2D>>& Lights() {
-    static auto* lights = new std::vector<WeakRef<Light2D>>;
+detail::EnabledList<Light2D>& Lights() {
+    static auto* lights = new detail::EnabledList<Light2D>;
     return *lights;
 }
 
@@ -41,22 +41,11 @@ void Light2D::SetSoftness(float softness) {
     m_softness = std::isfinite(softness) ? std::clamp(softness, 0.0f, 1.0f) : 0;
 }
 
-Light2D* Light2D::Active() {
-    for (const auto& ref : Lights()) {
-        if (Light2D* l = ref.Get(); l && l->IsActiveAndEnabled()) return l;
-    }
-    return nullptr;
-}
+Light2D* Light2D::Active() { return Lights().First(); }
 
-void Light2D::OnEnable() {
-    auto& lights = Lights();
-    std::erase_if(lights, [this](const auto& r) { return !r || r.Is(this); });
-    lights.emplace_back(this);
-}
+void Light2D::OnEnable() { Lights().Enable(this); }
 
-void Light2D::OnDisable() {
-    std::erase_if(Lights(), [this](const auto& r) { return !r || r.Is(this); });
-}
+void Light2D::OnDisable() { Lights().Disable(this); }
 
 void Light2D::DrawDarkness(Renderer& renderer, const Camera& camera) {
     const Light2D* light = Active();

@@ -48,7 +48,11 @@ Mix_Chunk* SdlAudio::Chunk(std::string_view clip) {
     if (const auto it = m_chunks.find(clip); it != m_chunks.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
     if (const auto file = Resources::Resolve(clip)) {
-        chunk = Mix_LoadWAV(file->string().c_str());
+        // The stream is closed here: SDL_mixer leaks it when a file that is no sound fails to load.
+        if (SDL_RWops* rw = SDL_RWFromFile(file->string().c_str(), "rb")) {
+            chunk = Mix_LoadWAV_RW(rw, 0);
+            SDL_RWclose(rw);
+        }
         if (!chunk) Log::Warning("sound \"" + std::string(clip) + "\" cannot be played: " + Mix_GetError());
     } else {
         Log::Warning("sound \"" + std::string(clip) + "\" not found under " + Resources::Root().string());

@@ -25,6 +25,7 @@ public:
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
+    void Preload(std::string_view clip) override { Chunk(clip); }
 
 private:
     SdlAudio() = default;

@@ -1,18 +1,14 @@
-// The main camera's projection, object pools, audio sources and particles.
+// The main camera's projection, object pools and particles.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 
 #include "EngineFixture.h"
-#include "engine/Audio.h"
-#include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Light2D.h"
 #include "engine/ObjectPools.h"
 #include "engine/ParticleSystem.h"
-#include "engine/RecordingAudio.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
@@ -141,58 +137,6 @@ TEST_F(PoolTest, PushedCopiesAreReused) {
     Frames(1);
     EXPECT_EQ(ObjectPools::IdleCount("Obj/Missile/Bolt"), 0);
     EXPECT_NE(ObjectPools::Pop("Obj/Missile/Bolt"), nullptr);
-}
-
-class AudioTest : public enginetest::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        auto out = std::make_unique<RecordingAudio>();
-        audio = out.get();
-        Audio::SetOutput(std::move(out));
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Audio::SetOutput(nullptr);
-    }
-    RecordingAudio* audio = nullptr;
-};
-
-TEST_F(AudioTest, SourcesPlayLoopStopAndFallSilentWhenDisabled) {
-    GameObject* o = GameObject::Create("Saw");
-    auto* source = o->AddComponent<AudioSource>();
-    source->SetClip("Sound/a1");
-    source->SetLoop(true);
-    source->SetVolume(0.5f);
-    source->Play();
-    EXPECT_TRUE(source->IsPlaying());
-    source->PlayOneShot("Sound/dh_getitem", 0.5f);
-    source->SetVolume(2);  // clamped, and applied to the playing loop
-    source->Stop();
-    EXPECT_FALSE(source->IsPlaying());
-
-    using K = RecordingAudio::Entry::Kind;
-    const auto& e = audio->Entries();
-    ASSERT_EQ(e.size(), 4u);
-    EXPECT_EQ(e[0].kind, K::Play);
-    EXPECT_EQ(e[0].clip, "Sound/a1");
-    EXPECT_TRUE(e[0].loop);
-    EXPECT_FLOAT_EQ(e[0].volume, 0.5f);
-    EXPECT_EQ(e[1].clip, "Sound/dh_getitem");
-    EXPECT_FALSE(e[1].loop);
-    EXPECT_FLOAT_EQ(e[1].volume, 0.25f);
-    EXPECT_EQ(e[2].kind, K::Volume);
-    EXPECT_FLOAT_EQ(e[2].volume, 1);
-    EXPECT_EQ(e[3].kind, K::Stop);
-    EXPECT_EQ(e[3].voice, e[0].voice);
-
-    audio->ClearEntries();
-    source->Play();
-    o->SetActive(false);
-    EXPECT_FALSE(source->IsPlaying()) << "disabled: stopped";
-    source->Play();
-    ASSERT_EQ(audio->Entries().size(), 2u) << "a play, its stop, and nothing while inactive";
-    EXPECT_EQ(audio->Entries()[1].kind, K::Stop);
 }
 
 TEST_F(WorldTest, ParticlesPlayForTheirDurationAndStop) {

@@ -26,6 +26,14 @@ ColorF Tint(F f) {
     return c;
 }
 
+// The tint, depth and mirroring of sprite renderers and skeletons.
+template <class Drawable>
+void TintedFields(Drawable& d, F f) {
+    d.SetColor(Tint(f));
+    d.SetDepth(f.Int("depth", 0));
+    d.SetFlipX(f.Bool("flipX", false));
+}
+
 void ColliderFields(Collider2D& c, F f) {
     c.SetOffset(f.Xy("offset", {}));
     c.SetTrigger(f.Bool("trigger", false));
@@ -65,9 +73,7 @@ void AddWorldFactories(std::map<std::string, UiTemplates::Factory, std::less<>>&
         auto* s = o.AddComponent<SpriteRenderer>();
         s->SetSprite(f.String("sprite"));
         if (f.Has("size")) s->SetSize(f.Xy("size"));
-        s->SetColor(Tint(f));
-        s->SetDepth(f.Int("depth", 0));
-        s->SetFlipX(f.Bool("flipX", false));
+        TintedFields(*s, f);
     };
     r["BoxCollider"] = [](GameObject& o, F f) {
         auto* c = o.AddComponent<BoxCollider2D>();
@@ -92,9 +98,7 @@ void AddWorldFactories(std::map<std::string, UiTemplates::Factory, std::less<>>&
         if (f.Has("skin")) s->SetSkin(f.String("skin"));
         if (f.Has("animation")) s->SetAnimation(f.Int("track", 0), f.String("animation"), f.Bool("loop", true));
         s->SetTimeScale(f.Float("timeScale", 1));
-        s->SetColor(Tint(f));
-        s->SetDepth(f.Int("depth", 0));
-        s->SetFlipX(f.Bool("flipX", false));
+        TintedFields(*s, f);
     };
     r["Particles"] = [](GameObject& o, F f) {
         auto* p = o.AddComponent<ParticleSystem>();
