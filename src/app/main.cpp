@@ -6,12 +6,14 @@
 
 #include "app/GameModules.h"
 #include "engine/Application.h"
-#include "engine/AudioPlayer.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
 #include "engine/CommandLine.h"
 #include "engine/Config.h"
 #include "engine/FrameLoop.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/Log.h"
+#include "engine/SdlAudio.h"
 #include "engine/UiRoot.h"
 #include "engine/WindowRenderer.h"
 #include "platform/Services.h"
@@ -72,7 +74,11 @@ int main(int argc, char** argv) {
             engine::Log::Error("cannot open the game window (" + error + "); try --headless --frames N");
             return 1;
         }
-        if (!engine::AudioPlayer::OpenDevice(&error)) engine::Log::Warning("the game runs without sound (" + error + ")");
+        if (auto audio = engine::SdlAudio::Open(&error)) {
+            engine::Audio::SetOutput(std::move(audio));
+        } else {
+            engine::Log::Warning("the game runs without sound (" + error + ")");
+        }
     }
 
     engine::Application::Options options;
@@ -87,9 +93,10 @@ int main(int argc, char** argv) {
     engine::UiRoot::SetRenderer(renderer.get());
     app.SetDraw([](engine::Renderer& r) {
         DrawPlaceholder(r);
+        engine::Camera::DrawWorld(r);
         engine::UiRoot::DrawAll(r);
     });
     const int status = app.Run();
-    engine::AudioPlayer::CloseDevice();
+    engine::Audio::SetOutput(nullptr);  // closes the device before the window goes
     return status;
 }

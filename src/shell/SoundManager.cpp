@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
@@ -29,13 +31,14 @@ float VolumeOf(std::string_view clip) {
 
 bool IsOn(std::string_view setting) { return engine::Settings::GetInt(setting, 1) == 1; }
 
-bool Plays(const engine::AudioPlayer& source, const std::shared_ptr<const engine::AudioClip>& clip) {
+bool Plays(const engine::AudioSource& source, const std::string& clip) {
     return source.Clip() == clip && source.IsPlaying();
 }
 
 }  // namespace
 
 void SoundManager::Awake() {
+    for (auto& source : sources) source = Owner()->AddComponent<engine::AudioSource>();
     std::string missing;
     for (std::string_view name : kClipNames) {
         m_kResVol.emplace(name, VolumeOf(name));
@@ -44,14 +47,15 @@ void SoundManager::Awake() {
             missing += (missing.empty() ? "" : ", ") + std::string(name);
             continue;
         }
-        if (auto clip = engine::AudioClip::Load(path)) m_kResMap.emplace(name, std::move(clip));
+        engine::Audio::Output().Preload(path);
+        m_kResMap.emplace(name, path);
     }
     if (!missing.empty())
         engine::Log::Warning("sound clips missing under " + std::string(kClipFolder) + " (they play nothing): " + missing);
 }
 
-std::shared_ptr<const engine::AudioClip> SoundManager::ClipOf(std::string_view name) const {
-    if (const auto it = m_kResMap.find(name); it != m_kResMap.end()) return it->second;
+const std::string* SoundManager::ClipOf(std::string_view name) const {
+    if (const auto it = m_kResMap.find(name); it != m_kResMap.end()) return &it->second;
     if (!m_kResVol.contains(name)) engine::Log::Warning("no sound clip is named \"" + std::string(name) + "\"");
     return nullptr;
 }
@@ -65,12 +69,12 @@ void SoundManager::Play(std::string_view name, int source, bool loop) {
         engine::Log::Warning("no sound source " + std::to_string(source));
         return;
     }
-    const auto clip = ClipOf(name);
+    const std::string* clip = ClipOf(name);
     if (!clip) return;
-    if (std::any_of(sources.begin(), sources.end(), [&](const auto& s) { return Plays(s, clip); })) return;
+    if (std::any_of(sources.begin(), sources.end(), [&](const auto* s) { return Plays(*s, *clip); })) return;
     if (!(source == kMusicSource ? MusicOn() : EffectsOn())) return;
-    engine::AudioPlayer& player = sources[static_cast<std::size_t>(source)];
-    player.SetClip(clip);
+    engine::AudioSource& player = *sources[static_cast<std::size_t>(source)];
+    player.SetClip(*clip);
     player.SetLoop(loop);
     SetVolume(source, m_kResVol.find(name)->second);
     player.Play();
@@ -78,26 +82,26 @@ void SoundManager::Play(std::string_view name, int source, bool loop) {
 
 void SoundManager::PlayShot(std::string_view name) {
     if (!EffectsOn()) return;
-    if (const auto clip = ClipOf(name)) sources[kShotSource].PlayOneShot(clip, m_kResVol.find(name)->second);
+    if (const std::string* clip = ClipOf(name)) sources[kShotSource]->PlayOneShot(*clip, m_kResVol.find(name)->second);
 }
 
 void SoundManager::Stop(std::string_view name) {
-    const auto clip = ClipOf(name);
+    const std::string* clip = ClipOf(name);
     if (!clip) return;
-    for (engine::AudioPlayer& source : sources)
-        if (Plays(source, clip)) source.Stop();
+    for (engine::AudioSource* source : sources)
+        if (Plays(*source, *clip)) source->Stop();
 }
 
-void SoundManager::PlayAudioSource(engine::AudioPlayer& source, std::string_view name, bool loop) {
+void SoundManager::PlayAudioSource(engine::AudioSource& source, std::string_view name, bool loop) {
     if (!EffectsOn()) return;
-    const auto clip = ClipOf(name);
-    if (!clip || Plays(source, clip)) return;
-    source.SetClip(clip);
+    const std::string* clip = ClipOf(name);
+    if (!clip || Plays(source, *clip)) return;
+    source.SetClip(*clip);
     source.SetLoop(loop);
     source.Play();
 }
 
-void SoundManager::StopAudioSource(engine::AudioPlayer& source) {
+void SoundManager::StopAudioSource(engine::AudioSource& source) {
     if (source.IsPlaying()) source.Stop();
 }
 
@@ -108,14 +112,14 @@ void SoundManager::SetVolume(int source, float volume) {
     }
     const auto i = static_cast<std::size_t>(source);
     oldVolume[i] = newVolume[i] = volume;
-    sources[i].SetVolume(volume);
+    sources[i]->SetVolume(volume);
 }
 
 void SoundManager::SetVolume(std::string_view clip, float volume) {
-    const auto found = ClipOf(clip);
+    const std::string* found = ClipOf(clip);
     if (!found) return;
     for (std::size_t i = 0; i < kSourceCount; ++i)
-        if (sources[i].Clip() == found) SetVolume(static_cast<int>(i), volume);
+        if (sources[i]->Clip() == *found) SetVolume(static_cast<int>(i), volume);
 }
 
 void SoundManager::Update() {
@@ -123,8 +127,8 @@ void SoundManager::Update() {
     for (std::size_t i = 0; i < kSourceCount; ++i) {
         const double fraction = std::min(1.0, (now - transitionStart[i]) / transitionTime[i]);
         const float volume = oldVolume[i] + static_cast<float>(fraction) * (newVolume[i] - oldVolume[i]);
-        sources[i].SetVolume(volume);
-        if (newVolume[i] <= 0 && volume <= 0 && sources[i].IsPlaying()) sources[i].Stop();
+        sources[i]->SetVolume(volume);
+        if (newVolume[i] <= 0 && volume <= 0 && sources[i]->IsPlaying()) sources[i]->Stop();
     }
 }
 
@@ -133,8 +137,8 @@ void SoundManager::OffAllSound() {
     beforeActive = false;
     if (!IsOn(kBgmSetting)) return;
     beforeActive = true;
-    const auto& music = sources[kMusicSource].Clip();
-    beforeBGM = music ? music->Name() : std::string();
+    const std::string& music = sources[kMusicSource]->Clip();
+    beforeBGM = music.starts_with(kClipFolder) ? music.substr(kClipFolder.size()) : std::string();
     if (!beforeBGM.empty()) Stop(beforeBGM);
     m_isAllMuted = true;
 }

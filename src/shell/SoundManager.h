@@ -1,21 +1,21 @@
 #pragma once
 // Music and sound effects by clip name (the kept object "SoundManager"). Six sources: 0 plays the
 // music and obeys the stored "bgmSound"; 1 to 3 loop effects, 4 plays the one-shots and 5 is
-// spare, all obeying "effectSound" (1, the default, is on; any other value is off). The clips are
-// the files "Sounds/<name>" of the asset folder, read once when the object is made; missing ones
-// are one warning then and play nothing.
+// spare, all obeying "effectSound" (1, the default, is on; any other value is off). The sources are
+// engine::AudioSource components on the object. The clips are the files "Sounds/<name>" of the
+// asset folder, read once when the object is made; missing ones are one warning then and play
+// nothing.
 //
 // While an ad shows, OffAllSound silences everything at run time only: the stored settings stay as
 // the player set them, so an ad (or a crash during one) never loses the player's choice.
 #include <array>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "data/KeptInstance.h"
-#include "engine/AudioPlayer.h"
+#include "engine/AudioSource.h"
 
 class SoundManager : public KeptInstance<SoundManager> {
 public:
@@ -38,8 +38,8 @@ public:
     void Stop(std::string_view name);
     // With effects on, and unless the caller's source already plays that clip: the clip and loop
     // flag on the caller's source, at the source's own volume.
-    void PlayAudioSource(engine::AudioPlayer& source, std::string_view name, bool loop);
-    void StopAudioSource(engine::AudioPlayer& source);
+    void PlayAudioSource(engine::AudioSource& source, std::string_view name, bool loop);
+    void StopAudioSource(engine::AudioSource& source);
     // Sets the volume at once (of one source, or of every source holding that clip).
     void SetVolume(int source, float volume);
     void SetVolume(std::string_view clip, float volume);
@@ -51,9 +51,10 @@ public:
     void OnAllSound();
     bool IsAllMuted() const { return m_isAllMuted; }
 
-    std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> m_kResMap;
+    // Clip name to the clip's resource path, for the clips found.
+    std::map<std::string, std::string, std::less<>> m_kResMap;
     std::map<std::string, float, std::less<>> m_kResVol;
-    std::array<engine::AudioPlayer, kSourceCount> sources;
+    std::array<engine::AudioSource*, kSourceCount> sources{};
     // Volume transitions per source, on game time: from old to new over the transition time.
     std::array<float, kSourceCount> oldVolume{1, 1, 1, 1, 1, 1};
     std::array<float, kSourceCount> newVolume{1, 1, 1, 1, 1, 1};
@@ -68,7 +69,7 @@ protected:
 
 private:
     // The clip of a table name; null (a warning for a name outside the table) when there is none.
-    std::shared_ptr<const engine::AudioClip> ClipOf(std::string_view name) const;
+    const std::string* ClipOf(std::string_view name) const;
     bool MusicOn() const;
     bool EffectsOn() const;
 

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 
-#include "engine/AudioPlayer.h"
+#include "engine/Audio.h"
+#include "engine/AudioSource.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
+#include "engine/RecordingAudio.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "engine/UiButton.h"
@@ -17,8 +21,7 @@
 #include "support/TempFolder.h"
 #include "support/WavFile.h"
 
-using engine::AudioPlayer;
-using Kind = AudioPlayer::Record::Kind;
+using Kind = engine::RecordingAudio::Entry::Kind;
 
 namespace {
 
@@ -32,28 +35,34 @@ protected:
             TempFolder::WriteAll(m_dir / ("assets/Sounds/" + std::string(name) + ".wav"), SilentWav(10));
         TempFolder::WriteAll(m_dir / "assets/Sounds/dh_button.wav", SilentWav(0.1f));
         engine::Resources::SetRoot(m_dir / "assets");
+        auto out = std::make_unique<engine::RecordingAudio>();
+        audio = out.get();
+        engine::Audio::SetOutput(std::move(out));
         sound = SoundManager::Instance();
-        AudioPlayer::ClearRecorded();
     }
     void TearDown() override {
         EngineFixture::TearDown();
+        engine::Audio::SetOutput(nullptr);
         engine::Settings::Open(m_dir / "other.json");
     }
 
-    // What was started since the last call, as "kind clip", and then forgets it.
-    static std::vector<std::string> Took() {
+    // What was started and stopped since the last call, as "play clip" or "stop clip" (the clip's
+    // name without its folder), and then forgets it.
+    std::vector<std::string> Took() {
         std::vector<std::string> out;
-        for (const auto& r : AudioPlayer::Recorded()) {
-            const char* kind = r.kind == Kind::Play ? "play " : r.kind == Kind::OneShot ? "shot " : "stop ";
-            out.push_back(kind + r.clip);
+        for (const auto& e : audio->Entries()) {
+            if (e.kind == Kind::Play) m_clipOf[e.voice] = e.clip.substr(SoundManager::kClipFolder.size());
+            if (e.kind != Kind::Volume) out.push_back((e.kind == Kind::Play ? "play " : "stop ") + m_clipOf[e.voice]);
         }
-        AudioPlayer::ClearRecorded();
+        audio->ClearEntries();
         return out;
     }
     using Calls = std::vector<std::string>;
 
     TempFolder m_dir;
+    engine::RecordingAudio* audio = nullptr;
     SoundManager* sound = nullptr;
+    std::map<int, std::string> m_clipOf;
 };
 
 }  // namespace
@@ -67,8 +76,8 @@ TEST_F(SoundManagerTest, AClipThatPlaysIsNeverRestartedOnAnySourceAndNewMusicRep
 
     sound->Play("explore", SoundManager::kMusicSource, true);
     EXPECT_EQ(Took(), Calls({"stop dh_main", "play explore"}));
-    EXPECT_FLOAT_EQ(sound->sources[0].Volume(), 0.6f) << "the clip's own volume";
-    EXPECT_TRUE(sound->sources[0].Loop());
+    EXPECT_FLOAT_EQ(sound->sources[0]->Volume(), 0.6f) << "the clip's own volume";
+    EXPECT_TRUE(sound->sources[0]->Loop());
 
     sound->Play("a1", 3, false);
     sound->Stop("a1");
@@ -82,8 +91,8 @@ TEST_F(SoundManagerTest, MusicObeysBgmSoundAndEveryEffectObeysEffectSound) {
         int bgm, effect;  // -1: not stored
         Calls took;
     } cases[] = {
-        {"both unset", -1, -1, {"play dh_main", "play dh_footstep", "shot dh_button", "shot dh_button"}},
-        {"music off", 0, 1, {"play dh_footstep", "shot dh_button", "shot dh_button"}},
+        {"both unset", -1, -1, {"play dh_main", "play dh_footstep", "play dh_button", "play dh_button"}},
+        {"music off", 0, 1, {"play dh_footstep", "play dh_button", "play dh_button"}},
         {"effects off", 1, 0, {"play dh_main"}},
         {"2 is off too", 2, 2, {}},
     };
@@ -97,8 +106,8 @@ TEST_F(SoundManagerTest, MusicObeysBgmSoundAndEveryEffectObeysEffectSound) {
         sound->PlayShot("dh_button");
         sound->PlayShot("dh_button");  // mixed over the first on source 4
         EXPECT_EQ(Took(), c.took);
-        for (auto& source : sound->sources) source.Stop();
-        AudioPlayer::ClearRecorded();
+        for (auto* source : sound->sources) source->Stop();
+        audio->ClearEntries();
     }
 }
 
@@ -119,7 +128,7 @@ TEST_F(SoundManagerTest, AnAdMutesAtRunTimeOnlyAndRestartsTheMusicAfterwards) {
     sound->OnAllSound();
     EXPECT_FALSE(sound->IsAllMuted());
     sound->PlayShot("dh_button");
-    EXPECT_EQ(Took(), Calls({"play battle", "shot dh_button"})) << "the music from its beginning";
+    EXPECT_EQ(Took(), Calls({"play battle", "play dh_button"})) << "the music from its beginning";
 
     // With music switched off by the player, an ad changes nothing, and effects go on.
     engine::Settings::SetInt(SoundManager::kBgmSetting, 0);
@@ -127,7 +136,7 @@ TEST_F(SoundManagerTest, AnAdMutesAtRunTimeOnlyAndRestartsTheMusicAfterwards) {
     EXPECT_FALSE(sound->IsAllMuted());
     sound->PlayShot("dh_button");
     sound->OnAllSound();
-    EXPECT_EQ(Took(), Calls({"shot dh_button"}));
+    EXPECT_EQ(Took(), Calls({"play dh_button"}));
     EXPECT_EQ(engine::Settings::GetInt(SoundManager::kBgmSetting), 0);
 }
 
@@ -135,12 +144,12 @@ TEST_F(SoundManagerTest, AVolumeOfZeroStopsTheSourceAndUnknownOrMissingClipsPlay
     sound->Play("dh_footstep", 1, true);
     sound->Play("explore", 2, true);
     sound->SetVolume("explore", 0.25f);
-    EXPECT_FLOAT_EQ(sound->sources[2].Volume(), 0.25f);
+    EXPECT_FLOAT_EQ(sound->sources[2]->Volume(), 0.25f);
     sound->SetVolume(1, 0);
-    EXPECT_TRUE(sound->sources[1].IsPlaying());
+    EXPECT_TRUE(sound->sources[1]->IsPlaying());
     Frames(1);
-    EXPECT_FALSE(sound->sources[1].IsPlaying());
-    EXPECT_TRUE(sound->sources[2].IsPlaying());
+    EXPECT_FALSE(sound->sources[1]->IsPlaying());
+    EXPECT_TRUE(sound->sources[2]->IsPlaying());
     EXPECT_EQ(Took(), Calls({"play dh_footstep", "play explore", "stop dh_footstep"}));
 
     // The clips without a file were one warning when the table was read.
@@ -155,7 +164,7 @@ TEST_F(SoundManagerTest, AVolumeOfZeroStopsTheSourceAndUnknownOrMissingClipsPlay
 }
 
 TEST_F(SoundManagerTest, ACallersSourceKeepsItsVolumeAndAButtonClickPlaysItsSound) {
-    AudioPlayer own;
+    auto& own = *engine::GameObject::Create("Citizen")->AddComponent<engine::AudioSource>();
     own.SetVolume(0.3f);
     sound->PlayAudioSource(own, "battle", true);
     sound->PlayAudioSource(own, "battle", true);
@@ -173,5 +182,5 @@ TEST_F(SoundManagerTest, ACallersSourceKeepsItsVolumeAndAButtonClickPlaysItsSoun
     click->OnPointerClick();
     button->SetEnabled(false);
     click->OnPointerClick();
-    EXPECT_EQ(Took(), Calls({"shot dh_button"})) << "a disabled button takes no click";
+    EXPECT_EQ(Took(), Calls({"play dh_button"})) << "a disabled button takes no click";
 }
