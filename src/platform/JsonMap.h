@@ -35,8 +35,8 @@ public:
     // True when both handles refer to the same map.
     bool SameAs(const JsonMap& other) const noexcept { return m_rep.Get() == other.m_rep.Get(); }
 
-    // A map value of the n members from first on, moved out; their keys must be unique, hashes[i]
-    // the i-th key's Hash(). Its storage is taken from the arena.
+    // A map value of the n members from first on, moved out; their keys must be unique. hashes,
+    // when not null, holds their Hash()es. Its storage is taken from the arena.
     static JsonValue MakeUnique(JsonArena& arena, Entry* first, std::size_t n, const std::size_t* hashes);
 
 private:

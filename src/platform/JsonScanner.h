@@ -79,7 +79,7 @@ private:
             while (m_p != m_end && IsSpace(*m_p)) ++m_p;
     }
 
-    void Push(JsonText&& key, JsonValue&& value) {
+    [[gnu::always_inline]] void Push(JsonText&& key, JsonValue&& value) {
         if constexpr (Nodes::kBuilds) m_children.push_back(m_nodes.Scalar(key, value));
         m_stack.emplace_back(std::move(key), std::move(value));
     }
@@ -136,6 +136,10 @@ private:
         ++m_p;
         SkipSpace();
         const std::size_t base = m_stack.size();
+        // Keys that a 512-bit filter has not seen yet need no search for a duplicate; past 64
+        // members the merge at the end looks for them instead.
+        std::uint64_t seen[8] = {};
+        bool merge = false;
         if (m_p != m_end && *m_p == '}') {
             ++m_p;
         } else {
@@ -144,13 +148,14 @@ private:
                 std::string_view keyText;
                 if (!String(keyText)) return false;
                 JsonText key(keyText, &m_arena);
+                if (!merge) merge = SeenBefore(key, base, seen);
                 if (!Take(':')) return false;
                 if (!Value(std::move(key), depth)) return false;
                 if (!AfterItem('}', done)) return false;
             }
         }
-        const std::size_t n = MergeDuplicateKeys(base);
-        JsonValue map = JsonMap::MakeUnique(m_arena, m_stack.data() + base, n, m_keptHashes);
+        const std::size_t n = merge ? MergeDuplicateKeys(base) : m_stack.size() - base;
+        JsonValue map = JsonMap::MakeUnique(m_arena, m_stack.data() + base, n, merge ? m_hashes.data() : nullptr);
         Finish(base, std::move(name), std::move(map), true);
         return true;
     }
@@ -187,72 +192,55 @@ private:
         if constexpr (Nodes::kBuilds) m_children.push_back(std::move(node));
     }
 
-    static_assert(OrderedDictionary<JsonValue>::kLinearLimit >= 8);
+    // True when key may repeat one of the members from base on: it does, or there are too many to
+    // tell.
+    bool SeenBefore(const JsonText& key, std::size_t base, std::uint64_t seen[8]) {
+        const std::size_t members = m_stack.size() - base;
+        if (members >= kFilterLimit) return true;
+        const std::uint64_t h = key.QuickHash() >> 55;  // 9 bits
+        std::uint64_t& word = seen[h >> 6];
+        const std::uint64_t bit = std::uint64_t{1} << (h & 63);
+        if (word & bit)
+            for (std::size_t i = base; i < m_stack.size(); ++i)
+                if (m_stack[i].first == key) return true;
+        word |= bit;
+        return false;
+    }
+
+    // Objects up to this size that have no duplicate key are checked as they are read; for them
+    // the dictionary needs no hashes.
+    static constexpr std::size_t kFilterLimit = 64;
+    static_assert(OrderedDictionary<JsonValue>::kLinearLimit >= kFilterLimit);
 
     // A key that occurs twice keeps its first position and takes the later value (and node).
-    // Returns how many members are left from base on, with their keys' hashes in m_keptHashes.
+    // Returns how many members are left from base on, with their keys' hashes in m_hashes.
     std::size_t MergeDuplicateKeys(std::size_t base) {
         const std::size_t n = m_stack.size() - base;
         Entry* const e = m_stack.data() + base;
-        std::size_t* const hashes = n <= 64 ? m_smallHashes : (m_hashes.resize(n), m_hashes.data());
-        m_keptHashes = hashes;
+        m_hashes.resize(n);
+        std::size_t size = 16;
+        while (size < n * 2) size *= 2;
+        m_slots.assign(size, 0);  // 0 empty, else a kept member's position + 1
+        const std::size_t mask = size - 1;
         std::size_t kept = 0;
-        const auto keep = [&](std::size_t i, std::size_t hash) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t h = e[i].first.Hash();
+            std::size_t s = h & mask;
+            while (m_slots[s] != 0 && !(m_hashes[m_slots[s] - 1] == h && e[m_slots[s] - 1].first == e[i].first))
+                s = (s + 1) & mask;
+            if (m_slots[s] != 0) {
+                const std::size_t into = m_slots[s] - 1;
+                e[into].second = std::move(e[i].second);
+                if constexpr (Nodes::kBuilds) m_children[base + into] = std::move(m_children[base + i]);
+                e[i].first = JsonText();
+                continue;
+            }
             if (kept != i) {
                 e[kept] = std::move(e[i]);
                 if constexpr (Nodes::kBuilds) m_children[base + kept] = std::move(m_children[base + i]);
             }
-            hashes[kept++] = hash;
-        };
-        const auto merge = [&](std::size_t i, std::size_t into) {
-            e[into].second = std::move(e[i].second);
-            if constexpr (Nodes::kBuilds) m_children[base + into] = std::move(m_children[base + i]);
-            e[i].first = JsonText();
-        };
-        if (n <= 8) {
-            for (std::size_t i = 0; i < n; ++i) {
-                std::size_t j = 0;
-                while (j < kept && e[j].first != e[i].first) ++j;
-                if (j < kept)
-                    merge(i, j);
-                else
-                    keep(i, 0);  // a dictionary this small keeps no hashes
-            }
-        } else if (n <= 64) {
-            // Keys that a 256-bit filter has not seen yet need no search.
-            std::uint64_t seen[4] = {0, 0, 0, 0};
-            for (std::size_t i = 0; i < n; ++i) {
-                const std::size_t h = e[i].first.Hash();
-                std::uint64_t& word = seen[(h >> 6) & 3];
-                const std::uint64_t bit = std::uint64_t{1} << (h & 63);
-                if (word & bit) {
-                    std::size_t j = 0;
-                    while (j < kept && (hashes[j] != h || e[j].first != e[i].first)) ++j;
-                    if (j < kept) {
-                        merge(i, j);
-                        continue;
-                    }
-                }
-                word |= bit;
-                keep(i, h);
-            }
-        } else {
-            std::size_t size = 128;
-            while (size < n * 2) size *= 2;
-            m_slots.assign(size, 0);
-            const std::size_t mask = size - 1;
-            for (std::size_t i = 0; i < n; ++i) {
-                const std::size_t h = e[i].first.Hash();
-                std::size_t s = h & mask;
-                for (; m_slots[s] != 0; s = (s + 1) & mask)
-                    if (hashes[m_slots[s] - 1] == h && e[m_slots[s] - 1].first == e[i].first) break;
-                if (m_slots[s] != 0) {
-                    merge(i, m_slots[s] - 1);
-                    continue;
-                }
-                keep(i, h);
-                m_slots[s] = static_cast<std::uint32_t>(kept);
-            }
+            m_hashes[kept] = h;
+            m_slots[s] = static_cast<std::uint32_t>(++kept);
         }
         m_stack.forget_moved_from(base + kept);  // what is left past kept was moved
         if constexpr (Nodes::kBuilds) m_children.forget_moved_from(base + kept);
@@ -266,8 +254,8 @@ private:
         const __m128i backslash = _mm_set1_epi8('\\');
         while (m_end - p >= 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const int mask =
-                _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)), v));
+            const __m128i marks = _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash));
+            const int mask = _mm_movemask_epi8(_mm_or_si128(marks, v));  // v: the bytes above 127
             if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
             p += 16;
         }
@@ -472,8 +460,6 @@ private:
     JsonVector<Node> m_children;    // their nodes, when the policy builds them
     std::vector<std::uint32_t> m_slots;  // the key table of a large object being finished
     std::vector<std::size_t> m_hashes;   // the hashes of its keys
-    std::size_t m_smallHashes[64];       // the same for an object of up to 64 members
-    const std::size_t* m_keptHashes = nullptr;
     std::string m_buffer;            // the decoded text of a string with escapes
 };
 

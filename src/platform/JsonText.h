@@ -110,6 +110,21 @@ public:
         return Mix(h, w);
     }
 
+    // A cheaper hash than Hash(), with its best bits at the top: for filters in front of a search.
+    std::uint64_t QuickHash() const noexcept {
+        std::uint64_t w0, w1;
+        if (IsHeap()) {
+            const std::string_view v = View();  // longer than 15 bytes
+            std::memcpy(&w0, v.data(), 8);
+            std::memcpy(&w1, v.data() + v.size() - 8, 8);
+            w1 ^= v.size();
+        } else {
+            std::memcpy(&w0, m_bytes, 8);
+            std::memcpy(&w1, m_bytes + 8, 8);
+        }
+        return (w0 ^ (w1 * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+    }
+
     friend bool operator==(const JsonText& a, const JsonText& b) noexcept {
         if (!a.IsHeap() && !b.IsHeap()) return a.InlineWords() == b.InlineWords();
         return a.View() == b.View();

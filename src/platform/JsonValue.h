@@ -200,7 +200,7 @@ private:
             return;
         }
         m_scalar = other.m_scalar;
-        if (IsShared()) Shared()->refs.Add();
+        if (other.IsShared()) Shared()->refs.Add();
     }
     void MoveFrom(JsonValue& other) noexcept {
         if (other.IsText()) {

@@ -71,21 +71,20 @@ public:
     }
 
     // Fills an empty dictionary with the n entries from first on, moved out; their keys must be
-    // unique, hashes[i] the hash of the i-th key. The storage comes from the arena.
+    // unique. hashes, when not null, holds their Hash()es. The storage comes from the arena.
     void AdoptUnique(JsonArena& arena, Entry* first, std::size_t n, const std::size_t* hashes) {
         m_entries = JsonVector<Entry>(&arena, n);
         for (std::size_t i = 0; i < n; ++i) m_entries.emplace_back(std::move(first[i]));
         if (n <= kLinearLimit) return;
         m_slots = JsonVector<std::uint32_t>(&arena, SlotCount(n * 2));
         m_slots.resize(m_slots.capacity(), 0);
-        for (std::size_t i = 0; i < n; ++i) Place(i, hashes[i]);
+        for (std::size_t i = 0; i < n; ++i) Place(i, hashes != nullptr ? hashes[i] : m_entries[i].first.Hash());
     }
 
     // Up to this many entries are searched in order, with no hash table.
     static constexpr std::size_t kLinearLimit = 64;
 
 private:
-
     std::size_t LinearIndexOf(std::string_view key) const noexcept {
         if (key.size() <= JsonText::kInline) {
             const JsonText probe(key, nullptr);  // held inline: two words to compare per entry

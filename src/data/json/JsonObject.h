@@ -38,7 +38,8 @@ private:
     friend class JsonCollection;
     friend class JsonTreeBuilder;
     struct Copied {};
-    JsonObject(Copied, const platform::JsonText& name, const platform::JsonValue& value) : m_strName(name), m_pObj(value) {}
+    JsonObject(Copied, const platform::JsonText& name, const platform::JsonValue& value)
+        : m_strName(name), m_pObj(value) {}
 };
 
 using JsonNode = std::shared_ptr<JsonObject>;

@@ -15,7 +15,9 @@ public:
     JsonObjectCollection(platform::JsonText name, const platform::JsonMap& map);
     // A map value with the child list the parser made for it.
     JsonObjectCollection(Parsed, platform::JsonText name, const platform::JsonValue& map, ChildList children)
-        : JsonCollection(std::move(name), map, std::move(children)), m_map(map.AsMap()), m_attachedCount(m_map.Size()) {}
+        : JsonCollection(std::move(name), map, std::move(children)),
+          m_map(map.AsMap()),
+          m_attachedCount(m_map.Size()) {}
 
     using JsonCollection::operator[];
     // The node of that key, or null when the object has no such key.

@@ -32,7 +32,8 @@ void JsonTreeBuilder::MakePlainOwners() {
     m_plain = std::allocate_shared<PlainNodes>(Alloc<PlainNodes>(&m_arena), m_arena);
     for (auto& owner : m_owners) {
         using Holder = std::shared_ptr<PlainNodes>;
-        owner = std::shared_ptr<PlainNodes>(std::allocate_shared<Holder>(Alloc<Holder>(&m_arena), m_plain), m_plain.get());
+        auto holder = std::allocate_shared<Holder>(Alloc<Holder>(&m_arena), m_plain);
+        owner = std::shared_ptr<PlainNodes>(std::move(holder), m_plain.get());
     }
 }
 
