@@ -19,6 +19,10 @@
 #include "model/ItemManager.h"
 #include "platform/JsonMap.h"
 
+namespace engine {
+class Skeleton;
+}
+
 class CharacterManager : public SingleInstance<CharacterManager> {
 public:
     // Kinds of citizen wishes. A table value outside them is kept as read.
@@ -263,6 +267,33 @@ public:
         std::string m_strCitizenResName;
         std::string m_strMutationResName;
     };
+
+    // ---- Looks and local draws (CharacterManagerLooks.cpp) ----
+    // Dress a skeletal figure by skin and attachment names. Grades other than mutant and citizen
+    // leave the hair and face alone, and a missing hair or face row changes nothing.
+    // Skin by colour, grade and sex; the hair; clears the mask and the clothing but the backpack.
+    void SetBaseCostume(engine::Skeleton& figure, const CharacterBaseData& characterData) const;
+    // The face in an expression ("nomal", "happy", "sad", "angry").
+    void SetFaceCostume(engine::Skeleton& figure, const CharacterBaseData& characterBaseData, std::string_view face) const;
+    // Clears the clothing and the mask (not the backpack), then dresses each worn suit and mask in
+    // order; a citizen's suit also gives backpack, gloves and shoes. Bots and items without a row
+    // attach nothing.
+    void SetEquipItemCostume(engine::Skeleton& figure, const CharacterBaseData& characterBaseData,
+                             const ItemManager::ItemList& items) const;
+
+    // The client's own draws (engine::Random), for the tutorial, invasions and run maps.
+    // First + " " + last name, each drawn uniformly with its carriage returns removed.
+    std::string GetRandomName() const;
+    // Name, sex, skin colour, hair and face fitting the sex (none when no row fits), and job, from
+    // the default-gen row; grade, abilities and pollution level 0. Null, logged, for an unknown id.
+    std::shared_ptr<CharacterBaseData> CreateCharacterBase(std::int32_t id) const;
+    // Makes a record holding a drawn base a citizen of the citizen-gen row: grade, rarity,
+    // abilities drawn from their ranges (high end excluded), one mask, suit and bot drawn from
+    // their lists (0 wears nothing); carried loot and rescued list emptied. False, logged and the
+    // record unchanged, for an unknown id.
+    bool CreateCitizenGen(CharacterOwn& characterOwn, std::int32_t id) const;
+    // A drawn base with no equipment; null, logged, for an unknown id.
+    std::shared_ptr<TempCharacterOwn> CreateTempCharacterOwn(std::int32_t id) const;
 
     // ---- Table lookups: the first row with that key, or null ----
     const CitizenLevelData* GetCitizenLevelData(std::int32_t level) const;

@@ -11,6 +11,7 @@
 #include "shell/DialogParts.h"
 #include "shell/EndingScene_Controller.h"
 #include "shell/SceneDialogDriver.h"
+#include "shell/SetObjectValue.h"
 #include "shell/TextMeshOutLine.h"
 #include "shell/UI_FeedbackPanel.h"
 #include "shell/UI_Langauge.h"
@@ -64,5 +65,6 @@ void ShellModule::Register() {
     SceneTransManager::SetSceneLoader(&AutoFade::LoadLevel);
     UI_Langauge::RegisterTemplateTypes();
     TextMeshOutLine::RegisterTemplateType();
+    SetObjectValue::RegisterTemplateType();
     EndingScene_Controller::RegisterScene();
 }
