@@ -12,6 +12,7 @@
 #include "model/InventoryManager.h"
 #include "model/MissionManager.h"
 #include "model/PlayerManager.h"
+#include "model/SceneTransManager.h"
 #include "model/SocialManager.h"
 
 namespace {
@@ -102,7 +103,7 @@ const RoomManager::FloorUnlockCondition* RoomManager::GetFloorUnlockCondition(st
 }
 
 std::shared_ptr<RoomManager::RoomFloorData> RoomManager::GetIsCharacterFloorData(std::int32_t characterSrl) const {
-    const auto slot = FindSlot(ShownFloors(), characterSrl);
+    const auto slot = FindSlot(SceneTransManager::GetInst().GetRoomFloorDataList(), characterSrl);
     return slot ? slot->floor : nullptr;
 }
 
@@ -140,7 +141,7 @@ std::int32_t RoomManager::GetFloorUnlockCount(std::int32_t roomId) const {
 
 std::int32_t RoomManager::GetRandomFloor() const {
     std::vector<std::int32_t> floors;
-    for (const auto& floor : ShownFloors())
+    for (const auto& floor : SceneTransManager::GetInst().GetRoomFloorDataList())
         if (!floor->m_isLock && floor->m_iNowFloor != 1) floors.push_back(floor->m_iNowFloor);
     if (floors.empty()) return 0;
     return floors[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(floors.size())))];
@@ -278,8 +279,9 @@ void RoomManager::ParseUpgradeFloorData(const TovikJson::JsonObjectCollection& a
         return;
     }
     floor->m_iLevel = *level;
-    // The lobby's carried gate HP follows with the scene-change work.
-    PlayerManager::GetInst().m_iGateHP = GetGateHp();
+    const std::int32_t gateHp = GetGateHp();
+    PlayerManager::GetInst().m_iGateHP = gateHp;
+    SceneTransManager::GetInst().SetGateHp(gateHp);
     MissionManager& missions = MissionManager::GetInst();
     missions.IncreaseActiveMissionData(MissionManager::MissionType::SpecificStructure, floor->m_iShelterRoomId, 1, 0);
     missions.IncreaseActiveMissionData(MissionManager::MissionType::TotalStructure, 0, 1, 0);

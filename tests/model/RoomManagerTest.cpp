@@ -10,8 +10,10 @@
 #include "model/BonusEventManager.h"
 #include "model/InventoryManager.h"
 #include "model/MissionManager.h"
+#include "model/OwnShelterView.h"
 #include "model/PlayerManager.h"
 #include "model/RoomManager.h"
+#include "model/SceneTransManager.h"
 #include "platform/Services.h"
 
 namespace {
@@ -52,6 +54,8 @@ protected:
     void SetUp() override {
         SampleBundleFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(LoadAll());
+        ShowOwnShelter();
+        m_warnings.clear();  // no lobby scene to load
     }
     void TearDown() override {
         engine::Config::Clear();
@@ -191,6 +195,7 @@ TEST_F(Shelter, UpgradesRecomputeTheGateHpAndCountMissions) {
     EXPECT_EQ(Floor(1)->m_iLevel, 2);
     EXPECT_TRUE(rooms().IsRoomMaxLevel(*Floor(1)));
     EXPECT_EQ(player().m_iGateHP, 200 + 20);
+    EXPECT_EQ(SceneTransManager::GetInst().GetGateHp(), 200 + 20) << "the lobby's carried gate HP too";
     EXPECT_EQ(gate->m_iProgress, 1);
     EXPECT_EQ(other->m_iProgress, 0);
     EXPECT_EQ(total->m_iProgress, 1);
@@ -296,4 +301,25 @@ TEST_F(Shelter, RandomFloorAndGateRoom) {
     auto* lobby = engine::GameObject::Create("SceneController")->AddComponent<FakeLobby>();
     EXPECT_EQ(rooms().GetGateRoom(), lobby);
     EXPECT_EQ(lobby->asked, std::vector<std::int32_t>{1});
+}
+
+TEST_F(Shelter, TheLobbysFloorsAreTheCarriedOnes) {
+    // A raid shows another shelter: records of its own made from the same floors.
+    SceneTransManager::FloorList target;
+    for (const auto& floor : rooms().m_lOriginalRoomFloorData) {
+        auto copy = std::make_shared<RoomManager::RoomFloorData>(*floor);
+        copy->m_dWorkSlotList.clear();
+        target.push_back(copy);
+    }
+    PlayerManager::CharacterList targetCitizens;
+    target[3]->m_isLock = false;
+    target[3]->m_dWorkSlotList[1] = Citizen(31, 0, CharacterManager::kGradeCitizen, &targetCitizens);
+    Unlock({2});
+    Floor(2)->m_dWorkSlotList[1] = Citizen(32);
+    SceneTransManager::GetInst().GoToLobbyScene(SceneTransManager::ViewPoint::eAttackerView, target, targetCitizens, nullptr, 50);
+
+    EXPECT_EQ(rooms().GetIsCharacterFloorData(31), target[3]);
+    EXPECT_EQ(rooms().GetIsCharacterFloorData(32), nullptr) << "the own shelter is not shown";
+    engine::Random::Seed(3);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(rooms().GetRandomFloor(), target[3]->m_iNowFloor);
 }
