@@ -13,7 +13,6 @@
 #include "model/MissionManager.h"
 #include "model/PlayerManager.h"
 #include "model/SceneTransManager.h"
-#include "model/SocialManager.h"
 
 namespace {
 
@@ -38,11 +37,6 @@ std::optional<SlotOf> FindSlot(const RoomManager::FloorList& floors, std::int32_
         for (const auto& [slot, citizen] : floor->m_dWorkSlotList)
             if (citizen && citizen->m_iId == characterSrl) return SlotOf{floor, slot};
     return std::nullopt;
-}
-
-std::shared_ptr<CharacterManager::CharacterOwn> FindCitizen(const PlayerManager::CharacterList& list, std::int32_t srl) {
-    const auto* found = FirstOf(list, [&](const auto& own) { return own->m_iId == srl; });
-    return found ? *found : nullptr;
 }
 
 }  // namespace
@@ -305,9 +299,9 @@ void RoomManager::ParseFloorSlotEntry(const TovikJson::JsonObjectCollection& ans
     PlayerManager& player = PlayerManager::GetInst();
     std::shared_ptr<CharacterManager::CharacterOwn> citizen;
     if (type == kTypeLiving || type == kTypeGold || type == kTypeGate || type == kTypeFactory) {
-        citizen = FindCitizen(player.m_lCharacterList, *srl);
+        citizen = CharacterManager::FindCharacter(player.m_lCharacterList, *srl);
     } else if (type == kTypeCure) {
-        citizen = FindCitizen(player.m_lWaitCharacterList, *srl);
+        citizen = CharacterManager::FindCharacter(player.m_lWaitCharacterList, *srl);
     }
     if (!citizen) return;
     // One slot a citizen: it leaves any slot it held, and whoever held this slot stops.
@@ -329,7 +323,7 @@ void RoomManager::ParseFloorSlotExit(const TovikJson::JsonObjectCollection& answ
     const platform::JsonMap ret = JsonRead::MapOf(answer);
     if (const auto onCharacter = JsonRead::Map(ret, "onCharacter")) {
         const auto srl = JsonRead::Int(request, "characterSrl");
-        if (const auto citizen = srl ? FindCitizen(player.m_lCharacterList, *srl) : nullptr) {
+        if (const auto citizen = srl ? CharacterManager::FindCharacter(player.m_lCharacterList, *srl) : nullptr) {
             if (const auto startTs = JsonRead::Int(*onCharacter, "shelterRoomTaskStartTs")) citizen->m_iSlotStartTime = *startTs;
             const auto floor = GetIsCharacterFloorData(citizen->m_iId);
             const RoomsData* room = floor ? GetRoomData(floor->m_iShelterRoomId) : nullptr;
@@ -347,7 +341,5 @@ void RoomManager::ParseFloorSlotExit(const TovikJson::JsonObjectCollection& answ
         if (it != inside.end()) inside.erase(it);
         if (const auto slot = FindSlot(m_lRoomFloorData, *removed)) slot->floor->m_dWorkSlotList.erase(slot->slot);
     }
-    SocialManager& social = SocialManager::GetInst();
-    social.ReportScore(player.GetTotalAp(), "Leaderboard_3");
-    social.ReportScore(player.GetTotalDp(), "Leaderboard_4");
+    player.ReportTotalScores();
 }

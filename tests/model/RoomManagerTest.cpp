@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/SampleBundleFixture.h"
+#include "model/AnswerText.h"
 #include "data/json/JsonTextParser.h"
 #include "engine/Config.h"
 #include "engine/GameObject.h"
@@ -14,6 +15,7 @@
 #include "model/PlayerManager.h"
 #include "model/RoomManager.h"
 #include "model/SceneTransManager.h"
+#include "model/SignedInGames.h"
 #include "platform/Services.h"
 
 namespace {
@@ -38,14 +40,6 @@ public:
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
     std::vector<std::int32_t> asked;
 };
-
-std::shared_ptr<TovikJson::JsonObjectCollection> Answer(const std::string& text) {
-    auto object = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>(TovikJson::JsonTextParser().Parse(text));
-    EXPECT_TRUE(object) << text;
-    return object;
-}
-
-platform::JsonMap Request(const std::string& text) { return Answer(text)->GetValue().AsMap(); }
 
 // Sample floors: 1 gate (room 1), 2 gold room (room 2: job 1, production by Con), 3 cure room,
 // 4 living room (needs 2 citizens of job 1), 5 workshop (needs item 102), 6 train (needs both).
@@ -76,13 +70,6 @@ protected:
         own->m_pData->m_iCon = own->m_pData->m_iDex = own->m_pData->m_iStr = own->m_pData->m_iLuck = 1;
         (list ? *list : player().m_lCharacterList).push_back(own);
         return own;
-    }
-    static void SignInToGameServices() {
-        engine::Config::Set("gameservices.id.Leaderboard_3", "board3");
-        engine::Config::Set("gameservices.id.Leaderboard_4", "board4");
-        platform::Services::Games().SignIn([](bool, const std::string&) {});
-        platform::Services::Pump(0.05f);
-        platform::Services::Games().ClearCalls();
     }
 };
 
