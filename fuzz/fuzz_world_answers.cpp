@@ -1,7 +1,9 @@
 // The world's answer parsers on any JSON object (as the answer and, through its "request" member or
-// itself, as the request): the citizen reader, the floor answers and the map and expedition answers.
-// No crash; a citizen that reads writes an object that reads back to the same object; no citizen
-// ends in two work slots.
+// itself, as the request; its "list" as the arrays): the citizen reader and lists, the citizen,
+// floor, map, expedition, inventory and reward answers. No crash; a citizen that reads writes an
+// object that reads back to the same object; no citizen ends in two work slots or in two of the
+// player's lists.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -12,8 +14,10 @@
 #include "data/json/JsonRead.h"
 #include "engine/Log.h"
 #include "model/CharacterManager.h"
+#include "model/InventoryManager.h"
 #include "model/MapManager.h"
 #include "model/PlayerManager.h"
+#include "model/RewardManager.h"
 #include "model/RoomManager.h"
 #include "platform/JsonWriter.h"
 
@@ -26,6 +30,8 @@ void BuildWorld() {
     RoomManager::Destroy();
     MapManager::Destroy();
     CharacterManager::Destroy();
+    InventoryManager::Destroy();
+    RewardManager::Destroy();
     GlobalManager& global = GlobalManager::GetInst();
     for (const char* name : {"DEFAULT_MAX_HP", "DEFAULT_MAX_RP", "BASIC_HAPPINESS", "MAX_HAPPINESS", "ITEM_LEVEL_MAX"})
         global.m_dGlobalMap.insert_or_assign(platform::JsonText(name), "10");
@@ -83,6 +89,13 @@ void CheckOneSlotEach() {
             if (own && ++slots[own.get()] > 1) fuzz::Fail("a citizen holds two work slots", std::to_string(own->m_iId));
 }
 
+void CheckListsApart() {
+    const PlayerManager& player = PlayerManager::GetInst();
+    for (const auto& own : player.m_lWaitCharacterList)
+        if (std::find(player.m_lCharacterList.begin(), player.m_lCharacterList.end(), own) != player.m_lCharacterList.end())
+            fuzz::Fail("a character is both inside and waiting", std::to_string(own->m_iId));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -122,5 +135,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)maps.GetLastOpenMapData();
     (void)rooms.GetTotalProductionAmount();
     CheckOneSlotEach();
+
+    PlayerManager& player = PlayerManager::GetInst();
+    CharacterManager& characters = CharacterManager::GetInst();
+    CharacterManager::ParseCharacterData(list, player.m_lCharacterList, player.m_lExploreWaitList, player.m_lWaitCharacterList,
+                                         rooms.m_lRoomFloorData);
+    CheckOneSlotEach();
+    characters.ParseCitizenChanageData(*answer, request);
+    characters.ParseCureData(*answer, request);
+    characters.ParseCureRpData(request);
+    characters.ParseAllCureRpData();
+    characters.ParseConvertInside(request);
+    characters.ParseEquipItem(*answer, request);
+    characters.ParseFuelsHaveItem(request);
+    characters.ParseSellsHaveItem(request);
+    characters.ParseProductItemStart(*answer, request);
+    characters.ParseRandomEvent(*answer);
+    characters.ParseChangeName(request);
+    characters.ParseDesireReset(request);
+    characters.ParseUpdateExp(*answer, request);
+    characters.ParseGoldLevelUpData(*answer, request);
+    characters.ParseCustomizeCharacter(*answer, request);
+    characters.ParseRemoveCharacterData(request);
+    for (const auto& own : player.m_lCharacterList) own->IncreaseDesireCondition(CharacterManager::DesireType::eLevelUp, 0);
+    CheckListsApart();
+
+    InventoryManager& inventory = InventoryManager::GetInst();
+    inventory.ParseSellsItem(request);
+    inventory.ParseFuelItems(request);
+    inventory.ParseLevelUpItem(*answer, request);
+    inventory.ParseGradeUpItem(*answer, request);
+    inventory.ParseDecomposeItem(*answer, request);
+    inventory.ParseProductItem(*answer, request);
+    RewardManager& rewards = RewardManager::GetInst();
+    rewards.ParseRewardData(list);
+    rewards.ParseRewardData(*answer, "rewards");
+    rewards.NewCollectionAdd();
+    CheckOneSlotEach();
+    CheckListsApart();
     return 0;
 }

@@ -14,6 +14,10 @@ void AnalyticsManager::RetentionCitizenLevelUp(const std::string& type, int leve
     Retention("CitizenLevelUp", "Type_" + type + ",Level_" + std::to_string(level));
 }
 
+void AnalyticsManager::RetentionCitizenGet(const std::string& type, int rareType) {
+    Retention("CitizenGet", "Type_" + type + ",RareType" + std::to_string(rareType));
+}
+
 void AnalyticsManager::RetentionCitizenRemove(const std::string& level, const std::string& grade) {
     Retention("BanishCitizen", "Level_" + level + ",Grade_" + grade);
 }

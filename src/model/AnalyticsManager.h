@@ -20,6 +20,8 @@ public:
     void RetentionAdsVideoReward(const std::string& type);
     // "CitizenLevelUp": "Type_" + type + ",Level_" + level.
     void RetentionCitizenLevelUp(const std::string& type, int level);
+    // "CitizenGet": "Type_" + type + ",RareType" + rarity.
+    void RetentionCitizenGet(const std::string& type, int rareType);
     // "BanishCitizen": "Level_" + level + ",Grade_" + grade.
     void RetentionCitizenRemove(const std::string& level, const std::string& grade);
     // "CollectionEventShowAD": the event serial as given.

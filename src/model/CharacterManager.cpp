@@ -11,10 +11,6 @@ namespace {
 
 using TovikJson::JsonRead;
 
-constexpr std::int32_t kTypeSuit = 2;
-constexpr std::int32_t kTypeMask = 3;
-constexpr std::int32_t kTypeBot = 4;
-
 // Reads required keys of one object, remembering the first that is missing or malformed.
 class RequiredKeys {
 public:
@@ -103,9 +99,9 @@ platform::JsonMap CharacterManager::CharacterOwn::ExportDictionary() const {
     for (const auto& item : m_lEquipItem) {
         if (!item->tableData) continue;
         switch (item->tableData->m_iType) {
-            case kTypeSuit: map.Set("itemSuitId", item->m_iSrl); break;
-            case kTypeMask: map.Set("itemMaskId", item->m_iSrl); break;
-            case kTypeBot: map.Set("itemBotId", item->m_iSrl); break;
+            case ItemManager::kTypeSuit: map.Set("itemSuitId", item->m_iSrl); break;
+            case ItemManager::kTypeMask: map.Set("itemMaskId", item->m_iSrl); break;
+            case ItemManager::kTypeBot: map.Set("itemBotId", item->m_iSrl); break;
             default: break;
         }
     }
@@ -217,4 +213,21 @@ void CharacterManager::RemoveEquipItemByType(CharacterOwn& characterOwn, std::in
     const std::shared_ptr<ItemManager::Item> removed = *it;
     worn.erase(it);
     if (isGoInventory) InventoryManager::GetInst().AddItems(removed->m_iSrl, removed->m_iCount);
+}
+
+void CharacterManager::ReplaceEquipItem(CharacterOwn& characterOwn, std::int64_t srl) {
+    auto item = std::make_shared<ItemManager::Item>(srl, 1);
+    const std::int32_t type = item->tableData ? item->tableData->m_iType : 0;
+    auto& worn = characterOwn.m_lEquipItem;
+    const auto it = std::find_if(worn.begin(), worn.end(), [&](const auto& piece) { return IsType(*piece, type); });
+    if (it == worn.end()) {
+        worn.push_back(std::move(item));
+    } else {
+        *it = std::move(item);
+    }
+}
+
+std::shared_ptr<CharacterManager::CharacterOwn> CharacterManager::FindCharacter(const CharacterList& list, std::int32_t srl) {
+    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& own) { return own && own->m_iId == srl; });
+    return it == list.end() ? nullptr : *it;
 }

@@ -7,6 +7,11 @@
 // A citizen or mutant the player owns is a CharacterOwn, shared by reference: the player's lists
 // own it, work slots, the selection and the screens refer to it, and answers change it in place.
 // It travels as the citizen JSON object (CreateCharacterOwn reads it, ExportDictionary writes it).
+//
+// The player's citizens live in PlayerManager's lists; ParseCharacterData sorts a server's citizen
+// array into such lists, and the Parse... operations apply the answers of the citizen requests
+// (CharacterManagerAnswers.cpp). The locked citizens are a list on the device only, in the stored
+// setting "LockCitizens" (CharacterManagerLists.cpp, with the lists and the wish reports).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +22,7 @@
 #include "data/SingleInstance.h"
 #include "data/json/JsonObjectCollection.h"
 #include "model/ItemManager.h"
+#include "platform/JsonList.h"
 #include "platform/JsonMap.h"
 
 namespace engine {
@@ -98,7 +104,16 @@ public:
         // Damage of one attack in raids and monster defence: Str plus each bot's damage per attack
         // delay, raised by 2 % a level above 1.
         std::int32_t GetAttackDmg() const;
+
+        // Counts one step of the open wish when it is of that kind (and of that target, when the
+        // wish names one); reports the count (WebRequestIncreaseDesire), and clears the wish when
+        // its goal is reached. Explore-time wishes report every tenth count only, and at the goal.
+        void IncreaseDesireCondition(DesireType eDesireType, std::int32_t iDesireRefId);
+        // Queues "character/desireIncrs" {"desireCntPerSrl": {"<serial>": count}}, without the
+        // loading panel; its answer is not parsed.
+        void WebRequestIncreaseDesire(std::int32_t iDesireCnt) const;
     };
+    using CharacterList = std::vector<std::shared_ptr<CharacterOwn>>;
 
     // A character lying on a run map before its rescue: no serial, never in a list.
     struct TempCharacterOwn {
@@ -121,6 +136,73 @@ public:
     static void EquipItem(CharacterOwn& characterOwn, std::int64_t srl, bool isGoInventory);
     // Takes off the first worn item of that type, into the inventory when isGoInventory.
     static void RemoveEquipItemByType(CharacterOwn& characterOwn, std::int32_t iItemType, bool isGoInventory);
+    // The worn item of the serial's type becomes that serial where it is in the list (the same
+    // piece after a workshop level-up; worn at the end when none of the type was). No inventory
+    // stack changes.
+    static void ReplaceEquipItem(CharacterOwn& characterOwn, std::int64_t srl);
+
+    // The first record of the list with that serial, or null.
+    static std::shared_ptr<CharacterOwn> FindCharacter(const CharacterList& list, std::int32_t srl);
+
+    // Sorts a citizen array of the server into the lists: inside characters (those with a floor
+    // and slot also into that floor's work slots, and those back from a run also queued at the
+    // gate), characters waiting outside, and, in a second pass, the characters each inside one
+    // rescued ("ownerSrl"), even when listed before their owner; a rescued one whose owner is not
+    // inside is dropped. Objects that are no citizen are skipped with an error line. Floors is
+    // RoomManager::FloorList (whose header includes this one); it is defined for that type only.
+    template <class Floors>
+    static void ParseCharacterData(const platform::JsonList& datas, CharacterList& inside, CharacterList& exploreWait,
+                                   CharacterList& waiting, const Floors& floors);
+
+    // The answers of the citizen requests, given the answer's "ret" and the request body sent;
+    // each finds its citizen by serial in the inside list (PlayerManager::m_lCharacterList), and a
+    // serial of no record changes nothing for it. Those that change AP or DP then report the
+    // leaderboards. A malformed answer is a warning and changes nothing.
+    // "shelterFloor/procCureOkAndExit": the cured mutant leaves its slot, is updated from
+    // "character" and waits outside; "cureMutation" counts go to the player.
+    void ParseCitizenChanageData(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request);
+    // "shelterFloor/procCure": the cure step's count and start time.
+    void ParseCureData(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request);
+    // "character/cureRp" ("srl") and "character/cureAllRp" (every inside citizen not on an
+    // expedition): RP to its maximum.
+    void ParseCureRpData(const platform::JsonMap& request);
+    void ParseAllCureRpData();
+    // "character/remove", by the request's "type": 2, 3, 6 waiting characters; 1, 5 inside ones
+    // (out of their slots and the gate queue, where those behind walk up); 4 rescued ones.
+    void ParseRemoveCharacterData(const platform::JsonMap& request);
+    // "character/desireSets": the wish interval restarts now.
+    void ParseCharacterDesire();
+    // "character/convertInside": the waiting character "srl" moves inside, last.
+    void ParseConvertInside(const platform::JsonMap& request);
+    // "character/equipItem": RP from the answer, then "itemId" worn (or, for 0, the worn item of
+    // "itemType" taken off); "isUnequip" sends the replaced or removed item to the inventory.
+    void ParseEquipItem(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request);
+    // "lobby/createFuels" and "item/sells" of the loot "characterSrl" carries: the request's
+    // "items" leave the carried stacks; a sale counts the sell missions of what left.
+    void ParseFuelsHaveItem(const platform::JsonMap& request);
+    void ParseSellsHaveItem(const platform::JsonMap& request);
+    // "shelterFloor/procFactorySetItemRecipe": the worker's task starts on the recipe, and the
+    // recipe's materials leave the inventory.
+    void ParseProductItemStart(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request);
+    // "lobby/rewardRandomEvent": its "rewardGold".
+    void ParseRandomEvent(const TovikJson::JsonObjectCollection& answer);
+    // "character/updateName": the request's "name".
+    void ParseChangeName(const platform::JsonMap& request);
+    // "character/desireReset": the wish of "srl" is cleared.
+    void ParseDesireReset(const platform::JsonMap& request);
+    // "shelterFloor/procExpUp": experience, HP, RP and the task start from "character".
+    void ParseUpdateExp(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request);
+    // "character/lvUpByGold": an "exp" equal to the citizen's is a failed attempt (counted);
+    // otherwise the experience, and HP and RP at their new maxima.
+    void ParseGoldLevelUpData(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request);
+    // "character/skinChange": the looks "character" holds.
+    void ParseCustomizeCharacter(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request);
+
+    // The device's lock list ("LockCitizens": {"citizens": [serials]}); a serial is in it at most
+    // once. A stored text that does not read is a warning and counts as no list.
+    bool isLockCitizen(std::int32_t srl) const;
+    void LockCitizen(std::int32_t srl);
+    void UnLockCitizen(std::int32_t srl);
 
     // The effects of one ability value (m_iValue).
     struct AbilityConData {
@@ -392,6 +474,7 @@ public:
     std::vector<FaceData> m_lFaceDataList;
     std::vector<std::string> m_lFirstNameList;
     std::vector<std::string> m_lLastNameList;
+    std::int32_t m_iRandomEventGold = 0;  // "rewardGold" of the last random lobby event
 
 private:
     friend class SingleInstance<CharacterManager>;

@@ -17,10 +17,6 @@
 
 namespace {
 
-constexpr std::int32_t kTypeSuit = 2;
-constexpr std::int32_t kTypeMask = 3;
-constexpr std::int32_t kTypeBot = 4;
-
 std::int32_t Constant(std::string_view name) { return GlobalManager::GetInst().GetConstValue_Int(name); }
 
 // Base ability plus the field of each worn suit's and mask's row.
@@ -30,9 +26,9 @@ std::int32_t WithEquipment(const CharacterManager::CharacterOwn& own, std::int32
     std::int32_t value = base;
     for (const auto& item : own.m_lEquipItem) {
         if (!item->tableData) continue;
-        if (item->tableData->m_iType == kTypeSuit) {
+        if (item->tableData->m_iType == ItemManager::kTypeSuit) {
             if (const auto* suit = items.GetSuitItemDataByItemId(item->m_iSrl)) value += suit->*suitField;
-        } else if (item->tableData->m_iType == kTypeMask) {
+        } else if (item->tableData->m_iType == ItemManager::kTypeMask) {
             if (const auto* mask = items.GetMaskItemDataByItemId(item->m_iSrl)) value += mask->*maskField;
         }
     }
@@ -48,7 +44,7 @@ std::vector<BotAttack> WornBots(const CharacterManager::CharacterOwn& own) {
     const ItemManager& items = ItemManager::GetInst();
     std::vector<BotAttack> bots;
     for (const auto& item : own.m_lEquipItem) {
-        if (!item->tableData || item->tableData->m_iType != kTypeBot) continue;
+        if (!item->tableData || item->tableData->m_iType != ItemManager::kTypeBot) continue;
         const ItemManager::ItemBotData* bot = items.GetBotItemDataByItemId(item->m_iSrl);
         if (!bot || bot->m_fAttackDelay <= 0) continue;
         bots.push_back({static_cast<float>(items.GetBotDamage(item->m_iSrl, item->tableData.get(), bot)), bot->m_fAttackDelay});

@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr std::int32_t kTypeSuit = 2;
-constexpr std::int32_t kTypeMask = 3;
-constexpr std::int32_t kTypeBot = 4;
-
 // S(L) = L x (rarity + grade level) + L x (L + 1) / 2.
 std::int64_t CurveSum(std::int64_t level, std::int64_t grade, std::int64_t gradeLevel) {
     return level * (grade + gradeLevel) + level * (level + 1) / 2;
@@ -93,13 +89,13 @@ std::int32_t ItemManager::Item::GetGoldForMaterial() const {
 std::int32_t ItemManager::Item::GetRP() const {
     if (!tableData) return 0;
     const ItemManager& items = ItemManager::GetInst();
-    if (tableData->m_iType == kTypeSuit) return items.GetSuitStat(m_iSrl, tableData.get()).rp;
-    if (tableData->m_iType == kTypeMask) return items.GetMaskStat(m_iSrl, tableData.get()).rp;
+    if (tableData->m_iType == ItemManager::kTypeSuit) return items.GetSuitStat(m_iSrl, tableData.get()).rp;
+    if (tableData->m_iType == ItemManager::kTypeMask) return items.GetMaskStat(m_iSrl, tableData.get()).rp;
     return 0;
 }
 
 float ItemManager::Item::GetDPS() const {
-    if (!tableData || tableData->m_iType != kTypeBot) return 0;
+    if (!tableData || tableData->m_iType != ItemManager::kTypeBot) return 0;
     const ItemManager& items = ItemManager::GetInst();
     const ItemBotData* bot = items.GetBotItemDataByItemId(m_iSrl);
     if (!bot || bot->m_fAttackDelay <= 0) return 0;
@@ -255,7 +251,7 @@ std::optional<ItemManager::AbilityDesc> ItemManager::GetAbilityDesc(std::int64_t
     if (!row) return std::nullopt;
     const LanguageManager& texts = LanguageManager::GetInst();
     AbilityDesc desc;
-    if (row->m_iType == kTypeBot) {
+    if (row->m_iType == ItemManager::kTypeBot) {
         const ItemBotData* bot = GetBotItemDataByItemId(row->m_iId);
         const std::int32_t damage = GetBotDamage(srl, row.get(), bot);
         if (damage != 0) desc.emplace_back(texts.GetText("ATTACK_DAMAGE"), std::to_string(damage));
@@ -263,8 +259,8 @@ std::optional<ItemManager::AbilityDesc> ItemManager::GetAbilityDesc(std::int64_t
         if (bot && bot->m_fDetectRagne != 0) desc.emplace_back(texts.GetText("DETECT_RANGE"), FloatText(bot->m_fDetectRagne));
         const std::string missile = bot ? MissileManager::Instance().GetMissileEffectDesc(bot->m_iMissileId) : std::string();
         if (!missile.empty()) desc.emplace_back(texts.GetText("MISSILE_FEATURE_FEATURE") + "\n", missile);
-    } else if (row->m_iType == kTypeSuit || row->m_iType == kTypeMask) {
-        const ItemStat stat = row->m_iType == kTypeSuit ? GetSuitStat(srl, row.get()) : GetMaskStat(srl, row.get());
+    } else if (row->m_iType == ItemManager::kTypeSuit || row->m_iType == ItemManager::kTypeMask) {
+        const ItemStat stat = row->m_iType == ItemManager::kTypeSuit ? GetSuitStat(srl, row.get()) : GetMaskStat(srl, row.get());
         const std::pair<const char*, std::int32_t> lines[] = {
             {"Str", stat.str}, {"Con", stat.con}, {"Dex", stat.dex}, {"Luck", stat.luck}, {"Rp", stat.rp}};
         for (const auto& [label, value] : lines)

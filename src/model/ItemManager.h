@@ -177,6 +177,12 @@ public:
     // (label, value) lines of an item's abilities.
     using AbilityDesc = std::vector<std::pair<std::string, std::string>>;
 
+    // Item types (ItemData::m_iType).
+    static constexpr std::int32_t kTypeMaterial = 1;
+    static constexpr std::int32_t kTypeSuit = 2;
+    static constexpr std::int32_t kTypeMask = 3;
+    static constexpr std::int32_t kTypeBot = 4;
+
     // ---- The serial ----
     static constexpr std::int64_t kSerialIdBase = 10000;
     static std::int64_t GetExpOfSerial(std::int64_t srl) { return srl < kSerialIdBase ? 0 : srl / kSerialIdBase; }

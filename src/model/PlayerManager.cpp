@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "model/SocialManager.h"
 #include "platform/Invariant.h"
 #include "platform/JsonList.h"
 
@@ -106,6 +107,12 @@ int PlayerManager::SumOverCitizens(std::int32_t (CharacterManager::*value)(const
 int PlayerManager::GetTotalAp() const { return SumOverCitizens(&CharacterManager::GetCharacterAp); }
 
 int PlayerManager::GetTotalDp() const { return SumOverCitizens(&CharacterManager::GetCharacterMaxDp); }
+
+void PlayerManager::ReportTotalScores() const {
+    SocialManager& social = SocialManager::GetInst();
+    social.ReportScore(GetTotalAp(), "Leaderboard_3");
+    social.ReportScore(GetTotalDp(), "Leaderboard_4");
+}
 
 void PlayerManager::SetCureList(const TovikJson::JsonObjectCollection& cureCounts) {
     for (const TovikJson::JsonNode& member : cureCounts) {

@@ -63,6 +63,8 @@ public:
     // the leaderboards "Leaderboard_3" and "Leaderboard_4").
     int GetTotalAp() const;
     int GetTotalDp() const;
+    // Reports them to those leaderboards (when signed in to the game services).
+    void ReportTotalScores() const;
 
     // "getClientSync": the required client version and the bundle version to download, each the
     // larger of its plain and its minimum value. False, with an error line and nothing changed,

@@ -1,6 +1,7 @@
 #include "model/PublicFunction.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/LanguageManager.h"
 #include "engine/GameObject.h"
@@ -47,6 +48,12 @@ engine::UiLabel* ChildLabel(engine::GameObject* widget, std::string_view name) {
     return child ? child->GetComponent<engine::UiLabel>() : nullptr;
 }
 
+// A count changed by an amount, held within 32 bits.
+std::int32_t Offset(std::int32_t count, std::int64_t change) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(count + change, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 }  // namespace
 
 // ---- Serials and stacks ----
@@ -58,7 +65,7 @@ std::int32_t PublicFunction::GetItemId(std::int64_t srlOrId) {
 void PublicFunction::AddItem(ItemManager::ItemList& list, std::int64_t srl, std::int32_t count) {
     for (const auto& stack : list) {
         if (stack->m_iSrl == srl) {
-            stack->m_iCount += count;
+            stack->m_iCount = Offset(stack->m_iCount, count);
             return;
         }
     }
@@ -68,7 +75,7 @@ void PublicFunction::AddItem(ItemManager::ItemList& list, std::int64_t srl, std:
 void PublicFunction::RemoveItem(ItemManager::ItemList& list, std::int64_t srl, std::int32_t count) {
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& stack) { return stack->m_iSrl == srl; });
     if (it == list.end()) return;
-    (*it)->m_iCount -= count;
+    (*it)->m_iCount = Offset((*it)->m_iCount, -static_cast<std::int64_t>(count));
     if ((*it)->m_iCount <= 0) list.erase(it);
 }
 

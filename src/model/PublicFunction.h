@@ -25,7 +25,8 @@ public:
     // ---- Serials and stacks ----
     // The value itself below 10000, else the value mod 10000.
     static std::int32_t GetItemId(std::int64_t srlOrId);
-    // Adds count to the first stack of that serial, or appends a new stack.
+    // Adds count to the first stack of that serial, or appends a new stack. Counts are held within
+    // 32 bits (an overflowing sum stops at the limit).
     static void AddItem(ItemManager::ItemList& list, std::int64_t srl, std::int32_t count);
     // Takes count from the first stack of that serial, dropping it at 0 or below; nothing when no
     // stack has the serial.

@@ -12,7 +12,7 @@
 #include "model/InventoryManager.h"
 #include "model/MissionManager.h"
 #include "model/PlayerManager.h"
-#include "model/SocialManager.h"
+#include "model/SceneTransManager.h"
 
 namespace {
 
@@ -37,11 +37,6 @@ std::optional<SlotOf> FindSlot(const RoomManager::FloorList& floors, std::int32_
         for (const auto& [slot, citizen] : floor->m_dWorkSlotList)
             if (citizen && citizen->m_iId == characterSrl) return SlotOf{floor, slot};
     return std::nullopt;
-}
-
-std::shared_ptr<CharacterManager::CharacterOwn> FindCitizen(const PlayerManager::CharacterList& list, std::int32_t srl) {
-    const auto* found = FirstOf(list, [&](const auto& own) { return own->m_iId == srl; });
-    return found ? *found : nullptr;
 }
 
 }  // namespace
@@ -102,7 +97,7 @@ const RoomManager::FloorUnlockCondition* RoomManager::GetFloorUnlockCondition(st
 }
 
 std::shared_ptr<RoomManager::RoomFloorData> RoomManager::GetIsCharacterFloorData(std::int32_t characterSrl) const {
-    const auto slot = FindSlot(ShownFloors(), characterSrl);
+    const auto slot = FindSlot(SceneTransManager::GetInst().GetRoomFloorDataList(), characterSrl);
     return slot ? slot->floor : nullptr;
 }
 
@@ -140,7 +135,7 @@ std::int32_t RoomManager::GetFloorUnlockCount(std::int32_t roomId) const {
 
 std::int32_t RoomManager::GetRandomFloor() const {
     std::vector<std::int32_t> floors;
-    for (const auto& floor : ShownFloors())
+    for (const auto& floor : SceneTransManager::GetInst().GetRoomFloorDataList())
         if (!floor->m_isLock && floor->m_iNowFloor != 1) floors.push_back(floor->m_iNowFloor);
     if (floors.empty()) return 0;
     return floors[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(floors.size())))];
@@ -278,8 +273,9 @@ void RoomManager::ParseUpgradeFloorData(const TovikJson::JsonObjectCollection& a
         return;
     }
     floor->m_iLevel = *level;
-    // The lobby's carried gate HP follows with the scene-change work.
-    PlayerManager::GetInst().m_iGateHP = GetGateHp();
+    const std::int32_t gateHp = GetGateHp();
+    PlayerManager::GetInst().m_iGateHP = gateHp;
+    SceneTransManager::GetInst().SetGateHp(gateHp);
     MissionManager& missions = MissionManager::GetInst();
     missions.IncreaseActiveMissionData(MissionManager::MissionType::SpecificStructure, floor->m_iShelterRoomId, 1, 0);
     missions.IncreaseActiveMissionData(MissionManager::MissionType::TotalStructure, 0, 1, 0);
@@ -303,9 +299,9 @@ void RoomManager::ParseFloorSlotEntry(const TovikJson::JsonObjectCollection& ans
     PlayerManager& player = PlayerManager::GetInst();
     std::shared_ptr<CharacterManager::CharacterOwn> citizen;
     if (type == kTypeLiving || type == kTypeGold || type == kTypeGate || type == kTypeFactory) {
-        citizen = FindCitizen(player.m_lCharacterList, *srl);
+        citizen = CharacterManager::FindCharacter(player.m_lCharacterList, *srl);
     } else if (type == kTypeCure) {
-        citizen = FindCitizen(player.m_lWaitCharacterList, *srl);
+        citizen = CharacterManager::FindCharacter(player.m_lWaitCharacterList, *srl);
     }
     if (!citizen) return;
     // One slot a citizen: it leaves any slot it held, and whoever held this slot stops.
@@ -327,7 +323,7 @@ void RoomManager::ParseFloorSlotExit(const TovikJson::JsonObjectCollection& answ
     const platform::JsonMap ret = JsonRead::MapOf(answer);
     if (const auto onCharacter = JsonRead::Map(ret, "onCharacter")) {
         const auto srl = JsonRead::Int(request, "characterSrl");
-        if (const auto citizen = srl ? FindCitizen(player.m_lCharacterList, *srl) : nullptr) {
+        if (const auto citizen = srl ? CharacterManager::FindCharacter(player.m_lCharacterList, *srl) : nullptr) {
             if (const auto startTs = JsonRead::Int(*onCharacter, "shelterRoomTaskStartTs")) citizen->m_iSlotStartTime = *startTs;
             const auto floor = GetIsCharacterFloorData(citizen->m_iId);
             const RoomsData* room = floor ? GetRoomData(floor->m_iShelterRoomId) : nullptr;
@@ -345,7 +341,5 @@ void RoomManager::ParseFloorSlotExit(const TovikJson::JsonObjectCollection& answ
         if (it != inside.end()) inside.erase(it);
         if (const auto slot = FindSlot(m_lRoomFloorData, *removed)) slot->floor->m_dWorkSlotList.erase(slot->slot);
     }
-    SocialManager& social = SocialManager::GetInst();
-    social.ReportScore(player.GetTotalAp(), "Leaderboard_3");
-    social.ReportScore(player.GetTotalDp(), "Leaderboard_4");
+    player.ReportTotalScores();
 }

@@ -6,8 +6,9 @@
 //
 // The rules answer what the shelter produces, houses and needs; the answer parsers of the floor
 // requests change the floors, the work slots and the citizens in them, and the gate's HP
-// (PlayerManager::m_iGateHP). What they ask of the lobby and of the sound service they find through
-// SceneHost and SoundHost.
+// (PlayerManager::m_iGateHP and the lobby's carried gate HP). The floors the lobby shows are the
+// carried ones of SceneTransManager (in the own view, these same floor objects). What they ask of
+// the lobby and of the sound service they find through SceneHost and SoundHost.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -125,7 +126,7 @@ public:
     std::shared_ptr<RoomFloorData> GetRoomFloorData(std::int32_t floorId) const;
     std::shared_ptr<RoomFloorData> GetRoomFloorDataByFloor(std::int32_t nowFloor) const;
     const FloorUnlockCondition* GetFloorUnlockCondition(std::int32_t conditionId) const;
-    // The floor of the lobby's shown floors whose work slots hold that citizen.
+    // The floor of the lobby's carried floors whose work slots hold that citizen.
     std::shared_ptr<RoomFloorData> GetIsCharacterFloorData(std::int32_t characterSrl) const;
     // The lobby's view of the first gate floor, or null (no gate, or no lobby).
     engine::Component* GetGateRoom() const;
@@ -137,8 +138,8 @@ public:
     std::int32_t GetCitizenMaxCount() const;
     // Unlocked floors of that room; of every room for 0.
     std::int32_t GetFloorUnlockCount(std::int32_t roomId) const;
-    // The floor number of an unlocked floor other than floor 1 drawn uniformly; 0 when there is
-    // none.
+    // The floor number of an unlocked floor of the lobby's carried floors other than floor 1, drawn
+    // uniformly; 0 when there is none.
     std::int32_t GetRandomFloor() const;
     // Some unlocked floor produces gold.
     bool isCreateRoomCheck() const;
@@ -184,10 +185,6 @@ public:
     std::vector<CreateGoldData> m_lCreateGoldDataList;
 
 private:
-    // The floors the lobby shows. In the player's own view those are this manager's floors; the
-    // scene-change work (SceneTransManager's carried floor list) takes its place here.
-    const FloorList& ShownFloors() const { return m_lRoomFloorData; }
-
     friend class SingleInstance<RoomManager>;
     RoomManager() = default;
 };

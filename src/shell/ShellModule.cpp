@@ -2,6 +2,7 @@
 
 #include "data/SubUtill.h"
 #include "engine/Log.h"
+#include "model/ModelRequests.h"
 #include "model/PlayerManager.h"
 #include "model/SceneTransManager.h"
 #include "platform/Services.h"
@@ -16,6 +17,7 @@
 #include "shell/UI_FeedbackPanel.h"
 #include "shell/UI_Langauge.h"
 #include "shell/UI_OkCancel.h"
+#include "shell/WebServer.h"
 
 namespace {
 
@@ -63,6 +65,9 @@ void ShellModule::Register() {
     RegisterConfirmations();
     AdManager::Register();
     SceneTransManager::SetSceneLoader(&AutoFade::LoadLevel);
+    ModelRequests::SetSender([](std::string api, platform::JsonMap body) {
+        WebServer::Instance()->StartWebRequest(std::move(api), std::move(body), false, WebServer::Type::Play);
+    });
     UI_Langauge::RegisterTemplateTypes();
     TextMeshOutLine::RegisterTemplateType();
     SetObjectValue::RegisterTemplateType();

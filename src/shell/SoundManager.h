@@ -6,6 +6,8 @@
 // asset folder, read once when the object is made; missing ones are one warning then and play
 // nothing.
 //
+// It is the floor answers' sound service (RoomManager::SoundHost), found by its object's name.
+//
 // While an ad shows, OffAllSound silences everything at run time only: the stored settings stay as
 // the player set them, so an ad (or a crash during one) never loses the player's choice.
 #include <array>
@@ -16,8 +18,9 @@
 
 #include "data/KeptInstance.h"
 #include "engine/AudioSource.h"
+#include "model/RoomManager.h"
 
-class SoundManager : public KeptInstance<SoundManager> {
+class SoundManager : public KeptInstance<SoundManager>, public RoomManager::SoundHost {
 public:
     static constexpr std::string_view kObjectName = "SoundManager";
     static constexpr std::size_t kSourceCount = 6;
@@ -33,7 +36,7 @@ public:
     // source already plays it (it is never restarted) or when the source's setting is off.
     void Play(std::string_view name, int source, bool loop);
     // With effects on, the clip once on source 4 at its volume, mixed over what plays there.
-    void PlayShot(std::string_view name);
+    void PlayShot(std::string_view name) override;
     // Stops every source playing that clip.
     void Stop(std::string_view name);
     // With effects on, and unless the caller's source already plays that clip: the clip and loop

@@ -7,6 +7,7 @@
 #include "data/SubUtill.h"
 #include "model/CharacterManager.h"
 #include "model/MapManager.h"
+#include "model/OwnShelterView.h"
 #include "model/PlayerManager.h"
 #include "model/RoomManager.h"
 
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         SampleBundleFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(LoadAll());
+        ShowOwnShelter();
     }
     static CharacterManager& rules() { return CharacterManager::GetInst(); }
     static std::string Text(const char* key) { return LanguageManager::GetInst().GetText(key); }

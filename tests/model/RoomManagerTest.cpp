@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/SampleBundleFixture.h"
+#include "model/AnswerText.h"
 #include "data/json/JsonTextParser.h"
 #include "engine/Config.h"
 #include "engine/GameObject.h"
@@ -10,8 +11,11 @@
 #include "model/BonusEventManager.h"
 #include "model/InventoryManager.h"
 #include "model/MissionManager.h"
+#include "model/OwnShelterView.h"
 #include "model/PlayerManager.h"
 #include "model/RoomManager.h"
+#include "model/SceneTransManager.h"
+#include "model/SignedInGames.h"
 #include "platform/Services.h"
 
 namespace {
@@ -37,14 +41,6 @@ public:
     std::vector<std::int32_t> asked;
 };
 
-std::shared_ptr<TovikJson::JsonObjectCollection> Answer(const std::string& text) {
-    auto object = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>(TovikJson::JsonTextParser().Parse(text));
-    EXPECT_TRUE(object) << text;
-    return object;
-}
-
-platform::JsonMap Request(const std::string& text) { return Answer(text)->GetValue().AsMap(); }
-
 // Sample floors: 1 gate (room 1), 2 gold room (room 2: job 1, production by Con), 3 cure room,
 // 4 living room (needs 2 citizens of job 1), 5 workshop (needs item 102), 6 train (needs both).
 class Shelter : public SampleBundleFixture {
@@ -52,6 +48,8 @@ protected:
     void SetUp() override {
         SampleBundleFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(LoadAll());
+        ShowOwnShelter();
+        m_warnings.clear();  // no lobby scene to load
     }
     void TearDown() override {
         engine::Config::Clear();
@@ -72,13 +70,6 @@ protected:
         own->m_pData->m_iCon = own->m_pData->m_iDex = own->m_pData->m_iStr = own->m_pData->m_iLuck = 1;
         (list ? *list : player().m_lCharacterList).push_back(own);
         return own;
-    }
-    static void SignInToGameServices() {
-        engine::Config::Set("gameservices.id.Leaderboard_3", "board3");
-        engine::Config::Set("gameservices.id.Leaderboard_4", "board4");
-        platform::Services::Games().SignIn([](bool, const std::string&) {});
-        platform::Services::Pump(0.05f);
-        platform::Services::Games().ClearCalls();
     }
 };
 
@@ -191,6 +182,7 @@ TEST_F(Shelter, UpgradesRecomputeTheGateHpAndCountMissions) {
     EXPECT_EQ(Floor(1)->m_iLevel, 2);
     EXPECT_TRUE(rooms().IsRoomMaxLevel(*Floor(1)));
     EXPECT_EQ(player().m_iGateHP, 200 + 20);
+    EXPECT_EQ(SceneTransManager::GetInst().GetGateHp(), 200 + 20) << "the lobby's carried gate HP too";
     EXPECT_EQ(gate->m_iProgress, 1);
     EXPECT_EQ(other->m_iProgress, 0);
     EXPECT_EQ(total->m_iProgress, 1);
@@ -296,4 +288,25 @@ TEST_F(Shelter, RandomFloorAndGateRoom) {
     auto* lobby = engine::GameObject::Create("SceneController")->AddComponent<FakeLobby>();
     EXPECT_EQ(rooms().GetGateRoom(), lobby);
     EXPECT_EQ(lobby->asked, std::vector<std::int32_t>{1});
+}
+
+TEST_F(Shelter, TheLobbysFloorsAreTheCarriedOnes) {
+    // A raid shows another shelter: records of its own made from the same floors.
+    SceneTransManager::FloorList target;
+    for (const auto& floor : rooms().m_lOriginalRoomFloorData) {
+        auto copy = std::make_shared<RoomManager::RoomFloorData>(*floor);
+        copy->m_dWorkSlotList.clear();
+        target.push_back(copy);
+    }
+    PlayerManager::CharacterList targetCitizens;
+    target[3]->m_isLock = false;
+    target[3]->m_dWorkSlotList[1] = Citizen(31, 0, CharacterManager::kGradeCitizen, &targetCitizens);
+    Unlock({2});
+    Floor(2)->m_dWorkSlotList[1] = Citizen(32);
+    SceneTransManager::GetInst().GoToLobbyScene(SceneTransManager::ViewPoint::eAttackerView, target, targetCitizens, nullptr, 50);
+
+    EXPECT_EQ(rooms().GetIsCharacterFloorData(31), target[3]);
+    EXPECT_EQ(rooms().GetIsCharacterFloorData(32), nullptr) << "the own shelter is not shown";
+    engine::Random::Seed(3);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(rooms().GetRandomFloor(), target[3]->m_iNowFloor);
 }

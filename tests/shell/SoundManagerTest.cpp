@@ -1,6 +1,6 @@
 // Music and effects by clip name on the silent back end: never restarting a clip that plays, the
 // two stored switches, the run-time mute of an ad (which leaves the stored switches alone), the
-// volume rule, the callers' own sources and the button's click sound.
+// volume rule, the callers' own sources, the button's click sound and the floor answers' sounds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include "engine/Settings.h"
 #include "engine/UiButton.h"
 #include "engine/UiWidget.h"
+#include "model/RoomManager.h"
 #include "shell/SoundManager.h"
 #include "shell/UiButton.h"
 #include "support/TempFolder.h"
@@ -31,7 +32,7 @@ protected:
         EngineFixture::SetUp();
         engine::Settings::Open(m_dir / "settings.json");
         std::filesystem::create_directories(m_dir / "assets/Sounds");
-        for (const char* name : {"dh_main", "battle", "explore", "dh_footstep", "a1"})
+        for (const char* name : {"dh_main", "battle", "explore", "dh_footstep", "a1", "etc-sound0005"})
             TempFolder::WriteAll(m_dir / ("assets/Sounds/" + std::string(name) + ".wav"), SilentWav(10));
         TempFolder::WriteAll(m_dir / "assets/Sounds/dh_button.wav", SilentWav(0.1f));
         engine::Resources::SetRoot(m_dir / "assets");
@@ -183,4 +184,15 @@ TEST_F(SoundManagerTest, ACallersSourceKeepsItsVolumeAndAButtonClickPlaysItsSoun
     button->SetEnabled(false);
     click->OnPointerClick();
     EXPECT_EQ(Took(), Calls({"play dh_button"})) << "a disabled button takes no click";
+}
+
+TEST_F(SoundManagerTest, TheFloorAnswersFindItAsTheirSoundService) {
+    const engine::GameObject* object = engine::GameObject::Find(RoomManager::kSoundObjectName);
+    ASSERT_NE(object, nullptr);
+    RoomManager::SoundHost* host = object->GetComponent<RoomManager::SoundHost>();
+    ASSERT_EQ(host, sound);
+    host->PlayShot(RoomManager::kCureSound);
+    engine::Settings::SetInt(SoundManager::kEffectSetting, 0);
+    host->PlayShot(RoomManager::kCureSound);
+    EXPECT_EQ(Took(), Calls({"play etc-sound0005"})) << "as an effect, under its switch";
 }
