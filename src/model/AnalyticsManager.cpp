@@ -22,6 +22,12 @@ void AnalyticsManager::RetentionCitizenRemove(const std::string& level, const st
     Retention("BanishCitizen", "Level_" + level + ",Grade_" + grade);
 }
 
+void AnalyticsManager::RetentionRubySpend(const std::string& type) { Retention("SpendCube", "Type_" + type); }
+
+void AnalyticsManager::RetentionAutoExploreGiveUp(int themaId) {
+    Retention("AutoExploreGiveUp", "ThemaId" + std::to_string(themaId));
+}
+
 void AnalyticsManager::RetentionCollectionEventShowAD(const std::string& eventSrl) {
     Retention("CollectionEventShowAD", eventSrl);
 }

@@ -24,6 +24,10 @@ public:
     void RetentionCitizenGet(const std::string& type, int rareType);
     // "BanishCitizen": "Level_" + level + ",Grade_" + grade.
     void RetentionCitizenRemove(const std::string& level, const std::string& grade);
+    // "SpendCube": "Type_" + what the ruby paid for.
+    void RetentionRubySpend(const std::string& type);
+    // "AutoExploreGiveUp": "ThemaId" + the theme id.
+    void RetentionAutoExploreGiveUp(int themaId);
     // "CollectionEventShowAD": the event serial as given.
     void RetentionCollectionEventShowAD(const std::string& eventSrl);
 

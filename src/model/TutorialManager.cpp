@@ -59,6 +59,8 @@ void TutorialManager::SetEnable(bool enable) {
     m_cDelayNextStepCorutine = {};
 }
 
+void TutorialManager::StartTutorial() { SetEnable(true); }
+
 void TutorialManager::AdvanceAt(int step) {
     if (m_isEnable && m_iNowStep == step) NextStep();
 }

@@ -38,6 +38,8 @@ public:
     // The tutorial runs from its first step, or stops (the delayed step with it). Building and
     // undoing the sandbox of state comes with the tutorial's own screens.
     void SetEnable(bool enable);
+    // Starts the scripted tutorial: it runs from its first step (the tutorial offer's OK).
+    void StartTutorial();
 
     // When the tutorial runs at that step, advances it (OK of any message at step 2900 does).
     void AdvanceAt(int step);

@@ -3,6 +3,7 @@
 #include "data/GameState.h"
 #include "engine/ExceptionReport.h"
 #include "engine/Log.h"
+#include "platform/Invariant.h"
 
 namespace {
 
@@ -39,6 +40,24 @@ void DialogActions::Run(const Buttons* buttons, Button button, const Data& data,
     // Copied: the action may register states or reopen its dialog.
     const Action run = *action;
     engine::ExceptionReport::Guard("the action of " + name, [&] { run(data); });
+}
+
+std::optional<std::string> DialogActions::Text(const Data& data, std::string_view key) {
+    const TovikJson::JsonNode node = data ? (*data)[key] : nullptr;
+    if (!node) return std::nullopt;
+    const platform::JsonValue& value = node->GetValue();
+    if (value.IsNull() || value.IsMap() || value.IsList()) return std::nullopt;
+    return value.Text();
+}
+
+std::optional<std::int32_t> DialogActions::Int32(const Data& data, std::string_view key) {
+    const std::optional<std::string> text = Text(data, key);
+    return text ? platform::Invariant::ParseInt32(*text) : std::nullopt;
+}
+
+std::optional<std::int64_t> DialogActions::Int64(const Data& data, std::string_view key) {
+    const std::optional<std::string> text = Text(data, key);
+    return text ? platform::Invariant::ParseInt64(*text) : std::nullopt;
 }
 
 void DialogActions::Clear() { Table().clear(); }

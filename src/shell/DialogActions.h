@@ -9,10 +9,13 @@
 //
 // The state types are the dialogs' own enums (UI_Ok::State, UI_OkCancel::State, ...), so the same
 // number of two dialogs are two entries. Registering a state again replaces its actions.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <utility>
 
@@ -41,6 +44,12 @@ public:
     static const Buttons* Find(State state) {
         return Get(std::type_index(typeid(State)), static_cast<int>(state));
     }
+
+    // A member of the data read as the actions read it: its value's text, or that text as an integer
+    // in the invariant culture. None when there is no data, no such member, or no such value.
+    static std::optional<std::string> Text(const Data& data, std::string_view key);
+    static std::optional<std::int32_t> Int32(const Data& data, std::string_view key);
+    static std::optional<std::int64_t> Int64(const Data& data, std::string_view key);
 
     // Runs the button's action of the state: OK, Cancel, or the back key (which falls back to
     // Cancel). An action that throws is reported through the engine's exception guard.

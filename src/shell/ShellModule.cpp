@@ -1,10 +1,13 @@
 #include "shell/ShellModule.h"
 
+#include "data/SceneController.h"
 #include "data/SubUtill.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 #include "model/ModelRequests.h"
 #include "model/PlayerManager.h"
 #include "model/SceneTransManager.h"
+#include "platform/ServiceKeys.h"
 #include "platform/Services.h"
 #include "shell/AdManager.h"
 #include "shell/AutoFade.h"
@@ -21,6 +24,10 @@
 
 namespace {
 
+// The stored server time from which the lobby asks the review question again (0: not asked yet).
+constexpr std::string_view kShowEnjoyPopupTime = "ShowEnjoyPopupTime";
+constexpr std::int32_t kEnjoyAgainAfter = 86400;
+
 // The dialog host of the lobby, when the lobby is the current scene.
 UI_FeedbackPanel* LobbyHost() {
     if (!DialogParts::CurrentSceneIs(SceneDialogHost::Scene::Lobby)) return nullptr;
@@ -28,15 +35,22 @@ UI_FeedbackPanel* LobbyHost() {
     return driver ? driver->FeedBackPanel() : nullptr;
 }
 
+// Opens a web page in the device's browser; an address that is not set gives a warning.
+void OpenPage(const std::string& url, const char* what) {
+    if (!platform::Services::Web().OpenUrl(url))
+        engine::Log::Warning(std::string(what) + " cannot be opened: no web address is set");
+}
+
+void OpenStorePage() { OpenPage(SubUtill::GetGameMarketLink(), "the store page"); }
+
+void LoadLoginScene() { AutoFade::LoadLevel("LoginScene"); }
+
 void RegisterMessages() {
     using State = UI_Ok::State;
     DialogActions::Register(State::Normal, {.ok = [](const auto&) {}});
     DialogActions::Register(State::GameExit, {.ok = [](const auto&) { SubUtill::Quit(); }});
-    DialogActions::Register(State::ReStart, {.ok = [](const auto&) { AutoFade::LoadLevel("LoginScene"); }});
-    DialogActions::Register(State::Update, {.ok = [](const auto&) {
-                                if (!platform::Services::Web().OpenUrl(SubUtill::GetGameMarketLink()))
-                                    engine::Log::Warning("the store page cannot be opened: no web address is set");
-                            }});
+    DialogActions::Register(State::ReStart, {.ok = [](const auto&) { LoadLoginScene(); }});
+    DialogActions::Register(State::Update, {.ok = [](const auto&) { OpenStorePage(); }});
     DialogActions::Register(State::UnlockOccupation, {.ok = [](const auto&) {
                                 UI_FeedbackPanel* host = LobbyHost();
                                 if (host && PlayerManager::GetInst().m_isPvPMatch)
@@ -56,6 +70,29 @@ void RegisterConfirmations() {
                                                   .cancel = [](const auto& data) { UI_OkCancel::RetryCancel(data); }});
     // Nothing opens it; it only closes.
     DialogActions::Register(State::MissionChangeFree, {.ok = [](const auto&) {}});
+    DialogActions::Register(State::Exit, {.ok = [](const auto&) { SubUtill::Quit(); }});
+    DialogActions::Register(State::ReStart, {.ok = [](const auto&) { LoadLoginScene(); }});
+    DialogActions::Register(State::GuestLoginWarning, {.ok = [](const auto&) {
+                                if (auto* login = SceneController::Find<UI_OkCancel::LoginHost>()) {
+                                    login->HideSelectLoginTypePanel();
+                                    login->GuestLogin();
+                                }
+                            }});
+    // The review question: OK asks for the review, Cancel asks again a day later (once: the lobby
+    // stores -1 when it asks the second time).
+    DialogActions::Register(State::Enjoy, {.ok = [](const auto&) {
+                                if (SceneDialogHost* lobby = SceneDialogHost::Find({SceneDialogHost::Scene::Lobby}))
+                                    lobby->OpenOkCancelPanel(DialogParts::Text("REVIEW_OK"), State::Review, true, nullptr);
+                            },
+                                           .cancel = [](const auto&) {
+                                               if (engine::Settings::GetInt(kShowEnjoyPopupTime) == 0)
+                                                   engine::Settings::SetInt(kShowEnjoyPopupTime,
+                                                                            SubUtill::GetServerTime() + kEnjoyAgainAfter);
+                                           }});
+    DialogActions::Register(State::Review, {.ok = [](const auto&) { OpenStorePage(); }});
+    DialogActions::Register(State::Feedback, {.ok = [](const auto&) {
+                                OpenPage(platform::ServiceKeys::FeedbackPage(), "the feedback form");
+                            }});
 }
 
 }  // namespace

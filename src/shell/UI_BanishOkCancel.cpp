@@ -17,14 +17,18 @@ void UI_BanishOkCancel::Show(const std::string& text1, const std::string& text2,
     DialogParts::SetText(Owner(), "Label2", text2);
 }
 
-void UI_BanishOkCancel::ClosePanel() { DialogParts::Close(Owner()); }
-
-void UI_BanishOkCancel::OkBtn() {
-    ClosePanel();
-    DialogActions::Run(m_eState, DialogActions::Button::Ok, m_pJsonData);
+void UI_BanishOkCancel::ClosePanel() {
+    m_pJsonData.reset();
+    DialogParts::Close(Owner());
 }
 
-void UI_BanishOkCancel::CancelBtn() {
+void UI_BanishOkCancel::OkBtn() { Press(DialogActions::Button::Ok); }
+
+void UI_BanishOkCancel::CancelBtn() { Press(DialogActions::Button::Cancel); }
+
+void UI_BanishOkCancel::Press(DialogActions::Button button) {
+    const State state = m_eState;
+    const Data data = m_pJsonData;
     ClosePanel();
-    DialogActions::Run(m_eState, DialogActions::Button::Cancel, m_pJsonData);
+    DialogActions::Run(state, button, data);
 }

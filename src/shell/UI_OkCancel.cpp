@@ -69,7 +69,10 @@ void UI_OkCancel::ShowNow(const std::string& text, State state, bool isCaution, 
     DialogParts::SetText(Owner(), "OkBtn/Label", DialogParts::Text("OK"));
 }
 
-void UI_OkCancel::ClosePanel() { DialogParts::Close(Owner()); }
+void UI_OkCancel::ClosePanel() {
+    m_pJsonData.reset();
+    DialogParts::Close(Owner());
+}
 
 void UI_OkCancel::OkBtn() { Press(DialogActions::Button::Ok); }
 
@@ -78,8 +81,11 @@ void UI_OkCancel::CancelBtn() { Press(DialogActions::Button::Cancel); }
 void UI_OkCancel::BackKey() { Press(DialogActions::Button::Back); }
 
 void UI_OkCancel::Press(DialogActions::Button button) {
+    // The action may open the dialog again with a state and data of its own.
+    const State state = m_pState;
+    const Data data = m_pJsonData;
     ClosePanel();
-    DialogActions::Run(m_pState, button, m_pJsonData);
+    DialogActions::Run(state, button, data);
     OpenWaiting();
 }
 

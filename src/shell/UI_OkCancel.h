@@ -4,7 +4,8 @@
 // "CancelBtn". Its state decides what OK, Cancel and the back key do once the dialog has closed:
 // the actions registered for the state with DialogActions by the module that owns it (the back key
 // acts as Cancel unless the state says otherwise). The opener may attach a small JSON object that
-// the actions read.
+// the actions read; it goes when the dialog closes, so only the action of that press sees it (the
+// data can hold what the player typed, a password among it).
 //
 // Opening it while it is open replaces text, state and data, and the first confirmation is lost,
 // with one exception: while the retry dialog of a held server request (ReWebRequest) waits for its
@@ -74,6 +75,16 @@ public:
     };
     using Data = std::shared_ptr<TovikJson::JsonObjectCollection>;
 
+    // What OK of GuestLoginWarning asks of the login scene; LoginScene_Controller on
+    // "SceneController" implements it.
+    class LoginHost {
+    public:
+        virtual ~LoginHost() = default;
+        // Hides the login-type selection panel (m_pSelectLoginTypePanel).
+        virtual void HideSelectLoginTypePanel() = 0;
+        virtual void GuestLogin() = 0;
+    };
+
     // The path of the request whose retry, when cancelled, may end in the store-purchase message.
     static constexpr std::string_view kBuyMarketSaleApi = "lobby/buyMarketSale";
 
@@ -88,7 +99,8 @@ public:
     // "INAPP_PRODUCT_BUY_FAIL" (restart) when it was a store purchase, else quits.
     static void RetryOk();
     static void RetryCancel(const Data& data);
-    // Hides the dialog and the host's backdrop; state and data stay until the next Show.
+    // Hides the dialog and the host's backdrop and lets go of the data; the state stays until the
+    // next Show.
     void ClosePanel();
 
     // The retry dialog is open and not yet answered.

@@ -49,6 +49,17 @@ bool ToScene(std::string_view what, F&& call) {
     return true;
 }
 
+// The retry dialog's copy of a body: every member but a password ("pw" of the account requests).
+// The dialog's Cancel reads only the path and a sale id; OK resends the held request itself.
+platform::JsonValue RetryCopy(const platform::JsonValue& body) {
+    if (!body.IsMap()) return body;
+    platform::JsonMap copy;
+    for (const auto& [key, value] : body.AsMap()) {
+        if (key.View() != "pw") copy.Set(key, value);
+    }
+    return copy;
+}
+
 }  // namespace
 
 std::string WebServer::ServerBaseSetting() { return BaseSetting(kServerBaseSetting); }
@@ -300,7 +311,7 @@ bool WebServer::OpenRetryDialog() {
     } catch (const std::exception& e) {
         engine::Log::Error("the body of " + request.m_strApi + " cannot be written: " + e.what());
     }
-    data.Set("requestData", body ? *body : platform::JsonValue(platform::JsonMap()));
+    data.Set("requestData", body ? RetryCopy(*body) : platform::JsonValue(platform::JsonMap()));
     const auto dialogData = std::make_shared<TovikJson::JsonObjectCollection>(platform::JsonText(), data);
     return ToScene("OpenOkCancelPanel", [&](SceneDialogHost& scene) {
         scene.OpenOkCancelPanel(Text("WEB_SERVER_DELAY"), UI_OkCancel::State::ReWebRequest, true, dialogData);

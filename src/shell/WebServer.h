@@ -143,7 +143,8 @@ private:
     void DesposeWebRequest();
     void DisposeTransfer();
     void TimeOut();
-    // The retry dialog of the held request in the current scene; false when no driver is there.
+    // The retry dialog of the held request in the current scene, with the path and a copy of the
+    // body without its password as data; false when no driver is there.
     bool OpenRetryDialog();
     void RunRequestTask(bool isNewRequest);
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/LanguageManager.h"
@@ -131,9 +132,15 @@ protected:
     // A driver of that scene on a new "SceneController", with its dialog host under uiRoot (the
     // fixture's root when null).
     TestDriver* MakeScene(Scene scene, engine::GameObject* uiRoot = nullptr) {
+        return MakeDriver<TestDriver>(uiRoot, scene);
+    }
+    // The same with a driver of type D made from args.
+    template <class D, class... Args>
+    D* MakeDriver(engine::GameObject* uiRoot, Args&&... args) {
         UI_FeedbackPanel* host = UI_FeedbackPanel::Create(uiRoot ? uiRoot : root);
         EXPECT_NE(host, nullptr);
-        auto* driver = engine::GameObject::Create(SceneController::kObjectName)->AddComponent<TestDriver>(scene);
+        auto* driver =
+            engine::GameObject::Create(SceneController::kObjectName)->AddComponent<D>(std::forward<Args>(args)...);
         driver->SetFeedBackPanel(host);
         return driver;
     }

@@ -1,0 +1,7 @@
+#pragma once
+// What the side panels register at start: the actions of their confirmations (deleting the account
+// from the settings panel; changing a mission from the mission panel).
+class ServicesModule {
+public:
+    static void Register();
+};
