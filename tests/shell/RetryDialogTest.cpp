@@ -250,3 +250,26 @@ TEST_F(RetryDialogTest, ARetryThatFoundNoSceneOpensOnceADriverIsThere) {
     Frames(3);
     EXPECT_FALSE(IsOpen(lobby, "OkCancelBack")) << "an answered retry does not come back";
 }
+
+TEST_F(RetryDialogTest, TheRetryDialogKeepsNoPasswordOfTheHeldRequestWhichOkResendsWhole) {
+    AnswerRoutes::SetParser("user/changeAccount", [this](AnswerRoutes::Request& request) {
+        answers.push_back(request.m_strApi);
+    });
+    TestDriver* lobby = MakeScene(Scene::Lobby);
+    platform::JsonMap account;
+    account.Set("id", "keeper01");
+    account.Set("pw", "s3cret!");
+    TimeOut("user/changeAccount", account);
+    ASSERT_TRUE(ShowsRetry(lobby));
+    UI_OkCancel* dialog = Host(lobby).m_pOkCancelPanel;
+    ASSERT_NE(dialog->m_pJsonData, nullptr);
+    EXPECT_EQ(dialog->m_pJsonData->ToString(), R"({"api":"user/changeAccount","requestData":{"id":"keeper01"}})");
+
+    dialog->OkBtn();
+    ASSERT_TRUE(RunUntilAnswered(1));
+    EXPECT_EQ(dialog->m_pJsonData, nullptr);
+    const std::vector<stubserver::RecordedRequest> sent = m_server.Requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].body, R"({"id":"keeper01","pw":"s3cret!"})") << "the held request went out as it was queued";
+    for (const auto& line : logged) EXPECT_EQ(line.message.find("s3cret!"), std::string::npos) << line.message;
+}

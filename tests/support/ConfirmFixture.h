@@ -170,8 +170,7 @@ class ConfirmFixture : public dialogtest::DialogFixture {
 protected:
     void SetUp() override {
         DialogFixture::SetUp();
-        // Requests are read from the queue and never reach a server.
-        WebServer::Instance()->SetServerDomain("http://127.0.0.1:" + std::to_string(ClosedPort()));
+        NewServerClient();
         GlobalManager::GetInst().m_dGlobalMap.insert_or_assign(platform::JsonText("DEFAULT_MAX_HP"), "100");
     }
 
@@ -190,17 +189,30 @@ public:
         own->m_pData->m_iGrade = grade;
         PlayerManager::GetInst().m_lWaitCharacterList.push_back(own);
     }
+    // The request the server client holds as "path body" (empty: none), taken from it unsent: the
+    // client goes and a new one takes its place.
+    std::string TakeRequest() {
+        std::string sent;
+        if (WebServer* web = WebServer::Existing()) {
+            if (const WebServer::RequestData* now = web->NowRequestData()) {
+                sent = now->m_strApi + " " + WebServer::BodyText(now->m_dData);
+                EXPECT_TRUE(now->m_isShowLoading);
+                EXPECT_EQ(now->m_eType, WebServer::Type::Play);
+            }
+            EXPECT_EQ(web->QueuedCount(), 0u);
+            engine::GameObject::DestroyImmediate(web->Owner());
+        }
+        NewServerClient();
+        return sent;
+    }
+
     // The scene's loading panel is open.
     bool LoadingOpen() const {
         const TestDriver* driver = lobby ? static_cast<const TestDriver*>(lobby) : run ? static_cast<const TestDriver*>(run) : login;
         return IsOpen(driver, UI_FeedbackPanel::kLoadingPanel);
     }
-    FakeShop* OpenShop() {
-        return engine::GameObject::Create(MarketBuyer::kObjectName)->AddComponent<FakeShop>();
-    }
-    FakeTower* MakeTower() {
-        return engine::GameObject::Create(TowerRecords::kObjectName)->AddComponent<FakeTower>();
-    }
+    void OpenShop() { shop = engine::GameObject::Create(MarketBuyer::kObjectName)->AddComponent<FakeShop>(); }
+    void MakeTower() { tower = engine::GameObject::Create(TowerRecords::kObjectName)->AddComponent<FakeTower>(); }
 
     // Opens the dialog in the case's scene, presses, and compares what followed with the case.
     void Run(const Case& c) {
@@ -250,20 +262,18 @@ public:
     FakeLobby* lobby = nullptr;
     FakeRun* run = nullptr;
     FakeLogin* login = nullptr;
+    FakeShop* shop = nullptr;
+    FakeTower* tower = nullptr;
 
 private:
+    // Requests are read from the queue and never reach a server.
+    static void NewServerClient() {
+        WebServer::Instance()->SetServerDomain("http://127.0.0.1:" + std::to_string(ClosedPort()));
+    }
     Outcome Observe(const TestDriver& driver) {
         Outcome seen;
         seen.calls = driver.calls;
-        if (WebServer* web = WebServer::Existing()) {
-            if (const WebServer::RequestData* now = web->NowRequestData()) {
-                seen.request = now->m_strApi + " " + WebServer::BodyText(now->m_dData);
-                EXPECT_TRUE(now->m_isShowLoading);
-                EXPECT_EQ(now->m_eType, WebServer::Type::Play);
-            }
-            EXPECT_EQ(web->QueuedCount(), 0u);
-            engine::GameObject::DestroyImmediate(web->Owner());  // unsent, unanswered
-        }
+        seen.request = TakeRequest();
         if (IsOpen(&driver, UI_FeedbackPanel::kOkBack)) {
             seen.message = LabelText(&driver, "OkBack/Label");
             seen.messageState = Host(&driver).m_pOkPanel->m_pState;
