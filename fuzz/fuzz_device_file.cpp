@@ -12,7 +12,7 @@
 
 #include "FuzzCheck.h"
 #include "engine/Log.h"
-#include "shell/DeviceManager.h"
+#include "model/DeviceManager.h"
 
 namespace {
 
