@@ -84,16 +84,21 @@ std::int32_t MarketManager::RenewRemain(const MarketSaleData& sale, std::int32_t
 }
 
 void MarketManager::ParseOnceMarketData(const TovikJson::JsonObjectCollection& login) {
+    // Each element's row by "marketSaleId", or the warning of that array.
+    const auto eachRow = [&](const platform::JsonList& list, const char* missing, auto set) {
+        ForEachObject(list, [&](const platform::JsonMap& element) {
+            if (MarketSaleData* sale = Row(JsonRead::Int(element, "marketSaleId"))) {
+                set(*sale, element);
+            } else {
+                engine::Log::Warning(missing);
+            }
+        });
+    };
     const platform::JsonMap ret = JsonRead::MapOf(login);
     if (const auto sales = JsonRead::List(ret, "onceMarketSales")) {
-        ForEachObject(*sales, [&](const platform::JsonMap& element) {
-            MarketSaleData* sale = Row(JsonRead::Int(element, "marketSaleId"));
-            if (!sale) {
-                engine::Log::Warning("onceMarketSales : MarketSales 가 NULL이다!!!");
-                return;
-            }
-            sale->m_iNowBuyCnt = JsonRead::Int(element, "cnt").value_or(0);
-            sale->m_iRefreshTs = JsonRead::Int(element, "regTs").value_or(0);
+        eachRow(*sales, "onceMarketSales : MarketSales 가 NULL이다!!!", [](MarketSaleData& sale, const platform::JsonMap& element) {
+            sale.m_iNowBuyCnt = JsonRead::Int(element, "cnt").value_or(0);
+            sale.m_iRefreshTs = JsonRead::Int(element, "regTs").value_or(0);
         });
     }
     const auto views = JsonRead::List(ret, "onceMarketView");
@@ -101,13 +106,8 @@ void MarketManager::ParseOnceMarketData(const TovikJson::JsonObjectCollection& l
         engine::Log::Warning("개인 노출 시점 패키지 정보 : viewMarket null");
         return;
     }
-    ForEachObject(*views, [&](const platform::JsonMap& element) {
-        MarketSaleData* sale = Row(JsonRead::Int(element, "marketSaleId"));
-        if (!sale) {
-            engine::Log::Warning("onceMarketView : MarketSales 가 NULL이다!!!");
-            return;
-        }
-        sale->m_iFirstViewTs = JsonRead::Int(element, "firstTime").value_or(0);
+    eachRow(*views, "onceMarketView : MarketSales 가 NULL이다!!!", [](MarketSaleData& sale, const platform::JsonMap& element) {
+        sale.m_iFirstViewTs = JsonRead::Int(element, "firstTime").value_or(0);
     });
 }
 
