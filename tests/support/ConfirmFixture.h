@@ -2,8 +2,8 @@
 // The confirmation dialog's states in a real dialog host, each run as the player would: the dialog
 // opened in the scene whose driver its action uses, with its state and data, then OK, Cancel or
 // the back key. Stand-in drivers on "SceneController" implement what the states' modules ask of
-// the lobby, the run and the login scene and write down each call; a stand-in shop panel and tower
-// service do the same. What the press led to is read back as one Outcome: the driver's calls, the
+// the lobby, the run and the login scene and write down each call; a stand-in shop panel does the
+// same. What the press led to is read back as one Outcome: the driver's calls, the
 // request it queued (path and exact body, taken from the queue unsent), the dialog it left open,
 // and whether the app quits, a web page opens or a scene loads.
 #include <gtest/gtest.h>
@@ -24,7 +24,6 @@
 #include "items/MarketBuyer.h"
 #include "items/MarketOpener.h"
 #include "lobby/LobbySelection.h"
-#include "services/TowerRecords.h"
 #include "shell/AutoFade.h"
 #include "shell/DialogFixture.h"
 #include "shell/WebServer.h"
@@ -120,18 +119,12 @@ public:
     void GuestLogin() override { calls.push_back("guest login"); }
 };
 
-// The open shop panel "MarketListBack(Clone)" and the tower's service object.
+// The open shop panel "MarketListBack(Clone)".
 class FakeShop : public engine::Component, public MarketBuyer {
 public:
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
     void BuyProduct(const MarketManager::MarketSaleData& sale) override { bought.push_back(sale.m_iId); }
     std::vector<std::int32_t> bought;
-};
-class FakeTower : public engine::Component, public TowerRecords {
-public:
-    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
-    void ClearData() override { ++cleared; }
-    int cleared = 0;
 };
 
 enum class Press { Ok, Cancel, Back };
@@ -212,7 +205,6 @@ public:
         return IsOpen(driver, UI_FeedbackPanel::kLoadingPanel);
     }
     void OpenShop() { shop = engine::GameObject::Create(MarketBuyer::kObjectName)->AddComponent<FakeShop>(); }
-    void MakeTower() { tower = engine::GameObject::Create(TowerRecords::kObjectName)->AddComponent<FakeTower>(); }
 
     // Opens the dialog in the case's scene, presses, and compares what followed with the case.
     void Run(const Case& c) {
@@ -263,7 +255,6 @@ public:
     FakeRun* run = nullptr;
     FakeLogin* login = nullptr;
     FakeShop* shop = nullptr;
-    FakeTower* tower = nullptr;
 
 private:
     // Requests are read from the queue and never reach a server.
