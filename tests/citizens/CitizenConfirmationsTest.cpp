@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "data/GlobalManager.h"
 #include "data/SubUtill.h"
 #include "shell/AdManager.h"
 #include "lobby/LobbyScene_WebRequest.h"
@@ -21,7 +22,10 @@ constexpr std::int32_t kSrl = 7;
 void Selected(ConfirmFixture& f) { f.Select(kSrl); }
 // The selected citizen at that HP of 100.
 auto AtHp(std::int32_t hp) {
-    return [hp](ConfirmFixture& f) { f.Select(kSrl)->m_iHp = hp; };
+    return [hp](ConfirmFixture& f) {
+        GlobalManager::GetInst().m_dGlobalMap.insert_or_assign(platform::JsonText("DEFAULT_MAX_HP"), "100");
+        f.Select(kSrl)->m_iHp = hp;
+    };
 }
 // The selected mutant in a cure step of 600 s that started that long ago.
 auto CuringFor(std::int32_t seconds) {

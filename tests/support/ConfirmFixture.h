@@ -17,7 +17,6 @@
 
 #include "battle/MonsterDefenceHost.h"
 #include "citizens/CitizenSheetHost.h"
-#include "data/GlobalManager.h"
 #include "data/json/JsonTextParser.h"
 #include "explore/PlaySceneHost.h"
 #include "items/LobbyItemPanels.h"
@@ -164,7 +163,6 @@ protected:
     void SetUp() override {
         DialogFixture::SetUp();
         NewServerClient();
-        GlobalManager::GetInst().m_dGlobalMap.insert_or_assign(platform::JsonText("DEFAULT_MAX_HP"), "100");
     }
 
 public:
