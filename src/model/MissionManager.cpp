@@ -26,6 +26,7 @@ using Type = MissionManager::MissionType;
 using ProgressList = MissionManager::ProgressList;
 
 constexpr float kReportEvery = 1.0f;            // seconds of report time
+constexpr int kReportTries = 3;                 // reports in a row that may fail to deliver a mission's progress
 constexpr std::int32_t kFreeChangeEvery = 86400;  // seconds
 constexpr std::string_view kProgressApi = "mission/progress";
 // Unlock conditions of maps met by clearing missions.
@@ -199,18 +200,31 @@ void MissionManager::WebRequest(ProgressList entries) {
 
 void MissionManager::ReportEnded(std::uint64_t serial, const ProgressList& entries, bool delivered) {
     std::size_t kept = 0;
+    std::size_t dropped = 0;
     for (const auto& [id, progress] : entries) {
         const auto last = m_dLastReportOf.find(id);
         // A later report carries a newer value (or the mission has left the live list).
         if (last == m_dLastReportOf.end() || last->second != serial) continue;
         m_dLastReportOf.erase(last);
-        if (delivered || HasEntry(m_pReservMissionList, id)) continue;
-        Put(m_pFailedMissionList, id, progress);
-        ++kept;
+        if (delivered) {
+            m_dFailedReports.erase(id);
+            continue;
+        }
+        if (++m_dFailedReports[id] >= kReportTries) {
+            // So that a value the server refuses does not hold back every later report.
+            m_dFailedReports.erase(id);
+            ++dropped;
+        } else if (!HasEntry(m_pReservMissionList, id)) {
+            Put(m_pFailedMissionList, id, progress);
+            ++kept;
+        }
     }
     if (kept > 0)
         engine::Log::Warning(std::string(kProgressApi) + " failed: the progress of " + std::to_string(kept) +
                              " missions goes with the next report");
+    if (dropped > 0)
+        engine::Log::Warning(std::string(kProgressApi) + " failed " + std::to_string(kReportTries) + " times: the progress of " +
+                             std::to_string(dropped) + " missions is not sent again");
 }
 
 std::shared_ptr<MissionManager::MissionData> MissionManager::GetCheckedMissionProgress() const {
@@ -320,6 +334,7 @@ bool MissionManager::CloseMission(std::int32_t closeId, std::int32_t openId, std
     // Its undelivered progress is no longer wanted.
     std::erase_if(m_pFailedMissionList, [&](const auto& entry) { return entry.first == closeId; });
     m_dLastReportOf.erase(closeId);
+    m_dFailedReports.erase(closeId);
     *it = opened;
     return true;
 }

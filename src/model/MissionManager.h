@@ -122,6 +122,10 @@ public:
     void SetActiveMissionData(MissionType type, std::int32_t value, std::int32_t refId, std::int32_t questId, bool isOnce);
 
     // ---- Reports ("mission/progress" {"cntPerId": {"<id>": progress}}, without the loading panel) ----
+    // Every report also carries what an earlier one failed to deliver (its request ended without
+    // an applied answer), unless a newer value of that mission was reported or waits since; a
+    // failure alone sends nothing. A mission whose progress failed in three reports in a row is
+    // not carried further.
     // The report clock: while reservations wait it gathers the seconds given, and at 1 s it sends
     // them all as one report and starts again. The lobby calls it each frame with the frame's step
     // (not while the tutorial runs), the run each physics step with the fixed step.
@@ -130,8 +134,6 @@ public:
     // sent even when there are none (not during the tutorial); live missions of server type 2 short
     // of their target go back to 0 unsent. The reservations stay.
     void SaveMissionProgressAfterExplore();
-    // Every report also carries what an earlier report failed to deliver (its request ended without
-    // an applied answer), unless a newer value of that mission was reported or is waiting since.
 
     // The first progressed mission not yet shown, and the first complete one whose completion was
     // not shown; null when there is none. The caller sets the flag when it shows it.
@@ -195,11 +197,15 @@ private:
     void WebRequest(ProgressList entries);
     // The report of that serial ended; a failed one keeps its entries that nothing newer covers.
     void ReportEnded(std::uint64_t serial, const ProgressList& entries, bool delivered);
-    // The closed mission leaves the lists and is reset; false when it is not live.
+    // The closed mission leaves the lists, reset, its undelivered progress dropped, and the opened
+    // one takes its place; false (warning) when the closed one is not live or the opened one has
+    // no row.
     bool CloseMission(std::int32_t closeId, std::int32_t openId, std::string_view path);
 
     // Mission id to the serial of the last report that carried it.
     std::map<std::int32_t, std::uint64_t> m_dLastReportOf;
+    // Mission id to the reports in a row that failed to deliver its progress.
+    std::map<std::int32_t, int> m_dFailedReports;
     std::uint64_t m_iReportSerial = 0;
     // Reports still on their way hold it weakly: a report ending after this instance is gone
     // changes nothing.

@@ -215,14 +215,22 @@ TEST_F(Missions, AFailedReportGoesWithTheNextWithoutCountingAnyEventTwice) {
     missions().Update(1.0f);
     EXPECT_EQ(Reports(), std::vector{Report(R"("4":3)")});
 
-    // The end-of-run report takes them too, and a report that ends after the login drop changes
-    // nothing.
+    // The end-of-run report takes them too, but not after three reports in a row failed to deliver
+    // them; and a report that ends after the login's drop changes nothing.
     Count(Type::ProductionGold, 50);
     missions().Update(1.0f);
     Reports();
     m_ended[0](false);
     missions().SaveMissionProgressAfterExplore();
     ASSERT_EQ(Reports(), std::vector{Report(R"("4":3,"1":300)")});
+    m_ended[0](false);
+    Count(Type::TotalStructure, 0);
+    missions().Update(1.0f);
+    ASSERT_EQ(Reports(), std::vector{Report(R"("4":3,"1":300)")});
+    m_ended[0](false);
+    Count(Type::TotalStructure, 0);
+    missions().Update(1.0f);
+    EXPECT_EQ(Reports(), std::vector{Report(R"("4":3)")}) << "mission 1 failed three times";
     MissionManager::Destroy();
     m_ended[0](false);
     EXPECT_TRUE(missions().m_pFailedMissionList.empty());
