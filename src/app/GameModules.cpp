@@ -1,6 +1,8 @@
 #include "app/GameModules.h"
 
+#include "battle/BattleModule.h"
 #include "data/DataModule.h"
+#include "explore/ExploreModule.h"
 #include "lobby/LobbyModule.h"
 #include "model/ModelModule.h"
 #include "shell/ShellModule.h"
@@ -10,4 +12,6 @@ void GameModules::RegisterAll() {
     ModelModule::Register();
     ShellModule::Register();
     LobbyModule::Register();
+    ExploreModule::Register();
+    BattleModule::Register();
 }

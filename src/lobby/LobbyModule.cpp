@@ -29,6 +29,7 @@ void OnLobby(State state, void (*ok)(Lobby&)) {
 }  // namespace
 
 void LobbyModule::Register() {
+    RegisterAnswers();
     OnLobby(State::ExploreLackHp, [](Lobby& lobby) {
         lobby.HidePanel(Panel::CitizenList);
         lobby.OpenCitizenInfoPanel(Lobby::kCitizenInfoExploreSelect);

@@ -1,7 +1,11 @@
 #pragma once
 // What the lobby registers at start: the actions of the picture confirmations that send the
-// player to the lobby panel that resolves a shortage.
+// player to the lobby panel that resolves a shortage, and the answers of the lobby's requests
+// (LobbyModuleAnswers.cpp), handled by the lobby's request component (LobbySceneAnswers).
 class LobbyModule {
 public:
     static void Register();
+
+private:
+    static void RegisterAnswers();
 };

@@ -1,0 +1,45 @@
+#include "battle/BattleModule.h"
+
+#include <functional>
+
+#include "battle/InvasionSceneAnswers.h"
+#include "battle/PvPControlAnswers.h"
+#include "data/SceneController.h"
+#include "engine/GameObject.h"
+#include "lobby/LobbySceneAnswers.h"
+#include "shell/AnswerRoutes.h"
+
+namespace {
+
+using Request = AnswerRoutes::Request;
+
+// The PvP controller, while the lobby is the scene.
+PvPControlAnswers* PvPControl() {
+    if (!SceneController::Find<LobbySceneAnswers>()) return nullptr;
+    const engine::GameObject* object = engine::GameObject::Find(PvPControlAnswers::kObjectName);
+    return object ? object->GetComponent<PvPControlAnswers>() : nullptr;
+}
+
+AnswerRoutes::Success OnPvP(std::function<void(PvPControlAnswers&)> call) {
+    return [call = std::move(call)](Request&) {
+        PvPControlAnswers* pvp = PvPControl();
+        if (pvp) call(*pvp);
+        return pvp != nullptr;
+    };
+}
+
+}  // namespace
+
+void BattleModule::Register() {
+    using Invasion = InvasionSceneAnswers;
+    AnswerRoutes::Add("occupation/captureEnd", nullptr, AnswerRoutes::OnScene(&Invasion::InvasionEndComplete),
+                      AnswerRoutes::OnSceneFail(&Invasion::InvasionEndFail));
+    AnswerRoutes::Add("pvp/match", nullptr, OnPvP([](PvPControlAnswers& pvp) { pvp.PvPMatchingComplete(); }),
+                      [](Request&, std::int32_t failType) {
+                          PvPControlAnswers* pvp = PvPControl();
+                          if (pvp) pvp->PvPMatchingFail(failType);
+                          return pvp != nullptr;
+                      });
+    AnswerRoutes::Add("pvp/battleStart", nullptr, OnPvP([](PvPControlAnswers& pvp) { pvp.PvPAttackComplete(); }),
+                      nullptr);
+}
