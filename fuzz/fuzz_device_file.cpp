@@ -1,6 +1,6 @@
-// A device file of any bytes, loaded as a list of 32-bit integers: the load never fails any other
-// way than null, and a list it gives, saved and loaded again, comes back equal and the saved bytes
-// are the file's own (nothing of a file that loads is ignored).
+// A device file of any bytes, loaded as a list of 32-bit integers and as a tower clear record: the
+// load never fails any other way than null, and what it gives, saved and loaded again, saves the
+// same bytes as the file's own (nothing of a file that loads is ignored).
 #include <unistd.h>
 
 #include <cstddef>
@@ -12,7 +12,8 @@
 
 #include "FuzzCheck.h"
 #include "engine/Log.h"
-#include "shell/DeviceManager.h"
+#include "model/DeviceManager.h"
+#include "model/InfinityShelterManager.h"
 
 namespace {
 
@@ -37,24 +38,27 @@ std::string ReadAll(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The file "f" loaded as a T; what loads is saved as "g", which must load and hold the same bytes.
+template <class T>
+void RoundTrip(const std::string& input, const char* what) {
+    std::shared_ptr<T> slot;
+    const std::shared_ptr<T> value = DeviceManager::LoadData(slot, "f");
+    if (value != slot) fuzz::Fail("the slot differs from the result", what);
+    if (!value) return;
+    if (!DeviceManager::SaveData(*value, "g")) fuzz::Fail("a loaded file cannot be saved", what);
+    std::shared_ptr<T> again;
+    if (!DeviceManager::LoadData(again, "g")) fuzz::Fail("a saved file does not load", what);
+    if (ReadAll(DeviceManager::deviceFilePath() + "/g.dat") != input) fuzz::Fail("a file loads with bytes it ignores", what);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Folder();
-    using List = std::vector<std::int32_t>;
     const std::string input(reinterpret_cast<const char*>(data), size);
     std::filesystem::create_directories(DeviceManager::deviceFilePath());
-    const std::string file = DeviceManager::deviceFilePath() + "/f.dat";
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << input;
-
-    std::shared_ptr<List> slot;
-    const std::shared_ptr<List> list = DeviceManager::LoadData(slot, "f");
-    if (list != slot) fuzz::Fail("the slot differs from the result", "");
-    if (!list) return 0;
-    if (!DeviceManager::SaveData(*list, "g")) fuzz::Fail("a loaded list cannot be saved", "");
-    std::shared_ptr<List> again;
-    if (!DeviceManager::LoadData(again, "g") || *again != *list) fuzz::Fail("a saved list reads back otherwise", "");
-    if (ReadAll(DeviceManager::deviceFilePath() + "/g.dat") != input)
-        fuzz::Fail("a file loads with bytes it ignores", "");
+    std::ofstream(DeviceManager::deviceFilePath() + "/f.dat", std::ios::binary | std::ios::trunc) << input;
+    RoundTrip<std::vector<std::int32_t>>(input, "a list");
+    RoundTrip<InfinityShelterManager::ClearCharacterData>(input, "a clear record");
     return 0;
 }

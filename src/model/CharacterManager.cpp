@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/json/JsonRead.h"
+#include "data/json/RequiredKeys.h"
 #include "engine/Log.h"
 #include "model/InventoryManager.h"
 #include "model/PublicFunction.h"
@@ -10,38 +11,8 @@
 namespace {
 
 using TovikJson::JsonRead;
+using TovikJson::RequiredKeys;
 
-// Reads required keys of one object, remembering the first that is missing or malformed.
-class RequiredKeys {
-public:
-    explicit RequiredKeys(platform::JsonMap map) : m_map(std::move(map)) {}
-
-    std::int32_t Int(std::string_view key) { return Check(JsonRead::Int(m_map, key), key); }
-    std::int64_t Int64(std::string_view key) { return Check(JsonRead::Int64(m_map, key), key); }
-    bool Bool(std::string_view key) { return Check(JsonRead::Bool(m_map, key), key); }
-    std::string Text(std::string_view key) { return Check(JsonRead::Text(m_map, key), key); }
-    // An optional worn-item serial: missing or null reads as 0, anything else must be a number.
-    std::int64_t OptionalSerial(std::string_view key) {
-        return JsonRead::Find(m_map, key) ? Int64(key) : 0;
-    }
-
-    // True when every key read so far was there; otherwise logs which was not.
-    bool Complete(std::string_view what) const {
-        if (m_missing.empty()) return true;
-        engine::Log::Error(std::string(what) + ": the key \"" + m_missing + "\" is missing or not of its kind");
-        return false;
-    }
-
-private:
-    template <class T>
-    T Check(std::optional<T> value, std::string_view key) {
-        if (!value && m_missing.empty()) m_missing = key;
-        return value.value_or(T{});
-    }
-
-    platform::JsonMap m_map;
-    std::string m_missing;
-};
 
 bool IsType(const ItemManager::Item& item, std::int32_t type) {
     return item.tableData ? item.tableData->m_iType == type : type == 0;

@@ -216,9 +216,9 @@ std::int32_t RoomManager::GetTotalProductionAmount() const {
     return BonusEventManager::Instance()->CalcEventApplyValue(BonusEventType::PRODUCTION_COIN, total);
 }
 
-std::int32_t RoomManager::GetGateHp() const {
+std::int32_t RoomManager::GetGateHp(const FloorList& floors) const {
     std::int32_t hp = 0;
-    for (const auto& floor : m_lRoomFloorData)
+    for (const auto& floor : floors)
         if (!floor->m_isLock)
             if (const RoomLevelData* level = GetRoomNowLevelData(*floor)) hp += level->m_iHp;
     return hp;

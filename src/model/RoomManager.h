@@ -157,8 +157,9 @@ public:
     std::int32_t GetProductionAmount(const RoomFloorData& floor) const;
     // The unlocked gold rooms' sum with a running production bonus event applied.
     std::int32_t GetTotalProductionAmount() const;
-    // The gate's HP: the HP of the level rows of every unlocked floor.
-    std::int32_t GetGateHp() const;
+    // The gate's HP: the HP of the level rows of every unlocked floor (of the player's, or of those).
+    std::int32_t GetGateHp() const { return GetGateHp(m_lRoomFloorData); }
+    std::int32_t GetGateHp(const FloorList& floors) const;
 
     // ---- Changes ----
     // Takes the citizen out of its work slot (its task stopped); false when it held none.

@@ -1,4 +1,4 @@
-#include "shell/DeviceManager.h"
+#include "model/DeviceManager.h"
 
 #include <algorithm>
 #include <cctype>

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/DeviceFields.h"
+#include "model/DeviceFields.h"
 
 constexpr std::uint32_t DeviceTag(const char (&four)[5]) {
     return std::uint32_t(std::uint8_t(four[0])) | std::uint32_t(std::uint8_t(four[1])) << 8 |

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/EngineFixture.h"
-#include "shell/DeviceManager.h"
+#include "model/DeviceManager.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 

@@ -14,6 +14,11 @@ public:
     void PutUInt32(std::uint32_t value);
     bool TakeInt32(std::int32_t& value);
     bool TakeUInt32(std::uint32_t& value);
+    void PutInt64(std::int64_t value);
+    bool TakeInt64(std::int64_t& value);
+    // A text: its byte count, then its bytes.
+    void PutText(const std::string& value);
+    bool TakeText(std::string& value);
 
     const std::string& Bytes() const { return m_bytes; }
     std::size_t Left() const { return m_bytes.size() - m_read; }

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/DeviceFormat.h"
+#include "model/DeviceFormat.h"
 
 class DeviceManager {
 public:
