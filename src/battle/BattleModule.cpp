@@ -7,11 +7,14 @@
 #include "data/SceneController.h"
 #include "engine/GameObject.h"
 #include "lobby/LobbySceneAnswers.h"
+#include "model/PvPManager.h"
 #include "shell/AnswerRoutes.h"
 
 namespace {
 
 using Request = AnswerRoutes::Request;
+
+PvPManager& PvP() { return PvPManager::GetInst(); }
 
 // The PvP controller, while the lobby is the scene.
 PvPControlAnswers* PvPControl() {
@@ -34,12 +37,18 @@ void BattleModule::Register() {
     using Invasion = InvasionSceneAnswers;
     AnswerRoutes::Add("occupation/captureEnd", nullptr, AnswerRoutes::OnScene(&Invasion::InvasionEndComplete),
                       AnswerRoutes::OnSceneFail(&Invasion::InvasionEndFail));
-    AnswerRoutes::Add("pvp/match", nullptr, OnPvP([](PvPControlAnswers& pvp) { pvp.PvPMatchingComplete(); }),
-                      [](Request&, std::int32_t failType) {
-                          PvPControlAnswers* pvp = PvPControl();
-                          if (pvp) pvp->PvPMatchingFail(failType);
-                          return pvp != nullptr;
-                      });
-    AnswerRoutes::Add("pvp/battleStart", nullptr, OnPvP([](PvPControlAnswers& pvp) { pvp.PvPAttackComplete(); }),
-                      nullptr);
+    AnswerRoutes::Add(
+        "pvp/match", [](Request& r) { PvP().ParsePvPMatchingData(AnswerRoutes::Ret(r)); },
+        OnPvP([](PvPControlAnswers& pvp) { pvp.PvPMatchingComplete(); }),
+        [](Request&, std::int32_t failType) {
+            PvPControlAnswers* pvp = PvPControl();
+            if (pvp) pvp->PvPMatchingFail(failType);
+            return pvp != nullptr;
+        });
+    AnswerRoutes::Add(
+        "pvp/battleStart", [](Request& r) { PvP().ParsePvPAttackData(AnswerRoutes::Ret(r)); },
+        OnPvP([](PvPControlAnswers& pvp) { pvp.PvPAttackComplete(); }), nullptr);
+    AnswerRoutes::Add(
+        "pvp/battleEnd", [](Request& r) { PvP().ParsePvPBattleEnd(AnswerRoutes::Ret(r), true); },
+        OnPvP([](PvPControlAnswers& pvp) { pvp.PvPBattleEndComplete(PvP().m_isWin); }), nullptr);
 }

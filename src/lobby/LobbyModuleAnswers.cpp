@@ -12,9 +12,11 @@
 #include "lobby/LobbyModule.h"
 #include "lobby/LobbySceneAnswers.h"
 #include "model/CharacterManager.h"
+#include "model/InfinityShelterManager.h"
 #include "model/InventoryManager.h"
 #include "model/MapManager.h"
 #include "model/PlayerManager.h"
+#include "model/PvPManager.h"
 #include "model/RewardManager.h"
 #include "model/RoomManager.h"
 #include "shell/AnswerRoutes.h"
@@ -272,12 +274,17 @@ void RegisterBattles() {
                       Failed(&Lobby::MonsterDefenceStartFail));
     AnswerRoutes::Add("occupation/captureStart", nullptr, WithBody(&Lobby::InvasionStartComplete),
                       Failed(&Lobby::InvasionStartFail));
-    AnswerRoutes::Add("pvp/getWeeklyRank", nullptr, Done(&Lobby::GetPvPRankComplete), Failed(&Lobby::GetPvPRankFail));
-    AnswerRoutes::Add("infinityExplore/getHighFloorPlayer", nullptr,
-                      WithBody(&Lobby::GetInfinityShelterClearCharacterInfoSuccess),
-                      Failed(&Lobby::GetInfinityShelterClearCharacterInfoFail));
-    AnswerRoutes::Add("infinityExplore/getInfinityRank", nullptr, Done(&Lobby::GetInfinityShelterInfoSuccess),
-                      Failed(&Lobby::GetInfinityShelterInfoFail));
+    AnswerRoutes::Add(
+        "pvp/getWeeklyRank", [](Request& r) { PvPManager::GetInst().ParsePvPRankData(Ret(r)); },
+        Done(&Lobby::GetPvPRankComplete), Failed(&Lobby::GetPvPRankFail));
+    AnswerRoutes::Add(
+        "infinityExplore/getHighFloorPlayer",
+        [](Request& r) { InfinityShelterManager::Instance()->ParseClearCharacterData(Ret(r)); },
+        WithBody(&Lobby::GetInfinityShelterClearCharacterInfoSuccess),
+        Failed(&Lobby::GetInfinityShelterClearCharacterInfoFail));
+    AnswerRoutes::Add(
+        "infinityExplore/getInfinityRank", [](Request& r) { InfinityShelterManager::Instance()->ParseData(Ret(r)); },
+        Done(&Lobby::GetInfinityShelterInfoSuccess), Failed(&Lobby::GetInfinityShelterInfoFail));
 }
 
 void RegisterMissionsAndMail() {

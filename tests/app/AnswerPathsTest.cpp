@@ -15,6 +15,7 @@
 #include "engine/Settings.h"
 #include "model/InventoryManager.h"
 #include "model/PlayerManager.h"
+#include "model/PvPManager.h"
 #include "platform/JsonReader.h"
 #include "shell/AnswerRoutes.h"
 #include "shell/WebServer.h"
@@ -172,6 +173,7 @@ TEST_F(AnswerPathsTest, EveryPathReachesItsScenesHandlerAndItsFailHandler) {
         {"post/gets", "Lobby.StorageGetComplete", "Lobby.StorageGetFail 5"},
         {"post/removes", "Lobby.StorageDeleteComplete", "Lobby.StorageDeleteFail 5"},
         {"post/reward", R"(Lobby.StorageRewardComplete {"id":7})", "Lobby.StorageRewardFail 5"},
+        {"pvp/battleEnd", "PvP.PvPBattleEndComplete false", ""},
         {"pvp/battleStart", "PvP.PvPAttackComplete", ""},
         {"pvp/getWeeklyRank", "Lobby.GetPvPRankComplete", "Lobby.GetPvPRankFail 5"},
         {"pvp/match", "PvP.PvPMatchingComplete", "PvP.PvPMatchingFail 5"},
@@ -238,6 +240,9 @@ TEST_F(AnswerPathsTest, BranchingPathsPickTheirHandlerFromTheBodyOrTheAnswer) {
     EXPECT_EQ(InventoryManager::GetInst().GetItem(101)->m_iCount, 2);
 
     EXPECT_EQ(Send("explore/exit", R"({"ret":{"isDropout":1}})"), Calls{"Play.ExploreExitComplete true"});
+    PvPManager::GetInst().m_isWin = true;  // the live raid's outcome, which the answer keeps
+    EXPECT_EQ(Send("pvp/battleEnd", R"({"ret":{"deltaBP":12,"rewardGold":0,"takeItems":[]}})"),
+              Calls{"PvP.PvPBattleEndComplete true"});
 }
 
 TEST_F(AnswerPathsTest, APathsLaterScenesAnswerWhenTheFirstIsAbsentAndOtherScenesHearNothing) {
