@@ -101,12 +101,12 @@ void CheckListsApart() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (engine::Log::SetEcho(false), true);
     (void)quiet;
-    const auto root = TovikJson::JsonTextParser().Parse(std::string_view(reinterpret_cast<const char*>(data), size));
-    const auto answer = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>(root);
-    if (!answer) return 0;
-    const platform::JsonMap object = TovikJson::JsonRead::MapOf(*answer);
-    const platform::JsonMap request = TovikJson::JsonRead::Map(object, "request").value_or(object);
-    const platform::JsonList list = TovikJson::JsonRead::List(object, "list").value_or(platform::JsonList());
+    const auto input = fuzz::ReadAnswerInput(data, size);
+    if (!input) return 0;
+    const auto& answer = input->answer;
+    const platform::JsonMap& object = input->object;
+    const platform::JsonMap& request = input->request;
+    const platform::JsonList& list = input->list;
 
     BuildWorld();
     CheckCitizenRoundTrip(object);

@@ -16,6 +16,7 @@
 #include "shell/SceneDialogDriver.h"
 #include "shell/SetObjectValue.h"
 #include "shell/TextMeshOutLine.h"
+#include "shell/UI_EventObject.h"
 #include "shell/UI_FeedbackPanel.h"
 #include "shell/UI_Langauge.h"
 #include "shell/UI_OkCancel.h"
@@ -89,6 +90,7 @@ void ShellModule::Register() {
         WebServer::Instance()->StartWebRequest(std::move(api), std::move(body), false, WebServer::Type::Play);
     });
     UI_Langauge::RegisterTemplateTypes();
+    UI_EventObject::RegisterTemplateTypes();
     TextMeshOutLine::RegisterTemplateType();
     SetObjectValue::RegisterTemplateType();
     EndingScene_Controller::RegisterScene();

@@ -7,6 +7,7 @@
 
 #include "data/json/JsonObjectCollection.h"
 #include "data/json/JsonTextParser.h"
+#include "platform/JsonList.h"
 #include "platform/JsonMap.h"
 
 // An answer's "ret" object.
@@ -18,3 +19,10 @@ inline std::shared_ptr<TovikJson::JsonObjectCollection> Answer(const std::string
 
 // A request body as the builders store it.
 inline platform::JsonMap Request(const std::string& text) { return Answer(text)->GetValue().AsMap(); }
+
+// A JSON array written as text.
+inline platform::JsonList List(const std::string& text) {
+    const platform::JsonMap holder = Request(R"({"list":)" + text + "}");
+    const platform::JsonValue* list = holder.Find("list");
+    return list && list->IsList() ? list->AsList() : platform::JsonList();
+}

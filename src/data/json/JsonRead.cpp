@@ -45,6 +45,11 @@ std::optional<std::int64_t> JsonRead::Int64(const platform::JsonMap& map, std::s
     return value ? ToInt64(*value) : std::nullopt;
 }
 
+std::optional<float> JsonRead::Float(const platform::JsonMap& map, std::string_view key) {
+    const platform::JsonValue* value = Find(map, key);
+    return value ? Convert_<float>(*value, &platform::JsonValue::ToFloat) : std::nullopt;
+}
+
 std::optional<bool> JsonRead::Bool(const platform::JsonMap& map, std::string_view key) {
     const platform::JsonValue* value = Find(map, key);
     return value ? Convert_<bool>(*value, &platform::JsonValue::ToBool) : std::nullopt;

@@ -24,6 +24,7 @@ public:
 
     static std::optional<std::int32_t> Int(const platform::JsonMap& map, std::string_view key);
     static std::optional<std::int64_t> Int64(const platform::JsonMap& map, std::string_view key);
+    static std::optional<float> Float(const platform::JsonMap& map, std::string_view key);
     // A JSON boolean, or a text "true"/"false" in any letter case.
     static std::optional<bool> Bool(const platform::JsonMap& map, std::string_view key);
     // The value's text (a number in decimal, a boolean "True"/"False").
