@@ -12,13 +12,17 @@
 #include "lobby/LobbyModule.h"
 #include "lobby/LobbySceneAnswers.h"
 #include "model/CharacterManager.h"
+#include "model/CollectionEventManager.h"
+#include "model/CollectionRewardManager.h"
 #include "model/InfinityShelterManager.h"
 #include "model/InventoryManager.h"
 #include "model/MapManager.h"
+#include "model/MarketManager.h"
 #include "model/PlayerManager.h"
 #include "model/PvPManager.h"
 #include "model/RewardManager.h"
 #include "model/RoomManager.h"
+#include "model/StorageManager.h"
 #include "shell/AnswerRoutes.h"
 #include "shell/InAppManager.h"
 #include "shell/SceneDialogHost.h"
@@ -37,6 +41,7 @@ CharacterManager& Characters() { return CharacterManager::GetInst(); }
 InventoryManager& Inventory() { return InventoryManager::GetInst(); }
 MapManager& Maps() { return MapManager::GetInst(); }
 RoomManager& Rooms() { return RoomManager::GetInst(); }
+StorageManager& Mail() { return StorageManager::GetInst(); }
 void Rewards(const Request& r, std::string_view key) { RewardManager::GetInst().ParseRewardData(Ret(r), key); }
 
 // Handlers on the lobby's request component, given nothing, the body, or a value of the body.
@@ -175,6 +180,16 @@ void RewardPath(std::string_view path, AnswerRoutes::Success success, AnswerRout
         path, [](Request& r) { Rewards(r, "rewards"); }, std::move(success), std::move(fail));
 }
 
+// "lobby/rewardCharacter" and "lobby/rewardSetCharacter": the rewards, then the book's record of
+// the claim.
+void ParseCharacterReward(Request& r) {
+    Rewards(r, "rewards");
+    if (const auto record = JsonRead::Map(JsonRead::MapOf(Ret(r)), "collection"))
+        CollectionRewardManager::Instance().ParseEventOne(*record);
+    else
+        engine::Log::Warning(r.m_strApi + ": the answer has no collection record");
+}
+
 // "lobby/rewardCollection": an event whose cycle has changed takes back its free item; otherwise
 // the rewards and the event's claim count.
 void ParseRewardCollection(Request& r) {
@@ -183,6 +198,9 @@ void ParseRewardCollection(Request& r) {
     if (!ret.Contains("eventCycleChange")) {
         web.isCallSuccess = true;
         Rewards(r, "rewards");
+        CollectionEventManager::Instance().ParseCollectionReward(JsonRead::Int(r.m_dData, "eventSrl").value_or(0),
+                                                                 JsonRead::Int(ret, "eventCounter").value_or(0),
+                                                                 JsonRead::Int(ret, "eventCycle").value_or(0));
         return;
     }
     web.isCallSuccess = false;
@@ -209,12 +227,10 @@ void RegisterLobbyRewards() {
             Maps().ParseChallengeReward(r.m_dData);
         },
         Done(&Lobby::ChallengeRewardGetComplete), Failed(&Lobby::ChallengeRewardGetFail));
-    AnswerRoutes::Add(
-        "lobby/rewardCharacter", [](Request& r) { Rewards(r, "rewards"); }, Done(&Lobby::GetCharacterRewardSuccess),
-        Failed(&Lobby::GetCharacterRewardFail));
-    AnswerRoutes::Add(
-        "lobby/rewardSetCharacter", [](Request& r) { Rewards(r, "rewards"); },
-        Done(&Lobby::GetSetCharacterRewardSuccess), Failed(&Lobby::GetSetCharacterRewardFail));
+    AnswerRoutes::Add("lobby/rewardCharacter", &ParseCharacterReward, Done(&Lobby::GetCharacterRewardSuccess),
+                      Failed(&Lobby::GetCharacterRewardFail));
+    AnswerRoutes::Add("lobby/rewardSetCharacter", &ParseCharacterReward, Done(&Lobby::GetSetCharacterRewardSuccess),
+                      Failed(&Lobby::GetSetCharacterRewardFail));
     AnswerRoutes::Add("lobby/rewardCollection", &ParseRewardCollection,
                       AnswerRoutes::OnScene<Lobby>([](Lobby& lobby, Request& r) {
                           if (WebServer::Instance()->isCallSuccess) lobby.GetCollectionRewardSuccess(r.m_dData);
@@ -233,13 +249,18 @@ void RegisterLobby() {
         "lobby/buyMarketSale",
         [](Request& r) {
             Rewards(r, "rewards");
+            MarketManager::GetInst().ParseMarketBuy(Ret(r), JsonRead::Int(r.m_dData, "id").value_or(0));
             PlayerManager::GetInst().GoldLimitCheck();
         },
         WithBody(&Lobby::MarketBuyComplete),
         AnswerRoutes::OnSceneFail<Lobby>(
             [](Lobby& lobby, Request& r, std::int32_t failType) { lobby.MarketBuyFail(failType, r.m_dData); }));
     AnswerRoutes::Add(
-        "lobby/rePayment", [](Request&) { InAppManager::Instance()->m_lBuyProductData.clear(); },
+        "lobby/rePayment",
+        [](Request& r) {
+            InAppManager::Instance()->m_lBuyProductData.clear();
+            MarketManager::GetInst().ParseMarketRePayment(Ret(r));
+        },
         WithBody(&Lobby::RemainInAppProductGetComplete), Failed(&Lobby::RemainInAppProductGetFail));
     AnswerRoutes::Add("lobby/refreshRandomAdTs", nullptr, Done(&Lobby::LobbyRandomAdReNewComplete),
                       Failed(&Lobby::LobbyRandomAdReNewFail));
@@ -292,10 +313,15 @@ void RegisterMissionsAndMail() {
                       Failed(&Lobby::MissionChangeFail));
     AnswerRoutes::Add("mission/updates", nullptr, WithBody(&Lobby::MissionCompleteComplete),
                       Failed(&Lobby::MissionCompleteFail));
-    AnswerRoutes::Add("post/gets", nullptr, Done(&Lobby::StorageGetComplete), Failed(&Lobby::StorageGetFail));
-    AnswerRoutes::Add("post/removes", nullptr, Done(&Lobby::StorageDeleteComplete), Failed(&Lobby::StorageDeleteFail));
-    AnswerRoutes::Add("post/reward", nullptr, WithBody(&Lobby::StorageRewardComplete),
-                      Failed(&Lobby::StorageRewardFail));
+    AnswerRoutes::Add(
+        "post/gets", [](Request& r) { Mail().ParseGetStorageData(Ret(r)); }, Done(&Lobby::StorageGetComplete),
+        Failed(&Lobby::StorageGetFail));
+    AnswerRoutes::Add(
+        "post/removes", [](Request&) { Mail().ParseDeleteStorageData(); }, Done(&Lobby::StorageDeleteComplete),
+        Failed(&Lobby::StorageDeleteFail));
+    AnswerRoutes::Add(
+        "post/reward", [](Request& r) { Mail().ParseRewardStorageData(Ret(r), r.m_dData); },
+        WithBody(&Lobby::StorageRewardComplete), Failed(&Lobby::StorageRewardFail));
 }
 
 void RegisterShelter() {

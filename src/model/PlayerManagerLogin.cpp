@@ -13,8 +13,11 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "model/AnalyticsManager.h"
+#include "model/BonusEventManager.h"
 #include "model/BuffManager.h"
 #include "model/CharacterManager.h"
+#include "model/CollectionEventManager.h"
+#include "model/CollectionRewardManager.h"
 #include "model/InvasionManager.h"
 #include "model/InventoryManager.h"
 #include "model/ItemManager.h"
@@ -24,6 +27,7 @@
 #include "model/PlayerManager.h"
 #include "model/RoomManager.h"
 #include "model/SocialManager.h"
+#include "model/StorageManager.h"
 #include "model/TapJoyManager.h"
 
 using TovikJson::JsonRead;
@@ -138,6 +142,7 @@ void ReadAccount(PlayerManager& player, const platform::JsonMap& user) {
     Set(user, "banishPoint", player.m_iBanishPoint);
     // Absent or null: the login scene sends the nation code of the language.
     player.m_iNationCode = JsonRead::Int(user, "countryCode").value_or(-1);
+    StorageManager::GetInst().m_iOldStorageCount = 0;
     if (const auto buffs = JsonRead::Map(user, "prepareBuffCntPerId"))
         BuffManager::GetInst().ParsePrepareBuff(TovikJson::JsonObjectCollection(platform::JsonText(), *buffs));
 }
@@ -186,45 +191,6 @@ void ReadCollections(const platform::JsonList& collections) {
     });
 }
 
-MarketManager::MarketSaleData* MarketSale(std::int32_t id) {
-    return FirstOf(MarketManager::GetInst().m_lMarketSaleDataList, [&](const auto& row) { return row.m_iId == id; });
-}
-
-// "onceMarketSales" and "onceMarketView": the player's counters of the shop's sale rows.
-void ReadMarket(const platform::JsonMap& ret) {
-    if (const auto sales = JsonRead::List(ret, "onceMarketSales")) {
-        ForEachObject(*sales, "onceMarketSales", [](const platform::JsonMap& sale) {
-            const auto id = Int(sale, "marketSaleId");
-            const auto count = Int(sale, "cnt");
-            const auto regTs = Int(sale, "regTs");
-            if (!id || !count || !regTs) return;
-            MarketManager::MarketSaleData* row = MarketSale(*id);
-            if (!row) {
-                engine::Log::Error("onceMarketSales : MarketSales 가 NULL이다!!!");
-                return;
-            }
-            row->m_iNowBuyCnt = *count;
-            row->m_iRefreshTs = *regTs;
-        });
-    }
-    const auto views = JsonRead::List(ret, "onceMarketView");
-    if (!views) {
-        engine::Log::Error("개인 노출 시점 패키지 정보 : viewMarket null");
-        return;
-    }
-    ForEachObject(*views, "onceMarketView", [](const platform::JsonMap& view) {
-        const auto id = Int(view, "marketSaleId");
-        const auto firstTime = Int(view, "firstTime");
-        if (!id || !firstTime) return;
-        MarketManager::MarketSaleData* row = MarketSale(*id);
-        if (!row) {
-            engine::Log::Error("onceMarketView : MarketSales 가 NULL이다!!!");
-            return;
-        }
-        row->m_iFirstViewTs = *firstTime;
-    });
-}
-
 // The cure counts of "cureMutation": the "cureList" of its first element.
 void ReadCureList(PlayerManager& player, const platform::JsonMap& ret) {
     if (player.list_CureList.empty())
@@ -270,11 +236,16 @@ void PlayerManager::ParseLoginData(const TovikJson::JsonObjectCollection& answer
             if (auto* row = area ? InvasionManager::GetInst().GetOccupationData(*area) : nullptr) row->m_isClear = true;
         });
     }
-    ReadMarket(ret);
+    MarketManager::GetInst().ParseOnceMarketData(answer);
     m_isShowIgaworksPopup = true;
     m_isLobbySceneRandomEventCheck = true;
     m_isEndExplore = false;
     if (user) Set(*user, "lastLobbyRandomAdTs", m_iLastLobbyRandomAdBoxTs);
+    if (const auto events = List(ret, "event")) BonusEventManager::Instance()->ParseEvent(*events);
+    CollectionEventManager& collectionEvents = CollectionEventManager::Instance();
+    if (const auto events = List(ret, "collectionEvent")) collectionEvents.ParseEvent(*events);
+    if (const auto counters = List(ret, "collectionReward")) collectionEvents.ParseEventCount_Json(*counters);
+    if (const auto records = List(ret, "collectionCharacter")) CollectionRewardManager::Instance().ParseEvent(*records);
     ReadCureList(*this, ret);
     if (user) {
         Set(*user, "pvpSearchCnt", m_pvpSearchCnt);

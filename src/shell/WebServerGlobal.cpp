@@ -18,6 +18,7 @@
 #include "model/PlayerManager.h"
 #include "model/RoomManager.h"
 #include "model/SocialManager.h"
+#include "model/StorageManager.h"
 #include "shell/WebServer.h"
 
 using TovikJson::JsonRead;
@@ -146,7 +147,8 @@ void ApplyOnUser(const platform::JsonMap& user, std::string_view api) {
 void WebServer::ParseGlobalData(const TovikJson::JsonObjectCollection& global) {
     const platform::JsonMap block = JsonRead::MapOf(global);
     PlayerManager& player = PlayerManager::GetInst();
-    if (Int(block, "postCnt")) {
+    if (const auto postCount = Int(block, "postCnt")) {
+        StorageManager::GetInst().m_iNowStorageCount = *postCount;
         if (auto* lobby = SceneController::Find<LobbyHost>()) lobby->StorageCountUpdate();
     }
     if (Bool(block, "isMatchAllow") == true) OpenPvPMatch(player);

@@ -13,6 +13,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Settings.h"
+#include "model/CollectionEventManager.h"
 #include "model/InventoryManager.h"
 #include "model/PlayerManager.h"
 #include "model/PvPManager.h"
@@ -295,6 +296,13 @@ TEST_F(AnswerPathsTest, ACollectionEventWhoseCycleChangedTakesBackItsItemAndCall
     EXPECT_EQ(Send("lobby/rewardCollection", R"({"ret":{"eventCycleChange":106}})"),
               Calls({"Driver.RefershCollectionEventPanel", "Driver.OpenOkPanel ERROR_FREEITEM_TIMEOVER 0"}));
     EXPECT_EQ(inventory.GetItem(106), nullptr);
-    EXPECT_EQ(Send("lobby/rewardCollection", R"({"ret":{"rewards":[]}})"),
-              Calls{R"(Lobby.GetCollectionRewardSuccess {"id":7})"});
+    // A claim: the event of the body's serial takes the answer's count.
+    CollectionEventManager::EventItem event;
+    event.srl = 4;
+    event.eventType = CollectionEventManager::kOneOffEvent;
+    CollectionEventManager::Instance().list_EventItem.push_back(event);
+    EXPECT_EQ(Send("lobby/rewardCollection", R"({"ret":{"rewards":[],"eventCounter":2,"eventCycle":0}})",
+                   R"({"eventSrl":4})"),
+              Calls{R"(Lobby.GetCollectionRewardSuccess {"eventSrl":4})"});
+    EXPECT_EQ(CollectionEventManager::Instance().FindEvent(4)->currentCount, 2);
 }

@@ -14,8 +14,11 @@
 #include "engine/GameObject.h"
 #include "engine/Settings.h"
 #include "engine/WallClock.h"
+#include "model/BonusEventManager.h"
 #include "model/BuffManager.h"
 #include "model/CharacterManager.h"
+#include "model/CollectionEventManager.h"
+#include "model/CollectionRewardManager.h"
 #include "model/InvasionManager.h"
 #include "model/InventoryManager.h"
 #include "model/ItemManager.h"
@@ -24,6 +27,7 @@
 #include "model/MonsterManager.h"
 #include "model/PlayerManager.h"
 #include "model/RoomManager.h"
+#include "model/StorageManager.h"
 #include "shell/WebServer.h"
 #include "stubserver/LocalPlay.h"
 #include "stubserver/StubGameServer.h"
@@ -168,6 +172,19 @@ TEST_F(LoginAnswerTest, TheFullLoginAnswerFillsThePlayerAndTheWorldBeforeTheLogi
     EXPECT_EQ(p.list_CureList[3].count, 2);
     EXPECT_EQ(p.list_CureList[1].count, 1);
     EXPECT_EQ(p.list_CureList[2].count, 0);
+
+    // Bonus and collection events, the citizen book's claims, and the mail count of "global".
+    const auto production = BonusEventManager::Instance()->FindEventItem(BonusEventType::PRODUCTION_COIN);
+    ASSERT_TRUE(production);
+    EXPECT_FLOAT_EQ(production->value, 1.5f);
+    EXPECT_EQ(BonusEventManager::Instance()->list_EventItem.size(), 2u);
+    const auto* drive = CollectionEventManager::Instance().FindEvent(1);
+    ASSERT_TRUE(drive);
+    EXPECT_EQ(drive->title, "Coin drive");
+    EXPECT_EQ(drive->currentCount, 1);
+    EXPECT_TRUE(CollectionRewardManager::Instance().IsCharacterRewarded(1, 1));
+    EXPECT_EQ(StorageManager::GetInst().m_iNowStorageCount, 3);
+    EXPECT_EQ(StorageManager::GetInst().m_iOldStorageCount, 0);
     EXPECT_TRUE(m_warnings.empty()) << m_warnings.front();
 }
 
