@@ -1,6 +1,6 @@
 // The world's answer parsers on any JSON object (as the answer and, through its "request" member or
 // itself, as the request; its "list" as the arrays): the citizen reader and lists, the citizen,
-// floor, map, expedition, inventory and reward answers. No crash; a citizen that reads writes an
+// floor, map, expedition, inventory, reward, mission and run answers. No crash; a citizen that reads writes an
 // object that reads back to the same object; no citizen ends in two work slots or in two of the
 // player's lists.
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "model/CharacterManager.h"
 #include "model/InventoryManager.h"
 #include "model/MapManager.h"
+#include "model/MissionManager.h"
 #include "model/PlayerManager.h"
 #include "model/RewardManager.h"
 #include "model/RoomManager.h"
@@ -32,6 +33,7 @@ void BuildWorld() {
     CharacterManager::Destroy();
     InventoryManager::Destroy();
     RewardManager::Destroy();
+    MissionManager::Destroy();
     GlobalManager& global = GlobalManager::GetInst();
     for (const char* name : {"DEFAULT_MAX_HP", "DEFAULT_MAX_RP", "BASIC_HAPPINESS", "MAX_HAPPINESS", "ITEM_LEVEL_MAX"})
         global.m_dGlobalMap.insert_or_assign(platform::JsonText(name), "10");
@@ -63,6 +65,17 @@ void BuildWorld() {
         maps.m_lMapDataList.push_back(map);
     }
     PlayerManager& player = PlayerManager::GetInst();
+    MissionManager& missions = MissionManager::GetInst();
+    for (const std::int32_t id : {1, 2, 3}) {
+        auto mission = std::make_shared<MissionManager::MissionData>();
+        mission->m_iId = id;
+        mission->m_eMissionType = static_cast<MissionManager::MissionType>(id);
+        mission->m_iMissionRef = 2;
+        mission->m_iServerType = id - 1;
+        missions.AddMission(mission);
+        if (id < 3) player.m_pMissionList.push_back(mission);
+    }
+    missions.AddMisisonOpenCondition({MissionManager::MissionOpenType::AllowEverything, 0, 0, {1, 2, 3, 4}});
     for (const std::int32_t srl : {1, 2, 3, 4}) {
         auto own = std::make_shared<CharacterManager::CharacterOwn>();
         own->m_iId = srl;
@@ -171,6 +184,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rewards.ParseRewardData(list);
     rewards.ParseRewardData(*answer, "rewards");
     rewards.NewCollectionAdd();
+    CheckOneSlotEach();
+    CheckListsApart();
+
+    MissionManager& missions = MissionManager::GetInst();
+    missions.ParseMissionChangeData(request);
+    missions.ParseMissionUpdateData(request, *answer);
+    missions.ParseMissionData(list);
+    characters.ParseExploreStart(*answer, request);
+    characters.ParseExploreExit(*answer, request);
+    characters.ParseReportExploreData(*answer, request);
+    missions.Update(1.0f);
+    if (const auto next = missions.PickNextMission(0))
+        for (const auto& live : player.m_pMissionList)
+            if (live->m_iId == next->m_iId) fuzz::Fail("the pick is a live mission", std::to_string(next->m_iId));
     CheckOneSlotEach();
     CheckListsApart();
     return 0;

@@ -34,6 +34,9 @@ public:
     // Kinds of citizen wishes. A table value outside them is kept as read.
     enum class DesireType : std::int32_t { eLevelUp = 1, eExploreTime = 2, eSpecificEnemyKill = 3, eRescueMutant = 4 };
 
+    // CharacterOwn::m_iExploreWaitType of a citizen queued at the gate that still walks to its place.
+    static constexpr std::int32_t kExploreWaitWalkUp = 2;
+
     // Grades of a character (CharacterBaseData::m_iGrade).
     static constexpr std::int32_t kGradeMutant = 1;
     static constexpr std::int32_t kGradeCitizen = 2;
@@ -197,6 +200,26 @@ public:
     void ParseGoldLevelUpData(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request);
     // "character/skinChange": the looks "character" holds.
     void ParseCustomizeCharacter(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request);
+
+    // The answers of a run (CharacterManagerExplore.cpp), given likewise.
+    // "explore/start": the explorer ("characterSrl") takes the answer's "character" "hp", "exp",
+    // "isExplore" (queued at the gate to walk up) and "lastExploreMapId", each when present,
+    // leaves its work slot and is the selected citizen on the selected map; a "playType" of 2 is a
+    // challenge run.
+    void ParseExploreStart(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request);
+    // "explore/exit" (an answer without "isDropout"): the challenge record, the clear rewards with
+    // the all-clear flag, the clear-reward package (-1 for none), the explorer's HP and RP and its
+    // carried loot (the request's "pickupItems", one entry each, unmerged), the killed monsters
+    // ("killMonsterIds"), the rescued characters ("onPickupCharacters"), an unlocked map ("maps"),
+    // the tower's records after a cleared tower floor, then the end-of-run mission report.
+    void ParseExploreExit(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request);
+    // "character/reportExplore": the recipes learned ("onItemRecipeIds"; those new to the player
+    // listed, while a factory floor is unlocked, and "NewRecipe" set), then the explorer ("srl")
+    // leaves the gate queue, its loot goes into the missions and, but for recipe items, the
+    // inventory, and its rescued characters wait outside. Unknown recipe ids are skipped.
+    void ParseReportExploreData(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request);
+    // The stored setting that a new recipe waits to be seen (1).
+    static constexpr std::string_view kNewRecipeSetting = "NewRecipe";
 
     // The device's lock list ("LockCitizens": {"citizens": [serials]}); a serial is in it at most
     // once. A stored text that does not read is a warning and counts as no list.
@@ -477,6 +500,10 @@ public:
     std::int32_t m_iRandomEventGold = 0;  // "rewardGold" of the last random lobby event
 
 private:
+    // The inside citizen leaves the gate queue; those behind it walk up (all of them when it was
+    // not in the queue).
+    static void LeaveGateQueue(const std::shared_ptr<CharacterOwn>& own);
+
     friend class SingleInstance<CharacterManager>;
     CharacterManager() = default;
 };

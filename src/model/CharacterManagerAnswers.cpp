@@ -27,8 +27,6 @@ constexpr std::int32_t kRemoveWaitingMutants = 3;
 constexpr std::int32_t kRemoveRescued = 4;
 constexpr std::int32_t kRemoveFromSheet = 5;
 constexpr std::int32_t kRemoveWaitingFromSheet = 6;
-// Walks up to its place in the gate queue.
-constexpr std::int32_t kExploreWaitWalkUp = 2;
 
 PlayerManager& Player() { return PlayerManager::GetInst(); }
 
@@ -68,16 +66,6 @@ std::vector<std::int32_t> RequestSerials(const platform::JsonList& list) {
     return serials;
 }
 
-// The inside citizen leaves the gate queue; those behind it walk up (all of them when it was not
-// in the queue).
-void LeaveGateQueue(const std::shared_ptr<Own>& own) {
-    auto& queue = Player().m_lExploreWaitList;
-    auto it = std::find(queue.begin(), queue.end(), own);
-    for (auto behind = it == queue.end() ? queue.begin() : std::next(it); behind != queue.end(); ++behind)
-        (*behind)->m_iExploreWaitType = kExploreWaitWalkUp;
-    if (it != queue.end()) queue.erase(it);
-}
-
 // The request's "items" leave the citizen's carried stacks; the pieces that left each stack.
 InventoryManager::ItemCounts TakeCarried(Own& own, const platform::JsonMap& request) {
     InventoryManager::ItemCounts taken;
@@ -95,6 +83,14 @@ InventoryManager::ItemCounts TakeCarried(Own& own, const platform::JsonMap& requ
 }
 
 }  // namespace
+
+void CharacterManager::LeaveGateQueue(const std::shared_ptr<CharacterOwn>& own) {
+    auto& queue = Player().m_lExploreWaitList;
+    auto it = std::find(queue.begin(), queue.end(), own);
+    for (auto behind = it == queue.end() ? queue.begin() : std::next(it); behind != queue.end(); ++behind)
+        (*behind)->m_iExploreWaitType = kExploreWaitWalkUp;
+    if (it != queue.end()) queue.erase(it);
+}
 
 void CharacterManager::ParseCitizenChanageData(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request) {
     constexpr std::string_view path = "shelterFloor/procCureOkAndExit";

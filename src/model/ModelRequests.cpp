@@ -19,12 +19,13 @@ void ModelRequests::SetSender(Sender sender) {
     Registered() = sender;
 }
 
-bool ModelRequests::Send(std::string api, platform::JsonMap body) {
+bool ModelRequests::Send(std::string api, platform::JsonMap body, Ended ended) {
     Sender send = Registered();
     if (!send) {
         engine::Log::Warning("no request sender is registered: \"" + api + "\" is not sent");
+        if (ended) ended(false);
         return false;
     }
-    send(std::move(api), std::move(body));
+    send(std::move(api), std::move(body), std::move(ended));
     return true;
 }

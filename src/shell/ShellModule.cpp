@@ -86,8 +86,8 @@ void ShellModule::Register() {
     RegisterAnswers();
     AdManager::Register();
     SceneTransManager::SetSceneLoader(&AutoFade::LoadLevel);
-    ModelRequests::SetSender([](std::string api, platform::JsonMap body) {
-        WebServer::Instance()->StartWebRequest(std::move(api), std::move(body), false, WebServer::Type::Play);
+    ModelRequests::SetSender([](std::string api, platform::JsonMap body, ModelRequests::Ended ended) {
+        WebServer::Instance()->StartWebRequest(std::move(api), std::move(body), false, WebServer::Type::Play, std::move(ended));
     });
     UI_Langauge::RegisterTemplateTypes();
     UI_EventObject::RegisterTemplateTypes();

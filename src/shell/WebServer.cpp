@@ -67,12 +67,14 @@ void WebServer::SetServerDomain(std::string_view domain) {
     while (!m_strServerDomain.empty() && m_strServerDomain.back() == '/') m_strServerDomain.pop_back();
 }
 
-void WebServer::StartWebRequest(std::string api, platform::JsonMap data, bool isShowLoading, Type type) {
+void WebServer::StartWebRequest(std::string api, platform::JsonMap data, bool isShowLoading, Type type,
+                                std::function<void(bool answered)> ended) {
     auto request = std::make_shared<RequestData>();
     request->m_strApi = std::move(api);
     request->m_dData = std::move(data);
     request->m_isShowLoading = isShowLoading;
     request->m_eType = type;
+    request->m_fEnded = std::move(ended);
     m_qWebRequestsDataList.push_back(std::move(request));
     if (!m_isRequesting && !m_pNowRequestData) RunRequestTask(true);
 }
@@ -90,6 +92,7 @@ void WebServer::DropHeldRequest() {
         engine::Log::Warning("dropping a timed-out request was asked for, but none is held");
         return;
     }
+    TellEnded();
     m_pNowRequestData.reset();
     if (!m_qWebRequestsDataList.empty()) RunRequestTask(true);
 }
@@ -218,6 +221,7 @@ void WebServer::WebParsingForJson(const std::string& text) {
         FailWebRequestData(*err);
         return;
     }
+    request.m_isAnswered = true;
     request.m_pRecvData = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>((*answer)["ret"]);
     ParseWebRequestData(request.m_pRecvData.get());
     if (const auto global = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>((*answer)["global"]))
@@ -254,8 +258,18 @@ void WebServer::SuccessWebRequestData() { AnswerRoutes::Succeed(*m_pNowRequestDa
 void WebServer::DesposeWebRequest() {
     if (!m_pNowRequestData || m_pNowRequestData->m_strApi != kExploreStartApi) CloseLoadingPanel();
     DisposeTransfer();
+    // Still requesting: a request queued from here waits for the loop.
+    TellEnded();
     m_pNowRequestData.reset();
     m_isRequesting = false;
+}
+
+void WebServer::TellEnded() {
+    if (!m_pNowRequestData || !m_pNowRequestData->m_fEnded) return;
+    const std::function<void(bool)> ended = std::move(m_pNowRequestData->m_fEnded);
+    m_pNowRequestData->m_fEnded = nullptr;
+    const bool answered = m_pNowRequestData->m_isAnswered;
+    engine::ExceptionReport::Guard("the end of " + m_pNowRequestData->m_strApi, [&] { ended(answered); });
 }
 
 void WebServer::DisposeTransfer() {

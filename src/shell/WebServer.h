@@ -53,6 +53,10 @@ public:
         std::shared_ptr<platform::HttpOperation> m_pWebRequest;
         // The answer's "ret", set by the answer routing before the parsers run.
         std::shared_ptr<TovikJson::JsonObjectCollection> m_pRecvData;
+        // Told once as the request ends: true when an answer without "err" was applied (its
+        // parser and handlers ran), false for every other end, a dropped held request too.
+        std::function<void(bool answered)> m_fEnded;
+        bool m_isAnswered = false;
     };
     using Type = RequestData::Type;
 
@@ -68,8 +72,10 @@ public:
     const std::string& GetServerDomain() const { return m_strServerDomain; }
 
     // Queues the request; sends it at once when nothing is being served or held, so that
-    // GetIsRequesting is true on return. Inside an answer, or while held, it only queues.
-    void StartWebRequest(std::string api, platform::JsonMap data, bool isShowLoading, Type type);
+    // GetIsRequesting is true on return. Inside an answer, or while held, it only queues. ended,
+    // when set, becomes the request's m_fEnded.
+    void StartWebRequest(std::string api, platform::JsonMap data, bool isShowLoading, Type type,
+                         std::function<void(bool answered)> ended = {});
     // A request is in flight (false while the retry dialog holds the queue).
     bool GetIsRequesting() const { return m_isRequesting; }
     // The retry dialog holds the queue with the timed-out request as the current one.
@@ -160,6 +166,8 @@ private:
     // Ends the current request: loading panel (but for "explore/start"), transfer, current request.
     void DesposeWebRequest();
     void DisposeTransfer();
+    // Tells the current request's m_fEnded, once.
+    void TellEnded();
     void TimeOut();
     // The retry dialog of the held request in the current scene; false when no driver is there.
     bool OpenRetryDialog();
