@@ -2,6 +2,7 @@
 
 #include "data/json/JsonRead.h"
 #include "explore/PlaySceneAnswers.h"
+#include "model/CharacterManager.h"
 #include "shell/AnswerRoutes.h"
 
 namespace {
@@ -14,10 +15,14 @@ bool IsDropout(const Request& r) { return TovikJson::JsonRead::MapOf(AnswerRoute
 }  // namespace
 
 void ExploreModule::Register() {
-    AnswerRoutes::Add("explore/exit", nullptr, AnswerRoutes::OnScene<Play>([](Play& play, Request& r) {
-                          play.ExploreExitComplete(IsDropout(r));
-                      }),
-                      AnswerRoutes::OnSceneFail(&Play::ExploreExitFail));
+    // A dropped run's answer carries nothing to parse.
+    AnswerRoutes::Add(
+        "explore/exit",
+        [](Request& r) {
+            if (!IsDropout(r)) CharacterManager::GetInst().ParseExploreExit(AnswerRoutes::Ret(r), r.m_dData);
+        },
+        AnswerRoutes::OnScene<Play>([](Play& play, Request& r) { play.ExploreExitComplete(IsDropout(r)); }),
+        AnswerRoutes::OnSceneFail(&Play::ExploreExitFail));
     AnswerRoutes::Add("explore/resurrection", nullptr, AnswerRoutes::OnScene(&Play::ExploreResurrectionComplete),
                       AnswerRoutes::OnSceneFail(&Play::ExploreResurrectionFail));
     // The run's handlers of paths the lobby registered first: tried when the lobby's are absent.

@@ -18,6 +18,7 @@
 #include "model/InventoryManager.h"
 #include "model/MapManager.h"
 #include "model/MarketManager.h"
+#include "model/MissionManager.h"
 #include "model/PlayerManager.h"
 #include "model/PvPManager.h"
 #include "model/RewardManager.h"
@@ -42,6 +43,7 @@ InventoryManager& Inventory() { return InventoryManager::GetInst(); }
 MapManager& Maps() { return MapManager::GetInst(); }
 RoomManager& Rooms() { return RoomManager::GetInst(); }
 StorageManager& Mail() { return StorageManager::GetInst(); }
+MissionManager& Missions() { return MissionManager::GetInst(); }
 void Rewards(const Request& r, std::string_view key) { RewardManager::GetInst().ParseRewardData(Ret(r), key); }
 
 // Handlers on the lobby's request component, given nothing, the body, or a value of the body.
@@ -270,12 +272,15 @@ void RegisterLobby() {
 }
 
 void RegisterExplore() {
-    AnswerRoutes::Add("explore/start", nullptr, Done(&Lobby::ExploreStartComplete), Failed(&Lobby::ExploreStartFail));
+    AnswerRoutes::Add(
+        "explore/start", [](Request& r) { Characters().ParseExploreStart(Ret(r), r.m_dData); },
+        Done(&Lobby::ExploreStartComplete), Failed(&Lobby::ExploreStartFail));
     AnswerRoutes::Add(
         "explore/unlockMap", [](Request& r) { Maps().ParseUnlockMapData(r.m_dData); },
         WithBody(&Lobby::UnlockMapComplete), Failed(&Lobby::UnlockMapFail));
-    AnswerRoutes::Add("character/reportExplore", nullptr, WithBody(&Lobby::ExploreReturnComplete),
-                      Failed(&Lobby::ExploreReturnFail));
+    AnswerRoutes::Add(
+        "character/reportExplore", [](Request& r) { Characters().ParseReportExploreData(Ret(r), r.m_dData); },
+        WithBody(&Lobby::ExploreReturnComplete), Failed(&Lobby::ExploreReturnFail));
 }
 
 void RegisterBattles() {
@@ -309,10 +314,12 @@ void RegisterBattles() {
 }
 
 void RegisterMissionsAndMail() {
-    AnswerRoutes::Add("mission/change", nullptr, Done(&Lobby::MissionChangeComplete),
-                      Failed(&Lobby::MissionChangeFail));
-    AnswerRoutes::Add("mission/updates", nullptr, WithBody(&Lobby::MissionCompleteComplete),
-                      Failed(&Lobby::MissionCompleteFail));
+    AnswerRoutes::Add(
+        "mission/change", [](Request& r) { Missions().ParseMissionChangeData(r.m_dData); },
+        Done(&Lobby::MissionChangeComplete), Failed(&Lobby::MissionChangeFail));
+    AnswerRoutes::Add(
+        "mission/updates", [](Request& r) { Missions().ParseMissionUpdateData(r.m_dData, Ret(r)); },
+        WithBody(&Lobby::MissionCompleteComplete), Failed(&Lobby::MissionCompleteFail));
     AnswerRoutes::Add(
         "post/gets", [](Request& r) { Mail().ParseGetStorageData(Ret(r)); }, Done(&Lobby::StorageGetComplete),
         Failed(&Lobby::StorageGetFail));

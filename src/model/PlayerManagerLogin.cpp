@@ -23,6 +23,7 @@
 #include "model/ItemManager.h"
 #include "model/MapManager.h"
 #include "model/MarketManager.h"
+#include "model/MissionManager.h"
 #include "model/MonsterManager.h"
 #include "model/PlayerManager.h"
 #include "model/RoomManager.h"
@@ -114,6 +115,7 @@ void ReadAccount(PlayerManager& player, const platform::JsonMap& user) {
     Set(user, "productCnt", player.m_iCreateGoldCount);
     Set(user, "isSkipAdMovie", player.m_isSkipAdVideo);
     Set(user, "isSkipAdForward", player.m_isSkipAdFoward);
+    Set(user, "lastRefreshMissionTs", MissionManager::GetInst().m_iLastFreeMissionChangeTs);
     Set(user, "inventoryLevel", InventoryManager::GetInst().m_iNowInventoryLevel);
     Set(user, "tutorialDepth", player.m_iGuideStep);
     SetNonZero(user, "tutorialReward", player.m_isGuideClear);
@@ -226,6 +228,7 @@ void PlayerManager::ParseLoginData(const TovikJson::JsonObjectCollection& answer
     if (const auto characters = List(ret, "characters"))
         CharacterManager::ParseCharacterData(*characters, m_lCharacterList, m_lExploreWaitList, m_lWaitCharacterList,
                                              rooms.m_lRoomFloorData);
+    if (const auto missions = List(ret, "missions")) MissionManager::GetInst().ParseMissionData(*missions);
     if (const auto mapList = List(ret, "maps")) maps.ParseMapData(*mapList);
     if (const auto items = List(ret, "items")) ReadItems(*items, m_lCharacterList);
     if (const auto recipes = List(ret, "itemRecipeIds")) ItemManager::GetInst().ParseRecipeData(*recipes);

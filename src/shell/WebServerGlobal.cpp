@@ -15,6 +15,7 @@
 #include "model/BuffManager.h"
 #include "model/InventoryManager.h"
 #include "model/LocalPushManager.h"
+#include "model/MissionManager.h"
 #include "model/PlayerManager.h"
 #include "model/RoomManager.h"
 #include "model/SocialManager.h"
@@ -97,6 +98,7 @@ void ApplyOnUser(const platform::JsonMap& user, std::string_view api) {
             RoomManager::GetInst().GetCreateGoldTime(player.m_iCreateGoldCount));
         player.m_iLastCreateTime = *lastProduct;
     }
+    Set(user, "lastRefreshMissionTs", MissionManager::GetInst().m_iLastFreeMissionChangeTs);
     if (const auto productCount = Int(user, "productCnt")) {
         player.m_iCreateGoldCount = *productCount;
         social.ReportProgress("Achievement_2", 100);

@@ -240,7 +240,12 @@ TEST_F(AnswerPathsTest, BranchingPathsPickTheirHandlerFromTheBodyOrTheAnswer) {
     EXPECT_EQ(Succeed("item/sells", R"({"items":[[101,1]]})"), Calls{"Lobby.InventorySellsItemComplete [[101,1]]"});
     EXPECT_EQ(InventoryManager::GetInst().GetItem(101)->m_iCount, 2);
 
+    // A dropped run's answer reaches no parser.
+    PlayerManager::GetInst().m_isClear = true;
     EXPECT_EQ(Send("explore/exit", R"({"ret":{"isDropout":1}})"), Calls{"Play.ExploreExitComplete true"});
+    EXPECT_TRUE(PlayerManager::GetInst().m_isClear);
+    EXPECT_EQ(Send("explore/exit", R"({"ret":{}})"), Calls{"Play.ExploreExitComplete false"});
+    EXPECT_FALSE(PlayerManager::GetInst().m_isClear);
     PvPManager::GetInst().m_isWin = true;  // the live raid's outcome, which the answer keeps
     EXPECT_EQ(Send("pvp/battleEnd", R"({"ret":{"deltaBP":12,"rewardGold":0,"takeItems":[]}})"),
               Calls{"PvP.PvPBattleEndComplete true"});

@@ -13,6 +13,7 @@
 #include "model/BuffManager.h"
 #include "model/InventoryManager.h"
 #include "model/LocalPushManager.h"
+#include "model/MissionManager.h"
 #include "model/PlayerManager.h"
 #include "model/RoomManager.h"
 #include "platform/Services.h"
@@ -123,7 +124,8 @@ TEST_F(GlobalBlockTest, GoldOfAProductionIsReportedAndGoldBelowTheLimitClearsThe
 TEST_F(GlobalBlockTest, TheProductionNoticeIsTimedByTheCountBeforeTheAnswer) {
     RoomManager::GetInst().m_lCreateGoldDataList = {{1, 60}, {2, 120}, {3, 300}};
     player().m_iCreateGoldCount = 1;
-    Send("shelterFloor/procProduction", R"({"onUser":{"lastProductTs":1767225600,"productCnt":2,"bp":1300}})");
+    Send("shelterFloor/procProduction",
+         R"({"onUser":{"lastProductTs":1767225600,"lastRefreshMissionTs":1767225700,"productCnt":2,"bp":1300}})");
     const auto notice =
         platform::Services::Notices().Find(static_cast<int>(LocalPushManager::NotificationType::CreateGold));
     ASSERT_TRUE(notice);
@@ -132,6 +134,7 @@ TEST_F(GlobalBlockTest, TheProductionNoticeIsTimedByTheCountBeforeTheAnswer) {
     EXPECT_EQ(notice->text, "PUSH_CREATE_GOLD");
     EXPECT_EQ(player().m_iLastCreateTime, 1767225600);
     EXPECT_EQ(player().m_iCreateGoldCount, 2);
+    EXPECT_EQ(MissionManager::GetInst().m_iLastFreeMissionChangeTs, 1767225700);
     EXPECT_EQ(player().m_iPvPBP, 1300);
     EXPECT_EQ(GameCalls(), std::vector<std::string>({"ReportProgress Achievement_2", "ReportScore Leaderboard_2"}));
 }

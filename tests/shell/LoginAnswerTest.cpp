@@ -24,6 +24,7 @@
 #include "model/ItemManager.h"
 #include "model/MapManager.h"
 #include "model/MarketManager.h"
+#include "model/MissionManager.h"
 #include "model/MonsterManager.h"
 #include "model/PlayerManager.h"
 #include "model/RoomManager.h"
@@ -172,6 +173,13 @@ TEST_F(LoginAnswerTest, TheFullLoginAnswerFillsThePlayerAndTheWorldBeforeTheLogi
     EXPECT_EQ(p.list_CureList[3].count, 2);
     EXPECT_EQ(p.list_CureList[1].count, 1);
     EXPECT_EQ(p.list_CureList[2].count, 0);
+
+    // Missions.
+    ASSERT_EQ(p.m_pMissionList.size(), 3u);
+    EXPECT_EQ(p.m_pMissionList[0]->m_iId, 1);
+    EXPECT_EQ(p.m_pMissionList[0]->m_iProgress, 1200);
+    EXPECT_EQ(p.m_pMissionList[2]->m_iId, 4);
+    EXPECT_EQ(MissionManager::GetInst().m_iLastFreeMissionChangeTs, 1767225600);
 
     // Bonus and collection events, the citizen book's claims, and the mail count of "global".
     const auto production = BonusEventManager::Instance()->FindEventItem(BonusEventType::PRODUCTION_COIN);
