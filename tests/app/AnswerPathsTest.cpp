@@ -240,6 +240,9 @@ TEST_F(AnswerPathsTest, BranchingPathsPickTheirHandlerFromTheBodyOrTheAnswer) {
     EXPECT_EQ(Succeed("item/sells", R"({"items":[[101,1]]})"), Calls{"Lobby.InventorySellsItemComplete [[101,1]]"});
     EXPECT_EQ(InventoryManager::GetInst().GetItem(101)->m_iCount, 2);
 
+    // An answer without "ret": the parser reads an empty object, and the handler still runs.
+    EXPECT_EQ(Send("login", "{}"), Calls{"Login.LoginComplete"});
+
     // A dropped run's answer reaches no parser.
     PlayerManager::GetInst().m_isClear = true;
     EXPECT_EQ(Send("explore/exit", R"({"ret":{"isDropout":1}})"), Calls{"Play.ExploreExitComplete true"});
