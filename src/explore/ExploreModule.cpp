@@ -4,11 +4,15 @@
 
 #include "data/SceneController.h"
 #include "data/json/JsonObjectCollection.h"
+#include "data/json/JsonRead.h"
 #include "engine/Time.h"
+#include "explore/PlaySceneAnswers.h"
 #include "explore/PlaySceneHost.h"
 #include "explore/PlayScene_WebRequest.h"
+#include "model/CharacterManager.h"
 #include "model/PlayerManager.h"
 #include "shell/AdManager.h"
+#include "shell/AnswerRoutes.h"
 #include "shell/DialogActions.h"
 #include "shell/UI_OkCancel.h"
 
@@ -23,9 +27,12 @@ DialogActions::Action OnRun(void (*act)(PlaySceneHost&)) {
     };
 }
 
-}  // namespace
+using Play = PlaySceneAnswers;
+using Request = AnswerRoutes::Request;
 
-void ExploreModule::Register() {
+bool IsDropout(const Request& r) { return TovikJson::JsonRead::MapOf(AnswerRoutes::Ret(r)).Contains("isDropout"); }
+
+void RegisterConfirmations() {
     DialogActions::Register(State::Revival, {.ok = OnRun([](PlaySceneHost& run) {
                                                  PlayScene_WebRequest::ExploreResurrection(run.ExplorerSerial(),
                                                                                            run.NowStageId());
@@ -53,4 +60,34 @@ void ExploreModule::Register() {
                                                if (PlaySceneHost* run = SceneController::Find<PlaySceneHost>())
                                                    run->RestoreExplorerSpeed();
                                            }});
+}
+
+void RegisterAnswers() {
+    // A dropped run's answer carries nothing to parse.
+    AnswerRoutes::Add(
+        "explore/exit",
+        [](Request& r) {
+            if (!IsDropout(r)) CharacterManager::GetInst().ParseExploreExit(AnswerRoutes::Ret(r), r.m_dData);
+        },
+        AnswerRoutes::OnScene<Play>([](Play& play, Request& r) { play.ExploreExitComplete(IsDropout(r)); }),
+        AnswerRoutes::OnSceneFail(&Play::ExploreExitFail));
+    AnswerRoutes::Add("explore/resurrection", nullptr, AnswerRoutes::OnScene(&Play::ExploreResurrectionComplete),
+                      AnswerRoutes::OnSceneFail(&Play::ExploreResurrectionFail));
+    // The run's handlers of paths the lobby registered first: tried when the lobby's are absent.
+    AnswerRoutes::Add("lobby/buyMarketSale", nullptr, AnswerRoutes::OnScene<Play>([](Play& play, Request& r) {
+                          play.MarketBuyComplete(TovikJson::JsonRead::Int(r.m_dData, "id").value_or(0),
+                                                 r.m_dData.Contains("inAppPaidObj"));
+                      }),
+                      AnswerRoutes::OnSceneFail<Play>([](Play& play, Request& r, std::int32_t failType) {
+                          play.MarketBuyFail(failType, r.m_dData);
+                      }));
+    AnswerRoutes::Add("user/updateTutorialProcType", nullptr, AnswerRoutes::OnScene(&Play::ClearTutorialComplete),
+                      AnswerRoutes::OnSceneFail(&Play::ClearTutorialFail));
+}
+
+}  // namespace
+
+void ExploreModule::Register() {
+    RegisterConfirmations();
+    RegisterAnswers();
 }

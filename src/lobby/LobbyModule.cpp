@@ -112,6 +112,7 @@ void RegisterConfirmations() {
 
 void LobbyModule::Register() {
     RegisterConfirmations();
+    RegisterAnswers();
     OnLobby(State::ExploreLackHp, [](Lobby& lobby) {
         lobby.HidePanel(Panel::CitizenList);
         lobby.OpenCitizenInfoPanel(Lobby::kCitizenInfoExploreSelect);

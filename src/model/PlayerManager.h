@@ -78,6 +78,16 @@ public:
     // no row, and members that are not whole numbers, are skipped.
     void SetCureList(const TovikJson::JsonObjectCollection& cureCounts);
 
+    // The login answer ("ret" of "login" and "regist"): the account into this instance, the server
+    // time offset and the session, then every block of the player's world to the manager that owns
+    // it, in a fixed order (floors before citizens, citizens before their carried items). isRegist
+    // and request (the "regist" body; null for "login") are not read. A block or account value that
+    // is missing or of another type is a warning naming it and is skipped; the rest still applies.
+    void ParseLoginData(const TovikJson::JsonObjectCollection& answer, bool isRegist, const platform::JsonMap* request);
+    // The stored setting "GOLD_LIMITED" back to 0 when the gold is below the game constant
+    // "LIMITED_GOLD".
+    void GoldLimitCheck() const;
+
     // Writes the stored login settings for a channel: guest, Google Play Games and Game Center each
     // store the id under their own key and name themselves in "LoginType"; other types write nothing.
     static void StoreLoginSettings(int channelType, const std::string& channelId);

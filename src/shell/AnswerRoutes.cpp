@@ -45,6 +45,17 @@ void AnswerRoutes::AddSuccess(std::string_view path, Success handler) { Entry(pa
 
 void AnswerRoutes::AddFail(std::string_view path, Fail handler) { Entry(path).fail.push_back(std::move(handler)); }
 
+void AnswerRoutes::Add(std::string_view path, Parser parser, Success success, Fail fail) {
+    if (parser) SetParser(path, std::move(parser));
+    if (success) AddSuccess(path, std::move(success));
+    if (fail) AddFail(path, std::move(fail));
+}
+
+const TovikJson::JsonObjectCollection& AnswerRoutes::Ret(const Request& request) {
+    static const TovikJson::JsonObjectCollection empty;
+    return request.m_pRecvData ? *request.m_pRecvData : empty;
+}
+
 bool AnswerRoutes::HasParser(std::string_view path) {
     const Route* route = Find(path);
     return route && route->parser;

@@ -33,6 +33,11 @@ public:
     static void SetParser(std::string_view path, Parser parser);
     static void AddSuccess(std::string_view path, Success handler);
     static void AddFail(std::string_view path, Fail handler);
+    // The three at once; an empty one is left out.
+    static void Add(std::string_view path, Parser parser, Success success, Fail fail);
+
+    // The answer's "ret", or an empty object when it had none.
+    static const TovikJson::JsonObjectCollection& Ret(const Request& request);
 
     // A handler of the first T on "SceneController"; false when there is none.
     template <class T>
@@ -50,6 +55,15 @@ public:
             if (target) call(*target, request, failType);
             return target != nullptr;
         };
+    }
+    // The same for a handler that takes nothing, and for a fail handler that takes the type alone.
+    template <class T>
+    static Success OnScene(void (T::*call)()) {
+        return OnScene<T>([call](T& target, Request&) { (target.*call)(); });
+    }
+    template <class T>
+    static Fail OnSceneFail(void (T::*call)(std::int32_t)) {
+        return OnSceneFail<T>([call](T& target, Request&, std::int32_t failType) { (target.*call)(failType); });
     }
 
     // Dispatch, used by the answer routing: each does nothing for a path with no entry.

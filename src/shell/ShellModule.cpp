@@ -10,10 +10,12 @@
 #include "platform/ServiceKeys.h"
 #include "platform/Services.h"
 #include "shell/AdManager.h"
+#include "shell/AnswerRoutes.h"
 #include "shell/AutoFade.h"
 #include "shell/DialogActions.h"
 #include "shell/DialogParts.h"
 #include "shell/EndingScene_Controller.h"
+#include "shell/LoginSceneAnswers.h"
 #include "shell/SceneDialogDriver.h"
 #include "shell/SetObjectValue.h"
 #include "shell/TextMeshOutLine.h"
@@ -96,11 +98,29 @@ void RegisterConfirmations() {
                             }});
 }
 
+// The login scene's paths.
+void RegisterAnswers() {
+    using Login = LoginSceneAnswers;
+    using Request = AnswerRoutes::Request;
+    AnswerRoutes::Add(
+        "getClientSync", [](Request& r) { PlayerManager::GetInst().ParseAssetBundleVer(AnswerRoutes::Ret(r)); },
+        AnswerRoutes::OnScene(&Login::GetAssetBundleVerComplete), AnswerRoutes::OnSceneFail(&Login::GetAssetBundleVerFail));
+    AnswerRoutes::Add(
+        "login", [](Request& r) { PlayerManager::GetInst().ParseLoginData(AnswerRoutes::Ret(r), false, nullptr); },
+        AnswerRoutes::OnScene(&Login::LoginComplete), AnswerRoutes::OnSceneFail(&Login::LoginFail));
+    AnswerRoutes::Add(
+        "regist", [](Request& r) { PlayerManager::GetInst().ParseLoginData(AnswerRoutes::Ret(r), true, &r.m_dData); },
+        AnswerRoutes::OnScene(&Login::RegistComplete), AnswerRoutes::OnSceneFail(&Login::RegistFail));
+    AnswerRoutes::Add("user/updateCountryCode", nullptr, AnswerRoutes::OnScene(&Login::SetNationCodeComplete),
+                      AnswerRoutes::OnSceneFail(&Login::SetNationCodeFail));
+}
+
 }  // namespace
 
 void ShellModule::Register() {
     RegisterMessages();
     RegisterConfirmations();
+    RegisterAnswers();
     AdManager::Register();
     SceneTransManager::SetSceneLoader(&AutoFade::LoadLevel);
     ModelRequests::SetSender([](std::string api, platform::JsonMap body, ModelRequests::Ended ended) {

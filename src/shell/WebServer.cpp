@@ -264,8 +264,6 @@ void WebServer::ParseWebRequestData(TovikJson::JsonObjectCollection* /*ret, kept
     AnswerRoutes::Parse(*m_pNowRequestData);
 }
 
-void WebServer::ParseGlobalData(const TovikJson::JsonObjectCollection& /*global*/) {}
-
 void WebServer::SuccessWebRequestData() { AnswerRoutes::Succeed(*m_pNowRequestData); }
 
 void WebServer::DesposeWebRequest() {

@@ -102,6 +102,9 @@ public:
     // handler, given the type.
     void FailWebRequestData(const TovikJson::JsonObjectCollection& err);
     void ParseWebRequestData(TovikJson::JsonObjectCollection* ret);
+    // The "global" block, in its fixed order: the mail count, PvP matching, the daily reward, then
+    // the account values of "onUser" (WebServerGlobal.cpp). Absent keys change nothing; a present
+    // value that does not convert is a warning and changes nothing.
     void ParseGlobalData(const TovikJson::JsonObjectCollection& global);
     void SuccessWebRequestData();
 
@@ -114,6 +117,21 @@ public:
     // Content base + "/global/Android/server1/AssetBundles/csv_" + the bundle version + ".duskhollow".
     static std::string AssetBundleUrl(std::string_view contentBase, std::uint32_t bundleVersion);
 
+    // What the "global" block asks of the lobby, found on "SceneController" at the time of the
+    // answer (nothing is called in another scene): LobbyScene_Controller implements LobbyHost,
+    // LobbyScene_Alarm GuideAlarmHost.
+    class LobbyHost {
+    public:
+        virtual ~LobbyHost() = default;
+        // Shows the mailbox button with StorageManager::m_iNowStorageCount, or hides it at 0.
+        virtual void StorageCountUpdate() = 0;
+    };
+    class GuideAlarmHost {
+    public:
+        virtual ~GuideAlarmHost() = default;
+        // Shows or removes the guide alarm for PlayerManager::m_iGuideStep.
+        virtual void GuideStepClearCheck() = 0;
+    };
     // Written and read by the answer routing ("lobby/rewardCollection").
     bool isCallSuccess = false;
 

@@ -43,6 +43,7 @@ protected:
             });
         }
         m_server.Answer("play/mission/progress", R"({"ret":{}})");
+        logged.clear();  // the game's own parsers of these paths were replaced, with a warning each
     }
     void TearDown() override {
         for (const auto& gate : m_gates) gate->Open();
