@@ -137,12 +137,12 @@ TEST_F(LobbySceneTest, TheGoodsLabelsTurnGoldAtTheCapAndCountUpToANewValue) {
     player.SetGold(1000);
     player.SetRuby(220);
     lobby->SetGoodsUI();
-    for (int i = 0; i < 5; ++i) engine::FrameLoop::Tick(0.1f);
+    for (int i = 0; i < 10; ++i) engine::FrameLoop::Tick(0.05f);
     const int midGold = lobby->m_iLobbyGold;
     EXPECT_LT(midGold, cap + 5);
     EXPECT_GT(midGold, 1000);
     EXPECT_EQ(lobby->m_pGoldLabel->Text(), std::to_string(midGold));
-    for (int i = 0; i < 10; ++i) engine::FrameLoop::Tick(0.1f);
+    for (int i = 0; i < 12; ++i) engine::FrameLoop::Tick(0.05f);  // the count takes 1 s
     EXPECT_EQ(lobby->m_pGoldLabel->Text(), "1000");
     EXPECT_EQ(lobby->m_pRubyLabel->Text(), "220");
     EXPECT_NEAR(lobby->m_pGoldLabel->GetColor().g, 0.93f, 1e-4);
