@@ -198,3 +198,19 @@ TEST_F(LobbySceneTest, FiguresGoToCitizensAtHomeAndInTheOwnViewToThoseAtTheGate)
         EXPECT_EQ(serials(*lobby), std::vector<int>({101, 102, 103, 104, 105, 108}));
     }
 }
+
+TEST_F(LobbySceneTest, TheShippedLayoutsHoldEveryPartTheDriverNames) {
+    m_warnings.clear();
+    SetFloors(5, true);
+    LobbyScene_Controller* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    for (const auto& warning : m_warnings) {
+        if (!warning.starts_with("sound clips missing")) ADD_FAILURE() << warning;  // none ship yet
+    }
+    EXPECT_TRUE(m_errors.empty());
+    // Later panels are there, hidden, for their issues to fill in.
+    for (const auto* panel : {&lobby->m_pRoomPanel, &lobby->m_pWorkshopPanel, &lobby->battleResultPanel}) {
+        ASSERT_NE(panel->Get(), nullptr);
+        EXPECT_FALSE((*panel)->ActiveSelf());
+    }
+}
