@@ -45,8 +45,8 @@ R AssetBundle::LoadFromFile(const std::filesystem::path& file) {
     return bundle;
 }
 
-R AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes) {
-    auto entries = platform::ZipArchive::ReadAll(bytes, kMaxBytes);
+R AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, std::size_t maxBytes) {
+    auto entries = platform::ZipArchive::ReadAll(bytes, maxBytes);
     if (!entries) return R::Failure(entries.Error());
     AssetBundle bundle;
     for (auto& entry : std::move(entries).Value()) {

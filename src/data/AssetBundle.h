@@ -24,7 +24,8 @@ public:
     static constexpr std::size_t kMaxBytes = std::size_t{512} << 20;
 
     static platform::Result<AssetBundle> LoadFromFile(const std::filesystem::path& file);
-    static platform::Result<AssetBundle> LoadFromMemory(std::span<const std::uint8_t> bytes);
+    // maxBytes: the limit on the unpacked size.
+    static platform::Result<AssetBundle> LoadFromMemory(std::span<const std::uint8_t> bytes, std::size_t maxBytes = kMaxBytes);
 
     const std::vector<Asset>& GetAllAssets() const noexcept { return m_lAssets; }
     std::vector<Asset> TakeAllAssets() && noexcept { return std::move(m_lAssets); }
