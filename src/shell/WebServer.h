@@ -18,6 +18,12 @@
 //
 // Panels and dialogs go to the current scene's driver (SceneDialogHost::Current); with none, they
 // are skipped and the request still runs to its end.
+//
+// Limits of the transport (settings): an answer over kAnswerLimitSetting bytes, or a bundle over
+// kBundleLimitSetting bytes, is cut off and fails like any failed answer, with its dialog. The
+// transport's own timeouts (kGuardSetting) are only a guard far beyond the watch: a transfer that
+// reaches them is held for the retry dialog exactly as the watch holds it, so that no request is
+// lost while scaled time stands still.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -63,6 +69,12 @@ public:
     static constexpr std::string_view kDefaultBase = "http://127.0.0.1:12000";
     static std::string ServerBaseSetting();
     static std::string ContentBaseSetting();
+    static constexpr std::string_view kAnswerLimitSetting = "http.answer_limit";
+    static constexpr std::string_view kBundleLimitSetting = "http.bundle_limit";
+    static constexpr std::string_view kGuardSetting = "http.guard_ms";
+    static constexpr int kDefaultAnswerLimit = 32 << 20;   // bytes
+    static constexpr int kDefaultBundleLimit = 256 << 20;  // bytes
+    static constexpr int kDefaultGuard = 300000;           // ms of real time, for connect and for total
 
     void SetServerDomain(std::string_view domain);
     const std::string& GetServerDomain() const { return m_strServerDomain; }
@@ -93,8 +105,9 @@ public:
     void WebParsingForJson(const std::string& text);
     std::function<void(const std::string& text)> onAnswerText;
 
-    // The data-bundle download: given the finished GET (status, body, error) in the answer step,
-    // before the request ends. Set by the bundle loader.
+    // The data-bundle download: given the finished GET in the answer step, before the request ends,
+    // when it came whole with status 200 (a failed one shows its dialog instead). Set by the bundle
+    // loader.
     std::function<void(const platform::HttpOperation& download)> onAssetBundleLoaded;
     // Content base + "/global/Android/server1/AssetBundles/csv_" + the bundle version + ".duskhollow".
     static std::string AssetBundleUrl(std::string_view contentBase, std::uint32_t bundleVersion);
@@ -132,6 +145,9 @@ private:
     void DesposeWebRequest();
     void DisposeTransfer();
     void TimeOut();
+    // Holds the current request for the retry dialog (the watch fired, or the transport's guard).
+    void HoldForRetry();
+    static platform::HttpLimits Limits(bool bundle);
     // The retry dialog of the held request in the current scene; false when no driver is there.
     bool OpenRetryDialog();
     void RunRequestTask(bool isNewRequest);

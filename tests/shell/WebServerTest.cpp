@@ -253,6 +253,66 @@ TEST_F(WebServerTest, TheBundleIsAGetToTheContentServerWithNoEnvelope) {
     EXPECT_EQ(scene->calls, std::vector<std::string>({"loading LOADING", "loading LOADING", "close loading"}));
 }
 
+TEST_F(WebServerTest, AFailedBundleShowsADialogReachesNoLoaderAndTheQueueGoesOn) {
+    TempFolder::WriteAll(m_dir / "bundle.bin", std::string(5000, 'z'));
+    m_server.ServeBundle(m_dir / "bundle.bin");
+    engine::Config::Set(WebServer::kContentBaseSetting, m_server.BaseUrl());
+    engine::Config::Set(WebServer::kBundleLimitSetting, "4096");
+    m_server.Answer("play/mission/progress", R"({"ret":{}})");
+    int loaded = 0;
+    web->onAssetBundleLoaded = [&](const platform::HttpOperation&) { ++loaded; };
+    const std::string tooLarge = "ok 0: Web server error : downAssetBundle\nthe answer is larger than its limit of 4096 bytes";
+    const struct {
+        const char* name;
+        Script script;
+        std::string dialog;
+        bool errorTextFollows;
+    } cases[] = {
+        {"over the limit", {}, tooLarge, false},
+        {"endless", {.fault = Fault::Endless}, tooLarge, false},
+        {"cut after the headers", {.fault = Fault::CloseConnection}, "ok 0: Web server error : downAssetBundle\n", true},
+        {"status 500", {.status = 500}, "ok 0: Web server status error : downAssetBundle\n500", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->calls.clear();
+        handOffs.clear();
+        m_server.SetScript("bundle", c.script);
+        web->StartWebRequest("downAssetBundle", platform::JsonMap(), true, Type::Auth);
+        web->StartWebRequest("mission/progress", platform::JsonMap(), false, Type::Play);
+        ASSERT_TRUE(RunUntilHandOffs(1));
+        std::vector<std::string> dialogs;
+        for (const auto& call : scene->calls)
+            if (call.starts_with("ok")) dialogs.push_back(call);
+        ASSERT_EQ(dialogs.size(), 1u);
+        if (c.errorTextFollows) {
+            EXPECT_TRUE(dialogs[0].starts_with(c.dialog) && dialogs[0].size() > c.dialog.size()) << dialogs[0];
+        } else {
+            EXPECT_EQ(dialogs[0], c.dialog);
+        }
+        EXPECT_EQ(loaded, 0);
+    }
+    m_server.RemoveScript("bundle");
+    engine::Config::Set(WebServer::kBundleLimitSetting, "5000");
+    web->StartWebRequest("downAssetBundle", platform::JsonMap(), true, Type::Auth);
+    ASSERT_TRUE(RunUntil([&] { return !web->GetIsRequesting(); }));
+    EXPECT_EQ(loaded, 1) << "a bundle of the limit's size is whole";
+}
+
+TEST_F(WebServerTest, ARequestBodyOf100KbReachesTheServer) {
+    std::string big;
+    for (int i = 0; big.size() < 100 * 1024; ++i) big += "\xed\x94\xbc" + std::to_string(i) + ";";  // Korean: \u escapes
+    m_server.Answer("play/big/body", R"({"ret":{}})");
+    web->StartWebRequest("big/body", Body({{"deck", big}}), true, Type::Play);
+    ASSERT_TRUE(RunUntilHandOffs(1));
+    const auto records = m_server.Requests();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].status, 200) << records[0].error;
+    EXPECT_EQ(records[0].body, WebServer::BodyText(Body({{"deck", big}})));
+    EXPECT_GE(records[0].body.size(), 100u * 1024);
+    EXPECT_EQ(handOffs, std::vector<HandOff>({{"big/body", R"({"ret":{}})"}}));
+}
+
 TEST_F(WebServerTest, RequestsGoOneAtATimeInOrderAndAHandlersFollowUpGoesLast) {
     for (const char* key : {"play/a", "play/b", "play/c", "play/followUp"})
         m_server.Answer(key, std::string(R"({"ret":{"of":")") + key + "\"}}");
@@ -310,6 +370,9 @@ TEST_F(WebServerTest, TheLoadingPanelFollowsTheFlagAtSendAndEveryAnswerShowsAndC
 TEST_F(WebServerTest, AnswersThatCannotBeAppliedShowADialogAndTheQueueGoesOn) {
     const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedPort());
     const std::string cannotRead = "ok 2: RECV_DATA_NULL\n" + std::string(kUpgrade);
+    engine::Config::Set(WebServer::kAnswerLimitSetting, "65536");
+    const std::string tooLarge =
+        "ok 0: Web server error : " + std::string(kUpgrade) + "\nthe answer is larger than its limit of 65536 bytes";
     const struct {
         const char* name;
         Script script;
@@ -328,6 +391,8 @@ TEST_F(WebServerTest, AnswersThatCannotBeAppliedShowADialogAndTheQueueGoesOn) {
         {"empty", {.answer = R"({"ret":{}})", .fault = Fault::Empty}, "", false, cannotRead, false},
         {"odd hex of nothing", {.fault = Fault::Raw, .raw = "a"}, "", false, cannotRead, false},
         {"the answer's handler throws", {.answer = R"({"ret":{}})"}, "", true, "", false},
+        {"over the size limit", {.fault = Fault::Raw, .raw = std::string(70000, 'a')}, "", false, tooLarge, false},
+        {"endless", {.fault = Fault::Endless}, "", false, tooLarge, false},
     };
     m_server.Answer("play/mission/progress", R"({"ret":{"next":1}})");
     for (const auto& c : cases) {
@@ -408,6 +473,26 @@ TEST_F(WebServerTest, TheWatchCountsScaledTime) {
             EXPECT_FALSE(scene->HasRetryDialog());
         }
     }
+}
+
+TEST_F(WebServerTest, TheTransportsGuardHoldsForTheRetryDialogWhileScaledTimeStandsStill) {
+    const std::shared_ptr<AnswerGate> gate = FreshClientWithFirstAnswerHeld();
+    engine::Config::Set(WebServer::kGuardSetting, "300");
+    engine::Time::SetTimeScale(0);
+
+    web->StartWebRequest(kUpgrade, Body({{"id", 3}}), true, Type::Play);
+    ASSERT_TRUE(RunUntil([&] { return gate->Arrived(); }));
+    ASSERT_TRUE(RunUntil([&] { return scene->HasRetryDialog(); })) << "the guard ends the transfer after 300 ms";
+    EXPECT_EQ(scene->calls, std::vector<std::string>({"loading LOADING", "close loading", "okcancel 29 img: WEB_SERVER_DELAY"}))
+        << "no status error: the request is held, not lost";
+    EXPECT_TRUE(web->IsHoldingRequest());
+    EXPECT_EQ(web->NowRequestData()->m_strApi, kUpgrade);
+    gate->Open();
+
+    engine::Config::Set(WebServer::kGuardSetting, "20000");
+    web->ReWebRequest();
+    ASSERT_TRUE(RunUntilHandOffs(1));
+    EXPECT_EQ(handOffs, std::vector<HandOff>({{kUpgrade, R"({"ret":{"call":2}})"}}));
 }
 
 TEST_F(WebServerTest, RetryOkResendsTheHeldRequestAndCancelDropsIt) {
