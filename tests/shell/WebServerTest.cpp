@@ -25,6 +25,7 @@
 #include "services/ServiceHooks.h"
 #include "shell/SceneDialogHost.h"
 #include "shell/WebServer.h"
+#include "shell/WireEnvelope.h"
 #include "stubserver/StubGameServer.h"
 #include "support/AnswerGate.h"
 #include "support/ClosedPort.h"
@@ -580,5 +581,56 @@ TEST_F(WebServerTest, PanelsAndDialogsGoToTheFirstDriverInSceneOrder) {
             }
         }
         EXPECT_EQ(Count(engine::LogType::Exception), c.throws ? 2 : 0);
+    }
+}
+
+TEST_F(WebServerTest, NoSecretReachesTheLogOnAnyRoadOfARequest) {
+    // Every line of every kind that the client writes, and the stand-in server's request lines.
+    const std::vector<std::string> secrets = {"K3y-Secret-0001!", "IV-Secret-000002", "sess-Secret-77",
+                                              "guest-Secret-id-1", "map-Secret-id-3", "pw-Secret-4"};
+    engine::Config::Set("cipher.key", secrets[0]);
+    engine::Config::Set("cipher.iv", secrets[1]);
+    PlayerManager::GetInst().m_strSessionId = secrets[2];
+    engine::Config::Set(WebServer::kGuardSetting, "300");
+    platform::JsonList channel;
+    channel.Add(0);
+    channel.Add(secrets[3]);
+    const platform::JsonMap login = Body({{"platformType", 1}, {"channel", channel}, {"clientVer", "84"}, {"deviceId", "device-1"}});
+    const platform::JsonMap idPw = Body({{"id", secrets[4]}, {"pw", secrets[5]}});
+
+    m_server.Answer("auth/login", R"({"ret":{"sessId":"sess-Secret-77"}})");
+    m_server.AnswerError("play/user/setIdPw", 3, "pw-Secret-4 refused");
+    m_server.SetScript("play/user/findAccount", {.answer = R"({"ret":{}})", .fault = Fault::BadCipher});
+    m_server.SetScript("play/user/changeAccount", {.answer = R"({"ret":{}})", .status = 500});
+    m_server.SetScript("play/user/setIdPw2", {.answer = R"({"ret":{}})", .fault = Fault::NotHex});
+    onHandOff = [&](const std::string&) {
+        if (web->NowRequestData()->m_strApi == "user/setIdPw") throw std::runtime_error("no key \"level\"");
+    };
+    web->StartWebRequest("login", login, true, Type::Auth);
+    for (const char* api : {"user/setIdPw", "user/findAccount", "user/changeAccount", "user/setIdPw2"})
+        web->StartWebRequest(api, idPw, true, Type::Play);
+    ASSERT_TRUE(RunUntil([&] { return m_server.RequestCount() == 5 && !web->GetIsRequesting() && web->QueuedCount() == 0; }));
+    // A request held for the retry dialog, then dropped.
+    auto gate = m_gates.emplace_back(std::make_shared<AnswerGate>());
+    m_server.AnswerWith("play/user/held", [gate](const RecordedRequest&) {
+        gate->Wait();
+        return std::string(R"({"ret":{}})");
+    });
+    web->StartWebRequest("user/held", idPw, true, Type::Play);
+    ASSERT_TRUE(RunUntil([&] { return web->IsHoldingRequest(); }));
+    web->DropHeldRequest();
+    gate->Open();
+
+    EXPECT_EQ(handOffs.size(), 2u) << "the login and the error answer reached the routing";
+    EXPECT_GT(logged.size(), 2u) << "the roads that write to the log were taken";
+    std::vector<std::string> lines;
+    for (const auto& l : logged) lines.push_back(l.message + "\n" + l.stack);
+    for (const auto& r : m_server.Requests()) lines.push_back(r.LogLine());
+    for (const auto& secret : secrets) {
+        const std::string hex = WireEnvelope::ToHex({reinterpret_cast<const std::uint8_t*>(secret.data()), secret.size()});
+        for (const auto& line : lines) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << secret << " in: " << line;
+            EXPECT_EQ(line.find(hex), std::string::npos) << secret << " as hex in: " << line;
+        }
     }
 }
