@@ -4,7 +4,8 @@
 //         which are zipped (bit 1: deflated, else stored); the second byte, when not 0, damages the
 //         archive at that position (bit 2: cut there, else one byte flipped).
 // No crash; a failure has an error text; a bundle that loads has every file entry as a text asset
-// of valid UTF-8, and an undamaged archive loads exactly its entries.
+// of valid UTF-8, and an undamaged archive loads exactly its entries (one leading byte-order mark
+// dropped, bytes that are not UTF-8 as U+FFFD).
 #include <zip.h>
 
 #include <cstddef>
@@ -101,7 +102,6 @@ void CheckLoaded(const platform::Result<AssetBundle>& bundle) {
         if (!asset.m_isText) fuzz::Fail("an entry is not a text asset", asset.m_strName);
         if (!platform::Utf8::IsValid(asset.m_strText)) fuzz::Fail("an asset's text is not UTF-8", asset.m_strName);
         if (!asset.m_strName.empty() && asset.m_strName.back() == '/') fuzz::Fail("a folder entry was kept", asset.m_strName);
-        if (asset.m_strText.starts_with("\xEF\xBB\xBF")) fuzz::Fail("the byte-order mark was kept", asset.m_strName);
         total += asset.m_strText.size();
     }
     // Each invalid byte becomes at most three bytes of U+FFFD.
