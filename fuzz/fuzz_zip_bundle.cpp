@@ -77,7 +77,7 @@ std::vector<std::uint8_t> Zip(const std::vector<Entry>& entries, bool deflate, s
             if (data) zip_source_free(data);
             continue;
         }
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 1);
         added.push_back(&e);
     }
     std::vector<std::uint8_t> bytes;
