@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "battle/InvasionManager.h"
-#include "battle/MonsterDefenceManager.h"
+#include "model/InvasionManager.h"
+#include "model/MonsterDefenceManager.h"
 #include "data/CsvManager.h"
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
-#include "explore/BuffManager.h"
-#include "explore/MissileManager.h"
-#include "explore/MonsterManager.h"
-#include "explore/StageManager.h"
+#include "model/BuffManager.h"
+#include "model/MissileManager.h"
+#include "model/MonsterManager.h"
+#include "model/StageManager.h"
 #include "model/CharacterManager.h"
 #include "model/CollectionRewardManager.h"
 #include "model/GuideManager.h"
@@ -33,8 +33,9 @@
 #include "model/MissionManager.h"
 #include "model/RewardManager.h"
 #include "model/RoomManager.h"
-#include "services/TutorialManager.h"
-#include "support/TableHolders.h"
+#include "model/TutorialManager.h"
+#include "data/GameState.h"
+#include "support/GameReset.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ AssetBundle::Asset Fixture(std::string_view name) {
 std::vector<AssetBundle::Asset> TableSet() {
     std::vector<AssetBundle::Asset> assets = Generated();
     for (const auto& table : CsvManager::kLoadOrder) {
-        if (!table.m_pParser) continue;
+        if (!table.m_isRead) continue;
         const bool generated = std::any_of(assets.begin(), assets.end(), [&](const auto& a) { return a.m_strName == table.m_strName; });
         if (!generated) assets.push_back(Fixture(table.m_strName));
     }
@@ -157,9 +158,8 @@ std::int64_t Bytes(const std::vector<AssetBundle::Asset>& assets) {
 // blocks to a later large allocation; trimming here keeps that cost of the drop out of the load.
 void DropHolders() {
     auto assets = std::move(CsvManager::GetInst().m_pCsvs);  // the loader goes too; its input stays
-    DropTableHolders();
+    GameState::DropLoginState();
     CsvManager::GetInst().m_pCsvs = std::move(assets);
-    LanguageManager::Destroy();
     malloc_trim(0);
     LanguageManager::GetInst();
 }
@@ -167,6 +167,7 @@ void DropHolders() {
 void Prepare() {
     engine::Log::SetEcho(false);
     engine::Settings::Open("/tmp/dh_csvbench_settings_unused.json");
+    ResetGame();
 }
 
 void BM_CsvFileRead(benchmark::State& state) {

@@ -3,11 +3,15 @@
 // its compact text must parse again to the same text.
 #include <cstdio>
 #include <cstdlib>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/json/JsonCollection.h"
 #include "data/json/JsonObjectCollection.h"
+#include "data/json/JsonRead.h"
 #include "data/json/JsonTextParser.h"
 
 namespace fuzz {
@@ -54,6 +58,25 @@ inline void CheckParse(std::string_view text) {
     if (!again) Fail("written text does not parse", once);
     const std::string twice = again->ToString();
     if (once != twice) Fail("round trip changed the text", once + "\n" + twice);
+}
+
+// The answer targets' input: an object as the answer, its "request" member (or itself) as the
+// request, its "list" as the arrays. Null when the input is no JSON object.
+struct AnswerInput {
+    std::shared_ptr<TovikJson::JsonObjectCollection> answer;
+    platform::JsonMap object;
+    platform::JsonMap request;
+    platform::JsonList list;
+};
+
+inline std::optional<AnswerInput> ReadAnswerInput(const std::uint8_t* data, std::size_t size) {
+    const auto root = TovikJson::JsonTextParser().Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    auto answer = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>(root);
+    if (!answer) return std::nullopt;
+    AnswerInput input{answer, TovikJson::JsonRead::MapOf(*answer), {}, {}};
+    input.request = TovikJson::JsonRead::Map(input.object, "request").value_or(input.object);
+    input.list = TovikJson::JsonRead::List(input.object, "list").value_or(platform::JsonList());
+    return input;
 }
 
 }  // namespace fuzz

@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "app/GameModules.h"
 #include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
 #include "engine/CommandLine.h"
 #include "engine/Config.h"
 #include "engine/FrameLoop.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/Log.h"
+#include "engine/SdlAudio.h"
 #include "engine/UiRoot.h"
 #include "engine/WindowRenderer.h"
 #include "platform/Services.h"
@@ -59,6 +63,7 @@ int main(int argc, char** argv) {
         engine::Config::LoadFile(engine::Config::DefaultPath());
     }
 
+    GameModules::RegisterAll();
     engine::Application::InstallSignalHandlers();
     std::unique_ptr<engine::Renderer> renderer;
     if (cl->headless) {
@@ -68,6 +73,11 @@ int main(int argc, char** argv) {
         if (!renderer) {
             engine::Log::Error("cannot open the game window (" + error + "); try --headless --frames N");
             return 1;
+        }
+        if (auto audio = engine::SdlAudio::Open(&error)) {
+            engine::Audio::SetOutput(std::move(audio));
+        } else {
+            engine::Log::Warning("the game runs without sound (" + error + ")");
         }
     }
 
@@ -83,7 +93,10 @@ int main(int argc, char** argv) {
     engine::UiRoot::SetRenderer(renderer.get());
     app.SetDraw([](engine::Renderer& r) {
         DrawPlaceholder(r);
+        engine::Camera::DrawWorld(r);
         engine::UiRoot::DrawAll(r);
     });
-    return app.Run();
+    const int status = app.Run();
+    engine::Audio::SetOutput(nullptr);  // closes the device before the window goes
+    return status;
 }

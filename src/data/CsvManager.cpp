@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <string>
 
 #include "data/LanguageManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "explore/StageManager.h"
+#include "data/GameState.h"
 
 namespace {
 
@@ -30,93 +31,119 @@ std::optional<CsvFault> Guarded(std::string_view table, Body&& body) {
 
 }  // namespace
 
-// The tables in load order. "packages" has no parser: it is never read, not even looked up.
+// The tables in load order.
 const std::array<CsvManager::Table, CsvManager::kTableCount> CsvManager::kLoadOrder = {{
-    // texts, constants, maps and stages
-    {"language_system", &CsvManager::LanguageSystemSetting, &CsvManager::ReserveTextStore},
-    {"language_item", &CsvManager::LanguageItemSetting},
-    {"language_monster", &CsvManager::LanguageMonsterSetting},
-    {"global", &CsvManager::GlobalSetting},
-    {"maps", &CsvManager::MapsSetting},
-    {"maps_infinity", &CsvManager::AddMapsSetting},
-    {"map_themas", &CsvManager::MapThemasSetting},
-    {"map_stages", &CsvManager::MapStagesSetting, &CsvManager::EmptyStageList},
-    {"map_stages_infinity", &CsvManager::MapStagesSetting},
-    {"map_unlock_conditions", &CsvManager::MapUnlockConditionsSetting},
-    // shelter and items
-    {"shelter_rooms", &CsvManager::ShelterRoomSetting},
-    {"shelter_room_levels", &CsvManager::ShelterRoomLevelsSetting},
-    {"shelter_room_slots", &CsvManager::ShelterRoomSlotsSetting},
-    {"shelter_floors", &CsvManager::ShelterDefaultFloorsSetting},
-    {"shelter_floors_unlock_conditions", &CsvManager::ShelterFloorsUnlockConditions},
-    {"items", &CsvManager::ItemsSetting},
-    {"item_recipes", &CsvManager::ItemRecipesSetting},
-    {"item_grades", &CsvManager::ItemGradeSetting},
-    {"item_grades_material", &CsvManager::ItemGradeMaterialSetting},
-    {"item_suits", &CsvManager::ItemSuitsSetting},
-    {"item_suits_levels", &CsvManager::ItemSuitsLevelSetting},
-    {"item_masks", &CsvManager::ItemMasksSetting},
-    {"item_masks_levels", &CsvManager::ItemMaskLevelSetting},
-    {"item_bots", &CsvManager::ItemBotsSetting},
-    {"item_bots_levels", &CsvManager::ItemBotLevelSetting},
-    // citizens
-    {"character_ability_cons", &CsvManager::CharacterAbilityConSetting},
-    {"character_ability_dexs", &CsvManager::CharacterAbilityDexSetting},
-    {"character_ability_strs", &CsvManager::CharacterAbilityStrSetting},
-    {"character_ability_lucks", &CsvManager::CharacterAbilityLuckSetting},
-    {"character_default_gens", &CsvManager::CharacterDefaultGenSetting},
-    {"character_mutation_gens", &CsvManager::CharacterMutationGenSetting},
-    {"character_mutation_gachas", &CsvManager::CharacterMutationGachaSetting},
-    {"character_mutation_pollution_levels", &CsvManager::CharacterMutationPollutionLevelSetting},
-    {"character_citizen_gens", &CsvManager::CharacterCitizenGenSetting},
-    {"character_citizen_gachas", &CsvManager::CharacterCitizenGachaSetting},
-    {"character_citizen_nameds", &CsvManager::CharacterCitizenNamedSetting},
-    {"character_citizen_named_gachas", &CsvManager::CharacterCitizenNamedGachaSetting},
-    {"character_citizen_hp_plus_happiness", &CsvManager::CharacterCitizenHpPlusHappinessSetting},
-    {"character_citizen_happiness_product", &CsvManager::CharacterCitizenHappinessCreateSetting},
-    {"character_citizen_happiness_desire", &CsvManager::CharacterCitizenHappinessDesireSetting},
-    {"character_mutation_cure_cnts", &CsvManager::CharacterMutationCureSetting},
-    {"character_citizen_levels", &CsvManager::CharacterCitizenLevelSetting},
-    {"character_citizen_rare_types", &CsvManager::CharacterCitizenRareTypeSetting},
-    {"character_hairs", &CsvManager::CharacterHairsSetting},
-    {"character_faces", &CsvManager::CharacterFacesSetting},
-    {"character_first_names", &CsvManager::CharacterFirstNamesListSetting},
-    {"character_last_names", &CsvManager::CharacterLastNamesListSetting},
-    // buffs, monsters, missiles and missions
-    {"buffs", &CsvManager::BuffSetting},
-    {"buff_packs", &CsvManager::BuffPackSetting},
-    {"monsters_drop", &CsvManager::MonsterDropSetting},
-    {"monsters", &CsvManager::MonsterSetting, &CsvManager::EmptyMonsterList},
-    {"monsters_infinity", &CsvManager::MonsterSetting},
-    {"monsters_move", &CsvManager::MonsterMoveSetting},
-    {"missions", &CsvManager::MissionSetting},
-    {"missions_open_condition", &CsvManager::MissionOpenConditionSetting},
-    {"inventory_levels", &CsvManager::InventorySetting},
-    {"missiles", &CsvManager::MissileSetting},
-    // not read
-    {"packages", nullptr},  // never read
-    // rewards, shop, guides, events and defence
-    {"reward_packages", &CsvManager::RewardPackageSetting},
-    {"reward_gachas", &CsvManager::RewardGachaSetting},
-    {"product_cnts", &CsvManager::ProductionSetting},
-    {"market_sales", &CsvManager::MarketSaleSetting},
-    // buffs, monsters, missiles and missions
-    {"stage_monster_sets", &CsvManager::MonsterSetSetting},
-    // rewards, shop, guides, events and defence
-    {"guides", &CsvManager::GuideSetting},
-    {"daily_rewards", &CsvManager::DailyRewardSetting},
-    {"occupations", &CsvManager::OccupationSetting},
-    {"pvp_rank_rewards", &CsvManager::PvPRankRewardsSetting},
-    // buffs, monsters, missiles and missions
-    {"prepare_buffs", &CsvManager::PrepareBuffSetting},
-    // rewards, shop, guides, events and defence
-    {"ingame_ad_boxs", &CsvManager::InGameAdBoxSetting},
-    {"guide_steps", &CsvManager::GuideStepSetting},
-    {"character_collection", &CsvManager::CharacterCollectionSetting},
-    {"character_collection_set", &CsvManager::CharacterCollectionSet_Setting},
-    {"monsterdefence_monster", &CsvManager::MonsterDefence_Monster_Setting},
-    {"monsterdefence_stage", &CsvManager::MonsterDefence_Stage_Setting},
+    {"language_system"},
+    {"language_item"},
+    {"language_monster"},
+    {"global"},
+    {"maps"},
+    {"maps_infinity"},
+    {"map_themas"},
+    {"map_stages"},
+    {"map_stages_infinity"},
+    {"map_unlock_conditions"},
+    {"shelter_rooms"},
+    {"shelter_room_levels"},
+    {"shelter_room_slots"},
+    {"shelter_floors"},
+    {"shelter_floors_unlock_conditions"},
+    {"items"},
+    {"item_recipes"},
+    {"item_grades"},
+    {"item_grades_material"},
+    {"item_suits"},
+    {"item_suits_levels"},
+    {"item_masks"},
+    {"item_masks_levels"},
+    {"item_bots"},
+    {"item_bots_levels"},
+    {"character_ability_cons"},
+    {"character_ability_dexs"},
+    {"character_ability_strs"},
+    {"character_ability_lucks"},
+    {"character_default_gens"},
+    {"character_mutation_gens"},
+    {"character_mutation_gachas"},
+    {"character_mutation_pollution_levels"},
+    {"character_citizen_gens"},
+    {"character_citizen_gachas"},
+    {"character_citizen_nameds"},
+    {"character_citizen_named_gachas"},
+    {"character_citizen_hp_plus_happiness"},
+    {"character_citizen_happiness_product"},
+    {"character_citizen_happiness_desire"},
+    {"character_mutation_cure_cnts"},
+    {"character_citizen_levels"},
+    {"character_citizen_rare_types"},
+    {"character_hairs"},
+    {"character_faces"},
+    {"character_first_names"},
+    {"character_last_names"},
+    {"buffs"},
+    {"buff_packs"},
+    {"monsters_drop"},
+    {"monsters"},
+    {"monsters_infinity"},
+    {"monsters_move"},
+    {"missions"},
+    {"missions_open_condition"},
+    {"inventory_levels"},
+    {"missiles"},
+    {"packages", false},
+    {"reward_packages"},
+    {"reward_gachas"},
+    {"product_cnts"},
+    {"market_sales"},
+    {"stage_monster_sets"},
+    {"guides"},
+    {"daily_rewards"},
+    {"occupations"},
+    {"pvp_rank_rewards"},
+    {"prepare_buffs"},
+    {"ingame_ad_boxs"},
+    {"guide_steps"},
+    {"character_collection"},
+    {"character_collection_set"},
+    {"monsterdefence_monster"},
+    {"monsterdefence_stage"},
 }};
+
+namespace {
+
+std::map<std::string_view, CsvManager::Reader>& Readers() {
+    static std::map<std::string_view, CsvManager::Reader> readers;
+    return readers;
+}
+
+void ClearReaders() { Readers().clear(); }
+
+}  // namespace
+
+void CsvManager::RegisterTable(std::string_view strName, Parser parser, void (*before)()) {
+    const auto table = std::find_if(kLoadOrder.begin(), kLoadOrder.end(),
+                                    [&](const Table& t) { return t.m_strName == strName && t.m_isRead; });
+    if (table == kLoadOrder.end()) {
+        engine::Log::Error("no table \"" + std::string(strName) + "\" is read by the load, so it takes no parser");
+        return;
+    }
+    GameState::TrackRegistry(&ClearReaders);
+    if (Readers().contains(table->m_strName))
+        engine::Log::Warning("the table \"" + std::string(strName) + "\" is registered again; the later parser reads it");
+    Readers()[table->m_strName] = Reader{parser, before};
+}
+
+void CsvManager::RegisterOwnTables() {
+    RegisterTable("language_system", &CsvManager::LanguageSystemSetting, &CsvManager::ReserveTextStore);
+    RegisterTable("language_item", &CsvManager::LanguageItemSetting);
+    RegisterTable("language_monster", &CsvManager::LanguageMonsterSetting);
+    RegisterTable("global", &CsvManager::GlobalSetting);
+}
+
+const CsvManager::Reader* CsvManager::FindReader(std::string_view strName) {
+    const auto it = Readers().find(strName);
+    return it == Readers().end() ? nullptr : &it->second;
+}
 
 const AssetBundle::Asset* CsvManager::FindCsv(std::string_view strName) const {
     for (const auto& asset : m_pCsvs)
@@ -126,14 +153,20 @@ const AssetBundle::Asset* CsvManager::FindCsv(std::string_view strName) const {
 
 std::optional<CsvFault> CsvManager::CsvFileRead() {
     for (const Table& table : kLoadOrder) {
-        if (!table.m_pParser) continue;
+        if (!table.m_isRead) continue;
+        const Reader* reader = FindReader(table.m_strName);
+        if (!reader) {
+            CsvFault fault(std::string(table.m_strName), 0, "", "no parser is registered for the table");
+            engine::Log::Error(fault.what());
+            return fault;
+        }
         auto fault = Guarded(table.m_strName, [&] {
-            if (table.m_pBefore) table.m_pBefore();
+            if (reader->m_pBefore) reader->m_pBefore();
             // A missing asset reaches the parser as an empty asset that is not text: the parser
             // empties its holder, then its row reader reports the fault.
             const AssetBundle::Asset* csv = FindCsv(table.m_strName);
             const AssetBundle::Asset missing{std::string(table.m_strName), {}, false};
-            (this->*table.m_pParser)(csv ? *csv : missing);
+            (this->*reader->m_pParser)(csv ? *csv : missing);
         });
         if (fault) return fault;
     }
@@ -147,8 +180,6 @@ std::optional<CsvFault> CsvManager::BuiltInLanguageSetting(std::string_view strP
         LanguageTableSetting(csv, false);
     });
 }
-
-void CsvManager::EmptyStageList() { StageManager::GetInst().m_lStageDataList.clear(); }
 
 void CsvManager::ReserveTextStore() {
     std::size_t rows = 0;

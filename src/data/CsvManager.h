@@ -7,8 +7,10 @@
 // The first fault stops the load: CsvFileRead logs it and gives it back; the tables read before it
 // keep their records.
 //
-// The parsers are defined by group in CsvManager<Group>Tables.cpp; kLoadOrder in CsvManager.cpp
-// gives each table its parser.
+// kLoadOrder names the tables; the module that holds a table's records registers its parser
+// (RegisterTable, from its own folder's module registration), and the parsers are defined there,
+// by group, in CsvManager<Group>Tables.cpp. A table of the load order with no parser registered is
+// a fault of the load, but for "packages", which is never read.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -19,21 +21,32 @@
 #include "data/AssetBundle.h"
 #include "data/CsvFault.h"
 #include "data/SingleInstance.h"
-#include "explore/MonsterManager.h"
 
 class CsvManager : public SingleInstance<CsvManager> {
 public:
     using Parser = void (CsvManager::*)(const AssetBundle::Asset& csv);
 
-    // One table of the load order. A table without a parser ("packages") is not read at all.
-    // before runs ahead of the parser.
-    struct Table {
-        std::string_view m_strName;
+    // How a table is read: its parser, and a step run ahead of it (or none).
+    struct Reader {
         Parser m_pParser = nullptr;
         void (*m_pBefore)() = nullptr;
     };
+    // One table of the load order; "packages" is never read, not even looked up.
+    struct Table {
+        std::string_view m_strName;
+        bool m_isRead = true;
+    };
     static constexpr std::size_t kTableCount = 74;
     static const std::array<Table, kTableCount> kLoadOrder;
+
+    // The reader of a table of the load order, registered by the module that holds its records.
+    // Registering a table twice keeps the later reader (with a warning); a name outside the load
+    // order is refused with an error.
+    static void RegisterTable(std::string_view strName, Parser parser, void (*before)() = nullptr);
+    // The registered reader, or null.
+    static const Reader* FindReader(std::string_view strName);
+    // Registers the parsers of the language tables and of "global".
+    static void RegisterOwnTables();
 
     // The two language tables built into the application, read before the bundle arrives.
     static constexpr std::string_view kLanguageFixPath = "Csv_global/language_fix";
@@ -115,10 +128,6 @@ public:
     void MissileSetting(const AssetBundle::Asset& csv);
     void MonsterSetSetting(const AssetBundle::Asset& csv);
     void PrepareBuffSetting(const AssetBundle::Asset& csv);
-    // The drop sets of those ids in order, the same records as MonsterManager's drop list; an id
-    // without a drop set is logged as a warning and left out.
-    static std::vector<std::shared_ptr<MonsterManager::MonsterDropData>> GetMonsterDropItem(
-        const std::vector<std::int32_t>& dropId);
 
     // Rewards, shop, guides, events and defence
     void RewardPackageSetting(const AssetBundle::Asset& csv);
@@ -140,8 +149,6 @@ private:
     friend class SingleInstance<CsvManager>;
     CsvManager() = default;
 
-    static void EmptyStageList();
-    static void EmptyMonsterList();
     // Sizes the text store once for the rows of the three language tables.
     static void ReserveTextStore();
     // One language table added to the text store; with logIndex, a fault's line index is logged.

@@ -1,5 +1,6 @@
 #pragma once
-// Shared static helpers of the game data layer.
+// Shared static helpers of the game data layer. Each group below is defined in the file its heading
+// names (SubUtill<Area>.cpp).
 #include <chrono>
 #include <cstdint>
 #include <span>
@@ -18,7 +19,7 @@ class SubUtill {
 public:
     using Bytes = std::vector<std::uint8_t>;
 
-    // ---- Request cipher ----
+    // ---- Request cipher (SubUtillEncodings.cpp) ----
     // AES-128-CBC with PKCS7 padding; key and vector are the settings "cipher.key" and "cipher.iv"
     // (16 characters each, equal to the server's). Failures come back as error texts that name no
     // key material: an empty text or byte string, a setting of the wrong length, a cipher text that
@@ -27,13 +28,13 @@ public:
     // The UTF-8 text, a leading byte-order mark dropped and invalid sequences read as U+FFFD.
     static platform::Result<std::string> DecryptStringFromBytes(std::span<const std::uint8_t> cipherText);
 
-    // ---- Base64 ----
+    // ---- Base64 (SubUtillEncodings.cpp) ----
     // Standard alphabet with "=" padding and no line breaks.
     static std::string Base64Encoding(std::string_view encodingText);
     // White space is skipped; any other fault gives "". Invalid UTF-8 reads as U+FFFD.
     static std::string Base64Decoding(std::string_view decodingText);
 
-    // ---- Server time ----
+    // ---- Server time and duration texts (SubUtillTime.cpp) ----
     // A calendar date-time, 1970-01-01 00:00 taken as UTC.
     using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
     // Seconds from the device's UTC clock to the server's; set by each login answer, 0 before.
@@ -55,7 +56,7 @@ public:
     // "mm:ss" of the minutes within the hour, the fraction dropped.
     static std::string GetMinLimitTimeBySecond(float time);
 
-    // ---- Input checks ----
+    // ---- Input checks (SubUtillInputChecks.cpp) ----
     // Each check looks at the characters of UTF-8 text; text that is not valid UTF-8 fails. An empty
     // text passes.
     // Hangul, ASCII letters and digits, the space, CJK ideographs and Japanese kana.
@@ -65,7 +66,7 @@ public:
     // Anything but Hangul, CJK ideographs and Japanese kana.
     static bool MappingPasswordCheck(std::string_view str);
 
-    // ---- Random picks ----
+    // ---- Random picks (SubUtillRandom.cpp) ----
     // Rows of 32-bit integers; a weighted table holds the value in column 0 and its weight in column 1.
     using IntTwoArray = IntGrid;
     // Draws r from 1 to the sum of the weights (engine::Random) and returns GetTwoArrayValueByRoll.
@@ -76,13 +77,15 @@ public:
     // The up vector (0, 1) turned counter-clockwise by a whole number of degrees from 0 to 360.
     static engine::Vector2 GetRandomMoveDir();
 
-    // ---- Colours, version, store link, log, quit ----
+    // ---- Colours (SubUtillColors.cpp) ----
     // Alpha 1; a value outside the presets gives white.
     static engine::ColorF GetColor(ColorPreset preset);
     // The label markup that opens the preset's colour, such as "[13F400]"; "[-]" closes it.
     static std::string GetHexColor(ColorPreset preset);
     // r, g and b from 0 to 255; alpha 1.
     static engine::ColorF GetFloatColor(int r, int g, int b);
+
+    // ---- Version, store link, log, quit (SubUtillApp.cpp) ----
     // Globals::CLIENT_VERSION plus 100, its first three digits joined by ".": "84" gives "1.8.4".
     static std::string GetClientVer();
     // The app's store page (config "web.store_page").
@@ -96,7 +99,7 @@ public:
     // Asks the application to end after the current frame.
     static void Quit();
 
-    // ---- Table cells ----
+    // ---- Table cells (SubUtillCells.cpp) ----
     // The cell encodings of the data tables. Each parser gives its value or an error text saying
     // what is wrong with the cell; the table loader adds table, line and column (CsvFault).
 

@@ -17,8 +17,14 @@
 // Components are copied by Instantiate through Clone; derive from Cloneable<YourType> to get a
 // Clone made by the copy constructor, and override RemapReferences to point references into the
 // copied tree.
+//
+// Cloneable also gives the class a ComponentType, so that GetComponent<YourType> finds it by a walk
+// up a short chain of types instead of a dynamic_cast. A class that is not declared through
+// Cloneable (an abstract base, a class derived from a Cloneable one) is still found, by
+// dynamic_cast; an abstract base can declare a type of its own with DH_COMPONENT_TYPE.
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 
 #include "engine/Object.h"
 #include "engine/Tasks.h"
@@ -31,9 +37,31 @@ namespace detail {
 struct World;
 }
 
+// The type of a component class: a node that points at its base class's node.
+struct ComponentType {
+    const ComponentType* base = nullptr;
+};
+
+// In the public part of an abstract component class Name derived from Base: gives it a type.
+#define DH_COMPONENT_TYPE(Name, Base)                                               \
+    using TypeOwner = Name;                                                         \
+    static constexpr ::engine::ComponentType kComponentType{&Base::kComponentType}; \
+    static const ::engine::ComponentType& StaticType() { return kComponentType; }
+
 class Component : public Object {
 public:
     virtual ~Component() = default;
+
+    using TypeOwner = Component;
+    static constexpr ComponentType kComponentType{};
+    static const ComponentType& StaticType() { return kComponentType; }
+    // Whether this component's class is the one of type or derives from it (for classes with a type).
+    bool IsA(const ComponentType& type) const {
+        for (const ComponentType* t = m_type; t; t = t->base) {
+            if (t == &type) return true;
+        }
+        return false;
+    }
 
     GameObject* Owner() const { return m_owner; }
     bool Enabled() const { return m_enabled; }
@@ -58,6 +86,9 @@ protected:
     // Copies the enabled flag only: the copy has no owner and has run no hook.
     Component(const Component& other) : Object(other), m_enabled(other.m_enabled) {}
 
+    // The type of the most derived class that has one (Cloneable overrides it).
+    virtual const ComponentType& Type() const { return StaticType(); }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
@@ -74,6 +105,7 @@ private:
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
     GameObject* m_owner = nullptr;
+    const ComponentType* m_type = &StaticType();  // Type(), taken when it is attached
     std::size_t m_slot = kNoSlot;  // index in the world's update list
     bool m_enabled = true;
     bool m_awake = false;
@@ -89,9 +121,32 @@ template <class Derived, class Base = Component>
 class Cloneable : public Base {
 public:
     using Base::Base;
+    using TypeOwner = Derived;
+    static constexpr ComponentType kComponentType{&Base::kComponentType};
+    static const ComponentType& StaticType() { return kComponentType; }
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+
+protected:
+    const ComponentType& Type() const override { return StaticType(); }
 };
+
+namespace detail {
+// Classes whose type is their own: GetComponent finds them without a dynamic_cast.
+template <class T>
+concept OwnComponentType = std::is_same_v<typename T::TypeOwner, T>;
+}  // namespace detail
+
+// c as a T, or nullptr (also for a null c).
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    if constexpr (detail::OwnComponentType<T>) {
+        return c->IsA(T::StaticType()) ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
 
 }  // namespace engine

@@ -7,7 +7,8 @@ public:
     // Back to the starting state: every object is destroyed (OnDisable/OnDestroy hooks run), every
     // task ends, frame callbacks, scene builders, the current and queued scene, the resource cache
     // and its folder are dropped, the clock restarts (frame 0, time scale 1, target 60 fps), and
-    // every tween, this frame's input and the UI's renderer and pointer state are dropped.
+    // every tween, this frame's input, the UI's renderer and pointer state, the physics world and the
+    // object pools are dropped.
     // Log hooks and Config are left alone. Refused inside a frame.
     static void Reset();
 };

@@ -15,6 +15,7 @@
 #include "engine/Tasks.h"
 #include "engine/Time.h"
 #include "engine/WeakRef.h"
+#include "engine/detail/PhysicsWorld.h"
 #include "engine/detail/World.h"
 
 namespace engine {
@@ -118,6 +119,7 @@ void FrameLoop::Tick(float unscaledDeltaTime) {
         t.inFixed = true;
         world.RunHook(detail::Hook::FixedUpdate);
         RunCallbacks(Stage::FixedUpdate);
+        detail::PhysicsWorld::Get().Step();
         t.inFixed = false;
     }
     if (t.accumulator < 0 || t.accumulator >= Time::kFixedDeltaTime) t.accumulator = 0;  // dropped, not caught up

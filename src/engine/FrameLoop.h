@@ -5,7 +5,8 @@
 // One frame, in order:
 //   1. clocks advance (see Time); Start of components due for it;
 //   2. fixed steps: for each 0.02 s of accumulated scaled time (at most Time::kMaxFixedSteps),
-//      FixedUpdate hooks, then FixedUpdate callbacks (physics stepping goes here);
+//      FixedUpdate hooks, then FixedUpdate callbacks, then the physics step (Rigidbody2D) and its
+//      contact reports (PhysicsListener);
 //   3. Update hooks, then Update callbacks;
 //   4. task steps waiting on frames, seconds, conditions or operations;
 //   5. LateUpdate hooks, then LateUpdate callbacks;

@@ -5,6 +5,7 @@
 #include "engine/CloneMap.h"
 #include "engine/ExceptionReport.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "engine/detail/World.h"
 
 namespace engine {
@@ -211,6 +212,7 @@ void GameObject::SetParent(GameObject* parent) {
         return;
     }
     World& world = World::Get();
+    ++Transform::s_changes;
     if (m_parent) {
         std::erase(m_parent->m_children, this);
     } else {
@@ -262,6 +264,8 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->m_owner = this;
+    c->m_type = &c->Type();
+    m_types.push_back(c->m_type);
     m_components.push_back(std::move(component));
     if (m_destroyed) {
         c->m_destroyed = true;

@@ -90,16 +90,16 @@ public:
     // First component of type T (or derived from it) on this object.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (std::size_t i = 0; i < m_components.size(); ++i) {
+            if (T* t = Match<T>(i)) return t;
         }
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        for (std::size_t i = 0; i < m_components.size(); ++i) {
+            if (T* t = Match<T>(i)) found.push_back(t);
         }
         return found;
     }
@@ -128,6 +128,11 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+    // Components()[index] as a T, or nullptr (also past the end).
+    template <class T>
+    T* ComponentAt(std::size_t index) const {
+        return index < m_components.size() ? Match<T>(index) : nullptr;
+    }
 
     // Tasks owned by this object; they end when it is destroyed or deactivated (see Tasks).
     TaskHandle StartTask(Task task) { return Tasks::Start(this, std::move(task)); }
@@ -148,10 +153,23 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
-        for (const auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        for (std::size_t i = 0; i < m_components.size(); ++i) {
+            if (T* t = Match<T>(i)) found.push_back(t);
         }
         for (const GameObject* child : m_children) child->CollectInChildren(found, includeInactive);
+    }
+    // The component at index i as a T, or nullptr; typed classes are matched on the list of types
+    // alone, so components of other types are not touched.
+    template <class T>
+    T* Match(std::size_t i) const {
+        if constexpr (detail::OwnComponentType<T>) {
+            for (const ComponentType* t = m_types[i]; t; t = t->base) {
+                if (t == &T::StaticType()) return static_cast<T*>(m_components[i].get());
+            }
+            return nullptr;
+        } else {
+            return dynamic_cast<T*>(m_components[i].get());
+        }
     }
 
     std::string m_name;
@@ -159,6 +177,7 @@ private:
     GameObject* m_parent = nullptr;
     std::vector<GameObject*> m_children;  // owned
     std::vector<std::unique_ptr<Component>> m_components;
+    std::vector<const ComponentType*> m_types;  // of m_components, index by index
     Home m_home;  // meaningful on roots only
     bool m_activeSelf = true;
     bool m_destroyPending = false;

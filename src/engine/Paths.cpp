@@ -20,4 +20,11 @@ std::string Paths::DataDir() {
     return "duskhollow-data";
 }
 
+std::string Paths::CacheDir() {
+    if (const char* d = Env("DUSKHOLLOW_CACHE_DIR")) return d;
+    if (const char* x = Env("XDG_CACHE_HOME"); x && x[0] == '/') return std::string(x) + "/duskhollow";
+    if (const char* h = Env("HOME")) return std::string(h) + "/.cache/duskhollow";
+    return "duskhollow-cache";
+}
+
 }  // namespace engine

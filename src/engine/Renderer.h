@@ -27,6 +27,19 @@ struct Size {
     float w = 0, h = 0;
 };
 
+// A corner of a filled triangle: canvas position and colour.
+struct Vertex {
+    float x = 0, y = 0;
+    Color color;
+};
+
+// The edges of an image that a sliced sprite keeps at their size, in image pixels.
+struct SpriteBorder {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const SpriteBorder&) const = default;
+    bool Empty() const { return left <= 0 && top <= 0 && right <= 0 && bottom <= 0; }
+};
+
 enum class TextAlign { Left, Center, Right };
 
 struct TextStyle {
@@ -59,6 +72,14 @@ public:
     // The image assets/<name>.png stretched over dst and tinted (white keeps its colours). A name
     // with no image draws a placeholder box with the name written in it.
     virtual void DrawSprite(std::string_view name, const Rect& dst, Color tint = {255, 255, 255, 255}) = 0;
+    // The same turned by degrees (counter-clockwise as seen) about the centre of dst, mirrored left
+    // to right first when flipX is set.
+    virtual void DrawSpriteRotated(std::string_view name, const Rect& dst, float degrees, bool flipX = false,
+                                   Color tint = {255, 255, 255, 255}) = 0;
+    // Nine-slice drawing: the border's corners keep their pixel size times borderScale, its edges
+    // stretch along dst and the middle stretches both ways. An empty border draws as DrawSprite.
+    virtual void DrawSlicedSprite(std::string_view name, const Rect& dst, const SpriteBorder& border,
+                                  Color tint = {255, 255, 255, 255}, float borderScale = 1) = 0;
     // The image's pixel size, or nullopt when there is no image of that name.
     virtual std::optional<Size> SpriteSize(std::string_view name) = 0;
 
@@ -67,9 +88,16 @@ public:
     // The box DrawText fills (outline included). Works in every frame, kept or not.
     virtual Size MeasureText(std::string_view text, const TextStyle& style) = 0;
 
+    // Triangles, three vertices each (a trailing one or two are ignored), colours blended across.
+    virtual void FillTriangles(const std::vector<Vertex>& vertices) = 0;
+
     // Clip rectangles nest: each one pushed is cut by the one below it.
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;
+
+    // Whether draw calls of the current frame reach the canvas (false headless in frames not kept,
+    // and outside frames); callers may skip work whose only use is drawing.
+    virtual bool IsDrawing() const = 0;
 
     // The last kept frame's pixel, or nullopt when no frame was kept or the point lies outside.
     virtual std::optional<Color> FramePixel(int x, int y) const = 0;

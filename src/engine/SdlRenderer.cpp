@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
@@ -16,6 +18,14 @@ SDL_FRect ToSdl(const Rect& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
 void SetColor(SDL_Renderer* r, Color c) {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+}
+
+SDL_Texture* Tinted(SDL_Texture* texture, Color tint) {
+    if (texture) {
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+    }
+    return texture;
 }
 
 }  // namespace
@@ -73,14 +83,110 @@ void SdlRenderer::DrawRect(const Rect& rect, Color color, float thickness) {
 
 void SdlRenderer::DrawSprite(std::string_view name, const Rect& dst, Color tint) {
     if (!Drawing() || dst.w <= 0 || dst.h <= 0) return;
-    if (SDL_Texture* texture = m_sprites.Texture(name, m_sdl)) {
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
+    if (SDL_Texture* texture = Tinted(m_sprites.Texture(name, m_sdl), tint)) {
         const SDL_FRect r = ToSdl(dst);
         SDL_RenderCopyF(m_sdl, texture, nullptr, &r);
         return;
     }
-    // Placeholder: a framed box with the sprite's name, shrunk to fit.
+    DrawPlaceholder(name, dst, tint);
+}
+
+void SdlRenderer::DrawSpriteRotated(std::string_view name, const Rect& dst, float degrees, bool flipX, Color tint) {
+    if (!Drawing() || dst.w <= 0 || dst.h <= 0 || !std::isfinite(degrees)) return;
+    if (SDL_Texture* texture = Tinted(m_sprites.Texture(name, m_sdl), tint)) {
+        const SDL_FRect r = ToSdl(dst);
+        // SDL turns clockwise on a y-down canvas.
+        SDL_RenderCopyExF(m_sdl, texture, nullptr, &r, -degrees, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+    }
+    if (std::fmod(degrees, 360.0f) == 0) {
+        DrawPlaceholder(name, dst, tint);
+        return;
+    }
+    // A turned box in the placeholder's colours, with an edge, and the name upright in the middle.
+    const float edge = std::max(1.0f, std::min(dst.w, dst.h) / 40);
+    FillRotated(dst, degrees, {190, 196, 210, tint.a});
+    FillRotated({dst.x + edge, dst.y + edge, dst.w - 2 * edge, dst.h - 2 * edge}, degrees, {58, 62, 74, tint.a});
+    TextStyle style;
+    style.size = std::clamp(std::min(dst.w, dst.h) * 0.3f, 8.0f, 48.0f);
+    style.color = {230, 232, 240, tint.a};
+    style.align = TextAlign::Center;
+    const Size s = MeasureText(name, style);
+    DrawText(name, dst.x + dst.w / 2, dst.y + (dst.h - s.h) / 2, style);
+}
+
+void SdlRenderer::DrawSlicedSprite(std::string_view name, const Rect& dst, const SpriteBorder& border, Color tint,
+                                   float borderScale) {
+    if (!Drawing() || dst.w <= 0 || dst.h <= 0) return;
+    SDL_Texture* texture = m_sprites.Texture(name, m_sdl);
+    const auto size = m_sprites.ImageSize(name);
+    if (!texture || !size || border.Empty()) {
+        DrawSprite(name, dst, tint);
+        return;
+    }
+    Tinted(texture, tint);
+    const float scale = std::isfinite(borderScale) && borderScale > 0 ? borderScale : 1;
+    // Source edges within the image, destination edges within dst; a border wider than its side
+    // is shrunk so that the two ends meet.
+    const auto cuts = [](float length, float a, float b) {
+        a = std::max(a, 0.0f), b = std::max(b, 0.0f);
+        if (a + b > length && a + b > 0) {
+            const float k = length / (a + b);
+            a *= k, b *= k;
+        }
+        return std::array<float, 4>{0, a, length - b, length};
+    };
+    const auto sx = cuts(size->w, border.left, border.right);
+    const auto sy = cuts(size->h, border.top, border.bottom);
+    const auto dx = cuts(dst.w, border.left * scale, border.right * scale);
+    const auto dy = cuts(dst.h, border.top * scale, border.bottom * scale);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect src{static_cast<int>(std::lround(sx[col])), static_cast<int>(std::lround(sy[row])),
+                               static_cast<int>(std::lround(sx[col + 1] - sx[col])),
+                               static_cast<int>(std::lround(sy[row + 1] - sy[row]))};
+            // Edges on whole pixels, so that the pieces meet without a seam.
+            const float x0 = std::round(dst.x + dx[col]), x1 = std::round(dst.x + dx[col + 1]);
+            const float y0 = std::round(dst.y + dy[row]), y1 = std::round(dst.y + dy[row + 1]);
+            const SDL_FRect to{x0, y0, x1 - x0, y1 - y0};
+            if (src.w <= 0 || src.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+            SDL_RenderCopyF(m_sdl, texture, &src, &to);
+        }
+    }
+}
+
+void SdlRenderer::FillTriangles(const std::vector<Vertex>& vertices) {
+    if (!Drawing() || vertices.size() < 3) return;
+    std::vector<SDL_Vertex> v;
+    v.reserve(vertices.size() - vertices.size() % 3);
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        for (std::size_t k = i; k < i + 3; ++k) {
+            const Vertex& p = vertices[k];
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+            v.push_back(SDL_Vertex{{p.x, p.y}, {p.color.r, p.color.g, p.color.b, p.color.a}, {0, 0}});
+        }
+    }
+    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(m_sdl, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void SdlRenderer::FillRotated(const Rect& dst, float degrees, Color color) {
+    if (dst.w <= 0 || dst.h <= 0) return;
+    const float rad = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(rad), s = std::sin(rad);
+    const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+    Vertex corner[4];
+    const float hx[4] = {-dst.w / 2, dst.w / 2, dst.w / 2, -dst.w / 2};
+    const float hy[4] = {-dst.h / 2, -dst.h / 2, dst.h / 2, dst.h / 2};
+    for (int i = 0; i < 4; ++i) {
+        // Counter-clockwise as seen on a y-down canvas.
+        corner[i] = {cx + hx[i] * c + hy[i] * s, cy - hx[i] * s + hy[i] * c, color};
+    }
+    FillTriangles({corner[0], corner[1], corner[2], corner[0], corner[2], corner[3]});
+}
+
+void SdlRenderer::DrawPlaceholder(std::string_view name, const Rect& dst, Color tint) {
+    // A framed box with the sprite's name, shrunk to fit.
     FillRect(dst, {58, 62, 74, tint.a});
     DrawRect(dst, {190, 196, 210, tint.a}, std::max(1.0f, std::min(dst.w, dst.h) / 40));
     TextStyle style;

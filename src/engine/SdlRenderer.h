@@ -24,11 +24,17 @@ public:
     void FillRect(const Rect& rect, Color color) override;
     void DrawRect(const Rect& rect, Color color, float thickness = 1) override;
     void DrawSprite(std::string_view name, const Rect& dst, Color tint = {255, 255, 255, 255}) override;
+    void DrawSpriteRotated(std::string_view name, const Rect& dst, float degrees, bool flipX = false,
+                           Color tint = {255, 255, 255, 255}) override;
+    void DrawSlicedSprite(std::string_view name, const Rect& dst, const SpriteBorder& border,
+                          Color tint = {255, 255, 255, 255}, float borderScale = 1) override;
     std::optional<Size> SpriteSize(std::string_view name) override;
     void DrawText(std::string_view text, float x, float y, const TextStyle& style) override;
     Size MeasureText(std::string_view text, const TextStyle& style) override;
+    void FillTriangles(const std::vector<Vertex>& vertices) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
+    bool IsDrawing() const override { return m_drawing && m_sdl; }
     std::optional<Color> FramePixel(int x, int y) const override;
     bool SaveFramePng(const std::string& path) override;
 
@@ -54,6 +60,9 @@ protected:
 
 private:
     void ApplyClip();
+    void DrawPlaceholder(std::string_view name, const Rect& dst, Color tint);
+    // The box around dst turned by degrees about its centre, as two triangles of color.
+    void FillRotated(const Rect& dst, float degrees, Color color);
 
     int m_width;
     int m_height;

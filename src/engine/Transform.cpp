@@ -65,7 +65,7 @@ Vector3 Transform::ScaleOf(const GameObject* space) {
 
 Vector3 Transform::Position() const { return ToWorld(Owner() ? Owner()->Parent() : nullptr, m_position); }
 
-void Transform::SetPosition(Vector3 world) { m_position = ToLocal(Owner() ? Owner()->Parent() : nullptr, world); }
+void Transform::SetPosition(Vector3 world) { SetLocalPosition(ToLocal(Owner() ? Owner()->Parent() : nullptr, world)); }
 
 Vector3 Transform::LossyScale() const { return ScaleOf(Owner()); }
 

@@ -3,12 +3,17 @@
 // z axis. World values are derived through the ancestors that carry a Transform; an ancestor
 // without one counts as no change. z is carried along (depth for scene objects) but rotation and
 // the 2D maths act on x and y.
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Vector3.h"
 
 namespace engine {
 
 class GameObject;
+namespace detail {
+class PhysicsWorld;
+}
 
 class Transform final : public Cloneable<Transform> {
 public:
@@ -16,13 +21,22 @@ public:
     static Transform* Of(GameObject* object);
 
     Vector3 LocalPosition() const { return m_position; }
-    void SetLocalPosition(Vector3 position) { m_position = position; }
+    void SetLocalPosition(Vector3 position) {
+        m_position = position;
+        ++s_changes;
+    }
     Vector3 LocalScale() const { return m_scale; }
-    void SetLocalScale(Vector3 scale) { m_scale = scale; }
-    void SetLocalScale(float uniform) { m_scale = {uniform, uniform, uniform}; }
+    void SetLocalScale(Vector3 scale) {
+        m_scale = scale;
+        ++s_changes;
+    }
+    void SetLocalScale(float uniform) { SetLocalScale(Vector3{uniform, uniform, uniform}); }
     // Degrees, counter-clockwise.
     float LocalRotation() const { return m_rotation; }
-    void SetLocalRotation(float degrees) { m_rotation = degrees; }
+    void SetLocalRotation(float degrees) {
+        m_rotation = degrees;
+        ++s_changes;
+    }
 
     // World position; setting it keeps the parents as they are.
     Vector3 Position() const;
@@ -30,6 +44,9 @@ public:
     // Product of the scales from here up (rotation left out).
     Vector3 LossyScale() const;
     float Rotation() const;
+
+    // A point in this object's space to its parent's space: this transform's own step of ToWorld.
+    Vector3 ToParent(Vector3 local) const { return Apply(local); }
 
     // A point in this object's space to world space, and back.
     Vector3 TransformPoint(Vector3 local) const;
@@ -41,6 +58,11 @@ public:
     static Vector3 ScaleOf(const GameObject* space);
 
 private:
+    friend class GameObject;
+    friend class detail::PhysicsWorld;
+    // Counts changes of any transform or parent, so that physics knows when to look again.
+    static inline std::uint64_t s_changes = 0;
+
     // This transform's own step: parent space from local space, and back.
     Vector3 Apply(Vector3 p) const;
     Vector3 Unapply(Vector3 p) const;

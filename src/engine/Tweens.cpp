@@ -4,8 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/ExceptionReport.h"
 #include "engine/FrameLoop.h"
+#include "engine/Light2D.h"
+#include "engine/Skeleton.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/UiPanel.h"
@@ -214,6 +218,22 @@ Tween Tweens::Fade(UiPanel* p, float alpha, float duration) {
 
 Tween Tweens::ColorTo(UiWidget* w, ColorF to, float duration) {
     return Property(w, &UiWidget::GetColor, &UiWidget::SetColor, to, duration);
+}
+
+Tween Tweens::Fade(SpriteRenderer* s, float alpha, float duration) {
+    return Property(s, &SpriteRenderer::Alpha, &SpriteRenderer::SetAlpha, alpha, duration);
+}
+
+Tween Tweens::Fade(Skeleton* s, float alpha, float duration) {
+    return Property(s, &Skeleton::Alpha, &Skeleton::SetAlpha, alpha, duration);
+}
+
+Tween Tweens::OrthoSizeTo(Camera* c, float size, float duration) {
+    return Property(c, &Camera::OrthographicSize, &Camera::SetOrthographicSize, size, duration);
+}
+
+Tween Tweens::RadiusTo(Light2D* l, float radius, float duration) {
+    return Property(l, &Light2D::Radius, &Light2D::SetRadius, radius, duration);
 }
 
 }  // namespace engine

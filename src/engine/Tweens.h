@@ -28,6 +28,10 @@
 
 namespace engine {
 
+class Camera;
+class Light2D;
+class Skeleton;
+class SpriteRenderer;
 class Transform;
 class UiPanel;
 class UiWidget;
@@ -72,6 +76,11 @@ public:
     static Tween Fade(UiWidget* widget, float alpha, float duration);
     static Tween Fade(UiPanel* panel, float alpha, float duration);
     static Tween ColorTo(UiWidget* widget, ColorF to, float duration);
+    // World pieces: a sprite's or skeleton's alpha, the camera's orthographic size, a light's radius.
+    static Tween Fade(SpriteRenderer* sprite, float alpha, float duration);
+    static Tween Fade(Skeleton* skeleton, float alpha, float duration);
+    static Tween OrthoSizeTo(Camera* camera, float size, float duration);
+    static Tween RadiusTo(Light2D* light, float radius, float duration);
 
     // Ends every top-level tween and sequence with this target (see Tween::Kill); how many.
     static int Kill(const void* target, bool complete = false);

@@ -40,7 +40,7 @@ UiWidget* UiButton::TargetWidget() const {
 void UiButton::SetNormalSprite(std::string name) {
     m_normalSprite = std::move(name);
     if (m_press.pressed && !m_pressedSprite.empty()) return;
-    if (auto* sprite = dynamic_cast<UiSprite*>(TargetWidget())) sprite->SetSpriteName(m_normalSprite);
+    if (auto* sprite = ComponentCast<UiSprite>(TargetWidget())) sprite->SetSpriteName(m_normalSprite);
 }
 
 void UiButton::SetDefaultColor(ColorF color) {
@@ -84,7 +84,7 @@ void UiButton::OnPointerPress(bool pressed) {
     m_press.pressed = pressed;
     if (m_pressReaction) ShowColor(pressed ? m_defaultColor * m_pressedColor : m_defaultColor, true);
     if (!m_pressedSprite.empty()) {
-        if (auto* sprite = dynamic_cast<UiSprite*>(TargetWidget())) {
+        if (auto* sprite = ComponentCast<UiSprite>(TargetWidget())) {
             sprite->SetSpriteName(pressed ? m_pressedSprite : m_normalSprite);
         }
     }
@@ -98,7 +98,7 @@ void UiButton::Awake() {
         w->SetTouchable(true);
         if (!m_defaultColorSet) m_defaultColor = w->GetColor();
         m_defaultColorSet = true;
-        if (auto* sprite = dynamic_cast<UiSprite*>(w); sprite && m_normalSprite.empty()) {
+        if (auto* sprite = ComponentCast<UiSprite>(w); sprite && m_normalSprite.empty()) {
             m_normalSprite = sprite->SpriteName();
         }
     }

@@ -21,6 +21,8 @@ public:
 
 class UiCell : public Component {
 public:
+    DH_COMPONENT_TYPE(UiCell, Component)
+
     // Shows the record (called when the list gives the cell a record, and on a refresh).
     virtual void UpdateData(const std::shared_ptr<UiCellData>& data) = 0;
     // The record shown now, or null.

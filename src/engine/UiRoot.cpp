@@ -35,6 +35,18 @@ RootState& S() {
     return *state;
 }
 
+constexpr float kInvisible = 0.001f;  // as UiWidget::Visible
+
+// Where clipping panels let screen points through: the overlap of their clip rectangles.
+struct Clip {
+    float x0 = -INFINITY, y0 = -INFINITY, x1 = INFINITY, y1 = INFINITY;
+    void Cut(const Rect& r) {
+        x0 = std::max(x0, r.x), y0 = std::max(y0, r.y);
+        x1 = std::min(x1, r.x + r.w), y1 = std::min(y1, r.y + r.h);
+    }
+    bool Holds(Vector2 p) const { return p.x >= x0 && p.y >= y0 && p.x <= x1 && p.y <= y1; }
+};
+
 // One thing the roots draw or hit: a widget, or the touch area of a scroll view (widget null).
 struct Entry {
     UiWidget* widget = nullptr;
@@ -42,25 +54,107 @@ struct Entry {
     int panelDepth = 0;
     int depth = 0;
     std::size_t order = 0;
+    Clip clip;  // hit tests only
+    Rect rect;  // hit tests only: the widget's screen rectangle
 };
 
-int PanelDepth(const GameObject* o) {
-    const auto* panel = o ? o->GetComponentInParent<UiPanel>() : nullptr;
-    return panel ? panel->Depth() : 0;
+// What an object hands down to the objects below it.
+struct Inherited {
+    float alpha = 1;     // the alphas of the widgets and panels above
+    int panelDepth = 0;  // of the nearest panel above
+    Clip clip;           // of the clipping panels above (hit tests only)
+};
+
+// The alpha, panel depth and clip that the objects above o hand down to it.
+Inherited Above(const GameObject* o, bool hits) {
+    Inherited in;
+    bool panelFound = false;
+    for (const GameObject* p = o ? o->Parent() : nullptr; p; p = p->Parent()) {
+        if (const auto* w = p->GetComponent<UiWidget>()) in.alpha *= w->Alpha();
+        if (const auto* panel = p->GetComponent<UiPanel>()) {
+            in.alpha *= panel->Alpha();
+            if (!panelFound) in.panelDepth = panel->Depth();
+            panelFound = true;
+            if (hits && panel->Clipping()) in.clip.Cut(panel->ScreenClip());
+        }
+    }
+    return in;
 }
 
-std::vector<Entry> Collect() {
+// What a walk gathers, and the transforms from the tree's top down to the object it stands on.
+struct Gathered {
+    bool hits = false;
+    Vector2 canvas;
+    std::vector<const Transform*> chain;
+    std::vector<Entry> scrolls, widgets;
+};
+
+// UiRoot::LocalToScreen over the walk's chain of transforms, without looking them up again.
+Rect ChainToScreen(const Gathered& g, const UiBounds& b) {
+    const float half = g.canvas.y / 2;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const Vector2 corner : {b.min, b.max, Vector2{b.min.x, b.max.y}, Vector2{b.max.x, b.min.y}}) {
+        Vector3 world = corner;
+        for (auto t = g.chain.rbegin(); t != g.chain.rend(); ++t) world = (*t)->ToParent(world);
+        const Vector2 p{g.canvas.x / 2 + world.x * half, g.canvas.y / 2 - world.y * half};
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Visible widgets (touchable ones only for hits) and active scroll views at or below o, in tree order.
+void Walk(GameObject* o, const Inherited& in, Gathered& g) {
+    if (!o->ActiveSelf()) return;
+    const std::size_t count = o->Components().size();
+    const UiPanel* panel = nullptr;
+    const UiWidget* first = nullptr;
+    const Transform* transform = nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!panel) panel = o->ComponentAt<UiPanel>(i);
+        if (!first) first = o->ComponentAt<UiWidget>(i);
+        if (!transform) transform = o->ComponentAt<Transform>(i);
+    }
+    if (transform) g.chain.push_back(transform);
+    const float panelAlpha = panel ? panel->Alpha() : 1;
+    Inherited out{in.alpha * (first ? first->Alpha() : 1) * panelAlpha, panel ? panel->Depth() : in.panelDepth, in.clip};
+    if (g.hits && panel && panel->Clipping()) out.clip.Cut(panel->ScreenClip());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (auto* sv = o->ComponentAt<UiScrollView>(i)) {
+            if (sv->IsActiveAndEnabled()) g.scrolls.push_back({nullptr, sv, out.panelDepth, INT_MIN, 0, {}, {}});
+        } else if (auto* w = o->ComponentAt<UiWidget>(i)) {
+            if (!w->Enabled() || (g.hits && !w->Touchable())) continue;
+            if (!(w->Alpha() * panelAlpha * in.alpha > kInvisible)) continue;
+            const Rect rect = g.hits ? ChainToScreen(g, w->LocalBounds()) : Rect{};
+            g.widgets.push_back({w, nullptr, out.panelDepth, w->Depth(), 0, out.clip, rect});
+        }
+    }
+    for (GameObject* child : o->Children()) Walk(child, out, g);
+    if (transform) g.chain.pop_back();
+}
+
+// In drawing order, lowest first. With hits, only what a touch can hit.
+std::vector<Entry> Collect(bool hits) {
     std::vector<Entry> out;
+    Gathered g;
+    g.hits = hits;
+    g.canvas = UiRoot::CanvasSize();
     std::size_t order = 0;
     for (const auto& ref : S().roots) {
         UiRoot* root = ref.Get();
         if (!root || !root->IsActiveAndEnabled()) continue;
-        const GameObject* tree = root->Owner();
-        for (UiScrollView* sv : tree->GetComponentsInChildren<UiScrollView>()) {
-            if (sv->IsActiveAndEnabled()) out.push_back({nullptr, sv, PanelDepth(sv->Owner()), INT_MIN, order++});
+        GameObject* tree = root->Owner();
+        g.scrolls.clear();
+        g.widgets.clear();
+        g.chain.clear();
+        for (const GameObject* p = tree->Parent(); p; p = p->Parent()) {
+            if (const auto* t = p->GetComponent<Transform>()) g.chain.insert(g.chain.begin(), t);
         }
-        for (UiWidget* w : tree->GetComponentsInChildren<UiWidget>()) {
-            if (w->Visible()) out.push_back({w, nullptr, PanelDepth(w->Owner()), w->Depth(), order++});
+        Walk(tree, Above(tree, hits), g);
+        for (auto* list : {&g.scrolls, &g.widgets}) {
+            for (Entry& e : *list) {
+                e.order = order++;
+                out.push_back(e);
+            }
         }
     }
     std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
@@ -75,7 +169,7 @@ std::vector<UiPointerTarget*> TargetsOn(GameObject* o) {
     std::vector<UiPointerTarget*> out;
     for (const auto& c : o->Components()) {
         if (!c->IsActiveAndEnabled()) continue;
-        if (auto* t = dynamic_cast<UiPointerTarget*>(c.get())) out.push_back(t);
+        if (auto* t = dynamic_cast<UiPointerTarget*>(c.get())) out.push_back(t);  // an interface: no type of its own
     }
     return out;
 }
@@ -211,10 +305,14 @@ std::optional<Size> UiRoot::SpriteSize(std::string_view name) {
 }
 
 GameObject* UiRoot::Raycast(Vector2 screen) {
-    const std::vector<Entry> entries = Collect();
+    const std::vector<Entry> entries = Collect(true);
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if (it->widget) {
-            if (it->widget->Touchable() && it->widget->ContainsScreenPoint(screen)) return it->widget->Owner();
+            if (!it->clip.Holds(screen)) continue;
+            const Rect& r = it->rect;
+            if (screen.x >= r.x && screen.y >= r.y && screen.x <= r.x + r.w && screen.y <= r.y + r.h) {
+                return it->widget->Owner();
+            }
         } else if (it->scroll->ContainsScreenPoint(screen)) {
             return it->scroll->Owner();
         }
@@ -229,7 +327,8 @@ bool UiRoot::IsPointerOverUi() { return IsOverUi(Input::PointerPosition()); }
 GameObject* UiRoot::PressedObject() { return S().pressed.Get(); }
 
 void UiRoot::DrawAll(Renderer& renderer) {
-    for (const Entry& e : Collect()) {
+    if (!renderer.IsDrawing()) return;  // a frame that is not drawn costs nothing here
+    for (const Entry& e : Collect(false)) {
         if (!e.widget) continue;
         std::vector<Rect> clips;
         for (const GameObject* o = e.widget->Owner(); o; o = o->Parent()) {

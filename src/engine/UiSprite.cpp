@@ -15,12 +15,21 @@ void UiSprite::MakePixelPerfect() {
     if (const auto size = UiRoot::SpriteSize(ImageName())) SetSize({size->w, size->h});
 }
 
+void UiSprite::DrawImage(Renderer& renderer, const Rect& screen, Color tint) const {
+    if (m_border.Empty()) {
+        renderer.DrawSprite(ImageName(), screen, tint);
+        return;
+    }
+    const float h = Height();
+    renderer.DrawSlicedSprite(ImageName(), screen, m_border, tint, h > 0 ? screen.h / h : 1);
+}
+
 void UiSprite::Draw(Renderer& renderer, const Rect& screen, float alpha) {
     if (m_sprite.empty()) return;
     const ColorF c = GetColor();
     const Color tint = ColorF{c.r, c.g, c.b, alpha}.ToColor();
     if (m_fill == Fill::None || m_fillAmount >= 1) {
-        renderer.DrawSprite(ImageName(), screen, tint);
+        DrawImage(renderer, screen, tint);
         return;
     }
     if (m_fillAmount <= 0) return;
@@ -33,7 +42,7 @@ void UiSprite::Draw(Renderer& renderer, const Rect& screen, float alpha) {
         if (!m_invert) part.y = screen.y + screen.h - part.h;  // fills from the bottom up
     }
     renderer.PushClip(part);
-    renderer.DrawSprite(ImageName(), screen, tint);
+    DrawImage(renderer, screen, tint);
     renderer.PopClip();
 }
 

@@ -20,6 +20,10 @@ public:
     // The image's name for the renderer: atlas + "/" + sprite, or the sprite alone.
     std::string ImageName() const;
 
+    // The image edges kept at their size, in image pixels (empty: stretched whole).
+    const SpriteBorder& Border() const { return m_border; }
+    void SetBorder(const SpriteBorder& border) { m_border = border; }
+
     Fill FillType() const { return m_fill; }
     void SetFillType(Fill fill) { m_fill = fill; }
     // 0..1 of the rectangle shown, from the left (or bottom); from the other end when inverted.
@@ -41,8 +45,11 @@ protected:
     }
 
 private:
+    void DrawImage(Renderer& renderer, const Rect& screen, Color tint) const;
+
     std::string m_sprite;
     std::string m_atlas;
+    SpriteBorder m_border;
     Fill m_fill = Fill::None;
     float m_fillAmount = 1;
     bool m_invert = false;

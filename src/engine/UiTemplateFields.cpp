@@ -148,6 +148,23 @@ std::vector<std::string> UiTemplateFields::Strings(std::string_view key) const {
     return out;
 }
 
+std::vector<double> UiTemplateFields::Numbers(std::string_view key) const {
+    std::vector<double> out;
+    const void* f = Field(key);
+    if (!f) return out;
+    const Json& j = J(f);
+    bool ok = j.is_array();
+    for (std::size_t i = 0; ok && i < j.size(); ++i) {
+        ok = j[i].is_number() && std::isfinite(j[i].get<double>());
+        if (ok) out.push_back(j[i].get<double>());
+    }
+    if (!ok) {
+        FailField(key, "is not a list of numbers");
+        return {};
+    }
+    return out;
+}
+
 int UiTemplateFields::Choice(std::string_view key, std::initializer_list<std::string_view> names, int fallback) const {
     if (!Has(key)) return fallback;
     const std::string value = String(key);

@@ -31,6 +31,8 @@ public:
     // "RRGGBB", "RRGGBBAA" or [r, g, b] / [r, g, b, a] with channels 0..1.
     ColorF Color(std::string_view key, ColorF fallback = ColorF::White()) const;
     std::vector<std::string> Strings(std::string_view key) const;
+    // A list of numbers (empty when absent).
+    std::vector<double> Numbers(std::string_view key) const;
     // The position of the field's text among names (e.g. an enum's value names).
     int Choice(std::string_view key, std::initializer_list<std::string_view> names, int fallback) const;
 

@@ -1,10 +1,8 @@
 #include "engine/UiTemplates.h"
 
 #include <exception>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/Ease.h"
 #include "engine/Log.h"
@@ -24,6 +22,8 @@
 #include "engine/UiToggle.h"
 #include "engine/UiTweenScale.h"
 #include "engine/UiWidget.h"
+#include "engine/detail/DataFile.h"
+#include "engine/detail/WorldTemplates.h"
 
 namespace engine {
 namespace {
@@ -58,6 +58,7 @@ std::map<std::string, UiTemplates::Factory, std::less<>>& Factories() {
             l->SetMarkup(f.Bool("markup", true));
             l->SetFontSize(f.Float("fontSize", l->FontSize()));
             l->SetOutline(f.Float("outline", 0), f.Color("outlineColor", ColorF::Black()));
+            l->SetWrapWidth(f.Float("wrapWidth", 0));
             l->SetText(f.String("text"));
         };
         r["Sprite"] = [](GameObject& o, F f) {
@@ -69,6 +70,15 @@ std::map<std::string, UiTemplates::Factory, std::less<>>& Factories() {
             s->SetFillAmount(f.Float("fillAmount", 1));
             s->SetFillInverted(f.Bool("invertFill", false));
             s->SetPixelPerfectOnAwake(f.Bool("pixelPerfect", false));
+            if (f.Has("border")) {
+                const auto b = f.Numbers("border");
+                if (b.size() == 4) {
+                    s->SetBorder({static_cast<float>(b[0]), static_cast<float>(b[1]), static_cast<float>(b[2]),
+                                  static_cast<float>(b[3])});
+                } else {
+                    f.Fail("\"border\" is not [left, top, right, bottom]");
+                }
+            }
         };
         r["Panel"] = [](GameObject& o, F f) {
             auto* p = o.AddComponent<UiPanel>();
@@ -156,6 +166,7 @@ std::map<std::string, UiTemplates::Factory, std::less<>>& Factories() {
             }
             t->SetUnscaled(f.Bool("unscaled", true));
         };
+        detail::AddWorldFactories(r);
         return m;
     }();
     return *factories;
@@ -240,16 +251,6 @@ struct Builder {
     }
 };
 
-std::string ReadFile(const std::filesystem::path& file, bool& ok) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    ok = static_cast<bool>(in) || in.eof();
-    std::string s = std::move(text).str();
-    if (s.starts_with("\xEF\xBB\xBF")) s.erase(0, 3);
-    return s;
-}
-
 }  // namespace
 
 void UiTemplates::Register(std::string_view type, Factory factory) {
@@ -278,16 +279,7 @@ std::shared_ptr<const UiTemplate> UiTemplates::Parse(std::string_view text, std:
 }
 
 std::shared_ptr<const UiTemplate> UiTemplates::Load(std::string_view path) {
-    const std::string source(path);
-    return Resources::Load<const UiTemplate>(path, [&](const std::filesystem::path& file) {
-        bool ok = false;
-        const std::string text = ReadFile(file, ok);
-        if (!ok) return std::shared_ptr<const UiTemplate>();
-        std::string error;
-        auto made = Parse(text, source, &error);
-        if (!made) Log::Warning("UI template \"" + source + "\" is bad: " + error);
-        return made;
-    });
+    return detail::LoadParsed<UiTemplate>(path, "UI template", &UiTemplates::Parse);
 }
 
 GameObject* UiTemplates::Instantiate(std::string_view path, GameObject* parent) {

@@ -18,9 +18,9 @@
 //   Widget, Label, Sprite: "size" [w, h], "pivot" (TopLeft, Top, TopRight, Left, Center, Right,
 //     BottomLeft, Bottom, BottomRight), "depth", "color" ("RRGGBB", "RRGGBBAA" or [r, g, b, a]),
 //     "alpha", "touchable".
-//   Label: also "text", "fontSize", "outline" (width), "outlineColor", "markup".
+//   Label: also "text", "fontSize", "outline" (width), "outlineColor", "markup", "wrapWidth".
 //   Sprite: also "sprite", "atlas", "fill" (None, Horizontal, Vertical), "fillAmount",
-//     "invertFill", "pixelPerfect" (sized to the image when it wakes).
+//     "invertFill", "pixelPerfect" (sized to the image when it wakes), "border" [l, t, r, b].
 //   Panel: "alpha", "depth", "clipping", "clipSize" [w, h], "clipCenter" [x, y].
 //   Button: "target" (child path), "normalSprite", "pressedSprite", "defaultColor",
 //     "pressedColor", "disabledColor", "pressReaction", "pressScaling", "pressScale".
@@ -35,6 +35,17 @@
 //   Root: the UI root (UiRoot).
 //   ScaleTween: "factor" (1.5), "duration" (0.5), "loops" (-1: forever), "loopType" (Restart,
 //     Yoyo), "ease" (an Ease name, Linear), "unscaled" (true) (UiTweenScale).
+// World components, for objects such as pooled ones (positions and sizes in world units):
+//   SpriteRenderer: "sprite", "size", "color", "alpha", "depth", "flipX".
+//   BoxCollider: "size"; CircleCollider: "radius"; CapsuleCollider: "size", "direction" (Vertical,
+//     Horizontal); each also "offset" and "trigger".   Rigidbody: no fields.
+//   Skeleton: "data" (description path), "skin", "animation" with "track" (0) and "loop" (true),
+//     "timeScale", "color", "alpha", "depth", "flipX".
+//   Particles: "duration", "loop", "rate", "lifetime", "speed", "size", "color", "playOnAwake", "depth".
+//   AudioSource: "clip", "loop", "volume".   Light: "radius", "darkness", "softness".
+//   Camera: "size" (orthographic), "background".   TilemapGroup: no fields.
+//   Tilemap: "size" [columns, rows], "cellSize", "tileSet" (path), "depth", "cells" (columns x
+//     rows tile data from the bottom row up, -1 for an empty cell).
 // Game components are added to the list with Register. A file that is not such JSON, a node
 // without a name, a field of the wrong kind or an unknown component type makes the whole file
 // fail: a warning names the fault and the load gives null; nothing half-built is kept.

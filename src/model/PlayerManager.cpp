@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "model/SocialManager.h"
 #include "platform/Invariant.h"
 #include "platform/JsonList.h"
 
@@ -88,6 +89,29 @@ void PlayerManager::StoreLoginSettings(int channelType, const std::string& chann
             break;
         default: break;
     }
+}
+
+int PlayerManager::GetCitizenCount() const {
+    return static_cast<int>(std::count_if(m_lCharacterList.begin(), m_lCharacterList.end(),
+                                          [](const auto& own) { return own->m_pData->m_iGrade == CharacterManager::kGradeCitizen; }));
+}
+
+int PlayerManager::SumOverCitizens(std::int32_t (CharacterManager::*value)(const CharacterManager::CharacterOwn&) const) const {
+    const CharacterManager& rules = CharacterManager::GetInst();
+    int total = 0;
+    for (const auto& own : m_lCharacterList)
+        if (own->m_pData->m_iGrade == CharacterManager::kGradeCitizen) total += (rules.*value)(*own);
+    return total;
+}
+
+int PlayerManager::GetTotalAp() const { return SumOverCitizens(&CharacterManager::GetCharacterAp); }
+
+int PlayerManager::GetTotalDp() const { return SumOverCitizens(&CharacterManager::GetCharacterMaxDp); }
+
+void PlayerManager::ReportTotalScores() const {
+    SocialManager& social = SocialManager::GetInst();
+    social.ReportScore(GetTotalAp(), "Leaderboard_3");
+    social.ReportScore(GetTotalDp(), "Leaderboard_4");
 }
 
 void PlayerManager::SetCureList(const TovikJson::JsonObjectCollection& cureCounts) {

@@ -10,6 +10,8 @@
 
 #include "data/SingleInstance.h"
 #include "data/json/JsonObjectCollection.h"
+#include "model/CharacterManager.h"
+#include "model/MissionManager.h"
 #include "platform/JsonMap.h"
 
 class PlayerManager : public SingleInstance<PlayerManager> {
@@ -53,6 +55,17 @@ public:
     const std::optional<std::string>& ChannelEmail() const { return m_strChannelEmail; }
     const std::string& UserSrl() const { return m_strSrl; }
 
+    using CharacterList = std::vector<std::shared_ptr<CharacterManager::CharacterOwn>>;
+
+    // Citizens (grade 2) inside the shelter; mutants are not counted.
+    int GetCitizenCount() const;
+    // Sums over those citizens of their attack points and their full defence points (the scores of
+    // the leaderboards "Leaderboard_3" and "Leaderboard_4").
+    int GetTotalAp() const;
+    int GetTotalDp() const;
+    // Reports them to those leaderboards (when signed in to the game services).
+    void ReportTotalScores() const;
+
     // "getClientSync": the required client version and the bundle version to download, each the
     // larger of its plain and its minimum value. False, with an error line and nothing changed,
     // when one of the four numbers is missing or not a number of its width.
@@ -64,6 +77,16 @@ public:
     // Members named by job number, valued by count; each sets the count of its job's row. Names of
     // no row, and members that are not whole numbers, are skipped.
     void SetCureList(const TovikJson::JsonObjectCollection& cureCounts);
+
+    // The login answer ("ret" of "login" and "regist"): the account into this instance, the server
+    // time offset and the session, then every block of the player's world to the manager that owns
+    // it, in a fixed order (floors before citizens, citizens before their carried items). isRegist
+    // and request (the "regist" body; null for "login") are not read. A block or account value that
+    // is missing or of another type is a warning naming it and is skipped; the rest still applies.
+    void ParseLoginData(const TovikJson::JsonObjectCollection& answer, bool isRegist, const platform::JsonMap* request);
+    // The stored setting "GOLD_LIMITED" back to 0 when the gold is below the game constant
+    // "LIMITED_GOLD".
+    void GoldLimitCheck() const;
 
     // Writes the stored login settings for a channel: guest, Google Play Games and Game Center each
     // store the id under their own key and name themselves in "LoginType"; other types write nothing.
@@ -80,6 +103,11 @@ public:
     bool m_isGuideClear = false;
     int m_iNationCode = 0;  // -1 when the server has none
     std::string m_strSessionId;
+    CharacterList m_lCharacterList;      // inside the shelter: the owner of the records
+    CharacterList m_lWaitCharacterList;  // outside, waiting to be taken in
+    CharacterList m_lExploreWaitList;    // inside ones back from a run or expedition, queued at the gate
+    std::shared_ptr<CharacterManager::CharacterOwn> m_pSelectCharacter;  // chosen in the panels, sent on the run
+    std::vector<std::shared_ptr<MissionManager::MissionData>> m_pMissionList;  // the live missions
     int m_iMissionClearCnt = 0;
     int m_iShelterUpgradeCnt = 0;
     int m_iChannelType = kChannelGuest;
@@ -126,6 +154,7 @@ public:
     std::optional<TopRankData> m_pMyRankData;
 
 private:
+    int SumOverCitizens(std::int32_t (CharacterManager::*value)(const CharacterManager::CharacterOwn&) const) const;
     friend class SingleInstance<PlayerManager>;
     PlayerManager() = default;
 };

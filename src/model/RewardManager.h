@@ -1,13 +1,21 @@
 #pragma once
-// The one reward record of the game and the reward tables: packages, gacha names, daily rewards
-// and the PvP rank rewards.
+// The one reward record of the game, the reward arrays of the answers and the reward tables:
+// packages, gacha names, daily rewards and the PvP rank rewards.
+//
+// Parsing an array applies what changes the model at once (prepare buffs, citizens, items) and
+// keeps the records for the reward reveal, which adds the gold and rubies as it shows them; fuel
+// and the other amounts arrive in the "global" block. Received named citizens and items gather in
+// list_Get until the reveal closes and marks them collected (NewCollectionAdd).
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/IntGrid.h"
 #include "data/SingleInstance.h"
+#include "data/json/JsonObjectCollection.h"
+#include "platform/JsonList.h"
 
 class RewardManager : public SingleInstance<RewardManager> {
 public:
@@ -55,6 +63,35 @@ public:
         IntGrid m_aRewards;  // [reward type, reference id, amount]
     };
 
+    // A received named citizen (Character, its named id) or item (Item, its serial) that the reveal
+    // marks collected when it closes.
+    struct GetItemData {
+        Type m_eType{};
+        std::int64_t m_iRefId = 0;
+    };
+
+    // Elements {"type", "refId", "ref"} (for a citizen, "ref" is its object): the parsed list holds
+    // this array's records in order; prepare buffs, citizens (waiting outside) and items (into the
+    // inventory) are applied. An element that does not read, or a citizen, buff or item whose "ref"
+    // does not, is skipped with an error line.
+    void ParseRewardData(const platform::JsonList& rewards);
+    // The array under that key of an answer ("rewards", "reward", "clearRewards"); a missing key is
+    // an empty array.
+    void ParseRewardData(const TovikJson::JsonObjectCollection& answer, std::string_view key);
+    // Marks the gathered named citizens (and their three items) and items collected, then empties
+    // the list.
+    void NewCollectionAdd();
+
+    // The rewards of a package; the id is taken by the item-id rule (mod 10000 from 10000 on). Null
+    // for a package without rows.
+    const std::vector<RewardData>* GetRewardPackgeComponent(std::int64_t id) const;
+    // The first rank row (ascending bounds) whose rank is at least that rank; null beyond the last.
+    const PvPRankRewardData* GetPvPRewardData(std::int32_t rank) const;
+
+    std::vector<RewardData> m_lParseRewardDataList;  // the last parsed array, taken by the reveal
+    std::vector<GetItemData> list_Get;               // received since the reveal last closed
+    std::int32_t rewardPackageId = -1;               // of the last run's clear rewards; -1 none
+
     // Package id to its rewards in row order.
     std::map<std::int32_t, std::vector<RewardData>> m_dPackageRewardDataList;
     std::vector<Gacha> m_lGachaDataList;
@@ -62,6 +99,9 @@ public:
     std::vector<PvPRankRewardData> m_lPvPRankRewardDataList;
 
 private:
+    // Applies what the reward changes at once; false when its reference does not read.
+    bool Apply(const RewardData& reward);
+
     friend class SingleInstance<RewardManager>;
     RewardManager() = default;
 };

@@ -20,10 +20,23 @@ const JsonValue& JsonList::operator[](std::size_t index) const {
 void JsonList::Add(JsonValue value) { m_rep->items.push_back(std::move(value)); }
 void JsonList::RemoveAt(std::size_t index) {
     if (index >= m_rep->items.size()) OutOfRange(index, m_rep->items.size());
-    m_rep->items.erase(m_rep->items.begin() + static_cast<std::ptrdiff_t>(index));
+    m_rep->items.erase(m_rep->items.begin() + index);
 }
 void JsonList::Reserve(std::size_t n) { m_rep->items.reserve(n); }
-std::vector<JsonValue>::const_iterator JsonList::begin() const { return m_rep->items.begin(); }
-std::vector<JsonValue>::const_iterator JsonList::end() const { return m_rep->items.end(); }
+const JsonValue* JsonList::begin() const noexcept { return m_rep->items.begin(); }
+const JsonValue* JsonList::end() const noexcept { return m_rep->items.end(); }
+
+JsonValue JsonList::Make(JsonArena& arena, std::pair<JsonText, JsonValue>* first, std::size_t n) {
+    Rep* rep = new (arena.Allocate(sizeof(Rep))) Rep;
+    rep->arena = &arena;
+    try {
+        rep->items = JsonVector<JsonValue>(&arena, n);
+    } catch (...) {
+        detail::FreeShared(rep);
+        throw;
+    }
+    for (std::size_t i = 0; i < n; ++i) rep->items.emplace_back(std::move(first[i].second));
+    return JsonValue(JsonValue::Kind::List, rep);
+}
 
 }  // namespace platform

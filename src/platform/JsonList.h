@@ -2,9 +2,10 @@
 // A JSON array as a list of values. JsonList is a handle: copies refer to the same list, as do
 // values made from it.
 #include <cstddef>
-#include <vector>
+#include <utility>
 
 #include "platform/JsonValue.h"
+#include "platform/JsonVector.h"
 
 namespace platform {
 
@@ -19,15 +20,19 @@ public:
     void RemoveAt(std::size_t index);  // JsonError when out of range
     void Reserve(std::size_t n);
 
-    std::vector<JsonValue>::const_iterator begin() const;
-    std::vector<JsonValue>::const_iterator end() const;
+    const JsonValue* begin() const noexcept;
+    const JsonValue* end() const noexcept;
 
     bool SameAs(const JsonList& other) const noexcept { return m_rep.Get() == other.m_rep.Get(); }
+
+    // A list value of the values of the n pairs from first on (their keys are left), moved out;
+    // its storage is taken from the arena.
+    static JsonValue Make(JsonArena& arena, std::pair<JsonText, JsonValue>* first, std::size_t n);
 
 private:
     friend class JsonValue;
     struct Rep : detail::JsonShared {
-        std::vector<JsonValue> items;
+        JsonVector<JsonValue> items;
     };
     explicit JsonList(Rep* counted) noexcept : m_rep(counted) {}
     detail::SharedRef<Rep> m_rep;

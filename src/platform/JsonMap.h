@@ -4,7 +4,6 @@
 // Request bodies are JsonMaps, written by JsonWriter.
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
 #include "platform/JsonValue.h"
 #include "platform/OrderedDictionary.h"
@@ -30,11 +29,15 @@ public:
     void SetAll(Entry* first, Entry* last);
 
     const Entry& At(std::size_t index) const;  // JsonError when out of range
-    std::vector<Entry>::const_iterator begin() const;
-    std::vector<Entry>::const_iterator end() const;
+    const Entry* begin() const noexcept;
+    const Entry* end() const noexcept;
 
     // True when both handles refer to the same map.
     bool SameAs(const JsonMap& other) const noexcept { return m_rep.Get() == other.m_rep.Get(); }
+
+    // A map value of the n members from first on, moved out; their keys must be unique. hashes,
+    // when not null, holds their Hash()es. Its storage is taken from the arena.
+    static JsonValue MakeUnique(JsonArena& arena, Entry* first, std::size_t n, const std::size_t* hashes);
 
 private:
     friend class JsonValue;

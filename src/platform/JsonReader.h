@@ -1,7 +1,8 @@
 #pragma once
 // JSON text reader. Objects become JsonMaps with their members in document order (a key that
 // occurs twice keeps its first position and takes the later value), arrays JsonLists, strings
-// texts with their escapes decoded. A number is the run of characters up to the next white space or
+// texts with their escapes decoded and each byte sequence that is not UTF-8 read as U+FFFD (one per
+// maximal invalid part, as JsonWriter writes it). A number is the run of characters up to the next white space or
 // one of {}[],:" and the quotation mark: without "." it is a 64-bit integer, with "." a double, read
 // in the invariant culture; one that does not read as that kind ("1e3", "-") is 0 of that kind.
 // Anything after the first complete value is ignored.

@@ -2,58 +2,34 @@
 
 #include <new>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/JsonArena.h"
 
 namespace platform {
 
-JsonText::JsonText(std::string_view text) {
+void JsonText::MakeHeap(std::string_view text, JsonArena* arena) {
     const std::size_t n = text.size();
-    if (n <= kInline) {
-        // The 16 bytes are put together in registers and stored at once: a copy that reads them
-        // right after would otherwise wait on a row of small stores.
-        const char* p = text.data();
-        std::uint64_t w0 = 0, w1 = 0;
-        const auto load8 = [](const char* at) {
-            std::uint64_t w;
-            std::memcpy(&w, at, 8);
-            return w;
-        };
-        const auto load4 = [](const char* at) {
-            std::uint32_t w;
-            std::memcpy(&w, at, 4);
-            return static_cast<std::uint64_t>(w);
-        };
-        if (n >= 8) {
-            w0 = load8(p);
-            if (n > 8) w1 = load8(p + n - 8) >> (8 * (16 - n));
-        } else if (n >= 4) {
-            w0 = load4(p) | (load4(p + n - 4) << (8 * (n - 4)));
-        } else {
-            for (std::size_t i = 0; i < n; ++i) w0 |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
-        }
-        w1 |= static_cast<std::uint64_t>(n) << 56;
-#if defined(__SSE2__)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(m_bytes), _mm_set_epi64x(static_cast<long long>(w1), static_cast<long long>(w0)));
-#else
-        std::memcpy(m_bytes, &w0, 8);
-        std::memcpy(m_bytes + 8, &w1, 8);
-#endif
-        return;
-    }
-    void* raw = ::operator new(sizeof(Heap) + text.size());
+    void* raw = arena != nullptr ? arena->Allocate(sizeof(Heap) + n) : ::operator new(sizeof(Heap) + n);
     Heap* h = new (raw) Heap;
-    h->refs.store(1, std::memory_order_relaxed);
-    h->size = text.size();
+    h->size = n;
+    h->arena = arena;
     std::memcpy(h->Chars(), text.data(), text.size());
+    const std::uint64_t high = std::uint64_t{kHeapTag} << 56;
+#if defined(__SSE2__)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(m_bytes),
+                     _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(reinterpret_cast<std::uintptr_t>(h))));
+#else
     std::memcpy(m_bytes, &h, sizeof h);
-    m_bytes[kTag] = kHeapTag;
+    std::memcpy(m_bytes + 8, &high, 8);
+#endif
 }
 
 void JsonText::FreeHeap(Heap* h) noexcept {
+    JsonArena* arena = h->arena;
     h->~Heap();
-    ::operator delete(static_cast<void*>(h));
+    if (arena != nullptr)
+        arena->Release();
+    else
+        ::operator delete(static_cast<void*>(h));
 }
 
 }  // namespace platform

@@ -2,16 +2,23 @@
 // One value of a JSON document as the reader makes it and the writer prints it: null, a boolean,
 // a 32- or 64-bit integer, a double, a text, a map or a list. Scalars and texts are immutable;
 // maps and lists are shared, so a value copied out of a map refers to the same map or list.
-#include <atomic>
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/JsonArena.h"
 #include "platform/JsonError.h"
 #include "platform/JsonText.h"
+#include "platform/RefCount.h"
 
 namespace platform {
 
@@ -20,8 +27,21 @@ class JsonList;
 
 namespace detail {
 struct JsonShared {
-    std::atomic<std::uint32_t> refs{1};
+    RefCount<std::uint32_t> refs;
+    JsonArena* arena = nullptr;  // where the storage lives; null for the heap
 };
+
+// Frees a map's or list's storage when its last count has gone.
+template <class Rep>
+void FreeShared(Rep* rep) noexcept {
+    JsonArena* arena = rep->arena;
+    if (arena == nullptr) {
+        delete rep;
+        return;
+    }
+    rep->~Rep();
+    arena->Release();
+}
 
 // Counted reference to a map's or list's storage: copies share it, the last one frees it.
 template <class Rep>
@@ -30,7 +50,7 @@ public:
     SharedRef() : m_rep(new Rep) {}
     explicit SharedRef(Rep* counted) noexcept : m_rep(counted) {}  // takes over one count
     SharedRef(const SharedRef& other) noexcept : m_rep(other.m_rep) {
-        m_rep->refs.fetch_add(1, std::memory_order_relaxed);
+        m_rep->refs.Add();
     }
     SharedRef& operator=(SharedRef other) noexcept {
         Rep* tmp = m_rep;
@@ -39,7 +59,7 @@ public:
         return *this;
     }
     ~SharedRef() {
-        if (m_rep->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_rep;
+        if (m_rep->refs.Sub() == 0) FreeShared(m_rep);
     }
     Rep* operator->() const noexcept { return m_rep; }
     Rep* Get() const noexcept { return m_rep; }
@@ -53,29 +73,24 @@ class JsonValue {
 public:
     enum class Kind : std::uint8_t { Null, Bool, Int32, Int64, Double, Text, Map, List };
 
-    JsonValue() noexcept : m_kind(Kind::Null), m_i64(0) {}
+    JsonValue() noexcept { SetScalar(Kind::Null, 0); }
     JsonValue(std::nullptr_t) noexcept : JsonValue() {}
-    JsonValue(bool value) noexcept : m_kind(Kind::Bool), m_bool(value) {}
+    JsonValue(bool value) noexcept { SetScalar(Kind::Bool, value ? 1 : 0); }
     // Signed integers up to 32 bits hold an Int32, wider ones and unsigned 32-bit ones an Int64.
     template <std::integral T>
         requires(!std::same_as<T, bool> && !std::same_as<T, char> &&
                  (std::is_signed_v<T> || sizeof(T) <= 4))
     JsonValue(T value) noexcept {
-        if constexpr (std::is_signed_v<T> && sizeof(T) <= 4) {
-            m_kind = Kind::Int32;
-            m_i32 = value;
-        } else {
-            m_kind = Kind::Int64;
-            m_i64 = static_cast<std::int64_t>(value);
-        }
+        constexpr Kind kind = std::is_signed_v<T> && sizeof(T) <= 4 ? Kind::Int32 : Kind::Int64;
+        SetScalar(kind, static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
     }
-    JsonValue(double value) noexcept : m_kind(Kind::Double), m_double(value) {}
+    JsonValue(double value) noexcept { SetScalar(Kind::Double, std::bit_cast<std::uint64_t>(value)); }
     // A single character is a one-character text.
     JsonValue(char value) : JsonValue(std::string_view(&value, 1)) {}
-    JsonValue(std::string_view text) : m_kind(Kind::Text) { new (&m_text) JsonText(text); }
+    JsonValue(std::string_view text) { new (&m_text) JsonText(text); }
     JsonValue(const char* text) : JsonValue(std::string_view(text)) {}
     JsonValue(const std::string& text) : JsonValue(std::string_view(text)) {}
-    JsonValue(JsonText text) noexcept : m_kind(Kind::Text) { new (&m_text) JsonText(std::move(text)); }
+    JsonValue(JsonText text) noexcept { new (&m_text) JsonText(std::move(text)); }
     JsonValue(const JsonMap& map) noexcept;
     JsonValue(const JsonList& list) noexcept;
 
@@ -96,14 +111,22 @@ public:
         }
         return *this;
     }
-    ~JsonValue() { Reset(); }
+    ~JsonValue() { Release(); }
 
-    Kind GetKind() const noexcept { return m_kind; }
-    bool IsNull() const noexcept { return m_kind == Kind::Null; }
-    bool IsMap() const noexcept { return m_kind == Kind::Map; }
-    bool IsList() const noexcept { return m_kind == Kind::List; }
-    bool IsText() const noexcept { return m_kind == Kind::Text; }
-    bool IsInteger() const noexcept { return m_kind == Kind::Int32 || m_kind == Kind::Int64; }
+    Kind GetKind() const noexcept {
+        const unsigned char tag = Tag();
+        return tag >= kScalarTag && tag != kTextHeapTag ? static_cast<Kind>(tag - kScalarTag) : Kind::Text;
+    }
+    bool IsNull() const noexcept { return Tag() == kScalarTag + static_cast<unsigned char>(Kind::Null); }
+    bool IsMap() const noexcept { return Tag() == kScalarTag + static_cast<unsigned char>(Kind::Map); }
+    bool IsList() const noexcept { return Tag() == kScalarTag + static_cast<unsigned char>(Kind::List); }
+    bool IsText() const noexcept { return GetKind() == Kind::Text; }
+    // True when the value refers to storage it must let go of: a long text, a map or a list.
+    bool HasStorage() const noexcept { return IsText() ? m_text.HasBlock() : IsShared(); }
+    bool IsInteger() const noexcept {
+        const Kind kind = GetKind();
+        return kind == Kind::Int32 || kind == Kind::Int64;
+    }
 
     // Typed access; each throws JsonError when the value is of another kind.
     bool AsBool() const;
@@ -133,54 +156,79 @@ private:
     friend class JsonMap;
     friend class JsonList;
 
+    // A map or list value that takes over one count of the storage.
+    JsonValue(Kind kind, detail::JsonShared* counted) noexcept { SetScalar(kind, reinterpret_cast<std::uintptr_t>(counted)); }
+
+    // Every kind but a text keeps its payload in the first 8 bytes and 128 + its kind in the last,
+    // where a text keeps its length (below 16) or its heap mark. The 16 bytes are stored at once,
+    // so that a copy reading them right after does not wait on smaller stores.
+    struct Scalar {
+        alignas(8) unsigned char bytes[16];
+    };
+    static constexpr unsigned char kScalarTag = 0x80;
+    static constexpr unsigned char kTextHeapTag = 0xFF;
+    static_assert(std::endian::native == std::endian::little);
+
+    unsigned char Tag() const noexcept {
+        unsigned char tag;
+        std::memcpy(&tag, reinterpret_cast<const unsigned char*>(this) + 15, 1);
+        return tag;
+    }
+    bool IsShared() const noexcept { return IsMap() || IsList(); }
+    void SetScalar(Kind kind, std::uint64_t payload) noexcept {
+        const std::uint64_t high = static_cast<std::uint64_t>(kScalarTag + static_cast<unsigned char>(kind)) << 56;
+#if defined(__SSE2__)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(m_scalar.bytes),
+                         _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(payload)));
+#else
+        std::memcpy(m_scalar.bytes, &payload, 8);
+        std::memcpy(m_scalar.bytes + 8, &high, 8);
+#endif
+    }
+    std::uint64_t Payload() const noexcept {
+        std::uint64_t payload;
+        std::memcpy(&payload, m_scalar.bytes, 8);
+        return payload;
+    }
+    std::int64_t Int() const noexcept { return static_cast<std::int64_t>(Payload()); }
+    double Double() const noexcept { return std::bit_cast<double>(Payload()); }
+    detail::JsonShared* Shared() const noexcept { return reinterpret_cast<detail::JsonShared*>(Payload()); }
+
     void CopyFrom(const JsonValue& other) noexcept {
-        m_kind = other.m_kind;
-        switch (m_kind) {
-            case Kind::Text: new (&m_text) JsonText(other.m_text); break;
-            case Kind::Map:
-            case Kind::List:
-                m_shared = other.m_shared;
-                m_shared->refs.fetch_add(1, std::memory_order_relaxed);
-                break;
-            default: m_i64 = other.m_i64; break;
+        if (other.IsText()) {
+            new (&m_text) JsonText(other.m_text);
+            return;
         }
+        m_scalar = other.m_scalar;
+        if (other.IsShared()) Shared()->refs.Add();
     }
     void MoveFrom(JsonValue& other) noexcept {
-        m_kind = other.m_kind;
-        switch (m_kind) {
-            case Kind::Text:
-                new (&m_text) JsonText(std::move(other.m_text));
-                other.m_text.~JsonText();
-                break;
-            case Kind::Map:
-            case Kind::List: m_shared = other.m_shared; break;
-            default: m_i64 = other.m_i64; break;
+        if (other.IsText()) {
+            new (&m_text) JsonText(std::move(other.m_text));
+            other.m_text.~JsonText();
+        } else {
+            m_scalar = other.m_scalar;
         }
-        other.m_kind = Kind::Null;
-        other.m_i64 = 0;
+        other.SetScalar(Kind::Null, 0);
+    }
+    void Release() noexcept {
+        if (IsText())
+            m_text.~JsonText();
+        else if (IsShared() && Shared()->refs.Sub() == 0)
+            FreeShared(GetKind(), Shared());
     }
     void Reset() noexcept {
-        if (m_kind == Kind::Text) {
-            m_text.~JsonText();
-        } else if ((m_kind == Kind::Map || m_kind == Kind::List) &&
-                   m_shared->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            FreeShared(m_kind, m_shared);
-        }
-        m_kind = Kind::Null;
-        m_i64 = 0;
+        Release();
+        SetScalar(Kind::Null, 0);
     }
     static void FreeShared(Kind kind, detail::JsonShared* shared) noexcept;
     [[noreturn]] void WrongKind(const char* wanted) const;
 
-    Kind m_kind;
     union {
-        bool m_bool;
-        std::int32_t m_i32;
-        std::int64_t m_i64;
-        double m_double;
+        Scalar m_scalar;
         JsonText m_text;
-        detail::JsonShared* m_shared;
     };
 };
+static_assert(sizeof(JsonValue) == 16);
 
 }  // namespace platform

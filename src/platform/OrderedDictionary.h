@@ -4,12 +4,11 @@
 // documents with huge objects stay linear to build.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "platform/JsonText.h"
+#include "platform/JsonVector.h"
 
 namespace platform {
 
@@ -23,8 +22,8 @@ public:
     bool Empty() const noexcept { return m_entries.empty(); }
     const Entry& operator[](std::size_t i) const { return m_entries[i]; }
     Entry& operator[](std::size_t i) { return m_entries[i]; }
-    auto begin() const { return m_entries.begin(); }
-    auto end() const { return m_entries.end(); }
+    const Entry* begin() const noexcept { return m_entries.begin(); }
+    const Entry* end() const noexcept { return m_entries.end(); }
 
     // Room for n entries in all; the hash table is made at once when n passes kLinearLimit.
     void Reserve(std::size_t n) {
@@ -71,42 +70,28 @@ public:
         return true;
     }
 
-    // Moves the members of [first, last) in, by the rule of InsertOrAssign. Up to kFilterLimit
-    // members filled from empty skip the search for keys that a 256-bit filter has not yet seen,
-    // and make no hash table until a later insertion needs one.
-    template <class It>
-    void AppendAll(It first, It last) {
-        const std::size_t n = static_cast<std::size_t>(last - first);
-        if (!m_entries.empty() || n > kFilterLimit) {
-            Reserve(m_entries.size() + n);
-            for (; first != last; ++first) InsertOrAssign(std::move(first->first), std::move(first->second));
-            return;
-        }
-        m_entries.reserve(n);
-        std::uint64_t seen[4] = {0, 0, 0, 0};
-        for (; first != last; ++first) {
-            const std::string_view key = first->first.View();
-            const std::size_t h = first->first.Hash();
-            std::uint64_t& word = seen[(h >> 6) & 3];
-            const std::uint64_t bit = std::uint64_t{1} << (h & 63);
-            if (word & bit) {
-                const std::size_t i = LinearIndexOf(key);
-                if (i != npos) {
-                    m_entries[i].second = std::move(first->second);
-                    continue;
-                }
-            }
-            word |= bit;
-            m_entries.emplace_back(std::move(first->first), std::move(first->second));
-        }
-        if (m_entries.size() > kLinearLimit) Rehash(m_entries.size() * 2);
+    // Fills an empty dictionary with the n entries from first on, moved out; their keys must be
+    // unique. hashes, when not null, holds their Hash()es. The storage comes from the arena.
+    void AdoptUnique(JsonArena& arena, Entry* first, std::size_t n, const std::size_t* hashes) {
+        m_entries = JsonVector<Entry>(&arena, n);
+        for (std::size_t i = 0; i < n; ++i) m_entries.emplace_back(std::move(first[i]));
+        if (n <= kLinearLimit) return;
+        m_slots = JsonVector<std::uint32_t>(&arena, SlotCount(n * 2));
+        m_slots.resize(m_slots.capacity(), 0);
+        for (std::size_t i = 0; i < n; ++i) Place(i, hashes != nullptr ? hashes[i] : m_entries[i].first.Hash());
     }
 
-private:
-    static constexpr std::size_t kLinearLimit = 16;
-    static constexpr std::size_t kFilterLimit = 64;
+    // Up to this many entries are searched in order, with no hash table.
+    static constexpr std::size_t kLinearLimit = 64;
 
+private:
     std::size_t LinearIndexOf(std::string_view key) const noexcept {
+        if (key.size() <= JsonText::kInline) {
+            const JsonText probe(key, nullptr);  // held inline: two words to compare per entry
+            for (std::size_t i = 0; i < m_entries.size(); ++i)
+                if (m_entries[i].first == probe) return i;
+            return npos;
+        }
         for (std::size_t i = 0; i < m_entries.size(); ++i)
             if (m_entries[i].first.View() == key) return i;
         return npos;
@@ -141,15 +126,20 @@ private:
         while (m_slots[s] != 0) s = (s + 1) & mask;
         m_slots[s] = static_cast<std::uint32_t>(index + 1);
     }
-    void Rehash(std::size_t wanted) {
+    std::size_t SlotCount(std::size_t wanted) const {
         std::size_t slots = kLinearLimit * 4;
         while (slots < wanted || slots < m_entries.size() * 2) slots *= 2;
-        m_slots.assign(slots, 0);
+        return slots;
+    }
+    void Rehash(std::size_t wanted) {
+        const std::size_t slots = SlotCount(wanted);
+        m_slots = JsonVector<std::uint32_t>(nullptr, slots);
+        m_slots.resize(slots, 0);
         for (std::size_t i = 0; i < m_entries.size(); ++i) Place(i, m_entries[i].first.Hash());
     }
 
-    std::vector<Entry> m_entries;
-    std::vector<std::uint32_t> m_slots;  // 0 empty, else entry position + 1; a power of two in size
+    JsonVector<Entry> m_entries;
+    JsonVector<std::uint32_t> m_slots;  // 0 empty, else entry position + 1; a power of two in size
 };
 
 }  // namespace platform

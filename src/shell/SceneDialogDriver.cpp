@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "shell/DialogHooks.h"
+#include "model/TutorialManager.h"
 #include "shell/UI_FeedbackPanel.h"
 #include "shell/WebServer.h"
 
@@ -40,7 +40,8 @@ bool SceneDialogDriver::BackKeyReachesScene() const {
     if (!engine::Input::BackPressed()) return false;
     if (const WebServer* web = WebServer::Existing(); web && web->GetIsRequesting()) return false;
     const bool tutorialBlocks = m_eDialogScene == Scene::Lobby || m_eDialogScene == Scene::Play;
-    return !(tutorialBlocks && DialogHooks::IsTutorialRunning());
+    const TutorialManager* tutorial = TutorialManager::Existing();
+    return !(tutorialBlocks && tutorial && tutorial->isEnable());
 }
 
 void SceneDialogDriver::Update() {

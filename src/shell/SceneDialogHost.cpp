@@ -1,6 +1,6 @@
 #include "shell/SceneDialogHost.h"
 
-#include "shell/SceneController.h"
+#include "data/SceneController.h"
 
 SceneDialogHost* SceneDialogHost::Find(std::initializer_list<Scene> scenes) {
     const engine::GameObject* driver = engine::GameObject::Find(SceneController::kObjectName);

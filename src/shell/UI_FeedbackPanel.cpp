@@ -8,9 +8,10 @@
 #include "engine/Log.h"
 #include "engine/UiLabel.h"
 #include "engine/UiTemplates.h"
-#include "services/InAppManager.h"
-#include "services/ServiceHooks.h"
+#include "shell/InAppManager.h"
+#include "model/MarketManager.h"
 #include "shell/DialogParts.h"
+#include "shell/UI_Langauge.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void UI_FeedbackPanel::RegisterTemplateTypes() {
     RegisterType<UI_ImgOk>("UI_ImgOk");
     RegisterType<UI_ImgOkCanel>("UI_ImgOkCanel");
     RegisterType<UI_BanishOkCancel>("UI_BanishOkCancel");
+    UI_Langauge::RegisterTemplateTypes();
 }
 
 UI_FeedbackPanel* UI_FeedbackPanel::Create(engine::GameObject* parent) {
@@ -55,6 +57,7 @@ UI_FeedbackPanel* UI_FeedbackPanel::Create(engine::GameObject* parent) {
         if (object) engine::GameObject::DestroyImmediate(object);
         return nullptr;
     }
+    object->SetName(kObjectName);
     host->Bind();
     return host;
 }
@@ -125,14 +128,8 @@ void UI_FeedbackPanel::StaterPackageOkBtn() {
     Bind();
     HideBlackBack();
     if (m_pStaterPackagePanel) m_pStaterPackagePanel->SetActive(false);
-    std::string productId;
-    if (ServiceHooks::StoreProducts) {
-        const std::vector<ServiceHooks::StoreProduct> products = ServiceHooks::StoreProducts();
-        const auto sale = std::find_if(products.begin(), products.end(), [](const ServiceHooks::StoreProduct& p) {
-            return p.m_iId == kStarterPackageSaleId;
-        });
-        if (sale != products.end()) productId = sale->m_strInAppName;
-    }
+    const MarketManager::MarketSaleData* sale = MarketManager::GetInst().GetMarketSaleData(kStarterPackageSaleId);
+    const std::string productId = sale ? sale->m_strInAppName : std::string();
     if (productId.empty()) engine::Log::Warning("the starter package is not among the shop's store products");
     // An unknown product shows billing's own error dialog.
     InAppManager::Instance()->BuyProductID(productId, kStarterPackageMarketType);
@@ -187,7 +184,7 @@ bool UI_FeedbackPanel::PressBackKey(SceneDialogHost::Scene scene) {
                       if (m_pOkPanel) m_pOkPanel->OkBtn();
                   }};
     const Step okCancel{kOkCancelBack, [this] {
-                            if (m_pOkCancelPanel) m_pOkCancelPanel->CancelBtn();
+                            if (m_pOkCancelPanel) m_pOkCancelPanel->BackKey();
                         }};
     std::vector<Step> order;
     switch (scene) {

@@ -1,6 +1,8 @@
 #pragma once
 // The dialog host of a scene's screen, made from the layout "ui/UI_FeedbackPanel": one instance of
-// each shared dialog over one black backdrop, plus the loading panel. Its children by name:
+// each shared dialog over one black backdrop, plus the loading panel and the error overlay. Made
+// under a scene's UI root named "UI Root", it is "UI Root/FeedbackPanel". Its children by name:
+//   "Error"                    the error overlay (ErrorExceptionManager)
 //   "LoadingPanel"             the loading panel; its first child's label shows the text
 //   "BlackBack"                the backdrop behind every dialog
 //   "OkBack"                   UI_Ok
@@ -16,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "citizens/UI_BanishOkCancel.h"
+#include "shell/UI_BanishOkCancel.h"
 #include "data/json/JsonObjectCollection.h"
 #include "engine/Component.h"
 #include "shell/SceneDialogHost.h"
@@ -32,6 +34,7 @@ class GameObject;
 class UI_FeedbackPanel : public engine::Cloneable<UI_FeedbackPanel> {
 public:
     static constexpr std::string_view kTemplate = "ui/UI_FeedbackPanel";
+    static constexpr std::string_view kObjectName = "FeedbackPanel";
     static constexpr std::string_view kLoadingPanel = "LoadingPanel";
     static constexpr std::string_view kBlackBack = "BlackBack";
     static constexpr std::string_view kOkBack = "OkBack";
@@ -45,10 +48,11 @@ public:
     static constexpr int kStarterPackageMarketType = 1;
 
     // Lets layouts name the dialog components ("UI_FeedbackPanel", "UI_Ok", "UI_OkCancel",
-    // "UI_ImgOk", "UI_ImgOkCanel", "UI_BanishOkCancel"). Create does it first.
+    // "UI_ImgOk", "UI_ImgOkCanel", "UI_BanishOkCancel") and the self-localising labels of the
+    // fixed button texts (UI_Langauge). Create does it first.
     static void RegisterTemplateTypes();
-    // A new host from the layout under parent (the scene's UI root); null, with a warning, when
-    // the layout is missing or bad.
+    // A new host named kObjectName from the layout under parent (the scene's UI root); null, with
+    // a warning, when the layout is missing or bad.
     static UI_FeedbackPanel* Create(engine::GameObject* parent);
 
     void OpenOkPanel(const std::string& text, UI_Ok::State state, bool isCaution);

@@ -2,24 +2,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/UiButton.h"
+#include "shell/DialogActions.h"
 #include "shell/DialogParts.h"
-#include "shell/SceneController.h"
 
 namespace {
-
-using Lobby = UI_ImgOkCanel::LobbyHost;
-using Panel = Lobby::Panel;
 
 void SetButtonSprite(const engine::GameObject* dialog, std::string_view path, const char* sprite) {
     engine::GameObject* button = DialogParts::Child(dialog, path);
     if (engine::UiButton* b = button ? button->GetComponent<engine::UiButton>() : nullptr) b->SetNormalSprite(sprite);
-}
-
-// Hides the panel when it is open and puts the inventory in its place.
-void ReplaceByInventory(Lobby& lobby, Panel panel, Lobby::InventoryType type, Lobby::InventoryState state) {
-    if (!lobby.IsPanelOpen(panel)) return;
-    lobby.HidePanel(panel);
-    lobby.OpenItemListPanel(true, type, state);
 }
 
 }  // namespace
@@ -60,47 +50,5 @@ void UI_ImgOkCanel::CancelBtn() { ClosePanel(); }
 
 void UI_ImgOkCanel::OkBtn() {
     ClosePanel();
-    Lobby* lobby = SceneController::Find<Lobby>();
-    if (!lobby) return;
-    using Type = Lobby::InventoryType;
-    using InvState = Lobby::InventoryState;
-    switch (m_eState) {
-        case State::ExploreLackHp:
-            lobby->HidePanel(Panel::CitizenList);
-            lobby->OpenCitizenInfoPanel(Lobby::kCitizenInfoExploreSelect);
-            break;
-        case State::LackPopulation:
-            lobby->SelectRoomByFloor(2);
-            lobby->ClosePanel(Panel::ExploreReturn);
-            lobby->ClosePanel(Panel::CitizenList);
-            lobby->OpenRoomPanel(Lobby::kRoomLive);
-            break;
-        case State::LackInventory:
-            ReplaceByInventory(*lobby, Panel::ExploreReturn, Type::Normal, InvState::ExploreRetrun);
-            ReplaceByInventory(*lobby, Panel::Room, Type::Normal, InvState::ProductItem);
-            ReplaceByInventory(*lobby, Panel::EquipItemList, Type::Normal, InvState::EquipItem);
-            break;
-        case State::LackMutationList:
-            lobby->ClosePanel(Panel::ExploreReturn);
-            lobby->OpenMutationListPanel(true, Lobby::kMutationListInComeWait);
-            break;
-        case State::LackCitizenList:
-            lobby->ClosePanel(Panel::Room);
-            lobby->OpenCitizenListPanel(true, Lobby::kCitizenListInComeWait);
-            break;
-        case State::LackFuel:
-            if (lobby->IsPanelOpen(Panel::OccupationInfo)) {
-                lobby->ClosePanel(Panel::OccupationInfo);
-                lobby->OpenItemListPanel(true, Type::Fuel, InvState::OccupationList);
-            }
-            if (lobby->IsPanelOpen(Panel::CitizenInfo)) {
-                lobby->ClosePanel(Panel::CitizenInfo);
-                lobby->OpenItemListPanel(true, Type::Fuel, InvState::AutoExpore);
-            }
-            break;
-        case State::InfinityLackHP:
-            lobby->HidePanel(Panel::CitizenList);
-            lobby->OpenCitizenInfoPanel(Lobby::kCitizenInfoInfinityTower);
-            break;
-    }
+    DialogActions::Run(m_eState, DialogActions::Button::Ok, nullptr);
 }

@@ -2,7 +2,8 @@
 // The two-button dialog with a picture (the host's child "ImgOkCancelBack") that sends the player
 // to the lobby panel that resolves a shortage: the text in "Label", a smaller text in "Warning",
 // the sprite "Img", and the buttons "OkBtn" and "CancelBtn", each with a child "Label" written by
-// state. Cancel only closes; OK closes and then works on the lobby (LobbyHost).
+// state. Cancel only closes; OK closes and then runs the action the lobby registers for the state
+// (DialogActions), which works on the lobby's panels through LobbyHost.
 #include <string>
 
 #include "engine/Component.h"

@@ -5,10 +5,10 @@
 
 #include "data/SubUtill.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "platform/Invariant.h"
-#include "services/ServiceHooks.h"
+#include "model/MarketManager.h"
+#include "shell/DialogActions.h"
 #include "shell/DialogParts.h"
 #include "shell/SceneDialogHost.h"
 #include "shell/UI_FeedbackPanel.h"
@@ -27,15 +27,9 @@ bool IsStorePurchase(const UI_OkCancel::Data& data) {
     const platform::JsonMap body = request->GetValue().AsMap();
     const platform::JsonValue* id = body.Find("id");
     const std::optional<std::int32_t> saleId = id ? platform::Invariant::ParseInt32(id->Text()) : std::nullopt;
-    if (!saleId || !ServiceHooks::StoreProducts) return false;
-    const std::vector<ServiceHooks::StoreProduct> products = ServiceHooks::StoreProducts();
-    return std::any_of(products.begin(), products.end(),
-                       [&](const ServiceHooks::StoreProduct& p) { return p.m_iId == *saleId; });
-}
-
-void NotYetServed(const char* button, UI_OkCancel::State state) {
-    engine::Log::Warning(std::string(button) + " of confirmation state " + std::to_string(static_cast<int>(state)) +
-                         " has no action in this build");
+    if (!saleId) return false;
+    const MarketManager::MarketSaleData* sale = MarketManager::GetInst().GetMarketSaleData(*saleId);
+    return sale && sale->m_iBuyType == 1;
 }
 
 }  // namespace
@@ -75,17 +69,23 @@ void UI_OkCancel::ShowNow(const std::string& text, State state, bool isCaution, 
     DialogParts::SetText(Owner(), "OkBtn/Label", DialogParts::Text("OK"));
 }
 
-void UI_OkCancel::ClosePanel() { DialogParts::Close(Owner()); }
-
-void UI_OkCancel::OkBtn() {
-    ClosePanel();
-    OkAction(m_pState);
-    OpenWaiting();
+void UI_OkCancel::ClosePanel() {
+    m_pJsonData.reset();
+    DialogParts::Close(Owner());
 }
 
-void UI_OkCancel::CancelBtn() {
+void UI_OkCancel::OkBtn() { Press(DialogActions::Button::Ok); }
+
+void UI_OkCancel::CancelBtn() { Press(DialogActions::Button::Cancel); }
+
+void UI_OkCancel::BackKey() { Press(DialogActions::Button::Back); }
+
+void UI_OkCancel::Press(DialogActions::Button button) {
+    // The action may open the dialog again with a state and data of its own.
+    const State state = m_pState;
+    const Data data = m_pJsonData;
     ClosePanel();
-    CancelAction(m_pState, m_pJsonData);
+    DialogActions::Run(state, button, data);
     OpenWaiting();
 }
 
@@ -100,30 +100,9 @@ void UI_OkCancel::OpenWaiting() {
     }
 }
 
-// The actions of the other states come with the panels and services they work on.
-void UI_OkCancel::OkAction(State state) {
-    switch (state) {
-        case State::ReWebRequest: WebServer::Instance()->ReWebRequest(); return;
-        case State::MissionChangeFree: return;
-        default: NotYetServed("OK", state); return;
-    }
-}
+void UI_OkCancel::RetryOk() { WebServer::Instance()->ReWebRequest(); }
 
-// Cancel of most states only closes.
-void UI_OkCancel::CancelAction(State state, const Data& data) {
-    switch (state) {
-        case State::ReWebRequest: CancelReWebRequest(data); return;
-        case State::Dead:
-        case State::Enjoy:
-        case State::GoogleMapping:
-        case State::StartTutorial:
-        case State::AdBox:
-        case State::MonsterDefenceGiveUp: NotYetServed("Cancel", state); return;
-        default: return;
-    }
-}
-
-void UI_OkCancel::CancelReWebRequest(const Data& data) {
+void UI_OkCancel::RetryCancel(const Data& data) {
     WebServer::Instance()->DropHeldRequest();
     if (IsStorePurchase(data)) {
         using Scene = SceneDialogHost::Scene;

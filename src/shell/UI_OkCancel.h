@@ -1,8 +1,11 @@
 #pragma once
 // The two-button dialog of the dialog host (its child "OkCancelBack"): the text in "Label", a
 // warning sign "Caution", the buttons "OkBtn" (its label "OkBtn/Label" reads "OK") and
-// "CancelBtn". Its state decides what OK and Cancel do once the dialog has closed; the opener may
-// attach a small JSON object that the buttons read.
+// "CancelBtn". Its state decides what OK, Cancel and the back key do once the dialog has closed:
+// the actions registered for the state with DialogActions by the module that owns it (the back key
+// acts as Cancel unless the state says otherwise). The opener may attach a small JSON object that
+// the actions read; it goes when the dialog closes, so only the action of that press sees it (the
+// data can hold what the player typed, a password among it).
 //
 // Opening it while it is open replaces text, state and data, and the first confirmation is lost,
 // with one exception: while the retry dialog of a held server request (ReWebRequest) waits for its
@@ -16,6 +19,7 @@
 
 #include "data/json/JsonObjectCollection.h"
 #include "engine/Component.h"
+#include "shell/DialogActions.h"
 
 class UI_OkCancel : public engine::Cloneable<UI_OkCancel> {
 public:
@@ -71,6 +75,16 @@ public:
     };
     using Data = std::shared_ptr<TovikJson::JsonObjectCollection>;
 
+    // What OK of GuestLoginWarning asks of the login scene; LoginScene_Controller on
+    // "SceneController" implements it.
+    class LoginHost {
+    public:
+        virtual ~LoginHost() = default;
+        // Hides the login-type selection panel (m_pSelectLoginTypePanel).
+        virtual void HideSelectLoginTypePanel() = 0;
+        virtual void GuestLogin() = 0;
+    };
+
     // The path of the request whose retry, when cancelled, may end in the store-purchase message.
     static constexpr std::string_view kBuyMarketSaleApi = "lobby/buyMarketSale";
 
@@ -79,7 +93,14 @@ public:
     // Close, then act by the state.
     void OkBtn();
     void CancelBtn();
-    // Hides the dialog and the host's backdrop; state and data stay until the next Show.
+    void BackKey();
+
+    // The retry dialog's actions: OK resends the held request; Cancel drops it, then shows
+    // "INAPP_PRODUCT_BUY_FAIL" (restart) when it was a store purchase, else quits.
+    static void RetryOk();
+    static void RetryCancel(const Data& data);
+    // Hides the dialog and the host's backdrop and lets go of the data; the state stays until the
+    // next Show.
     void ClosePanel();
 
     // The retry dialog is open and not yet answered.
@@ -102,9 +123,7 @@ private:
         Data data;
     };
     void ShowNow(const std::string& text, State state, bool isCaution, Data data);
-    void OkAction(State state);
-    void CancelAction(State state, const Data& data);
-    void CancelReWebRequest(const Data& data);
+    void Press(DialogActions::Button button);
     // Opens the confirmation that waited for the retry's answer.
     void OpenWaiting();
 

@@ -12,10 +12,12 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Wait.h"
+#include "data/json/JsonTextParser.h"
 #include "model/PlayerManager.h"
+#include "platform/Invariant.h"
+#include "shell/AnswerRoutes.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
-#include "services/ServiceHooks.h"
 #include "shell/SceneDialogHost.h"
 #include "shell/WireEnvelope.h"
 
@@ -48,6 +50,17 @@ bool ToScene(std::string_view what, F&& call) {
     return true;
 }
 
+// The retry dialog's copy of a body: every member but a password ("pw" of the account requests).
+// The dialog's Cancel reads only the path and a sale id; OK resends the held request itself.
+platform::JsonValue RetryCopy(const platform::JsonValue& body) {
+    if (!body.IsMap()) return body;
+    platform::JsonMap copy;
+    for (const auto& [key, value] : body.AsMap()) {
+        if (key.View() != "pw") copy.Set(key, value);
+    }
+    return copy;
+}
+
 }  // namespace
 
 std::string WebServer::ServerBaseSetting() { return BaseSetting(kServerBaseSetting); }
@@ -59,24 +72,21 @@ std::string WebServer::AssetBundleUrl(std::string_view contentBase, std::uint32_
            std::to_string(bundleVersion) + ".duskhollow";
 }
 
-void WebServer::Awake() {
-    m_strServerDomain = ServerBaseSetting();
-    ServiceHooks::StartPlayRequest = [](const std::string& path, const platform::JsonMap& body) {
-        WebServer::Instance()->StartWebRequest(path, body, true, Type::Play);
-    };
-}
+void WebServer::Awake() { m_strServerDomain = ServerBaseSetting(); }
 
 void WebServer::SetServerDomain(std::string_view domain) {
     m_strServerDomain = domain;
     while (!m_strServerDomain.empty() && m_strServerDomain.back() == '/') m_strServerDomain.pop_back();
 }
 
-void WebServer::StartWebRequest(std::string api, platform::JsonMap data, bool isShowLoading, Type type) {
+void WebServer::StartWebRequest(std::string api, platform::JsonMap data, bool isShowLoading, Type type,
+                                std::function<void(bool answered)> ended) {
     auto request = std::make_shared<RequestData>();
     request->m_strApi = std::move(api);
     request->m_dData = std::move(data);
     request->m_isShowLoading = isShowLoading;
     request->m_eType = type;
+    request->m_fEnded = std::move(ended);
     m_qWebRequestsDataList.push_back(std::move(request));
     if (!m_isRequesting && !m_pNowRequestData) RunRequestTask(true);
 }
@@ -94,6 +104,7 @@ void WebServer::DropHeldRequest() {
         engine::Log::Warning("dropping a timed-out request was asked for, but none is held");
         return;
     }
+    TellEnded();
     m_pNowRequestData.reset();
     if (!m_qWebRequestsDataList.empty()) RunRequestTask(true);
 }
@@ -109,6 +120,12 @@ engine::Task WebServer::WebRequest(bool isNewRequest) {
         }
         const std::shared_ptr<RequestData> request = m_pNowRequestData;
         if (request->m_isShowLoading) OpenLoadingPanel(Text("LOADING"));
+        if (request->m_strApi == kAssetBundleApi && FromBundleCache()) {
+            DesposeWebRequest();
+            if (m_qWebRequestsDataList.empty()) co_return;
+            isNewRequest = true;
+            continue;
+        }
         m_fRequestTimer = 0;
         const std::shared_ptr<platform::HttpOperation> operation = Send(*request);
         request->m_pWebRequest = operation;
@@ -119,18 +136,18 @@ engine::Task WebServer::WebRequest(bool isNewRequest) {
         }
 
         OpenLoadingPanel(Text("LOADING"));
-        if (operation->StatusCode() != 200) {
+        if (request->m_strApi == kAssetBundleApi) {
+            // Failed, cut or over its limit too: the loader refuses what did not come whole.
+            if (onAssetBundleLoaded) {
+                engine::ExceptionReport::Guard("the data bundle's loader", [&] { onAssetBundleLoaded(*operation); });
+            } else {
+                engine::Log::Warning("the data bundle came, but no loader takes it");
+            }
+        } else if (operation->StatusCode() == 200) {
+            WebRequestSuccess(*operation);
+        } else {
             OpenOkPanel("Web server status error : " + request->m_strApi + "\n" + std::to_string(operation->StatusCode()),
                         UI_Ok::State::Normal);
-        } else if (request->m_strApi != kAssetBundleApi) {
-            WebRequestSuccess(*operation);
-        } else if (operation->Failed()) {
-            // Cut short or over its limit: no table is read from it.
-            OpenOkPanel("Web server error : " + request->m_strApi + "\n" + operation->Error(), UI_Ok::State::Normal);
-        } else if (onAssetBundleLoaded) {
-            engine::ExceptionReport::Guard("the data bundle's loader", [&] { onAssetBundleLoaded(*operation); });
-        } else {
-            engine::Log::Warning("the data bundle came, but no loader takes it");
         }
         DesposeWebRequest();
         if (m_qWebRequestsDataList.empty()) co_return;
@@ -146,6 +163,13 @@ platform::HttpLimits WebServer::Limits(bool bundle) {
     const std::chrono::milliseconds guard(setting(kGuardSetting, kDefaultGuard));
     const int limit = bundle ? setting(kBundleLimitSetting, kDefaultBundleLimit) : setting(kAnswerLimitSetting, kDefaultAnswerLimit);
     return {.connect = guard, .total = guard, .maxBodyBytes = static_cast<std::size_t>(limit)};
+}
+
+bool WebServer::FromBundleCache() {
+    bool served = false;
+    if (onAssetBundleCached)
+        engine::ExceptionReport::Guard("the data bundle's cache", [&] { served = onAssetBundleCached(); });
+    return served;
 }
 
 std::shared_ptr<platform::HttpOperation> WebServer::Send(const RequestData& request) {
@@ -213,14 +237,66 @@ void WebServer::WebRequestSuccess(const platform::HttpOperation& answer) {
 }
 
 void WebServer::WebParsingForJson(const std::string& text) {
-    if (onAnswerText) onAnswerText(text);
+    RequestData& request = *m_pNowRequestData;
+    const TovikJson::JsonNode root = TovikJson::JsonTextParser().Parse(text);
+    const auto answer = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>(root);
+    if (!answer) {
+        OpenOkPanel(Text("RECV_DATA_NULL") + "\n" + request.m_strApi, UI_Ok::State::ReStart);
+        return;
+    }
+    if (const auto err = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>((*answer)["err"])) {
+        FailWebRequestData(*err);
+        return;
+    }
+    request.m_isAnswered = true;
+    request.m_pRecvData = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>((*answer)["ret"]);
+    ParseWebRequestData(request.m_pRecvData.get());
+    if (const auto global = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>((*answer)["global"]))
+        ParseGlobalData(*global);
+    SuccessWebRequestData();
 }
+
+void WebServer::FailWebRequestData(const TovikJson::JsonObjectCollection& err) {
+    RequestData& request = *m_pNowRequestData;
+    const TovikJson::JsonNode typeNode = err["type"];
+    const std::int32_t type = typeNode ? platform::Invariant::ParseInt32(typeNode->GetValue().Text()).value_or(0) : 0;
+    if (type >= 93 && type <= 99) {
+        if (request.m_strApi == kExploreStartApi) CloseLoadingPanel();
+        std::string message = Text("WEB_SERVER_ERROR_" + std::to_string(type));
+        if (const TovikJson::JsonNode msg = err["msg"]) message += "\n" + msg->GetValue().Text();
+        switch (type) {
+            case 93: OpenOkPanel(Text("BAN_MSG_POPUP"), UI_Ok::State::GameExit); break;
+            case 96: OpenOkPanel(message, UI_Ok::State::Update); break;
+            case 97: OpenOkPanel(message, UI_Ok::State::GameExit); break;
+            case 98: OpenOkPanel(message, UI_Ok::State::Normal); break;
+            default: OpenOkPanel(message, UI_Ok::State::ReStart); break;  // 94, 95, 99
+        }
+        return;
+    }
+    AnswerRoutes::Failed(request, type);
+}
+
+void WebServer::ParseWebRequestData(TovikJson::JsonObjectCollection* /*ret, kept in the request*/) {
+    AnswerRoutes::Parse(*m_pNowRequestData);
+}
+
+void WebServer::SuccessWebRequestData() { AnswerRoutes::Succeed(*m_pNowRequestData); }
 
 void WebServer::DesposeWebRequest() {
     if (!m_pNowRequestData || m_pNowRequestData->m_strApi != kExploreStartApi) CloseLoadingPanel();
     DisposeTransfer();
+    // Still requesting: a request queued from here waits for the loop.
+    TellEnded();
     m_pNowRequestData.reset();
     m_isRequesting = false;
+}
+
+void WebServer::TellEnded() {
+    if (!m_pNowRequestData || !m_pNowRequestData->m_fEnded) return;
+    const std::function<void(bool)> ended = std::move(m_pNowRequestData->m_fEnded);
+    m_pNowRequestData->m_fEnded = nullptr;
+    const bool answered = m_pNowRequestData->m_isAnswered;
+    engine::ExceptionReport::Guard("the end of " + m_pNowRequestData->m_strApi, [&] { ended(answered); });
 }
 
 void WebServer::DisposeTransfer() {
@@ -267,7 +343,7 @@ bool WebServer::OpenRetryDialog() {
     } catch (const std::exception& e) {
         engine::Log::Error("the body of " + request.m_strApi + " cannot be written: " + e.what());
     }
-    data.Set("requestData", body ? *body : platform::JsonValue(platform::JsonMap()));
+    data.Set("requestData", body ? RetryCopy(*body) : platform::JsonValue(platform::JsonMap()));
     const auto dialogData = std::make_shared<TovikJson::JsonObjectCollection>(platform::JsonText(), data);
     return ToScene("OpenOkCancelPanel", [&](SceneDialogHost& scene) {
         scene.OpenOkCancelPanel(Text("WEB_SERVER_DELAY"), UI_OkCancel::State::ReWebRequest, true, dialogData);

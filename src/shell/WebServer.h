@@ -59,6 +59,10 @@ public:
         std::shared_ptr<platform::HttpOperation> m_pWebRequest;
         // The answer's "ret", set by the answer routing before the parsers run.
         std::shared_ptr<TovikJson::JsonObjectCollection> m_pRecvData;
+        // Told once as the request ends: true when an answer without "err" was applied (its
+        // parser and handlers ran), false for every other end, a dropped held request too.
+        std::function<void(bool answered)> m_fEnded;
+        bool m_isAnswered = false;
     };
     using Type = RequestData::Type;
 
@@ -80,8 +84,10 @@ public:
     const std::string& GetServerDomain() const { return m_strServerDomain; }
 
     // Queues the request; sends it at once when nothing is being served or held, so that
-    // GetIsRequesting is true on return. Inside an answer, or while held, it only queues.
-    void StartWebRequest(std::string api, platform::JsonMap data, bool isShowLoading, Type type);
+    // GetIsRequesting is true on return. Inside an answer, or while held, it only queues. ended,
+    // when set, becomes the request's m_fEnded.
+    void StartWebRequest(std::string api, platform::JsonMap data, bool isShowLoading, Type type,
+                         std::function<void(bool answered)> ended = {});
     // A request is in flight (false while the retry dialog holds the queue).
     bool GetIsRequesting() const { return m_isRequesting; }
     // The retry dialog holds the queue with the timed-out request as the current one.
@@ -99,19 +105,45 @@ public:
     RequestData* NowRequestData() const { return m_pNowRequestData.get(); }
     std::size_t QueuedCount() const { return m_qWebRequestsDataList.size(); }
 
-    // The decrypted answer of the current request. It applies the answer and calls the requester's
-    // handler before it returns; until the answer routing is built, it gives the text to
-    // onAnswerText.
+    // The decrypted answer of the current request, applied before it returns: an answer that is no
+    // JSON object shows "RECV_DATA_NULL" (restart) and runs nothing; "err" goes to the error
+    // routing; otherwise "ret" is kept in the request and given to the path's parser, then the
+    // "global" block is applied, then the path's success handler runs (AnswerRoutes).
     void WebParsingForJson(const std::string& text);
-    std::function<void(const std::string& text)> onAnswerText;
+    // Error types 93 to 99 open their dialog for every path; any other goes to the path's fail
+    // handler, given the type.
+    void FailWebRequestData(const TovikJson::JsonObjectCollection& err);
+    void ParseWebRequestData(TovikJson::JsonObjectCollection* ret);
+    // The "global" block, in its fixed order: the mail count, PvP matching, the daily reward, then
+    // the account values of "onUser" (WebServerGlobal.cpp). Absent keys change nothing; a present
+    // value that does not convert is a warning and changes nothing.
+    void ParseGlobalData(const TovikJson::JsonObjectCollection& global);
+    void SuccessWebRequestData();
 
-    // The data-bundle download: given the finished GET in the answer step, before the request ends,
-    // when it came whole with status 200 (a failed one shows its dialog instead). Set by the bundle
-    // loader.
+    // The data-bundle download: given the finished GET (status, body, error; failed, cut or over
+    // its limit too) in the answer step, before the request ends. Set by the bundle loader.
     std::function<void(const platform::HttpOperation& download)> onAssetBundleLoaded;
+    // Asked when the bundle request is to be sent: true when the bundle loader has served it from
+    // its cache, so that no GET goes out and the request ends at once. Set by the bundle loader.
+    std::function<bool()> onAssetBundleCached;
     // Content base + "/global/Android/server1/AssetBundles/csv_" + the bundle version + ".duskhollow".
     static std::string AssetBundleUrl(std::string_view contentBase, std::uint32_t bundleVersion);
 
+    // What the "global" block asks of the lobby, found on "SceneController" at the time of the
+    // answer (nothing is called in another scene): LobbyScene_Controller implements LobbyHost,
+    // LobbyScene_Alarm GuideAlarmHost.
+    class LobbyHost {
+    public:
+        virtual ~LobbyHost() = default;
+        // Shows the mailbox button with StorageManager::m_iNowStorageCount, or hides it at 0.
+        virtual void StorageCountUpdate() = 0;
+    };
+    class GuideAlarmHost {
+    public:
+        virtual ~GuideAlarmHost() = default;
+        // Shows or removes the guide alarm for PlayerManager::m_iGuideStep.
+        virtual void GuideStepClearCheck() = 0;
+    };
     // Written and read by the answer routing ("lobby/rewardCollection").
     bool isCallSuccess = false;
 
@@ -137,6 +169,8 @@ protected:
 private:
     engine::Task WebRequest(bool isNewRequest);
     std::shared_ptr<platform::HttpOperation> Send(const RequestData& request);
+    // The bundle request served by the loader's cache (onAssetBundleCached).
+    bool FromBundleCache();
     std::shared_ptr<platform::HttpOperation> Post(std::string_view segment, const std::string& api,
                                                   const std::string& json, bool withSession);
     // Answer step for a status-200 answer of the game server.
@@ -144,11 +178,14 @@ private:
     // Ends the current request: loading panel (but for "explore/start"), transfer, current request.
     void DesposeWebRequest();
     void DisposeTransfer();
+    // Tells the current request's m_fEnded, once.
+    void TellEnded();
     void TimeOut();
     // Holds the current request for the retry dialog (the watch fired, or the transport's guard).
     void HoldForRetry();
     static platform::HttpLimits Limits(bool bundle);
-    // The retry dialog of the held request in the current scene; false when no driver is there.
+    // The retry dialog of the held request in the current scene, with the path and a copy of the
+    // body without its password as data; false when no driver is there.
     bool OpenRetryDialog();
     void RunRequestTask(bool isNewRequest);
 

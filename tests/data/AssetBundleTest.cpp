@@ -9,7 +9,7 @@
 #include "data/CsvManager.h"
 #include "engine/Log.h"
 #include "support/TempFolder.h"
-#include "support/ZipFixture.h"
+#include "support/ZipFile.h"
 
 namespace {
 

@@ -9,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/InvasionManager.h"
-#include "battle/MonsterDefenceManager.h"
+#include "model/InvasionManager.h"
+#include "model/MonsterDefenceManager.h"
 #include "data/AssetBundle.h"
 #include "data/CsvManager.h"
 #include "data/GlobalManager.h"
-#include "explore/BuffManager.h"
-#include "explore/MissileManager.h"
-#include "explore/MonsterManager.h"
-#include "explore/StageManager.h"
+#include "model/BuffManager.h"
+#include "model/MissileManager.h"
+#include "model/MonsterManager.h"
+#include "model/StageManager.h"
 #include "model/CharacterManager.h"
 #include "model/CollectionRewardManager.h"
 #include "model/GuideManager.h"
@@ -28,8 +28,8 @@
 #include "model/MissionManager.h"
 #include "model/RewardManager.h"
 #include "model/RoomManager.h"
-#include "services/TutorialManager.h"
-#include "support/TableHolders.h"
+#include "model/TutorialManager.h"
+#include "support/GameReset.h"
 
 inline std::string TableFixturePath(std::string_view file) {
     return std::string(DH_FIXTURES_DIR) + "/tables/" + std::string(file);
@@ -51,7 +51,7 @@ inline AssetBundle::Asset TableAsset(std::string_view name, std::string_view fil
 inline std::vector<AssetBundle::Asset> LoadedTableAssets() {
     std::vector<AssetBundle::Asset> assets;
     for (const auto& table : CsvManager::kLoadOrder)
-        if (table.m_pParser) assets.push_back(TableAsset(table.m_strName));
+        if (table.m_isRead) assets.push_back(TableAsset(table.m_strName));
     return assets;
 }
 

@@ -11,12 +11,12 @@
 #include "data/TextStoreFixture.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "explore/StageManager.h"
+#include "model/StageManager.h"
 #include "model/CharacterManager.h"
 #include "model/ItemManager.h"
 #include "model/MapManager.h"
 #include "model/RoomManager.h"
-#include "services/TutorialManager.h"
+#include "model/TutorialManager.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ protected:
         engine::Resources::SetRoot("assets");
         TextStoreFixture::TearDown();
     }
-    static void DropAll() { DropTableHolders(); }
+    static void DropAll() { ResetGame(); }
     static std::vector<AssetBundle::Asset>& Csvs() { return CsvManager::GetInst().m_pCsvs; }
     static AssetBundle::Asset& Csv(std::string_view name) {
         for (auto& asset : Csvs())
@@ -71,12 +71,18 @@ TEST_F(CsvManagerTest, LoadsTextsConstantsMapsThemesStagesAndConditions) {
     const LanguageManager& store = LanguageManager::GetInst();
     EXPECT_EQ(store.m_dKorean.at("LACK_GOLD"), "Need #1 gold@now 한국어") << "texts are stored with their markers";
     EXPECT_EQ(store.m_dEnglish.at("LACK_GOLD"), "Need #1 gold@now english");
-    EXPECT_EQ(store.m_dIndonesian.at("OK"), "ok IDN");
-    EXPECT_EQ(store.m_dVietnamese.at("OK"), "ok Viet");
     EXPECT_EQ(store.m_dThai.at("ITEM_1"), "") << "an empty cell still adds its key";
     EXPECT_EQ(store.m_dIndonesian.at("ITEM_1"), "");
-    EXPECT_EQ(store.m_dGerman.at("MONSTER_1"), "Rat german") << "columns in another order";
-    for (const auto& language : LanguageManager::kLanguages) EXPECT_EQ((store.*language.table).size(), 4u) << language.name;
+    for (const auto& language : LanguageManager::kLanguages) {
+        SCOPED_TRACE(language.name);
+        const PooledTextMap& table = store.*language.table;
+        EXPECT_EQ(table.size(), 4u);
+        // Each column's texts end in the column's name (Korean in its own script); "language_monster"
+        // has its columns in another order.
+        const std::string suffix = language.column == "korean" ? "한국어" : std::string(language.column);
+        EXPECT_EQ(std::string_view(table.at("OK")), "ok " + suffix);
+        EXPECT_EQ(std::string_view(table.at("MONSTER_1")), "Rat " + suffix);
+    }
 
     const auto& constants = GlobalManager::GetInst().m_dGlobalMap;
     EXPECT_EQ(constants.size(), 3u);
@@ -88,7 +94,7 @@ TEST_F(CsvManagerTest, LoadsTextsConstantsMapsThemesStagesAndConditions) {
     const MapManager::MapData& map = *maps.m_lMapDataList[0];
     EXPECT_EQ(map.m_iNextId, 2);
     EXPECT_EQ(map.m_strName, "Map 1");
-    EXPECT_EQ(map.m_iThemaId, 1);
+    EXPECT_EQ(map.m_iThemaId, 3);
     EXPECT_TRUE(map.m_isActive);
     EXPECT_FALSE(maps.m_lMapDataList[2]->m_isActive);
     EXPECT_EQ(map.m_aChallengeRecordData, (std::vector<std::int32_t>{120, 90, 60}));
@@ -101,7 +107,7 @@ TEST_F(CsvManagerTest, LoadsTextsConstantsMapsThemesStagesAndConditions) {
     EXPECT_EQ(map.m_iUnlockGold, 500);
     EXPECT_TRUE(map.m_isDefault);
     EXPECT_FALSE(maps.m_lMapDataList[1]->m_isDefault);
-    EXPECT_EQ(map.m_iLevel, 1);
+    EXPECT_EQ(map.m_iLevel, 4);
     EXPECT_EQ(map.m_aStageData, (std::vector<std::int32_t>{11, 12}));
     EXPECT_EQ(map.m_iAdBoxRate, 20);
     EXPECT_EQ(map.m_aAdBoxSetRate, (IntGrid{{1, 30}, {2, 70}}));
@@ -157,38 +163,38 @@ TEST_F(CsvManagerTest, LoadsTextsConstantsMapsThemesStagesAndConditions) {
               std::make_tuple(11, 40, 30, 2, 3));
     const std::pair<const IntGrid*, IntGrid> grids[] = {
         {&stage.m_aMonsterSetRate, {{-1, 20}, {5, 80}}},  {&stage.m_aMonsterItemCntRate, {{1, 60}, {2, 40}}},
-        {&stage.m_aMonsterItemSetRate, {{101, 60}, {102, 40}}}, {&stage.m_aBoxBuffCntRate, {{1, 60}, {2, 40}}},
+        {&stage.m_aMonsterItemSetRate, {{101, 60}, {102, 40}}}, {&stage.m_aBoxBuffCntRate, {{1, 70}, {2, 30}}},
         {&stage.m_aBoxBuffSetRate, {{11, 60}, {12, 40}}},   {&stage.m_aBuffCntRate, {{0, 60}, {1, 40}}},
         {&stage.m_aBuffSetRate, {{13, 60}, {14, 40}}},      {&stage.m_aBoxItemCntRate, {{1, 60}, {3, 40}}},
-        {&stage.m_aBoxItemSetRate, {{104, 60}, {105, 40}}}, {&stage.m_aCitizenCntRate, {{0, 60}, {1, 40}}},
+        {&stage.m_aBoxItemSetRate, {{104, 60}, {105, 40}}}, {&stage.m_aCitizenCntRate, {{0, 80}, {1, 20}}},
         {&stage.m_aCitizenSetRate, {{21, 60}, {22, 40}}},   {&stage.m_aCitizenDefault, {{31, 60}, {32, 40}}},
-        {&stage.m_aMutationCntRate, {{0, 60}, {1, 40}}},    {&stage.m_aMutationSetRate, {{41, 60}, {42, 40}}},
+        {&stage.m_aMutationCntRate, {{0, 90}, {1, 10}}},    {&stage.m_aMutationSetRate, {{41, 60}, {42, 40}}},
         {&stage.m_aMutationDefault, {{51, 60}, {52, 40}}},
     };
     for (const auto& [grid, expected] : grids) EXPECT_EQ(*grid, expected) << (grid - &stage.m_aMonsterSetRate);
     EXPECT_EQ(std::tie(stage.m_iGoldRate, stage.m_iMinGold, stage.m_iMaxGold, stage.m_iMinRuby, stage.m_iMaxRuby),
-              std::make_tuple(25, 10, 50, 1, 3));
+              std::make_tuple(25, 10, 50, 1, 4));
     EXPECT_FLOAT_EQ(stage.m_fRubyRate, 0.5f);
     EXPECT_EQ(stage.m_aMapPieces, (std::vector<std::int32_t>{7, 8, 9}));
     EXPECT_FLOAT_EQ(stage.m_fSufferDamageTime, 2.5f);
     EXPECT_FLOAT_EQ(stage.m_fSufferDamage, 1.25f);
-    EXPECT_EQ(std::tie(stage.m_iRescueExp, stage.m_iBoxExp, stage.m_iRevivalRuby), std::make_tuple(15, 5, 40));
+    EXPECT_EQ(std::tie(stage.m_iRescueExp, stage.m_iBoxExp, stage.m_iRevivalRuby), std::make_tuple(15, 5, 45));
     EXPECT_FLOAT_EQ(stage.m_fItemBoxOpenTime, 1.5f);
     EXPECT_FLOAT_EQ(stage.m_fBuffBoxOpenTime, 0.75f);
-    EXPECT_FLOAT_EQ(stage.m_fRescueTime, 3.0f);
+    EXPECT_FLOAT_EQ(stage.m_fRescueTime, 3.5f);
     EXPECT_EQ(StageManager::GetInst().GetStageById(5001), &stages[2]);
     EXPECT_EQ(StageManager::GetInst().GetStageById(99), nullptr);
 
     const auto& conditions = maps.m_lUnlockConditionDataList;
     ASSERT_EQ(conditions.size(), 2u);
     EXPECT_EQ(std::tie(conditions[1].m_iId, conditions[1].m_iType, conditions[1].m_iRefId, conditions[1].m_iRef),
-              std::make_tuple(2, 2, 0, 5));
+              std::make_tuple(2, 3, 0, 5));
 }
 
 TEST_F(CsvManagerTest, TutorialCopiesShareNoRecordWithTheManagers) {
     ASSERT_EQ(CsvManager::GetInst().CsvFileRead(), std::nullopt);
     const auto& maps = MapManager::GetInst().m_lMapDataList;
-    const auto& tutoMaps = TutorialManager::Instance().m_lTutoMapData;
+    const auto& tutoMaps = TutorialManager::Instance()->m_lTutoMapData;
     EXPECT_EQ(MapIds(tutoMaps), (std::vector<int>{1, 2, 3})) << "the \"maps\" rows only";
     tutoMaps[0]->m_isLock = false;
     tutoMaps[0]->m_aStageData.clear();
@@ -196,7 +202,7 @@ TEST_F(CsvManagerTest, TutorialCopiesShareNoRecordWithTheManagers) {
     EXPECT_EQ(maps[0]->m_aStageData.size(), 2u);
 
     const auto& themas = MapManager::GetInst().m_lThemaDataList;
-    const auto& tutoThemas = TutorialManager::Instance().m_lTutoThemaData;
+    const auto& tutoThemas = TutorialManager::Instance()->m_lTutoThemaData;
     ASSERT_EQ(tutoThemas.size(), 3u);
     tutoThemas[0]->m_lChallengeRewardData[0].m_isGet = true;
     EXPECT_FALSE(themas[0]->m_lChallengeRewardData[0].m_isGet);
@@ -207,16 +213,16 @@ TEST_F(CsvManagerTest, EveryLoadEmptiesAndRefills) {
     LanguageManager::Destroy();  // the text store only adds: a second load needs a fresh one
     ASSERT_EQ(CsvManager::GetInst().CsvFileRead(), std::nullopt);
     EXPECT_EQ(MapManager::GetInst().m_lMapDataList.size(), 5u);
-    EXPECT_EQ(TutorialManager::Instance().m_lTutoMapData.size(), 3u);
+    EXPECT_EQ(TutorialManager::Instance()->m_lTutoMapData.size(), 3u);
     EXPECT_EQ(MapManager::GetInst().m_lThemaDataList.size(), 3u);
-    EXPECT_EQ(TutorialManager::Instance().m_lTutoThemaData.size(), 3u);
+    EXPECT_EQ(TutorialManager::Instance()->m_lTutoThemaData.size(), 3u);
     EXPECT_EQ(StageManager::GetInst().m_lStageDataList.size(), 3u);
     EXPECT_EQ(MapManager::GetInst().m_lUnlockConditionDataList.size(), 2u);
     EXPECT_EQ(GlobalManager::GetInst().m_dGlobalMap.size(), 3u);
     EXPECT_EQ(RoomManager::GetInst().m_dRoomLevelData.at(3).size(), 2u);
     EXPECT_EQ(RoomManager::GetInst().m_lRoomFloorData.size(), 5u);
     EXPECT_EQ(RoomManager::GetInst().m_lOriginalRoomFloorData.size(), 5u);
-    EXPECT_EQ(TutorialManager::Instance().m_lTutoRoomFloorData.size(), 5u);
+    EXPECT_EQ(TutorialManager::Instance()->m_lTutoRoomFloorData.size(), 5u);
     EXPECT_EQ(ItemManager::GetInst().m_lItemDataList.size(), 9u);
     EXPECT_EQ(CharacterManager::GetInst().m_lHairDataList.size(), 4u);
     EXPECT_EQ(CharacterManager::GetInst().m_lLastNameList.size(), 2u);
@@ -273,7 +279,7 @@ TEST_F(CsvManagerTest, AFaultStopsTheLoadAndLeavesNoHalfFilledHolder) {
 
         EXPECT_EQ(MapManager::GetInst().m_lMapDataList.size(), c.maps);
         EXPECT_EQ(MapManager::GetInst().m_lThemaDataList.size(), c.themas);
-        EXPECT_EQ(TutorialManager::Instance().m_lTutoThemaData.size(), c.themas);
+        EXPECT_EQ(TutorialManager::Instance()->m_lTutoThemaData.size(), c.themas);
         EXPECT_EQ(StageManager::GetInst().m_lStageDataList.size(), c.stages);
         EXPECT_EQ(MapManager::GetInst().m_lUnlockConditionDataList.size(), c.conditions);
         EXPECT_EQ(GlobalManager::GetInst().m_dGlobalMap.size(), 3u) << "read before the fault";
@@ -327,7 +333,7 @@ TEST_F(CsvManagerTest, ALanguageKeyTwiceInOneTableIsAFault) {
 
 TEST_F(CsvManagerTest, AFloorFaultEmptiesEveryFloorListAndReadsNoLaterTable) {
     Csv("shelter_floors") = TableAsset("shelter_floors", "faults/shelter_floors_no_room.csv");
-    auto& tutorial = TutorialManager::Instance().m_lTutoRoomFloorData;
+    auto& tutorial = TutorialManager::Instance()->m_lTutoRoomFloorData;
     tutorial.push_back(std::make_shared<RoomManager::RoomFloorData>());  // kept from an earlier login
     const auto fault = CsvManager::GetInst().CsvFileRead();
     ASSERT_TRUE(fault);

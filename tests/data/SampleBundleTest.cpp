@@ -8,20 +8,20 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/InvasionManager.h"
-#include "battle/MonsterDefenceManager.h"
+#include "model/InvasionManager.h"
+#include "model/MonsterDefenceManager.h"
 #include "data/AssetBundle.h"
 #include "data/CsvFixtures.h"
 #include "data/CsvManager.h"
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
-#include "data/TableLoadFixture.h"
+#include "data/SampleBundleFixture.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "explore/BuffManager.h"
-#include "explore/MissileManager.h"
-#include "explore/MonsterManager.h"
-#include "explore/StageManager.h"
+#include "model/BuffManager.h"
+#include "model/MissileManager.h"
+#include "model/MonsterManager.h"
+#include "model/StageManager.h"
 #include "model/CharacterManager.h"
 #include "model/CollectionRewardManager.h"
 #include "model/GuideManager.h"
@@ -32,7 +32,7 @@
 #include "model/MissionManager.h"
 #include "model/RewardManager.h"
 #include "model/RoomManager.h"
-#include "services/TutorialManager.h"
+#include "model/TutorialManager.h"
 
 namespace {
 
@@ -48,6 +48,14 @@ const char* const kCodeTextKeys[] = {
     "OK", "CANCEL", "GOBACK", "INVENTORY", "LIST", "SHELTER_ROOM_NAME_1",                // dialogs
     "PVP_UNLOCK_SHOW", "PVP_UNLCOK_SHOW2",
     "WEB_SERVER_DELAY", "RECV_DATA_NULL",  // request queue (built-in: shown before the download)
+    "NORMAL_GOODS", "SPECIAL_GOODS", "FUEL", "BOT", "REWARD_GACHA_NAME_1", "REWARD_GACHA_NAME_2",  // reward names
+    "ATTACK_DAMAGE", "ATTACK_DELAY", "DETECT_RANGE", "MISSILE_FEATURE_FEATURE",                   // item abilities
+    "MISSILE_KNOCKBACK", "MISSILE_PASS", "MISSILE_EXPLOSION", "MISSILE_POISON", "MISSILE_SLOW",
+    "MISSILE_BOOMERANG", "MISSILE_REFLECTION", "MISSILE_GUIDED", "MISSILE_SIZEUP",
+    "CHARACTER_STATE_NORMAL", "CHARACTER_STATE_HP_CURE", "CHARACTER_STATE_WORK_1", "CHARACTER_STATE_GATE",  // citizen states
+    "CHARACTER_STATE_PRODUCT_ITEM", "CHARACTER_STATE_EXPLORE_WAIT", "AUTO_EXPLORE_ING",
+    "DESIRE_LEVEL_UP", "DESIRE_EXPLORE", "DESIRE_KILL_MONSTER", "DESIRE_RESCUE_MUTATION",  // wishes
+    "CITIZEN_LEVEL_UP", "EXPLORE_TIME_PROGRESS", "MONSTER_KILL", "RESCUE_MUTATION",
 };
 
 // Collects every reference that misses and every id that a table holds twice.
@@ -113,21 +121,7 @@ public:
     std::vector<std::string> m_problems;
 };
 
-class SampleBundle : public TableLoadFixture {
-protected:
-    // The built-in language tables, then the whole bundle, as the login scene loads them.
-    void LoadAll() {
-        auto bundle = AssetBundle::LoadFromFile(DH_SAMPLE_BUNDLE);
-        ASSERT_TRUE(bundle) << bundle.Error();
-        engine::Resources::SetRoot(std::string(DH_FIXTURES_DIR) + "/assets");
-        CsvManager& csv = CsvManager::GetInst();
-        ASSERT_EQ(csv.BuiltInLanguageSetting(CsvManager::kLanguageFixPath), std::nullopt);
-        ASSERT_EQ(csv.BuiltInLanguageSetting(CsvManager::kLanguageWebErrorPath), std::nullopt);
-        csv.m_pCsvs = std::move(bundle).Value().TakeAllAssets();
-        const auto fault = csv.CsvFileRead();
-        ASSERT_FALSE(fault) << fault->what();
-    }
-};
+class SampleBundle : public SampleBundleFixture {};
 
 }  // namespace
 
@@ -172,7 +166,7 @@ TEST_F(SampleBundle, LoadsWholeWithoutAWarning) {
 
     // What the tutorial and the lobby name by id.
     std::set<int> tutorialMissions;
-    for (const auto& mission : TutorialManager::Instance().m_lTutoMissionData) tutorialMissions.insert(mission->m_iId);
+    for (const auto& mission : TutorialManager::Instance()->m_lTutoMissionData) tutorialMissions.insert(mission->m_iId);
     for (const int id : {10000, 721, 722, 723, 724}) EXPECT_TRUE(tutorialMissions.contains(id)) << "tutorial mission " << id;
     const auto& sales = MarketManager::GetInst().m_lMarketSaleDataList;
     ASSERT_FALSE(sales.empty());
@@ -209,7 +203,7 @@ TEST_F(SampleBundle, EveryIdARowPointsToExists) {
     const auto& monster = MonsterManager::GetInst();
     const auto& reward = RewardManager::GetInst();
     const auto& collection = CollectionRewardManager::Instance();
-    const auto& defence = MonsterDefenceManager::Instance();
+    const auto& defence = *MonsterDefenceManager::Instance();
     const auto byId = [](const auto& r) { return r.m_iId; };
     const auto byIdOf = [](const auto& r) { return r->m_iId; };
 

@@ -19,7 +19,7 @@ class TableLoadFixture : public TextStoreFixture {
 protected:
     void SetUp() override {
         TextStoreFixture::SetUp();
-        DropTableHolders();
+        ResetGame();
         m_hook.emplace([this](const std::string& m, const std::string&, engine::LogType t) {
             if (t == engine::LogType::Warning) m_warnings.push_back(m);
             if (t == engine::LogType::Error) m_errors.push_back(m);
@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override {
         m_hook.reset();
-        DropTableHolders();
+        ResetGame();
         engine::Resources::SetRoot("assets");
         TextStoreFixture::TearDown();
     }
@@ -36,11 +36,12 @@ protected:
     static std::optional<CsvFault> Read(const AssetBundle::Asset& csv) {
         for (const CsvManager::Table& table : CsvManager::kLoadOrder) {
             if (table.m_strName != csv.m_strName) continue;
-            EXPECT_NE(table.m_pParser, nullptr) << csv.m_strName;
-            if (!table.m_pParser) return std::nullopt;
+            const CsvManager::Reader* reader = CsvManager::FindReader(table.m_strName);
+            EXPECT_NE(reader, nullptr) << csv.m_strName;
+            if (!reader) return std::nullopt;
             try {
-                if (table.m_pBefore) table.m_pBefore();
-                (CsvManager::GetInst().*table.m_pParser)(csv);
+                if (reader->m_pBefore) reader->m_pBefore();
+                (CsvManager::GetInst().*reader->m_pParser)(csv);
             } catch (const CsvFault& fault) {
                 return fault;
             }

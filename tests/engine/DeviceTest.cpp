@@ -8,6 +8,7 @@
 
 #include "engine/Config.h"
 #include "engine/Log.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
 using engine::Device;
@@ -27,20 +28,6 @@ protected:
         engine::Config::Clear();
     }
     TempFolder m_dir;
-};
-
-// Sets an environment variable for the test's duration.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
 };
 
 }  // namespace

@@ -37,6 +37,16 @@ private:
 
 class Base : public engine::Cloneable<Base> {};
 class Derived : public engine::Cloneable<Derived, Base> {};
+class Further : public Derived {};  // no type of its own
+class Shape : public engine::Component {
+public:
+    DH_COMPONENT_TYPE(Shape, engine::Component)
+};
+class Square : public engine::Cloneable<Square, Shape> {};
+struct Listener {
+    virtual ~Listener() = default;
+};
+class Heard : public engine::Cloneable<Heard>, public Listener {};
 
 // A panel with a reference into its own tree and one outside it.
 class Panel : public engine::Cloneable<Panel> {
@@ -116,6 +126,23 @@ TEST_F(GameObjectTest, ComponentsAreFoundByTypeOnTheObjectItsChildrenAndParents)
     EXPECT_EQ(root->GetComponentInChildren<Derived>(true), derived);
     EXPECT_FALSE(grandChild->ActiveInHierarchy());
     EXPECT_TRUE(grandChild->ActiveSelf());
+}
+
+TEST_F(GameObjectTest, ComponentsWithAndWithoutATypeOfTheirOwnAreFound) {
+    GameObject* o = GameObject::Create("O");
+    auto* derived = o->AddComponent<Derived>();
+    auto* further = o->AddComponent<Further>();
+    auto* square = o->AddComponent<Square>();
+    auto* heard = o->AddComponent<Heard>();
+    EXPECT_EQ(o->GetComponent<Further>(), further) << "a class without a type: by its base's, then checked";
+    EXPECT_EQ(o->GetComponents<Derived>(), (std::vector<Derived*>{derived, further}));
+    EXPECT_EQ(o->GetComponent<Shape>(), square) << "an abstract base with a type";
+    EXPECT_EQ(o->GetComponents<Base>().size(), 2u);
+    EXPECT_EQ(o->GetComponent<Listener>(), heard) << "an interface";
+    EXPECT_EQ(o->GetComponents<engine::Component>().size(), 4u);
+    EXPECT_TRUE(square->IsA(Shape::StaticType()));
+    EXPECT_FALSE(square->IsA(Base::StaticType()));
+    EXPECT_EQ(engine::ComponentCast<Base>(nullptr), nullptr);
 }
 
 TEST_F(GameObjectTest, HooksFollowTheActiveAndEnabledStateAndTheFrame) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -96,6 +97,50 @@ TEST_F(UiLabelTest, MeasuresTheShownTextAndTakesPlainTextAsIs) {
     const float outlined = label->Width();
     label->SetOutline(0);
     EXPECT_NEAR(outlined - label->Width(), 6, 0.01f);
+}
+
+TEST_F(UiLabelTest, WrapsLongLinesWithinItsWidthKeepingColours) {
+    auto* label = Make("Note", {0, 0})->AddComponent<engine::UiLabel>();
+    label->SetFontSize(40);
+    const auto lines = [&] {
+        const engine::TextStyle style = label->Style();
+        const float one = engine::UiRoot::MeasureText("A", style).h;
+        const float skip = engine::UiRoot::MeasureText("A\nA", style).h - one;
+        return static_cast<int>(std::lround((label->Height() - one) / skip)) + 1;
+    };
+    const std::string words = "one two three four five six seven eight nine ten";
+    label->SetText(words);
+    const float unwrapped = label->Width();
+    label->SetWrapWidth(300);
+    EXPECT_LE(label->Width(), 300);
+    const int wrapped = lines();
+    EXPECT_GE(wrapped, static_cast<int>(unwrapped / 300) + 1);
+    label->SetText("[FF0000]" + words + "[-]");
+    EXPECT_EQ(lines(), wrapped) << "markup breaks where its shown text does";
+    label->SetText("first\n" + words);
+    EXPECT_EQ(lines(), wrapped + 1) << "line breaks of the text stay";
+    label->SetText("Supercalifragilisticexpialidocious");
+    EXPECT_LE(label->Width(), 300) << "a word longer than the width breaks between its letters";
+    EXPECT_GE(lines(), 2);
+    label->SetWrapWidth(0);
+    EXPECT_EQ(lines(), 1);
+
+    // The colour of a marked run goes on across the break.
+    label->SetWrapWidth(300);
+    label->SetText("[FF0000]red red red red red red[-]");
+    renderer->BeginFrame(true);
+    renderer->Clear({0, 0, 0, 255});
+    engine::UiRoot::DrawAll(*renderer);
+    renderer->EndFrame();
+    const engine::Rect r = label->ScreenRect();
+    int redBelow = 0;
+    for (int y = static_cast<int>(r.y + r.h * 0.6f); y < static_cast<int>(r.y + r.h); ++y) {
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) {
+            const auto c = renderer->FramePixel(x, y);
+            redBelow += c && c->r > 200 && c->g < 60;
+        }
+    }
+    EXPECT_GT(redBelow, 50);
 }
 
 }  // namespace

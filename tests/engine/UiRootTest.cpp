@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -68,6 +69,70 @@ TEST_F(UiRootTest, RaycastFindsTheTopmostTouchableVisibleWidget) {
     EXPECT_EQ(UiRoot::Raycast(Screen(0, 0)), deep);
     root->SetActive(false);
     EXPECT_EQ(UiRoot::Raycast(Screen(0, 0)), nullptr);
+}
+
+// The hit test as the widgets themselves see it: the topmost visible touchable widget (by panel
+// depth, depth, tree order) whose own test holds the point.
+GameObject* ReferenceHit(const GameObject* root, Vector2 at) {
+    struct Candidate {
+        UiWidget* widget;
+        int panelDepth, depth;
+    };
+    std::vector<Candidate> all;
+    for (UiWidget* w : root->GetComponentsInChildren<UiWidget>()) {
+        if (!w->Visible() || !w->Touchable()) continue;
+        const auto* panel = w->Owner()->GetComponentInParent<engine::UiPanel>();
+        all.push_back({w, panel ? panel->Depth() : 0, w->Depth()});
+    }
+    std::stable_sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) {
+        return a.panelDepth != b.panelDepth ? a.panelDepth < b.panelDepth : a.depth < b.depth;
+    });
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if (it->widget->ContainsScreenPoint(at)) return it->widget->Owner();
+    }
+    return nullptr;
+}
+
+TEST_F(UiRootTest, RaycastAgreesWithEachWidgetsOwnTest) {
+    // Two overlapping panels, one clipping inside another, turned, scaled and faded parts.
+    GameObject* low = Make("Low", {-100, 0});
+    low->AddComponent<engine::UiPanel>()->SetDepth(1);
+    GameObject* high = Make("High", {100, 50});
+    auto* clip = high->AddComponent<engine::UiPanel>();
+    clip->SetDepth(2);
+    clip->SetClipping(true);
+    clip->SetClipSize({300, 260});
+    GameObject* inner = Make("Inner", {40, -30}, high);
+    auto* innerClip = inner->AddComponent<engine::UiPanel>();
+    innerClip->SetDepth(2);
+    innerClip->SetClipping(true);
+    innerClip->SetClipSize({200, 400});
+    Transform::Of(inner)->SetLocalRotation(30);
+    Transform::Of(inner)->SetLocalScale(1.5f);
+    int n = 0;
+    for (GameObject* parent : {low, high, inner}) {
+        for (int i = 0; i < 4; ++i) {
+            GameObject* o = Make(("W" + std::to_string(n++)).c_str(), {i * 60.0f - 90, i * 40.0f - 60}, parent);
+            auto* w = Widget<UiWidget>(o, {120.0f + i * 10, 90}, (i * 7) % 3);
+            w->SetTouchable(i != 3 || parent == low);
+            w->SetPivot(static_cast<engine::UiPivot>(i * 2));
+        }
+    }
+    low->FindChild("W1")->GetComponent<UiWidget>()->SetEnabled(false);
+    high->FindChild("W5")->SetActive(false);
+    GameObject* faded = Make("Faded", {0, -200}, low);
+    Widget<UiWidget>(faded, {50, 50})->SetAlpha(0);  // hides the widget below it too
+    Widget<UiWidget>(Make("UnderFaded", {}, faded), {400, 100})->SetTouchable(true);
+
+    int hits = 0;
+    for (float y = 600; y <= 1320; y += 23) {
+        for (float x = 200; x <= 880; x += 17) {
+            GameObject* expected = ReferenceHit(root, {x, y});
+            ASSERT_EQ(UiRoot::Raycast({x, y}), expected) << x << "," << y;
+            hits += expected != nullptr;
+        }
+    }
+    EXPECT_GT(hits, 200) << "the grid crosses many widgets";
 }
 
 TEST_F(UiRootTest, AlphaMultipliesDownTheTree) {

@@ -62,6 +62,9 @@ TEST_F(Player, EachInstanceStartsEmptyAndSettersTakeAnyValue) {
     player->SetBanishPoint(9);
     player->m_lTopRankList.push_back({});
     player->m_strSessionId = "s";
+    player->m_lCharacterList.push_back(std::make_shared<CharacterManager::CharacterOwn>());
+    player->m_pSelectCharacter = player->m_lCharacterList.back();
+    player->m_pMissionList.push_back(std::make_shared<MissionManager::MissionData>());
     EXPECT_EQ(player->GetGold(), -5);
     EXPECT_EQ(player->GetRuby(), std::numeric_limits<int>::max());
     EXPECT_EQ(player->GetFuel(), 3);
@@ -73,10 +76,29 @@ TEST_F(Player, EachInstanceStartsEmptyAndSettersTakeAnyValue) {
     EXPECT_EQ(fresh->GetRuby(), 0);
     EXPECT_EQ(fresh->GetBanishPoint(), 0);
     EXPECT_TRUE(fresh->m_lTopRankList.empty());
+    EXPECT_TRUE(fresh->m_lCharacterList.empty());
+    EXPECT_TRUE(fresh->m_lWaitCharacterList.empty());
+    EXPECT_TRUE(fresh->m_lExploreWaitList.empty());
+    EXPECT_FALSE(fresh->m_pSelectCharacter);
+    EXPECT_TRUE(fresh->m_pMissionList.empty());
     EXPECT_TRUE(fresh->list_CureList.empty());
     EXPECT_TRUE(fresh->m_strSessionId.empty());
     EXPECT_FALSE(fresh->ChannelEmail().has_value());
     EXPECT_FALSE(fresh->m_isShowIgaworksPopup);
+}
+
+TEST_F(Player, TheCitizenCountLeavesMutantsAndWaitingCitizensOut) {
+    const auto add = [](PlayerManager::CharacterList& list, std::int32_t grade) {
+        auto own = std::make_shared<CharacterManager::CharacterOwn>();
+        own->m_pData->m_iGrade = grade;
+        list.push_back(own);
+    };
+    add(player->m_lCharacterList, CharacterManager::kGradeMutant);
+    EXPECT_EQ(player->GetCitizenCount(), 0) << "only mutants";
+    add(player->m_lCharacterList, CharacterManager::kGradeCitizen);
+    add(player->m_lCharacterList, CharacterManager::kGradeCitizen);
+    add(player->m_lWaitCharacterList, CharacterManager::kGradeCitizen);
+    EXPECT_EQ(player->GetCitizenCount(), 2);
 }
 
 TEST_F(Player, ClientSyncTakesTheLargerOfEachVersionPair) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
+#include "platform/Invariant.h"
 #include "platform/JsonList.h"
 #include "platform/JsonMap.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
+#include "platform/Utf8.h"
 
 using platform::JsonReader;
 using platform::JsonValue;
@@ -95,6 +98,58 @@ TEST(JsonReader, NumberKinds) {
     EXPECT_EQ(JsonReader::Read("2.0")->GetKind(), JsonValue::Kind::Double);
     EXPECT_EQ(JsonReader::Read("1.5x")->GetKind(), JsonValue::Kind::Double);
     EXPECT_DOUBLE_EQ(JsonReader::Read("1.0e3")->AsDouble(), 1000.0);
+}
+
+TEST(JsonReader, InvalidUtf8ReadsAsReplacementCharacters) {
+    // What is read is what the writer writes: each maximal invalid part one U+FFFD.
+    const struct {
+        std::string_view text, expected;
+    } cases[] = {
+        {"\"\xFF\"", R"("\ufffd")"},
+        {"\"a\xE2\x82\"", R"("a\ufffd")"},                  // cut short by the closing mark
+        {"\"\xC0\xAF\"", R"("\ufffd\ufffd")"},              // overlong
+        {"\"\xED\xA0\x80\"", R"("\ufffd\ufffd\ufffd")"},     // a surrogate
+        {"\"\xF4\x90\x80\x80!\"", R"("\ufffd\ufffd\ufffd\ufffd!")"},
+        {"\"\xFF\\n\xE2\x82\xAC\"", R"("\ufffd\n\u20ac")"},  // beside an escape and a valid sequence
+        {"\"abcdefghijklmnopq\xFFrstuvwxyz 0123456789 \xED\x95\x9C\"", R"("abcdefghijklmnopq\ufffdrstuvwxyz 0123456789 \ud55c")"},
+        {"{\"\xF2\":0,\"\xF0\":1}", R"({"\ufffd":1})"},  // two keys that write the same are one
+        {"{\"k\xFF\":\"\xFFv\"}", R"({"k\ufffd":"\ufffdv"})"},
+    };
+    for (const auto& c : cases) {
+        const std::string once = Reread(c.text);
+        EXPECT_EQ(once, c.expected) << c.expected;
+        EXPECT_EQ(Reread(once), once);
+        const auto value = JsonReader::Read(c.text);
+        ASSERT_TRUE(value);
+        if (value->IsText()) {
+            EXPECT_TRUE(platform::Utf8::IsValid(value->AsText())) << c.expected;
+        } else {
+            for (const auto& [key, member] : value->AsMap())
+                EXPECT_TRUE(platform::Utf8::IsValid(key.View()) && platform::Utf8::IsValid(member.Text())) << c.expected;
+        }
+    }
+}
+
+TEST(JsonReader, NumbersReadAsTheRulesReadTheirWords) {
+    // Integers and decimals of every length, against the invariant conversions of their words.
+    std::mt19937_64 random(7);
+    const auto digits = [&](std::size_t n) {
+        std::string s;
+        for (std::size_t i = 0; i < n; ++i) s += static_cast<char>('0' + random() % 10);
+        return s;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const std::string sign = random() % 3 == 0 ? "-" : "";
+        const std::string integer = sign + digits(1 + random() % 20);
+        const auto asInteger = JsonReader::Read(integer);
+        ASSERT_TRUE(asInteger) << integer;
+        EXPECT_EQ(asInteger->AsInt64(), platform::Invariant::ParseInt64(integer).value_or(0)) << integer;
+
+        const std::string decimal = sign + digits(1 + random() % 17) + "." + digits(1 + random() % 18);
+        const auto asDouble = JsonReader::Read("[" + decimal + "]");
+        ASSERT_TRUE(asDouble) << decimal;
+        EXPECT_EQ(asDouble->AsList()[0].AsDouble(), platform::Invariant::ParseDouble(decimal).value_or(0.0)) << decimal;
+    }
 }
 
 TEST(JsonReader, TextsKeepRawBytesAndDecodeEscapes) {

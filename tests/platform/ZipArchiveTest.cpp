@@ -7,7 +7,7 @@
 
 #include "platform/ZipArchive.h"
 #include "support/TempFolder.h"
-#include "support/ZipFixture.h"
+#include "support/ZipFile.h"
 
 using platform::ZipArchive;
 

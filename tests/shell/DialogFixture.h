@@ -1,14 +1,16 @@
 #pragma once
 // Fixture for the dialog host on a real UI tree: the layouts of the game's asset folder, a
-// headless UI root, stored settings in a temp folder, fresh stand-ins and hooks, no single instance
-// left over, and scene drivers on "SceneController" that derive from SceneDialogDriver and write
-// down what the dialogs ask of their scene.
+// headless UI root, stored settings in a temp folder, a fresh game state (GameState::Reset, then
+// the modules' registrations) whose text store holds the host's button keys, and scene drivers on
+// "SceneController" that derive from SceneDialogDriver and write down what the dialogs ask of
+// their scene.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/LanguageManager.h"
@@ -26,12 +28,11 @@
 #include "engine/UiRoot.h"
 #include "model/PlayerManager.h"
 #include "platform/Services.h"
-#include "services/AdManager.h"
-#include "services/AnalyticsManager.h"
-#include "services/InAppManager.h"
-#include "services/ServiceHooks.h"
-#include "shell/DialogHooks.h"
-#include "shell/SceneController.h"
+#include "support/GameReset.h"
+#include "shell/AdManager.h"
+#include "model/AnalyticsManager.h"
+#include "shell/InAppManager.h"
+#include "data/SceneController.h"
 #include "shell/SceneDialogDriver.h"
 #include "shell/UI_FeedbackPanel.h"
 #include "support/TempFolder.h"
@@ -100,42 +101,46 @@ protected:
 class DialogFixture : public enginetest::UiFixture {
 protected:
     void SetUp() override {
+        ResetGame();
         UiFixture::SetUp();
         engine::Resources::SetRoot(AssetsDir());
         engine::Config::Clear();
         engine::Settings::Open(m_dir / "settings.json");
-        platform::Services::Reset();
-        ServiceHooks::Reset();
-        DialogHooks::Reset();
-        DropInstances();
+        AddButtonKeys();
         QuitAsked();  // none left over from an earlier test
     }
     void TearDown() override {
         QuitAsked();
         UiFixture::TearDown();
-        DropInstances();
-        DialogHooks::Reset();
-        ServiceHooks::Reset();
-        platform::Services::Reset();
+        GameState::Reset();
         engine::Time::SetTimeScale(1);
         engine::Config::Clear();
-    }
-    static void DropInstances() {
-        PlayerManager::Destroy();
-        LanguageManager::Destroy();
-        AnalyticsManager::Destroy();
-        InAppManager::Destroy();
     }
     static std::filesystem::path AssetsDir() {
         return std::filesystem::path(DH_FIXTURES_DIR).parent_path().parent_path() / "assets";
     }
 
+    // The keys of the host's fixed button labels, each with itself as its text, as the loaded
+    // texts hold them: the labels keep their texts and log nothing.
+    static void AddButtonKeys() {
+        LanguageManager& store = LanguageManager::GetInst();
+        for (const char* key : {"OK", "CANCEL", "BUY"}) {
+            for (const auto& language : LanguageManager::kLanguages) (store.*language.table).emplace(key, key);
+        }
+    }
+
     // A driver of that scene on a new "SceneController", with its dialog host under uiRoot (the
     // fixture's root when null).
     TestDriver* MakeScene(Scene scene, engine::GameObject* uiRoot = nullptr) {
+        return MakeDriver<TestDriver>(uiRoot, scene);
+    }
+    // The same with a driver of type D made from args.
+    template <class D, class... Args>
+    D* MakeDriver(engine::GameObject* uiRoot, Args&&... args) {
         UI_FeedbackPanel* host = UI_FeedbackPanel::Create(uiRoot ? uiRoot : root);
         EXPECT_NE(host, nullptr);
-        auto* driver = engine::GameObject::Create(SceneController::kObjectName)->AddComponent<TestDriver>(scene);
+        auto* driver =
+            engine::GameObject::Create(SceneController::kObjectName)->AddComponent<D>(std::forward<Args>(args)...);
         driver->SetFeedBackPanel(host);
         return driver;
     }

@@ -11,7 +11,11 @@
 #include "engine/Transform.h"
 #include "engine/UiButton.h"
 #include "engine/UiSprite.h"
+#include "model/TutorialManager.h"
+#include "shell/AutoFade.h"
+#include "shell/DialogActions.h"
 #include "shell/DialogFixture.h"
+#include "support/StoreSales.h"
 
 using dialogtest::Lobby;
 using dialogtest::Scene;
@@ -163,8 +167,11 @@ TEST_F(DialogHostTest, TheOkButtonIsTappedOnTheUiTree) {
 
 TEST_F(DialogHostTest, OkOfEachOneButtonStateActsAfterClosing) {
     engine::Config::Set("web.store_page", "https://store.example/duskhollow");
-    std::vector<std::string> loaded;
-    DialogHooks::LoadLevel = [&](const std::string& scene) { loaded.push_back(scene); };
+    // The scene a dialog asked the fader to load.
+    const auto loaded = [] {
+        if (!AutoFade::Fading()) return std::vector<std::string>();
+        return std::vector<std::string>({AutoFade::Instance()->m_LevelName});
+    };
 
     using State = UI_Ok::State;
     struct Case {
@@ -176,7 +183,7 @@ TEST_F(DialogHostTest, OkOfEachOneButtonStateActsAfterClosing) {
     };
     const auto nothingMore = [&](TestDriver& d) {
         EXPECT_FALSE(QuitAsked());
-        EXPECT_TRUE(loaded.empty());
+        EXPECT_TRUE(loaded().empty());
         EXPECT_TRUE(platform::Services::Web().Opened().empty());
         EXPECT_TRUE(OpenDialogs(&d).empty());
         EXPECT_TRUE(d.calls.empty());
@@ -184,8 +191,6 @@ TEST_F(DialogHostTest, OkOfEachOneButtonStateActsAfterClosing) {
     const std::vector<Case> cases = {
         {"Normal", State::Normal, Scene::Lobby, nullptr, nothingMore},
         {"GameExit", State::GameExit, Scene::Login, nullptr, [](TestDriver&) { EXPECT_TRUE(QuitAsked()); }},
-        {"ReStart", State::ReStart, Scene::Play, nullptr,
-         [&](TestDriver&) { EXPECT_EQ(loaded, std::vector<std::string>({"LoginScene"})); }},
         {"Update", State::Update, Scene::Login, nullptr,
          [](TestDriver&) {
              EXPECT_EQ(platform::Services::Web().Opened(), std::vector<std::string>({"https://store.example/duskhollow"}));
@@ -239,13 +244,16 @@ TEST_F(DialogHostTest, OkOfEachOneButtonStateActsAfterClosing) {
          nothingMore},
         {"PayFail in the run", State::PayFail, Scene::Play, [](TestDriver& d) { Host(&d).isStaterPackBuying = true; },
          nothingMore},
+        // Last: the load it asks for stays pending.
+        {"ReStart", State::ReStart, Scene::Play, nullptr,
+         [&](TestDriver&) { EXPECT_EQ(loaded(), std::vector<std::string>({"LoginScene"})); }},
     };
+    engine::SceneManager::Register("LoginScene", [] {});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::GameObject::DestroyImmediate(engine::GameObject::Find(SceneController::kObjectName));
         TestDriver* driver = MakeScene(c.scene);
         PlayerManager::Destroy();
-        loaded.clear();
         platform::Services::Reset();
         if (c.before) c.before(*driver);
         driver->OpenOkPanel(c.name, c.state);
@@ -258,20 +266,23 @@ TEST_F(DialogHostTest, OkOfEachOneButtonStateActsAfterClosing) {
     }
 }
 
-TEST_F(DialogHostTest, ReStartWithoutAFadeLoadsTheLoginSceneAtTheEndOfTheFrame) {
+TEST_F(DialogHostTest, ReStartLoadsTheLoginSceneBehindTheFade) {
     int built = 0;
     engine::SceneManager::Register("LoginScene", [&] { ++built; });
     TestDriver* lobby = MakeScene(Scene::Lobby);
     lobby->OpenOkPanel("RECV_DATA_NULL", UI_Ok::State::ReStart);
     Host(lobby).m_pOkPanel->OkBtn();
-    EXPECT_EQ(engine::SceneManager::PendingName(), "LoginScene");
-    Frames(1);
+    EXPECT_TRUE(AutoFade::Fading());
+    Frames(30);  // half a second to black
     EXPECT_EQ(built, 1);
     EXPECT_EQ(engine::GameObject::Find(SceneController::kObjectName), nullptr) << "the scene went";
 }
 
 TEST_F(DialogHostTest, OkOfAnyMessageAdvancesTheTutorialWaitingAtItsStep) {
-    DialogHooks::LoadLevel = [](const std::string&) {};
+    engine::SceneManager::Register("LoginScene", [] {});
+    TutorialManager* tutorial = TutorialManager::Instance();
+    int advanced = 0;
+    TutorialManager::SetScript([&](TutorialManager&, int) { ++advanced; });
     const struct {
         bool running;
         int step;
@@ -280,10 +291,10 @@ TEST_F(DialogHostTest, OkOfAnyMessageAdvancesTheTutorialWaitingAtItsStep) {
     TestDriver* lobby = MakeScene(Scene::Lobby);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.step) + (c.running ? " running" : " not running"));
-        int advanced = 0;
-        DialogHooks::TutorialIsEnable = [&] { return c.running; };
-        DialogHooks::TutorialGetNowStep = [&] { return c.step; };
-        DialogHooks::TutorialNextStep = [&] { ++advanced; };
+        tutorial->SetEnable(c.running);
+        tutorial->SetNextStep(c.step);
+        tutorial->NextStep();  // now at c.step
+        advanced = 0;
         for (int s = 0; s <= static_cast<int>(UI_Ok::State::PayFail); ++s) {
             lobby->OpenOkPanel("TUTORIAL", static_cast<UI_Ok::State>(s));
             Host(lobby).m_pOkPanel->OkBtn();
@@ -408,9 +419,7 @@ TEST_F(DialogHostTest, TheBanishDialogKeepsStateAndDataAndCancelCloses) {
 }
 
 TEST_F(DialogHostTest, TheStarterPackageOfferBuysSaleOneAndStaysBuyingUntilClosed) {
-    ServiceHooks::StoreProducts = [] {
-        return std::vector<ServiceHooks::StoreProduct>{{"gems_100", true, 11, 1200}, {"starter_pack", false, 1, 5500}};
-    };
+    AddStoreSales();
     TestDriver* lobby = MakeScene(Scene::Lobby);
     InAppManager* billing = InAppManager::Instance();
     billing->Init();
@@ -514,7 +523,7 @@ TEST_F(DialogHostTest, TheBackKeyPressesTheOpenDialogsInEachScenesOrder) {
 }
 
 TEST_F(DialogHostTest, TheTutorialHoldsTheBackKeyInTheLobbyAndTheRunOnly) {
-    DialogHooks::TutorialIsEnable = [] { return true; };
+    TutorialManager::Instance()->SetEnable(true);
     for (const Scene scene : {Scene::Login, Scene::Lobby, Scene::Play}) {
         SCOPED_TRACE(static_cast<int>(scene));
         engine::GameObject::DestroyImmediate(engine::GameObject::Find(SceneController::kObjectName));
@@ -527,4 +536,38 @@ TEST_F(DialogHostTest, TheTutorialHoldsTheBackKeyInTheLobbyAndTheRunOnly) {
         EXPECT_EQ(driver->ownBackKeys, 0);
         engine::GameObject::DestroyImmediate(Host(driver).Owner());
     }
+}
+
+TEST_F(DialogHostTest, AStateServedByRegistrationAloneGetsItsOkCancelAndBackKeyActions) {
+    using State = UI_OkCancel::State;
+    std::vector<std::string> acted;
+    const auto record = [&](const char* what) {
+        return [&acted, what](const DialogActions::Data& data) {
+            acted.push_back(std::string(what) + (data ? " " + data->ToString() : ""));
+        };
+    };
+    // A state number no dialog state has, with its own back-key action, and one that has none.
+    DialogActions::Register(static_cast<State>(60), {.ok = record("ok"), .cancel = record("cancel"), .back = record("back")});
+    DialogActions::Register(static_cast<State>(61), {.cancel = record("cancel 61")});
+    TestDriver* lobby = MakeScene(Scene::Lobby);
+    const auto data = std::make_shared<TovikJson::JsonObjectCollection>();
+    data->Add(std::make_shared<TovikJson::JsonObject>(platform::JsonText("id"), platform::JsonValue(9)));
+
+    lobby->OpenOkCancelPanel("NEW", static_cast<State>(60), true, data);
+    Host(lobby).m_pOkCancelPanel->OkBtn();
+    lobby->OpenOkCancelPanel("NEW", static_cast<State>(60), true, nullptr);
+    Host(lobby).m_pOkCancelPanel->CancelBtn();
+    lobby->OpenOkCancelPanel("NEW", static_cast<State>(60), true, nullptr);
+    PressBack();
+    lobby->OpenOkCancelPanel("NEW", static_cast<State>(61), true, nullptr);
+    PressBack();
+    EXPECT_EQ(acted, std::vector<std::string>({R"(ok {"id":9})", "cancel", "back", "cancel 61"}));
+    EXPECT_TRUE(OpenDialogs(lobby).empty()) << "each closed before acting";
+    EXPECT_EQ(lobby->ownBackKeys, 0) << "the open dialog took each back key";
+
+    // OK of a state nothing serves closes with a warning.
+    lobby->OpenOkCancelPanel("NEW", static_cast<State>(62), true, nullptr);
+    Host(lobby).m_pOkCancelPanel->OkBtn();
+    EXPECT_TRUE(OpenDialogs(lobby).empty());
+    EXPECT_EQ(Count(engine::LogType::Warning), 1);
 }

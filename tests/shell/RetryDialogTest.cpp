@@ -16,6 +16,8 @@
 #include "shell/DialogFixture.h"
 #include "shell/WebServer.h"
 #include "stubserver/StubGameServer.h"
+#include "shell/AnswerRoutes.h"
+#include "support/StoreSales.h"
 #include "support/AnswerGate.h"
 #include "support/FramesUntil.h"
 
@@ -29,15 +31,19 @@ class RetryDialogTest : public dialogtest::DialogFixture {
 protected:
     void SetUp() override {
         DialogFixture::SetUp();
-        ServiceHooks::StoreProducts = [] {
-            return std::vector<ServiceHooks::StoreProduct>{{"starter_pack", false, 1, 5500}};
-        };
+        AddSale(1, "starter_pack", 1, false, 5500);
         const auto port = m_server.Start();
         ASSERT_TRUE(port) << port.Error();
         web = WebServer::Instance();
         web->SetServerDomain(m_server.BaseUrl());
-        web->onAnswerText = [this](const std::string& text) { answers.push_back(web->NowRequestData()->m_strApi + " " + text); };
+        // Each answer reaches a parser that writes down its path and its "ret".
+        for (const char* path : {"shelterFloor/upgrade", "mission/progress", "lobby/buyMarketSale", "login"}) {
+            AnswerRoutes::SetParser(path, [this](AnswerRoutes::Request& request) {
+                answers.push_back(request.m_strApi + " " + (request.m_pRecvData ? request.m_pRecvData->ToString() : "null"));
+            });
+        }
         m_server.Answer("play/mission/progress", R"({"ret":{}})");
+        logged.clear();  // the game's own parsers of these paths were replaced, with a warning each
     }
     void TearDown() override {
         for (const auto& gate : m_gates) gate->Open();
@@ -116,12 +122,12 @@ TEST_F(RetryDialogTest, OkResendsTheHeldRequestAndCancelDropsItThenQuitsOrShowsT
         if (c.ok) {
             Host(driver).m_pOkCancelPanel->OkBtn();
             ASSERT_TRUE(RunUntilAnswered(2));
-            EXPECT_EQ(answers, std::vector<std::string>({std::string(c.api) + R"( {"ret":{"call":2}})",
-                                                         R"(mission/progress {"ret":{}})"}));
+            EXPECT_EQ(answers, std::vector<std::string>({std::string(c.api) + R"( {"call":2})",
+                                                         R"(mission/progress {})"}));
         } else {
             Host(driver).m_pOkCancelPanel->CancelBtn();
             ASSERT_TRUE(RunUntilAnswered(1));
-            EXPECT_EQ(answers, std::vector<std::string>({R"(mission/progress {"ret":{}})"}));
+            EXPECT_EQ(answers, std::vector<std::string>({R"(mission/progress {})"}));
         }
         EXPECT_FALSE(web->IsHoldingRequest());
         EXPECT_FALSE(IsOpen(driver, "OkCancelBack"));
@@ -158,7 +164,7 @@ TEST_F(RetryDialogTest, AConfirmationOpenedMeanwhileWaitsUntilTheRetryIsAnswered
             dialog->OkBtn();
             EXPECT_TRUE(web->GetIsRequesting()) << "the held request is sent again";
             ASSERT_TRUE(RunUntilAnswered(1));
-            EXPECT_EQ(answers, std::vector<std::string>({R"(shelterFloor/upgrade {"ret":{"call":2}})"}));
+            EXPECT_EQ(answers, std::vector<std::string>({R"(shelterFloor/upgrade {"call":2})"}));
         } else {
             dialog->CancelBtn();
             EXPECT_FALSE(web->IsHoldingRequest());
@@ -225,7 +231,7 @@ TEST_F(RetryDialogTest, ARetryLostWithItsSceneOpensInTheNextScene) {
 
     Host(next).m_pOkCancelPanel->OkBtn();
     ASSERT_TRUE(RunUntilAnswered(1));
-    EXPECT_EQ(answers, std::vector<std::string>({R"(shelterFloor/upgrade {"ret":{"call":2}})"}));
+    EXPECT_EQ(answers, std::vector<std::string>({R"(shelterFloor/upgrade {"call":2})"}));
     EXPECT_FALSE(web->IsHoldingRequest());
     EXPECT_FALSE(ShowsRetry(next));
 }
@@ -244,4 +250,27 @@ TEST_F(RetryDialogTest, ARetryThatFoundNoSceneOpensOnceADriverIsThere) {
     EXPECT_TRUE(QuitAsked());
     Frames(3);
     EXPECT_FALSE(IsOpen(lobby, "OkCancelBack")) << "an answered retry does not come back";
+}
+
+TEST_F(RetryDialogTest, TheRetryDialogKeepsNoPasswordOfTheHeldRequestWhichOkResendsWhole) {
+    AnswerRoutes::SetParser("user/changeAccount", [this](AnswerRoutes::Request& request) {
+        answers.push_back(request.m_strApi);
+    });
+    TestDriver* lobby = MakeScene(Scene::Lobby);
+    platform::JsonMap account;
+    account.Set("id", "keeper01");
+    account.Set("pw", "s3cret!");
+    TimeOut("user/changeAccount", account);
+    ASSERT_TRUE(ShowsRetry(lobby));
+    UI_OkCancel* dialog = Host(lobby).m_pOkCancelPanel;
+    ASSERT_NE(dialog->m_pJsonData, nullptr);
+    EXPECT_EQ(dialog->m_pJsonData->ToString(), R"({"api":"user/changeAccount","requestData":{"id":"keeper01"}})");
+
+    dialog->OkBtn();
+    ASSERT_TRUE(RunUntilAnswered(1));
+    EXPECT_EQ(dialog->m_pJsonData, nullptr);
+    const std::vector<stubserver::RecordedRequest> sent = m_server.Requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].body, R"({"id":"keeper01","pw":"s3cret!"})") << "the held request went out as it was queued";
+    for (const auto& line : logged) EXPECT_EQ(line.message.find("s3cret!"), std::string::npos) << line.message;
 }

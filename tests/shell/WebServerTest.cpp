@@ -22,7 +22,8 @@
 #include "model/PlayerManager.h"
 #include "platform/JsonList.h"
 #include "platform/JsonMap.h"
-#include "services/ServiceHooks.h"
+#include "shell/AnswerRoutes.h"
+#include "support/GameReset.h"
 #include "shell/SceneDialogHost.h"
 #include "shell/WebServer.h"
 #include "shell/WireEnvelope.h"
@@ -100,16 +101,13 @@ protected:
         EngineFixture::SetUp();
         engine::Config::Clear();
         engine::Settings::Open(m_dir / "settings.json");
-        ServiceHooks::Reset();
+        ResetGame();
+        CaptureAnswers();
         const auto port = m_server.Start();
         ASSERT_TRUE(port) << port.Error();
         PlayerManager::GetInst().m_strSessionId = "sess 1+2&3";
         web = WebServer::Instance();
         web->SetServerDomain(m_server.BaseUrl());
-        web->onAnswerText = [this](const std::string& text) {
-            handOffs.push_back({web->NowRequestData()->m_strApi, text});
-            if (onHandOff) onHandOff(text);
-        };
         scene = MakeScene(SceneDialogHost::Scene::Lobby);
     }
     void TearDown() override {
@@ -117,10 +115,20 @@ protected:
         m_server.Stop();
         engine::Time::SetTimeScale(1);
         EngineFixture::TearDown();
-        ServiceHooks::Reset();
-        PlayerManager::Destroy();
-        LanguageManager::Destroy();
+        GameState::Reset();
         engine::Config::Clear();
+    }
+
+    // Each answer of the paths these tests send reaches a parser that writes down its path and its
+    // "ret" as compact JSON ("null" without one), then runs onHandOff.
+    void CaptureAnswers() {
+        for (const char* path : {kUpgrade, "mission/progress", "getClientSync", "login", "a", "b", "c", "followUp",
+                                 "explore/start", "big/body"}) {
+            AnswerRoutes::SetParser(path, [this](AnswerRoutes::Request& request) {
+                handOffs.push_back({request.m_strApi, request.m_pRecvData ? request.m_pRecvData->ToString() : "null"});
+                if (onHandOff) onHandOff(handOffs.back().text);
+            });
+        }
     }
 
     static RecordingScene* MakeScene(SceneDialogHost::Scene kind, engine::GameObject* on = nullptr) {
@@ -146,9 +154,6 @@ protected:
         engine::Engine::Reset();
         web = WebServer::Instance();
         web->SetServerDomain(m_server.BaseUrl());
-        web->onAnswerText = [this](const std::string& text) {
-            handOffs.push_back({web->NowRequestData()->m_strApi, text});
-        };
         scene = MakeScene(SceneDialogHost::Scene::Lobby);
         handOffs.clear();
         m_server.ClearRequests();
@@ -174,25 +179,22 @@ protected:
 }  // namespace
 
 TEST_F(WebServerTest, EachRequestTypeSendsItsUrlAndFormFields) {
-    // Keys in insertion order; a Korean text as \u escapes; a 64-bit serial; a nested list.
+    // Keys in insertion order; a Korean text as \u escapes; a 64-bit serial.
     const platform::JsonMap upgrade = Body({{"id", 3}, {"slot", 1}, {"characterSrl", std::int64_t{12345678901}}});
     const struct {
         const char* name;
         Type type;
         const char* api;
         platform::JsonMap body;
-        bool viaServiceHook;
         UrlKind kind;
         const char* sentBody;
         bool withSession;
     } cases[] = {
-        {"open", Type::Open, "getClientSync", platform::JsonMap(), false, UrlKind::Open, "{}", false},
-        {"auth", Type::Auth, "login", Body({{"nickName", "\xeb\x8b\x89 A/\"x\""}, {"isGuest", true}}), false,
+        {"open", Type::Open, "getClientSync", platform::JsonMap(), UrlKind::Open, "{}", false},
+        {"auth", Type::Auth, "login", Body({{"nickName", "\xeb\x8b\x89 A/\"x\""}, {"isGuest", true}}),
          UrlKind::Auth, R"({"nickName":"\ub2c9 A/\"x\"","isGuest":true})", false},
-        {"play", Type::Play, kUpgrade, upgrade, false, UrlKind::Play, R"({"id":3,"slot":1,"characterSrl":12345678901})",
+        {"play", Type::Play, kUpgrade, upgrade, UrlKind::Play, R"({"id":3,"slot":1,"characterSrl":12345678901})",
          true},
-        {"play through the service hook", Type::Play, "lobby/skipAd", Body({{"ids", platform::JsonList()}}), true,
-         UrlKind::Play, R"({"ids":[]})", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,12 +204,7 @@ TEST_F(WebServerTest, EachRequestTypeSendsItsUrlAndFormFields) {
         const std::string answer = R"({"ret":{"for":")" + key + R"("},"global":{"postCnt":2}})";
         m_server.Answer(key, answer);
 
-        if (c.viaServiceHook) {
-            ASSERT_TRUE(ServiceHooks::StartPlayRequest);
-            ServiceHooks::StartPlayRequest(c.api, c.body);
-        } else {
-            web->StartWebRequest(c.api, c.body, true, c.type);
-        }
+        web->StartWebRequest(c.api, c.body, true, c.type);
         EXPECT_TRUE(web->GetIsRequesting());
         ASSERT_TRUE(RunUntilHandOffs(1));
 
@@ -227,7 +224,7 @@ TEST_F(WebServerTest, EachRequestTypeSendsItsUrlAndFormFields) {
             EXPECT_EQ(r.fields[1].first, "sessId");
             EXPECT_EQ(r.sessId, "sess 1+2&3");
         }
-        EXPECT_EQ(handOffs, std::vector<HandOff>({{c.api, answer}}));
+        EXPECT_EQ(handOffs, std::vector<HandOff>({{c.api, R"({"for":")" + key + R"("})"}}));
     }
 }
 
@@ -254,50 +251,38 @@ TEST_F(WebServerTest, TheBundleIsAGetToTheContentServerWithNoEnvelope) {
     EXPECT_EQ(scene->calls, std::vector<std::string>({"loading LOADING", "loading LOADING", "close loading"}));
 }
 
-TEST_F(WebServerTest, AFailedBundleShowsADialogReachesNoLoaderAndTheQueueGoesOn) {
+TEST_F(WebServerTest, ABundleOverItsLimitReachesTheLoaderAsTooLargeWithNoBodyKept) {
     TempFolder::WriteAll(m_dir / "bundle.bin", std::string(5000, 'z'));
     m_server.ServeBundle(m_dir / "bundle.bin");
     engine::Config::Set(WebServer::kContentBaseSetting, m_server.BaseUrl());
     engine::Config::Set(WebServer::kBundleLimitSetting, "4096");
-    m_server.Answer("play/mission/progress", R"({"ret":{}})");
-    int loaded = 0;
-    web->onAssetBundleLoaded = [&](const platform::HttpOperation&) { ++loaded; };
-    const std::string tooLarge = "ok 0: Web server error : downAssetBundle\nthe answer is larger than its limit of 4096 bytes";
+    std::vector<std::string> loaded;
+    web->onAssetBundleLoaded = [&](const platform::HttpOperation& download) {
+        loaded.push_back(std::string(download.TooLarge() ? "too large " : "") + std::to_string(download.Body().size()) +
+                         " " + download.Error());
+    };
+    const std::string tooLarge = "too large 0 the answer is larger than its limit of 4096 bytes";
     const struct {
         const char* name;
         Script script;
-        std::string dialog;
-        bool errorTextFollows;
     } cases[] = {
-        {"over the limit", {}, tooLarge, false},
-        {"endless", {.fault = Fault::Endless}, tooLarge, false},
-        {"cut after the headers", {.fault = Fault::CloseConnection}, "ok 0: Web server error : downAssetBundle\n", true},
-        {"status 500", {.status = 500}, "ok 0: Web server status error : downAssetBundle\n500", false},
+        {"over the limit", {}},
+        {"endless", {.fault = Fault::Endless}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        scene->calls.clear();
-        handOffs.clear();
+        loaded.clear();
         m_server.SetScript("bundle", c.script);
         web->StartWebRequest("downAssetBundle", platform::JsonMap(), true, Type::Auth);
-        web->StartWebRequest("mission/progress", platform::JsonMap(), false, Type::Play);
-        ASSERT_TRUE(RunUntilHandOffs(1));
-        std::vector<std::string> dialogs;
-        for (const auto& call : scene->calls)
-            if (call.starts_with("ok")) dialogs.push_back(call);
-        ASSERT_EQ(dialogs.size(), 1u);
-        if (c.errorTextFollows) {
-            EXPECT_TRUE(dialogs[0].starts_with(c.dialog) && dialogs[0].size() > c.dialog.size()) << dialogs[0];
-        } else {
-            EXPECT_EQ(dialogs[0], c.dialog);
-        }
-        EXPECT_EQ(loaded, 0);
+        ASSERT_TRUE(RunUntil([&] { return !web->GetIsRequesting(); }));
+        EXPECT_EQ(loaded, std::vector<std::string>{tooLarge});
     }
     m_server.RemoveScript("bundle");
     engine::Config::Set(WebServer::kBundleLimitSetting, "5000");
+    loaded.clear();
     web->StartWebRequest("downAssetBundle", platform::JsonMap(), true, Type::Auth);
     ASSERT_TRUE(RunUntil([&] { return !web->GetIsRequesting(); }));
-    EXPECT_EQ(loaded, 1) << "a bundle of the limit's size is whole";
+    EXPECT_EQ(loaded, std::vector<std::string>{"5000 "}) << "a bundle of the limit's size is whole";
 }
 
 TEST_F(WebServerTest, ARequestBodyOf100KbReachesTheServer) {
@@ -311,7 +296,7 @@ TEST_F(WebServerTest, ARequestBodyOf100KbReachesTheServer) {
     EXPECT_EQ(records[0].status, 200) << records[0].error;
     EXPECT_EQ(records[0].body, WebServer::BodyText(Body({{"deck", big}})));
     EXPECT_GE(records[0].body.size(), 100u * 1024);
-    EXPECT_EQ(handOffs, std::vector<HandOff>({{"big/body", R"({"ret":{}})"}}));
+    EXPECT_EQ(handOffs, std::vector<HandOff>({{"big/body", R"({})"}}));
 }
 
 TEST_F(WebServerTest, RequestsGoOneAtATimeInOrderAndAHandlersFollowUpGoesLast) {
@@ -426,7 +411,7 @@ TEST_F(WebServerTest, AnswersThatCannotBeAppliedShowADialogAndTheQueueGoesOn) {
             } else {
                 EXPECT_EQ(dialogs[0], c.dialog);
             }
-            EXPECT_EQ(handOffs, std::vector<HandOff>({{"mission/progress", R"({"ret":{"next":1}})"}}));
+            EXPECT_EQ(handOffs, std::vector<HandOff>({{"mission/progress", R"({"next":1})"}}));
         }
         EXPECT_FALSE(web->GetIsRequesting());
         EXPECT_EQ(scene->calls.back(), "close loading");
@@ -470,7 +455,7 @@ TEST_F(WebServerTest, TheWatchCountsScaledTime) {
             EXPECT_TRUE(web->IsHoldingRequest());
         } else {
             ASSERT_TRUE(RunUntil([&] { return !handOffs.empty(); }));
-            EXPECT_EQ(handOffs, std::vector<HandOff>({{kUpgrade, R"({"ret":{"call":1}})"}}));
+            EXPECT_EQ(handOffs, std::vector<HandOff>({{kUpgrade, R"({"call":1})"}}));
             EXPECT_FALSE(scene->HasRetryDialog());
         }
     }
@@ -493,7 +478,7 @@ TEST_F(WebServerTest, TheTransportsGuardHoldsForTheRetryDialogWhileScaledTimeSta
     engine::Config::Set(WebServer::kGuardSetting, "20000");
     web->ReWebRequest();
     ASSERT_TRUE(RunUntilHandOffs(1));
-    EXPECT_EQ(handOffs, std::vector<HandOff>({{kUpgrade, R"({"ret":{"call":2}})"}}));
+    EXPECT_EQ(handOffs, std::vector<HandOff>({{kUpgrade, R"({"call":2})"}}));
 }
 
 TEST_F(WebServerTest, RetryOkResendsTheHeldRequestAndCancelDropsIt) {
@@ -526,12 +511,12 @@ TEST_F(WebServerTest, RetryOkResendsTheHeldRequestAndCancelDropsIt) {
             ASSERT_TRUE(RunUntilHandOffs(2));
             EXPECT_EQ(Keys(m_server.Requests()),
                       std::vector<std::string>({"play/shelterFloor/upgrade", "play/shelterFloor/upgrade", "play/mission/progress"}));
-            EXPECT_EQ(handOffs, std::vector<HandOff>({{kUpgrade, R"({"ret":{"call":2}})"}, {"mission/progress", R"({"ret":{}})"}}));
+            EXPECT_EQ(handOffs, std::vector<HandOff>({{kUpgrade, R"({"call":2})"}, {"mission/progress", R"({})"}}));
         } else {
             web->DropHeldRequest();
             ASSERT_TRUE(RunUntilHandOffs(1));
             EXPECT_EQ(Keys(m_server.Requests()), std::vector<std::string>({"play/shelterFloor/upgrade", "play/mission/progress"}));
-            EXPECT_EQ(handOffs, std::vector<HandOff>({{"mission/progress", R"({"ret":{}})"}}));
+            EXPECT_EQ(handOffs, std::vector<HandOff>({{"mission/progress", R"({})"}}));
         }
         EXPECT_FALSE(web->IsHoldingRequest());
         EXPECT_FALSE(scene->HasRetryDialog());
@@ -603,9 +588,11 @@ TEST_F(WebServerTest, NoSecretReachesTheLogOnAnyRoadOfARequest) {
     m_server.SetScript("play/user/findAccount", {.answer = R"({"ret":{}})", .fault = Fault::BadCipher});
     m_server.SetScript("play/user/changeAccount", {.answer = R"({"ret":{}})", .status = 500});
     m_server.SetScript("play/user/setIdPw2", {.answer = R"({"ret":{}})", .fault = Fault::NotHex});
-    onHandOff = [&](const std::string&) {
-        if (web->NowRequestData()->m_strApi == "user/setIdPw") throw std::runtime_error("no key \"level\"");
-    };
+    AnswerRoutes::AddFail("user/setIdPw", [&](AnswerRoutes::Request& request, std::int32_t failType) {
+        handOffs.push_back({request.m_strApi, "fail " + std::to_string(failType)});
+        throw std::runtime_error("no key \"level\"");
+        return true;
+    });
     web->StartWebRequest("login", login, true, Type::Auth);
     for (const char* api : {"user/setIdPw", "user/findAccount", "user/changeAccount", "user/setIdPw2"})
         web->StartWebRequest(api, idPw, true, Type::Play);
@@ -621,7 +608,8 @@ TEST_F(WebServerTest, NoSecretReachesTheLogOnAnyRoadOfARequest) {
     web->DropHeldRequest();
     gate->Open();
 
-    EXPECT_EQ(handOffs.size(), 2u) << "the login and the error answer reached the routing";
+    EXPECT_EQ(handOffs, std::vector<HandOff>({{"login", R"({"sessId":"sess-Secret-77"})"}, {"user/setIdPw", "fail 3"}}))
+        << "the login and the error answer reached the routing";
     EXPECT_GT(logged.size(), 2u) << "the roads that write to the log were taken";
     std::vector<std::string> lines;
     for (const auto& l : logged) lines.push_back(l.message + "\n" + l.stack);

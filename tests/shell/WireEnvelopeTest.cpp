@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
 #include <string>
 
 #include "engine/Config.h"
@@ -45,6 +46,18 @@ TEST_F(WireEnvelopeTest, HexReadsPairsInEitherCaseAndRefusesOtherCharacters) {
     }
     EXPECT_NE(WireEnvelope::FromHex("00zz").Error().find("character 2"), std::string::npos);
     EXPECT_EQ(WireEnvelope::ToHex(WireEnvelope::Bytes{0x00, 0x0a, 0xf0, 0xff}), "000af0ff");
+
+    // every byte value, at every place of the sixteen-byte steps and the rest after them
+    WireEnvelope::Bytes bytes;
+    std::string expected;
+    for (int i = 0; i < 300; ++i) {
+        const auto b = static_cast<std::uint8_t>(i * 167 + 13);
+        bytes.push_back(b);
+        expected += "0123456789abcdef"[b >> 4];
+        expected += "0123456789abcdef"[b & 15];
+        ASSERT_EQ(WireEnvelope::ToHex(bytes), expected) << i;
+        ASSERT_EQ(WireEnvelope::FromHex(expected).Value(), bytes) << i;
+    }
 }
 
 TEST_F(WireEnvelopeTest, EncodeDropsLineBreaksAndTabsAndWritesLowercaseHex) {
@@ -52,6 +65,15 @@ TEST_F(WireEnvelopeTest, EncodeDropsLineBreaksAndTabsAndWritesLowercaseHex) {
     EXPECT_EQ(WireEnvelope::Encode("{\r\n\t\"id\":1\n}\n").Value(), kIdOneHex);
     EXPECT_FALSE(WireEnvelope::Encode("\r\n\t"));
     EXPECT_FALSE(WireEnvelope::Encode(""));
+
+    // a break anywhere in a longer body, and runs of them
+    const std::string body = R"({"api":"shelterFloor/upgrade","floorId":12,"userSrl":1234567890123})";
+    const std::string plain = WireEnvelope::Encode(body).Value();
+    for (std::size_t at = 0; at <= body.size(); ++at) {
+        const std::string broken = body.substr(0, at) + "\r\n" + body.substr(at) + (at % 3 == 0 ? "\t" : "");
+        ASSERT_EQ(WireEnvelope::Encode(broken).Value(), plain) << at;
+    }
+    EXPECT_EQ(WireEnvelope::Encode(std::string(40, '\n') + body + std::string(17, '\t')).Value(), plain);
 }
 
 TEST_F(WireEnvelopeTest, DecodeGivesTheTextBack) {

@@ -17,6 +17,7 @@
 #include "shell/WireEnvelope.h"
 #include "stubserver/LocalPlay.h"
 #include "stubserver/StubGameServer.h"
+#include "tools/LoginAnswerKeys.h"
 
 using stubserver::LocalPlay;
 using stubserver::StubGameServer;
@@ -26,10 +27,11 @@ namespace {
 const std::string kAnswers = DH_FIXTURES_DIR "/../../tools/stubserver/answers";
 constexpr const char* kForm = "application/x-www-form-urlencoded";
 
-// The deciphered answer of one request, parsed.
+// The deciphered answer of one request, parsed; play requests go with a session id.
 platform::JsonMap Ask(const std::string& baseUrl, const std::string& url, std::string_view body) {
     httplib::Client c(baseUrl);
-    const auto res = c.Post(url.c_str(), "p=" + WireEnvelope::Encode(body).Value(), kForm);
+    const std::string session = url.starts_with("/play/") ? "&sessId=local-session" : "";
+    const auto res = c.Post(url.c_str(), "p=" + WireEnvelope::Encode(body).Value() + session, kForm);
     EXPECT_TRUE(res) << url;
     if (!res) return {};
     EXPECT_EQ(res->status, 200) << url;
@@ -59,27 +61,56 @@ TEST(LocalPlayTest, ShippedAnswersHoldWhatTheLoginSceneReads) {
     EXPECT_LE(versions.Find("clientVer")->ToInt32(), 84) << "the build may play";
 
     const platform::JsonMap login =
-        Ask(server.BaseUrl(), "/auth/login", R"({"platformType":1,"channel":[0,""],"clientVer":"84"})");
+        Ask(server.BaseUrl(), "/auth/login", R"({"platformType":1,"channel":[0,"local-guest"],"clientVer":"84"})");
     ASSERT_TRUE(login.Contains("ret"));
     const platform::JsonMap ret = login.Find("ret")->AsMap();
-    for (const char* key : {"serverTime", "sessId", "user", "challenge", "shelterFloors", "autoExplores", "characters",
-                            "missions", "maps", "items", "itemRecipeIds", "collections", "occupations",
-                            "onceMarketSales", "event", "collectionEvent", "collectionReward", "collectionCharacter",
-                            "cureMutation", "monsterDefenceStage"})
-        EXPECT_TRUE(ret.Contains(key)) << key;
+    for (const char* key : login_keys::kRet) EXPECT_TRUE(ret.Contains(key)) << key;
     EXPECT_GT(ret.Find("serverTime")->AsInt64(), 0) << "stamped with the server's clock";
     EXPECT_EQ(ret.Find("sessId")->AsText(), "local-session");
     const platform::JsonMap user = ret.Find("user")->AsMap();
-    for (const char* key :
-         {"srl", "channelType", "channelRefId", "lastProductTs", "lastDesireTs", "productCnt", "isSkipAdMovie",
-          "isSkipAdForward", "lastRefreshMissionTs", "inventoryLevel", "tutorialDepth", "tutorialReward", "name",
-          "gold", "ruby", "fuel", "lobbyAdCnt", "lastLobbyAdTs", "isMatchAllow", "pvpWinCnt", "pvpLoseCnt", "bp",
-          "expireProtectTs", "missionClearCnt", "shelterUpgradeCnt", "tutorialProcType", "lastProcDailyRewardDay",
-          "banishPoint", "countryCode", "prepareBuffCntPerId", "lastLobbyRandomAdTs", "pvpSearchCnt", "skipAdCount",
-          "infinityTryCnt", "MonsterDefenceSearchCnt"})
-        EXPECT_TRUE(user.Contains(key)) << key;
+    for (const char* key : login_keys::kUser) EXPECT_TRUE(user.Contains(key)) << key;
     EXPECT_TRUE(user.Find("srl")->IsText());
     EXPECT_NE(user.Find("countryCode")->ToInt32(), -1) << "no nation-code request needed";
+}
+
+// A guest without an account on the device: its login is refused with type 1, it registers under
+// the name it chose and gets the guest id, with which its later logins go in; it has no nation
+// code yet, so it reports one.
+TEST(LocalPlayTest, ShippedAnswersPlayANewGuestsPath) {
+    engine::Config::Clear();
+    StubGameServer server;
+    ASSERT_TRUE(LocalPlay::Install(server, kAnswers));
+    ASSERT_TRUE(server.Start());
+    const std::string base = server.BaseUrl();
+
+    const platform::JsonMap refused =
+        Ask(base, "/auth/login", R"({"platformType":1,"channel":[0,""],"clientVer":"84"})");
+    ASSERT_TRUE(refused.Contains("err"));
+    EXPECT_EQ(refused.Find("err")->AsMap().Find("type")->ToInt32(), 1);
+
+    const platform::JsonMap regist =
+        Ask(base, "/auth/regist",
+            R"({"platformType":1,"channel":[0,null],"clientVer":"84","assetBundleVer":198,"deviceId":"d1",)"
+            R"("name":"Nova","email":null})");
+    ASSERT_TRUE(regist.Contains("ret"));
+    const platform::JsonMap ret = regist.Find("ret")->AsMap();
+    EXPECT_GT(ret.Find("serverTime")->AsInt64(), 0);
+    const platform::JsonMap user = ret.Find("user")->AsMap();
+    EXPECT_EQ(user.Find("name")->AsText(), "Nova");
+    EXPECT_EQ(user.Find("channelType")->ToInt32(), 0);
+    const std::string guestId(user.Find("channelRefId")->AsText());
+    EXPECT_FALSE(guestId.empty());
+    EXPECT_TRUE(user.Find("countryCode")->IsNull());
+    EXPECT_EQ(user.Find("tutorialProcType")->ToInt32(), 0) << "the tutorial is offered";
+
+    const platform::JsonMap login =
+        Ask(base, "/auth/login", R"({"platformType":1,"channel":[0,")" + guestId + R"("],"clientVer":"84"})");
+    ASSERT_TRUE(login.Contains("ret"));
+    EXPECT_EQ(login.Find("ret")->AsMap().Find("user")->AsMap().Find("channelRefId")->AsText(), guestId);
+
+    const platform::JsonMap nation = Ask(base, "/play/user/updateCountryCode", R"({"countryCode":7})");
+    ASSERT_TRUE(nation.Contains("ret"));
+    EXPECT_EQ(nation.Find("global")->AsMap().Find("onUser")->AsMap().Find("countryCode")->ToInt32(), 7);
 }
 
 TEST(LocalPlayTest, ServerTimeReplacesTheAnswersOwnAndKeepsTheRest) {

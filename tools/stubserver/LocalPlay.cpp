@@ -6,6 +6,7 @@
 #include "platform/JsonMap.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
+#include "stubserver/LocalAccount.h"
 
 namespace stubserver {
 
@@ -13,14 +14,24 @@ platform::Result<std::size_t> LocalPlay::Install(StubGameServer& server, const s
                                                  std::vector<std::string>* problems) {
     platform::Result<std::size_t> loaded = server.LoadAnswerFolder(answerFolder, problems);
     if (!loaded) return loaded;
-    for (const char* key : {"auth/login", "auth/regist"}) {
-        std::optional<Script> script = server.ScriptOf(key);
+    struct Rule {
+        const char* key;
+        std::string (*answer)(std::string_view, const RecordedRequest&);
+        bool stamped;  // carries the server's clock
+    };
+    static constexpr Rule kRules[] = {{"auth/login", &LocalAccount::Login, true},
+                                      {"auth/regist", &LocalAccount::Regist, true},
+                                      {"play/user/updateCountryCode", &LocalAccount::CountryCode, false}};
+    for (const Rule& rule : kRules) {
+        std::optional<Script> script = server.ScriptOf(rule.key);
         if (!script) continue;
-        script->handler = [answer = script->answer](const RecordedRequest&) {
+        script->handler = [answer = script->answer, rule](const RecordedRequest& request) {
+            std::string text = rule.answer(answer, request);
+            if (!rule.stamped) return text;
             const auto now = std::chrono::system_clock::now().time_since_epoch();
-            return WithServerTime(answer, std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+            return WithServerTime(text, std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
         };
-        server.SetScript(key, std::move(*script));
+        server.SetScript(rule.key, std::move(*script));
     }
     return loaded;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The answers of a local play session: an answer folder, with the login answers carrying the
-// server's clock at the moment of each request.
+// The answers of a local play session: an answer folder, with the account rules of LocalAccount
+// and the login answers carrying the server's clock at the moment of each request.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,8 +14,9 @@ namespace stubserver {
 
 class LocalPlay {
 public:
-    // Loads the folder (StubGameServer::LoadAnswerFolder); "auth/login" and "auth/regist", when
-    // loaded, then answer with their "ret"."serverTime" set to the current time.
+    // Loads the folder (StubGameServer::LoadAnswerFolder); "auth/login", "auth/regist" and
+    // "play/user/updateCountryCode", when loaded, then answer through LocalAccount, and the first
+    // two with their "ret"."serverTime" set to the current time.
     static platform::Result<std::size_t> Install(StubGameServer& server, const std::string& answerFolder,
                                                  std::vector<std::string>* problems = nullptr);
     // The answer with "ret"."serverTime" set to nowMs (milliseconds since 1970); unchanged when it

@@ -8,6 +8,9 @@ class JsonArrayCollection : public JsonCollection {
 public:
     JsonArrayCollection();  // a new empty list
     JsonArrayCollection(platform::JsonText name, const platform::JsonList& list) : JsonCollection(std::move(name), list) {}
+    // A list value with the child list the parser made for it.
+    JsonArrayCollection(Parsed, platform::JsonText name, const platform::JsonValue& list, ChildList children)
+        : JsonCollection(std::move(name), list, std::move(children)) {}
 
     // Appends the node to the child list and its value to the raw list; JsonError for a null node.
     void Add(JsonNode node);

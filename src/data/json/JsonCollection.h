@@ -7,8 +7,11 @@
 #include "data/json/JsonObject.h"
 #include "platform/JsonList.h"
 #include "platform/JsonMap.h"
+#include "platform/JsonVector.h"
 
 namespace TovikJson {
+
+class JsonTreeBuilder;
 
 class JsonCollection : public JsonObject {
 public:
@@ -33,17 +36,28 @@ public:
     // Copies the child list into array from arrayIndex on; array must have room for it.
     void CopyTo(std::vector<JsonNode>& array, int arrayIndex) const;
 
-    std::vector<JsonNode>::const_iterator begin() const noexcept { return m_kObjList.begin(); }
-    std::vector<JsonNode>::const_iterator end() const noexcept { return m_kObjList.end(); }
+    const JsonNode* begin() const noexcept { return m_kObjList.begin(); }
+    const JsonNode* end() const noexcept { return m_kObjList.end(); }
+
+    // Lets only the parser use the constructors that take a finished child list.
+    class Parsed {
+        friend class JsonTreeBuilder;
+        Parsed() = default;
+    };
 
 protected:
+    using ChildList = platform::JsonVector<JsonNode>;
+    // The value, with a child list made for it (one node per member or element, in order).
+    JsonCollection(platform::JsonText name, const platform::JsonValue& value, ChildList children)
+        : JsonObject(std::move(name), value), m_kObjList(std::move(children)) {}
+
     // Child nodes for every member or element, in order.
     void FillFrom(const platform::JsonMap& map);
     void FillFrom(const platform::JsonList& list);
     // Called before the operations above change the child list.
     virtual void ChildListChanging() {}
 
-    std::vector<JsonNode> m_kObjList;
+    ChildList m_kObjList;
 
 private:
     void CheckIndex(int index) const;

@@ -14,33 +14,34 @@ JsonObjectCollection::JsonObjectCollection(platform::JsonText name, const platfo
 }
 
 JsonNode JsonObjectCollection::operator[](std::string_view key) const {
-    if (m_attached) {
+    if (!m_kObjDic) {
         const std::size_t i = m_map.IndexOf(key);
         return i < m_attachedCount ? m_kObjList[i] : nullptr;
     }
-    const JsonNode* node = m_kObjDic.Find(key);
+    const JsonNode* node = m_kObjDic->Find(key);
     return node ? *node : nullptr;
 }
 
 void JsonObjectCollection::Detach() {
-    if (!m_attached) return;
-    m_kObjDic.Reserve(m_attachedCount);
-    for (std::size_t i = 0; i < m_attachedCount; ++i) m_kObjDic.AppendUnique(m_map.At(i).first, m_kObjList[i]);
-    m_attached = false;
+    if (m_kObjDic) return;
+    auto index = std::make_unique<KeyIndex>();
+    index->Reserve(m_attachedCount);
+    for (std::size_t i = 0; i < m_attachedCount; ++i) index->AppendUnique(m_map.At(i).first, m_kObjList[i]);
+    m_kObjDic = std::move(index);
 }
 
 void JsonObjectCollection::Add(JsonNode node) {
     if (!node) throw platform::JsonError("cannot add a null node to a JSON object");
-    if (m_attached && (m_map.Size() != m_attachedCount || m_kObjList.size() != m_attachedCount)) Detach();
+    if (!m_kObjDic && (m_map.Size() != m_attachedCount || m_kObjList.size() != m_attachedCount)) Detach();
     const std::string_view key = node->GetName();
     if ((*this)[key] || m_map.Contains(key))
         throw platform::JsonError("JSON object already holds the key \"" + std::string(key) + "\"");
     const platform::JsonText name(key);
     m_map.Set(name, node->GetValue());
-    if (m_attached)
-        ++m_attachedCount;
+    if (m_kObjDic)
+        m_kObjDic->AppendUnique(name, node);
     else
-        m_kObjDic.AppendUnique(name, node);
+        ++m_attachedCount;
     m_kObjList.push_back(std::move(node));
 }
 

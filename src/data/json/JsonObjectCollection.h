@@ -1,5 +1,6 @@
 #pragma once
 // A JSON object: child nodes in member order and a key index from key to child node.
+#include <memory>
 #include <string_view>
 
 #include "data/json/JsonCollection.h"
@@ -12,6 +13,11 @@ public:
     JsonObjectCollection() : JsonObjectCollection(platform::JsonText()) {}
     explicit JsonObjectCollection(platform::JsonText name);  // a new empty map
     JsonObjectCollection(platform::JsonText name, const platform::JsonMap& map);
+    // A map value with the child list the parser made for it.
+    JsonObjectCollection(Parsed, platform::JsonText name, const platform::JsonValue& map, ChildList children)
+        : JsonCollection(std::move(name), map, std::move(children)),
+          m_map(map.AsMap()),
+          m_attachedCount(m_map.Size()) {}
 
     using JsonCollection::operator[];
     // The node of that key, or null when the object has no such key.
@@ -33,9 +39,8 @@ private:
     // by the base operations, or a raw map grown through another node, gives the object a key
     // index of its own, which then stays as it is.
     platform::JsonMap m_map;
-    bool m_attached = true;
     std::size_t m_attachedCount = 0;
-    KeyIndex m_kObjDic;
+    std::unique_ptr<KeyIndex> m_kObjDic;  // null while attached
 };
 
 }  // namespace TovikJson

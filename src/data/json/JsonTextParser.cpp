@@ -1,14 +1,9 @@
 #include "data/json/JsonTextParser.h"
 
-#include "data/json/JsonUtility.h"
-#include "platform/JsonReader.h"
+#include "data/json/JsonTreeBuilder.h"
 
 namespace TovikJson {
 
-JsonNode JsonTextParser::Parse(std::string_view text) const {
-    const std::optional<platform::JsonValue> value = platform::JsonReader::Read(text);
-    if (!value) return nullptr;
-    return JsonUtility::GetTypeValue(*value);
-}
+JsonNode JsonTextParser::Parse(std::string_view text) const { return JsonTreeBuilder::Parse(text); }
 
 }  // namespace TovikJson

@@ -85,6 +85,50 @@ TEST(JsonModel, WalksMembersInDocumentOrder) {
     }
 }
 
+TEST(JsonModel, LargeObjectsKeepOneNodePerKey) {
+    std::string text = "{";
+    for (int i = 0; i < 100; ++i) text += "\"key number " + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += "\"key number 7\":{\"again\":true}}";
+    auto obj = ParseObject(text);
+    ASSERT_EQ(obj->Count(), 100);
+    for (int i = 0; i < 100; ++i) {
+        const JsonNode node = (*obj)["key number " + std::to_string(i)];
+        ASSERT_TRUE(node) << i;
+        EXPECT_EQ(node, (*obj)[i]);
+    }
+    EXPECT_TRUE(std::dynamic_pointer_cast<JsonObjectCollection>((*obj)[7]));
+    EXPECT_EQ((*obj)["key number 100"], nullptr);
+
+    // bytes that are not UTF-8 read as U+FFFD, so these two keys are one
+    auto replaced = ParseObject("{\"\xF2\":0,\"\xF0\":1}");
+    EXPECT_EQ(replaced->Count(), 1);
+    EXPECT_EQ((*replaced)["\xEF\xBF\xBD"]->GetValue().ToInt32(), 1);
+    EXPECT_EQ(replaced->ToString(), R"({"\ufffd":1})");
+}
+
+TEST(JsonModel, PartsOutliveTheirDocument) {
+    JsonNode plain, inner, element;
+    platform::JsonValue raw;
+    {
+        auto obj = ParseObject(R"({"name":"a text longer than fifteen bytes","inner":{"list":[1,"two and more words"]},)"
+                               R"("a key longer than fifteen bytes":[3.5,null,{"x":1}]})");
+        plain = (*obj)["name"];
+        inner = (*obj)["inner"];
+        element = (*std::dynamic_pointer_cast<JsonArrayCollection>((*obj)["a key longer than fifteen bytes"]))[2];
+        raw = obj->GetValue().AsMap().Find("inner")->AsMap().Find("list")->AsList()[1];
+    }
+    EXPECT_EQ(plain->GetValue().Text(), "a text longer than fifteen bytes");
+    EXPECT_EQ(raw.AsText(), "two and more words");
+    EXPECT_EQ(element->ToString(), R"({"x":1})");
+    auto kept = std::dynamic_pointer_cast<JsonObjectCollection>(inner);
+    ASSERT_TRUE(kept);
+    kept->Add(std::make_shared<JsonStringValue>("added", "grown after its document went"));
+    auto list = std::dynamic_pointer_cast<JsonArrayCollection>((*kept)["list"]);
+    for (int i = 0; i < 20; ++i) list->Add(std::make_shared<JsonNumericValue>(i));
+    EXPECT_EQ(list->Count(), 22);
+    EXPECT_EQ(kept->ToString().substr(0, 40), R"({"list":[1,"two and more words",0,1,2,3,)");
+}
+
 TEST(JsonModel, ChildrenShareTheirParentsRawValues) {
     auto obj = ParseObject(R"({"list":[1],"inner":{"k":"v"}})");
     auto list = std::dynamic_pointer_cast<JsonArrayCollection>((*obj)["list"]);

@@ -1,0 +1,86 @@
+// The login answer on any JSON object, then its "global" member as the "global" block. No crash;
+// no citizen ends in two work slots or both inside and waiting; the gate's HP is its unlocked
+// floors'; there is one cure count per job; gold and ruby change only through "onUser".
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "FuzzCheck.h"
+#include "data/GameState.h"
+#include "data/GlobalManager.h"
+#include "data/json/JsonRead.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "model/PlayerManager.h"
+#include "model/RoomManager.h"
+#include "shell/WebServer.h"
+
+namespace {
+
+// Four floors of two levels, the first two unlocked by the tables' start values.
+void BuildWorld() {
+    GameState::Reset();  // also the service stand-ins' records
+    engine::Settings::DeleteAll();
+    GlobalManager& global = GlobalManager::GetInst();
+    for (const char* name : {"DEFAULT_MAX_HP", "DEFAULT_MAX_RP", "LIMITED_GOLD"})
+        global.m_dGlobalMap.insert_or_assign(platform::JsonText(name), "10");
+    RoomManager& rooms = RoomManager::GetInst();
+    rooms.m_lCreateGoldDataList = {{0, 30}, {1, 60}};
+    for (std::int32_t id = 1; id <= 4; ++id) {
+        rooms.m_lRoomsData.push_back({id, id, 1, 1, 1, 1, 1});
+        rooms.m_dRoomLevelData[id] = {{1, 10, 1, 1, 10, 5, {1, 2}, "a"}, {2, 20, 2, 2, 0, 9, {1, 2}, "b"}};
+        auto floor = std::make_shared<RoomManager::RoomFloorData>();
+        floor->m_iId = id;
+        floor->m_iNowFloor = id;
+        floor->m_iShelterRoomId = id;
+        rooms.m_lRoomFloorData.push_back(floor);
+    }
+}
+
+void CheckWorld() {
+    const PlayerManager& player = PlayerManager::GetInst();
+    std::map<const CharacterManager::CharacterOwn*, int> slots;
+    for (const auto& floor : RoomManager::GetInst().m_lRoomFloorData)
+        for (const auto& [slot, own] : floor->m_dWorkSlotList)
+            if (own && ++slots[own.get()] > 1) fuzz::Fail("a citizen holds two work slots", std::to_string(own->m_iId));
+    for (const auto& own : player.m_lWaitCharacterList)
+        if (std::find(player.m_lCharacterList.begin(), player.m_lCharacterList.end(), own) !=
+            player.m_lCharacterList.end())
+            fuzz::Fail("a character is both inside and waiting", std::to_string(own->m_iId));
+    if (player.m_iGateHP != RoomManager::GetInst().GetGateHp())
+        fuzz::Fail("the gate's HP is not its floors'", std::to_string(player.m_iGateHP));
+    if (player.list_CureList.size() != 15) fuzz::Fail("not one cure count per job", "");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool once = [] {
+        engine::Log::SetEcho(false);
+        engine::Settings::Open((std::filesystem::temp_directory_path() / "dh_fuzz_login_settings.json").string());
+        return true;
+    }();
+    (void)once;
+    const auto input = fuzz::ReadAnswerInput(data, size);
+    if (!input) return 0;
+
+    BuildWorld();
+    PlayerManager& player = PlayerManager::GetInst();
+    player.ParseLoginData(*input->answer, false, nullptr);
+    CheckWorld();
+
+    const auto global = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>((*input->answer)["global"]);
+    if (!global) return 0;
+    const auto onUser = TovikJson::JsonRead::Map(input->object, "global").value_or(platform::JsonMap());
+    const bool currencies = TovikJson::JsonRead::Map(onUser, "onUser").has_value();
+    const int gold = player.GetGold();
+    const int ruby = player.GetRuby();
+    WebServer::Instance()->ParseGlobalData(*global);
+    if (!currencies && (player.GetGold() != gold || player.GetRuby() != ruby))
+        fuzz::Fail("gold or ruby changed without \"onUser\"", std::to_string(player.GetGold()));
+    CheckWorld();
+    return 0;
+}

@@ -1,0 +1,81 @@
+#include "battle/BattleModule.h"
+
+#include <functional>
+
+#include "battle/InvasionSceneAnswers.h"
+#include "battle/MonsterDefenceHost.h"
+#include "battle/PvPControlAnswers.h"
+#include "data/SceneController.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "lobby/LobbySceneAnswers.h"
+#include "model/PvPManager.h"
+#include "shell/AnswerRoutes.h"
+#include "shell/DialogActions.h"
+#include "shell/UI_OkCancel.h"
+
+namespace {
+
+using Request = AnswerRoutes::Request;
+
+PvPManager& PvP() { return PvPManager::GetInst(); }
+
+// The PvP controller, while the lobby is the scene.
+PvPControlAnswers* PvPControl() {
+    if (!SceneController::Find<LobbySceneAnswers>()) return nullptr;
+    const engine::GameObject* object = engine::GameObject::Find(PvPControlAnswers::kObjectName);
+    return object ? object->GetComponent<PvPControlAnswers>() : nullptr;
+}
+
+AnswerRoutes::Success OnPvP(std::function<void(PvPControlAnswers&)> call) {
+    return [call = std::move(call)](Request&) {
+        PvPControlAnswers* pvp = PvPControl();
+        if (pvp) call(*pvp);
+        return pvp != nullptr;
+    };
+}
+
+void RegisterConfirmations() {
+    using State = UI_OkCancel::State;
+    DialogActions::Register(State::GateCharacterInput, {.ok = [](const auto&) {
+                                MonsterDefenceHost* lobby = SceneController::Find<MonsterDefenceHost>();
+                                if (!lobby) return;
+                                lobby->HideMonsterDefencePanel();
+                                lobby->SelectRoomById(MonsterDefenceHost::kGateFloorId);
+                                lobby->OpenRoomPanel(MonsterDefenceHost::kRoomGate);
+                            }});
+    // The defence ran at its own time scale; both buttons end that, and OK counts it a loss.
+    DialogActions::Register(State::MonsterDefenceGiveUp, {.ok = [](const auto&) {
+                                                              engine::Time::SetTimeScale(1);
+                                                              if (auto* lobby = SceneController::Find<MonsterDefenceHost>())
+                                                                  lobby->ShowMonsterDefenceResult(false);
+                                                          },
+                                                          .cancel = [](const auto&) { engine::Time::SetTimeScale(1); }});
+}
+
+void RegisterAnswers() {
+    using Invasion = InvasionSceneAnswers;
+    AnswerRoutes::Add("occupation/captureEnd", nullptr, AnswerRoutes::OnScene(&Invasion::InvasionEndComplete),
+                      AnswerRoutes::OnSceneFail(&Invasion::InvasionEndFail));
+    AnswerRoutes::Add(
+        "pvp/match", [](Request& r) { PvP().ParsePvPMatchingData(AnswerRoutes::Ret(r)); },
+        OnPvP([](PvPControlAnswers& pvp) { pvp.PvPMatchingComplete(); }),
+        [](Request&, std::int32_t failType) {
+            PvPControlAnswers* pvp = PvPControl();
+            if (pvp) pvp->PvPMatchingFail(failType);
+            return pvp != nullptr;
+        });
+    AnswerRoutes::Add(
+        "pvp/battleStart", [](Request& r) { PvP().ParsePvPAttackData(AnswerRoutes::Ret(r)); },
+        OnPvP([](PvPControlAnswers& pvp) { pvp.PvPAttackComplete(); }), nullptr);
+    AnswerRoutes::Add(
+        "pvp/battleEnd", [](Request& r) { PvP().ParsePvPBattleEnd(AnswerRoutes::Ret(r), true); },
+        OnPvP([](PvPControlAnswers& pvp) { pvp.PvPBattleEndComplete(PvP().m_isWin); }), nullptr);
+}
+
+}  // namespace
+
+void BattleModule::Register() {
+    RegisterConfirmations();
+    RegisterAnswers();
+}

@@ -1,0 +1,136 @@
+#include "citizens/CitizensModule.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "citizens/CitizenSheetHost.h"
+#include "data/SceneController.h"
+#include "data/SubUtill.h"
+#include "engine/Log.h"
+#include "lobby/LobbyDialogs.h"
+#include "lobby/LobbyScene_WebRequest.h"
+#include "lobby/LobbySelection.h"
+#include "model/CharacterManager.h"
+#include "model/ItemManager.h"
+#include "model/PlayerManager.h"
+#include "shell/AdManager.h"
+#include "shell/DialogActions.h"
+#include "shell/UI_OkCancel.h"
+
+namespace {
+
+using State = UI_OkCancel::State;
+using Data = DialogActions::Data;
+using Citizen = CharacterManager::CharacterOwn;
+using Request = LobbyScene_WebRequest;
+
+// OK of a state that works on the lobby's selected citizen; nothing without one.
+void OnSelected(State state, void (*act)(const Citizen& citizen)) {
+    DialogActions::Register(state, {.ok = [act](const Data&) {
+                                const LobbySelection* lobby = SceneController::Find<LobbySelection>();
+                                if (const std::shared_ptr<Citizen> citizen = lobby ? lobby->SelectCharacter() : nullptr)
+                                    act(*citizen);
+                            }});
+}
+
+// The RP of every citizen at once, when the player's gold still covers the price ("gold").
+void OnAllRpCure(State state, std::int32_t type) {
+    DialogActions::Register(state, {.ok = [state, type](const Data& data) {
+                                const std::optional<std::int32_t> price = DialogActions::Int32(data, "gold");
+                                if (!price) {
+                                    engine::Log::Warning("OK of UI_OkCancel " + std::to_string(static_cast<int>(state)) +
+                                                         ": the dialog holds no gold price");
+                                    return;
+                                }
+                                if (PlayerManager::GetInst().GetGold() >= *price) {
+                                    Request::AllCitizenRpCure(type);
+                                } else {
+                                    LobbyDialogs::Message("LACK_GOLD");
+                                }
+                            }});
+}
+
+// Every waiting character of that grade goes, in list order.
+void OnRemoveAllWaiting(State state, std::int32_t grade, std::int32_t type) {
+    DialogActions::Register(state, {.ok = [grade, type](const Data&) {
+                                std::vector<std::int32_t> srls;
+                                for (const auto& waiting : PlayerManager::GetInst().m_lWaitCharacterList) {
+                                    if (waiting && waiting->m_pData && waiting->m_pData->m_iGrade == grade)
+                                        srls.push_back(waiting->m_iId);
+                                }
+                                Request::RemoveCharacter(srls, type);
+                            }});
+}
+
+void PlayAd(AdManager::State state, const Data& data) { AdManager::Instance()->PlayAd(state, data); }
+
+}  // namespace
+
+void CitizensModule::Register() {
+    // Out of the work slot: a mutant taken out of its cure, a worker whose production stops.
+    for (const State state : {State::CureMutationKick, State::ProductCancel})
+        OnSelected(state, [](const Citizen& c) { Request::RoomSlotExit(c.m_iId, false, false); });
+    OnSelected(State::RpCureInfo, [](const Citizen& c) { Request::RpCure(c.m_iId, 1); });
+    OnSelected(State::RpCureList, [](const Citizen& c) { Request::RpCure(c.m_iId, 2); });
+    OnAllRpCure(State::AllRpCureOccupationPanel, 1);
+    OnAllRpCure(State::AllRpCureOccupationCitizenListPanel, 2);
+    OnSelected(State::DesireClear, [](const Citizen& c) { Request::DesireClear(c.m_iId); });
+    OnSelected(State::CitizenHpAccelCure, [](const Citizen& c) {
+        const CharacterManager& characters = CharacterManager::GetInst();
+        if (characters.GetNowHp(c) < characters.GetMaxHp(c)) {
+            Request::RoomSlotExit(c.m_iId, false, true);
+        } else {
+            LobbyDialogs::Message("CITIZEN_HP_ACCEL_CURE_CANCEL");
+        }
+    });
+    OnSelected(State::MutationPollutionLevelAccelCure, [](const Citizen& c) {
+        if (!CharacterManager::GetInst().GetIsCure(c)) {
+            Request::CureMutation(c.m_iId, true, false);
+        } else {
+            LobbyDialogs::Message("MUTATION_POLLUTION_LEVEL_ACCEL_CURE_CANCEL");
+        }
+    });
+    OnSelected(State::AccelProductItem, [](const Citizen& c) {
+        const auto recipe = ItemManager::GetInst().GetItemRecipeData(c.m_iProductItemRecipeId);
+        if (!recipe) {
+            engine::Log::Warning("AccelProductItem: the citizen's recipe " + std::to_string(c.m_iProductItemRecipeId) +
+                                 " is not in the recipe table");
+            return;
+        }
+        if (SubUtill::GetServerTime() - c.m_iSlotStartTime < recipe->m_iNeedTime) {
+            Request::ProductItem(c.m_iId, true, recipe->m_iId);
+        } else {
+            LobbyDialogs::Message("PRODUCT_ITEM_ACCEL_CANCEL");
+        }
+    });
+    DialogActions::Register(State::LevelUpClose, {.ok = [](const Data&) {
+                                if (CitizenSheetHost* sheet = SceneController::Find<CitizenSheetHost>()) sheet->CloseLevelUp();
+                            }});
+    OnRemoveAllWaiting(State::CitizenAllRemoveOk, CharacterManager::kGradeCitizen, 2);
+    OnRemoveAllWaiting(State::MutationAllRemoveOk, CharacterManager::kGradeMutant, 3);
+    DialogActions::Register(State::PrepareBuffAd,
+                            {.ok = [](const Data& data) { PlayAd(AdManager::State::VideoPrepare, data); }});
+    DialogActions::Register(State::AutoExploreGiveup, {.ok = [](const Data& data) {
+                                const auto srl = DialogActions::Int32(data, "characterSrl");
+                                const auto thema = DialogActions::Int32(data, "themaId");
+                                if (!srl || !thema) {
+                                    engine::Log::Warning("AutoExploreGiveup: the dialog holds no citizen or theme");
+                                    return;
+                                }
+                                Request::AutoExploreGiveUp(*srl, *thema);
+                            }});
+    DialogActions::Register(State::Customize_Cube, {.ok = [](const Data& data) {
+                                const auto srl = DialogActions::Int32(data, "characterSrl");
+                                const auto type = DialogActions::Int32(data, "type");
+                                const auto id = DialogActions::Int32(data, "id");
+                                if (!srl || !type || !id) {
+                                    engine::Log::Warning("Customize_Cube: the dialog holds no citizen, look kind or look");
+                                    return;
+                                }
+                                Request::ChangeCharacterCustomize(*srl, static_cast<Request::CustomizeType>(*type), *id, 0);
+                            }});
+    DialogActions::Register(State::Customize_AD,
+                            {.ok = [](const Data&) { PlayAd(AdManager::State::CharacterCustomize, nullptr); }});
+}

@@ -1,0 +1,66 @@
+#include "data/GameState.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/Engine.h"
+#include "platform/Services.h"
+
+namespace {
+
+struct Instance {
+    std::string name;
+    GameState::Life life;
+};
+
+std::map<void (*)(), Instance>& Instances() {
+    static std::map<void (*)(), Instance> instances;
+    return instances;
+}
+
+std::set<void (*)()>& Registries() {
+    static std::set<void (*)()> registries;
+    return registries;
+}
+
+// Drops the instances that match, in name order. A destructor may make or drop others, so each
+// round takes a fresh list.
+template <class Match>
+void Drop(Match&& match) {
+    std::vector<std::pair<std::string, void (*)()>> order;
+    for (const auto& [destroy, instance] : Instances())
+        if (match(instance)) order.emplace_back(instance.name, destroy);
+    std::sort(order.begin(), order.end());
+    for (const auto& entry : order) entry.second();
+}
+
+}  // namespace
+
+void GameState::Track(std::string_view name, Life life, void (*destroy)()) {
+    Instances()[destroy] = Instance{std::string(name), life};
+}
+
+void GameState::Untrack(void (*destroy)()) { Instances().erase(destroy); }
+
+void GameState::TrackRegistry(void (*clear)()) { Registries().insert(clear); }
+
+void GameState::DropLoginState() {
+    Drop([](const Instance& instance) { return instance.life == Life::Login; });
+}
+
+void GameState::Reset() {
+    // Objects first: a kept object going away may still read a single instance.
+    engine::Engine::Reset();
+    platform::Services::Reset();
+    for (int round = 0; round < 4 && !Instances().empty(); ++round) Drop([](const Instance&) { return true; });
+    const std::set<void (*)()> registries = Registries();
+    for (void (*clear)() : registries) clear();
+}
+
+std::vector<std::string> GameState::LiveInstances() {
+    std::vector<std::string> names;
+    for (const auto& [destroy, instance] : Instances()) names.push_back(instance.name);
+    std::sort(names.begin(), names.end());
+    return names;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The world camera: an orthographic view centred on its object's world position (x, y), showing
+// OrthographicSize world units from the centre to the top edge of the canvas (the width follows
+// the canvas's aspect). The canvas is UiRoot::CanvasSize(). Screen points are canvas pixels
+// (origin top left, y down); viewport points run 0..1 across the canvas, origin bottom left.
+//
+// Main() is the camera the world is drawn through: the first enabled camera on an active object,
+// in the order they were enabled. Tween its position with Tweens::Move on its Transform and its
+// size with Tweens::OrthoSizeTo.
+#include "engine/ColorF.h"
+#include "engine/Component.h"
+#include "engine/Renderer.h"
+#include "engine/Vector3.h"
+
+namespace engine {
+
+class Camera final : public Cloneable<Camera> {
+public:
+    static Camera* Main();
+
+    float OrthographicSize() const { return m_size; }
+    // Values below 0.001 (or not numbers) are refused with a warning.
+    void SetOrthographicSize(float halfHeight);
+    // The colour the canvas is cleared with before the world is drawn.
+    ColorF Background() const { return m_background; }
+    void SetBackground(ColorF color) { m_background = color; }
+
+    // The object's world position (z included).
+    Vector3 Position() const;
+    // Canvas pixels per world unit.
+    float PixelsPerUnit() const;
+    // The world rectangle the camera shows (y up).
+    Rect ViewRect() const;
+
+    Vector2 WorldToScreen(Vector3 world) const;
+    // z is 0.
+    Vector3 ScreenToWorld(Vector2 screen) const;
+    Vector2 WorldToViewport(Vector3 world) const;
+    // z is 0.
+    Vector3 ViewportToWorld(Vector2 viewport) const;
+
+    // Through the main camera, when there is one: clears the canvas to its background, draws every
+    // active world drawable in order (see WorldDrawable), then the darkness of the 2D light
+    // (Light2D). Nothing without a main camera.
+    static void DrawWorld(Renderer& renderer);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float m_size = 5;
+    ColorF m_background{0.1f, 0.1f, 0.12f, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/UiRoot.h"
+#include "engine/detail/Pose.h"
+#include "engine/detail/WorldRect.h"
+
+namespace engine {
+
+Vector2 SpriteRenderer::Size() const {
+    if (m_sized) return m_size;
+    if (const auto pixels = UiRoot::SpriteSize(m_sprite)) return {pixels->w / kPixelsPerUnit, pixels->h / kPixelsPerUnit};
+    return {1, 1};
+}
+
+void SpriteRenderer::SetSize(Vector2 size) {
+    m_size = {std::max(size.x, 0.0f), std::max(size.y, 0.0f)};
+    m_sized = true;
+}
+
+void SpriteRenderer::DrawWorld(Renderer& renderer, const Camera& camera) {
+    if (m_sprite.empty() || m_color.a <= 0) return;
+    const detail::Pose pose = detail::WorldPose(Owner());
+    const Vector2 size = Size();
+    const Rect dst = detail::ScreenBox(camera, pose.position, {size.x * std::abs(pose.scale.x), size.y * std::abs(pose.scale.y)});
+    if (!detail::OnCanvas(dst)) return;
+    const bool flip = m_flipX != (pose.scale.x < 0);
+    const float turn = pose.scale.y < 0 ? pose.rotation + 180 : pose.rotation;
+    const Color tint = m_color.ToColor();
+    if (!flip && std::fmod(turn, 360.0f) == 0) {
+        renderer.DrawSprite(m_sprite, dst, tint);
+    } else {
+        renderer.DrawSpriteRotated(m_sprite, dst, turn, pose.scale.y < 0 ? !flip : flip, tint);
+    }
+}
+
+}  // namespace engine

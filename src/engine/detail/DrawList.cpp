@@ -1,0 +1,10 @@
+#include "engine/detail/DrawList.h"
+
+namespace engine::detail {
+
+DrawList& DrawList::Get() {
+    static DrawList* list = new DrawList;
+    return *list;
+}
+
+}  // namespace engine::detail

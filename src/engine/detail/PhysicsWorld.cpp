@@ -1,0 +1,550 @@
+#include "engine/detail/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <numbers>
+#include <string>
+
+#include "engine/Collider2D.h"
+#include "engine/Collision2D.h"
+#include "engine/ExceptionReport.h"
+#include "engine/GameObject.h"
+#include "engine/PhysicsListener.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/detail/World.h"
+
+namespace engine::detail {
+namespace {
+
+constexpr float kScale = Physics2D::kScale;
+constexpr float kSmallest = 0.005f;  // Box2D metres: the thinnest shape made
+constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
+
+b2Vec2 ToB2(Vector2 v) { return {v.x * kScale, v.y * kScale}; }
+Vector2 FromB2(b2Vec2 v) { return {v.x / kScale, v.y / kScale}; }
+
+Vector2 Rotate(Vector2 v, float degrees) {
+    if (degrees == 0) return v;
+    const float c = std::cos(degrees * kRadians), s = std::sin(degrees * kRadians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+bool SamePlace(const Pose& a, const Pose& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.rotation == b.rotation;
+}
+
+// Runs fn on every active listener of object (a snapshot: reports may change the components).
+template <class F>
+void Tell(GameObject* object, const char* what, F&& fn) {
+    if (!object) return;
+    std::vector<WeakRef<Component>> found;
+    for (const auto& c : object->Components()) {
+        if (dynamic_cast<PhysicsListener*>(c.get())) found.emplace_back(c.get());
+    }
+    for (const auto& ref : found) {
+        Component* c = ref.Get();
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        BusyScope busy;
+        try {
+            fn(*dynamic_cast<PhysicsListener*>(c));
+        } catch (...) {
+            ExceptionReport::Report(std::current_exception(), ExceptionReport::TypeName(typeid(*c)) + "." + what +
+                                                                  " on \"" + object->Path() + "\"");
+        }
+    }
+}
+
+// Every listener that hears of collider's contacts: on its object, then on its body's object.
+template <class F>
+void TellSide(Collider2D& collider, const char* what, F&& fn) {
+    GameObject* own = collider.Owner();
+    Rigidbody2D* body = collider.AttachedRigidbody();
+    GameObject* carrier = body ? body->Owner() : nullptr;
+    Tell(own, what, fn);
+    if (carrier && carrier != own) Tell(carrier, what, fn);
+}
+
+class RayHits final : public b2RayCastCallback {
+public:
+    struct Hit {
+        b2Fixture* fixture;
+        b2Vec2 point, normal;
+        float fraction;
+    };
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        hits.push_back({fixture, point, normal, fraction});
+        return 1;  // go on to the end of the ray
+    }
+    std::vector<Hit> hits;
+};
+
+class Candidates final : public b2QueryCallback {
+public:
+    bool ReportFixture(b2Fixture* fixture) override {
+        found.push_back(fixture);
+        return true;
+    }
+    std::vector<b2Fixture*> found;
+};
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static auto* world = new PhysicsWorld;
+    return *world;
+}
+
+PhysicsWorld::ColliderEntry* PhysicsWorld::EntryOf(b2Fixture* fixture) {
+    return reinterpret_cast<ColliderEntry*>(fixture->GetUserData().pointer);
+}
+
+void PhysicsWorld::Ensure() {
+    if (m_world) return;
+    m_world = std::make_unique<b2World>(b2Vec2(0, 0));
+    m_world->SetAllowSleeping(false);  // so that lasting contacts are reported at every step
+}
+
+// ---- colliders -------------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider2D* collider) {
+    if (collider->m_slot != Collider2D::kNoSlot) return;
+    Ensure();
+    auto entry = std::make_unique<ColliderEntry>();
+    entry->collider = collider;
+    entry->id = m_nextId++;
+    collider->m_slot = m_colliders.size();
+    m_colliders.push_back(std::move(entry));
+    Attach(*m_colliders.back());
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D* collider) {
+    const std::size_t slot = collider->m_slot;
+    if (slot == Collider2D::kNoSlot || slot >= m_colliders.size()) return;
+    ColliderEntry& e = *m_colliders[slot];
+    std::erase_if(m_pairs, [&](const Pair& p) {
+        if (p.a != e.id && p.b != e.id) return false;
+        if (p.trigger) m_pendingExits.push_back({ReportKind::TriggerExit, p});
+        return true;
+    });
+    DropFixtures(e);
+    if (e.still) m_world->DestroyBody(e.still);
+    if (slot + 1 != m_colliders.size()) {
+        m_colliders[slot] = std::move(m_colliders.back());
+        m_colliders[slot]->collider->m_slot = slot;
+    }
+    m_colliders.pop_back();
+    collider->m_slot = Collider2D::kNoSlot;
+}
+
+void PhysicsWorld::ShapeChanged(Collider2D* collider) {
+    ColliderEntry& e = *m_colliders[collider->m_slot];
+    DropFixtures(e);
+    MakeFixtures(e);
+}
+
+void PhysicsWorld::TriggerChanged(Collider2D* collider) {
+    ColliderEntry& e = *m_colliders[collider->m_slot];
+    for (int i = 0; i < e.fixtureCount; ++i) e.fixtures[i]->SetSensor(collider->m_trigger);
+}
+
+Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D* collider) const {
+    return m_colliders[collider->m_slot]->rigidbody;
+}
+
+void PhysicsWorld::Attach(ColliderEntry& e) {
+    Rigidbody2D* carrier = nullptr;
+    for (GameObject* o = e.collider->Owner(); o && !carrier; o = o->Parent()) {
+        if (auto* rb = o->GetComponent<Rigidbody2D>(); rb && rb->m_slot != Rigidbody2D::kNoSlot) carrier = rb;
+    }
+    DropFixtures(e);
+    e.rigidbody = carrier;
+    if (carrier) {
+        if (e.still) m_world->DestroyBody(e.still);
+        e.still = nullptr;
+        e.body = m_bodies[carrier->m_slot]->body;
+    } else {
+        if (!e.still) {
+            e.pose = WorldPose(e.collider->Owner());
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position = ToB2(e.pose.position.XY());
+            def.angle = e.pose.rotation * kRadians;
+            e.still = m_world->CreateBody(&def);
+        }
+        e.body = e.still;
+    }
+    MakeFixtures(e);
+}
+
+void PhysicsWorld::DropFixtures(ColliderEntry& e) {
+    for (int i = 0; i < e.fixtureCount; ++i) e.body->DestroyFixture(e.fixtures[i]);
+    e.fixtureCount = 0;
+}
+
+PhysicsWorld::ShapeKey PhysicsWorld::KeyOf(const ColliderEntry& e) const {
+    const Collider2D& c = *e.collider;
+    const Pose own = e.still ? e.pose : WorldPose(c.Owner());
+    const Pose& carrier = e.rigidbody ? m_bodies[e.rigidbody->m_slot]->pose : own;
+    ShapeKey key;
+    const Vector2 offset{c.m_offset.x * own.scale.x, c.m_offset.y * own.scale.y};
+    const Vector2 world = own.position.XY() + Rotate(offset, own.rotation);
+    key.center = Rotate(world - carrier.position.XY(), -carrier.rotation);
+    key.angle = own.rotation - carrier.rotation;
+    key.scale = {std::abs(own.scale.x), std::abs(own.scale.y)};
+    key.size = c.m_size;
+    key.radius = c.m_radius;
+    key.kind = static_cast<int>(c.m_kind);
+    key.vertical = c.m_vertical;
+    return key;
+}
+
+void PhysicsWorld::MakeFixtures(ColliderEntry& e) {
+    const Collider2D& c = *e.collider;
+    const ShapeKey key = KeyOf(e);
+    e.key = key;
+
+    b2FixtureDef def;
+    def.density = 1;
+    def.friction = 0;
+    def.restitution = 0;
+    def.isSensor = c.m_trigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&e);
+    const auto add = [&](const b2Shape& shape) {
+        def.shape = &shape;
+        e.fixtures[e.fixtureCount++] = e.body->CreateFixture(&def);
+    };
+    const b2Vec2 center = ToB2(key.center);
+    const float angle = key.angle * kRadians;
+    const float w = std::max(c.m_size.x * key.scale.x * kScale, kSmallest);
+    const float h = std::max(c.m_size.y * key.scale.y * kScale, kSmallest);
+    const auto circle = [&](b2Vec2 at, float radius) {
+        b2CircleShape shape;
+        shape.m_p = at;
+        shape.m_radius = std::max(radius, kSmallest);
+        add(shape);
+    };
+    switch (c.m_kind) {
+        case Collider2D::Kind::Box: {
+            b2PolygonShape shape;
+            shape.SetAsBox(w / 2, h / 2, center, angle);
+            add(shape);
+            break;
+        }
+        case Collider2D::Kind::Circle:
+            circle(center, c.m_radius * std::max(key.scale.x, key.scale.y) * kScale);
+            break;
+        case Collider2D::Kind::Capsule: {
+            const float radius = (c.m_vertical ? w : h) / 2;
+            const float half = (c.m_vertical ? h : w) / 2 - radius;
+            if (half <= kSmallest) {
+                circle(center, radius);
+                break;
+            }
+            const b2Rot rot(angle);
+            const b2Vec2 axis = b2Mul(rot, c.m_vertical ? b2Vec2(0, half) : b2Vec2(half, 0));
+            b2PolygonShape middle;
+            middle.SetAsBox(c.m_vertical ? radius : half, c.m_vertical ? half : radius, center, angle);
+            add(middle);
+            circle(center + axis, radius);
+            circle(center - axis, radius);
+            break;
+        }
+    }
+}
+
+// ---- bodies ----------------------------------------------------------------------------------
+
+void PhysicsWorld::AddBody(Rigidbody2D* rigidbody) {
+    if (rigidbody->m_slot != Rigidbody2D::kNoSlot) return;
+    Ensure();
+    auto entry = std::make_unique<BodyEntry>();
+    entry->rigidbody = rigidbody;
+    entry->pose = WorldPose(rigidbody->Owner());
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position = ToB2(entry->pose.position.XY());
+    def.angle = entry->pose.rotation * kRadians;
+    def.linearVelocity = ToB2(rigidbody->m_velocity);
+    def.fixedRotation = true;
+    def.allowSleep = false;
+    entry->body = m_world->CreateBody(&def);
+    rigidbody->m_slot = m_bodies.size();
+    m_bodies.push_back(std::move(entry));
+    Reattach(rigidbody->Owner());
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D* rigidbody) {
+    const std::size_t slot = rigidbody->m_slot;
+    if (slot == Rigidbody2D::kNoSlot || slot >= m_bodies.size()) return;
+    std::vector<ColliderEntry*> carried;
+    for (const auto& e : m_colliders) {
+        if (e->rigidbody != rigidbody) continue;
+        DropFixtures(*e);
+        e->rigidbody = nullptr;
+        e->body = nullptr;
+        carried.push_back(e.get());
+    }
+    m_world->DestroyBody(m_bodies[slot]->body);
+    if (slot + 1 != m_bodies.size()) {
+        m_bodies[slot] = std::move(m_bodies.back());
+        m_bodies[slot]->rigidbody->m_slot = slot;
+    }
+    m_bodies.pop_back();
+    rigidbody->m_slot = Rigidbody2D::kNoSlot;
+    for (ColliderEntry* e : carried) Attach(*e);
+}
+
+void PhysicsWorld::Reattach(GameObject* tree) {
+    for (Collider2D* c : tree->GetComponentsInChildren<Collider2D>(true)) {
+        if (c->m_slot != Collider2D::kNoSlot) Attach(*m_colliders[c->m_slot]);
+    }
+}
+
+Vector2 PhysicsWorld::VelocityOf(const Rigidbody2D* rigidbody) const {
+    return FromB2(m_bodies[rigidbody->m_slot]->body->GetLinearVelocity());
+}
+
+void PhysicsWorld::SetVelocity(Rigidbody2D* rigidbody, Vector2 velocity) {
+    m_bodies[rigidbody->m_slot]->body->SetLinearVelocity(ToB2(velocity));
+}
+
+// ---- stepping --------------------------------------------------------------------------------
+
+void PhysicsWorld::Sync() {
+    if (!m_world || (!m_dirty && Transform::s_changes == m_seenChanges)) return;
+    for (const auto& b : m_bodies) {
+        const Pose pose = WorldPose(b->rigidbody->Owner());
+        if (!SamePlace(pose, b->pose)) b->body->SetTransform(ToB2(pose.position.XY()), pose.rotation * kRadians);
+        b->pose = pose;
+    }
+    for (const auto& e : m_colliders) {
+        if (e->still) {
+            const Pose pose = WorldPose(e->collider->Owner());
+            if (!SamePlace(pose, e->pose)) e->still->SetTransform(ToB2(pose.position.XY()), pose.rotation * kRadians);
+            e->pose = pose;
+        }
+        if (KeyOf(*e) != e->key) {  // the shape sits differently on its body (scaled, child moved)
+            DropFixtures(*e);
+            MakeFixtures(*e);
+        }
+    }
+    m_seenChanges = Transform::s_changes;
+    m_dirty = false;
+}
+
+void PhysicsWorld::Step() {
+    if (!m_world) return;
+    Sync();
+    m_world->Step(Time::FixedDeltaTime(), 8, 3);
+    for (const auto& b : m_bodies) {
+        const Vector2 at = FromB2(b->body->GetPosition());
+        if (at.x == b->pose.position.x && at.y == b->pose.position.y) continue;
+        GameObject* owner = b->rigidbody->Owner();
+        Transform::Of(owner)->SetPosition({at.x, at.y, b->pose.position.z});
+        b->pose.position = {at.x, at.y, b->pose.position.z};
+    }
+    m_seenChanges = Transform::s_changes;  // the bodies' own moves need no sync
+
+    std::vector<Pair> now;
+    Collect(now);
+    std::vector<Report> reports = std::move(m_pendingExits);
+    m_pendingExits.clear();
+    std::vector<Report> lasting;
+    const auto less = [](const Pair& x, const Pair& y) {
+        return std::tie(x.a, x.b, x.trigger) < std::tie(y.a, y.b, y.trigger);
+    };
+    auto before = m_pairs.begin();
+    auto after = now.begin();
+    while (before != m_pairs.end() || after != now.end()) {
+        if (after == now.end() || (before != m_pairs.end() && less(*before, *after))) {
+            if (before->trigger) reports.push_back({ReportKind::TriggerExit, *before});
+            ++before;
+        } else if (before == m_pairs.end() || less(*after, *before)) {
+            lasting.push_back({after->trigger ? ReportKind::TriggerEnter : ReportKind::CollisionEnter, *after});
+            ++after;
+        } else {
+            if (!after->trigger) lasting.push_back({ReportKind::CollisionStay, *after});
+            ++before, ++after;
+        }
+    }
+    m_pairs = std::move(now);
+    reports.insert(reports.end(), lasting.begin(), lasting.end());
+    Deliver(reports);
+}
+
+void PhysicsWorld::Collect(std::vector<Pair>& pairs) {
+    for (b2Contact* c = m_world->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching()) continue;
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        ColliderEntry* ea = EntryOf(fa);
+        ColliderEntry* eb = EntryOf(fb);
+        if (!ea || !eb || ea == eb) continue;
+        const bool swap = ea->id > eb->id;
+        Pair p;
+        p.a = swap ? eb->id : ea->id;
+        p.b = swap ? ea->id : eb->id;
+        p.trigger = fa->IsSensor() || fb->IsSensor();
+        p.first = swap ? eb->collider : ea->collider;
+        p.second = swap ? ea->collider : eb->collider;
+        if (!p.trigger) {
+            b2WorldManifold m;
+            c->GetWorldManifold(&m);
+            p.contactCount = std::min(c->GetManifold()->pointCount, 2);
+            for (int i = 0; i < p.contactCount; ++i) p.points[i] = m.points[i];
+            p.normal = swap ? -m.normal : m.normal;
+        }
+        pairs.push_back(p);
+    }
+    std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) {
+        return std::tie(x.a, x.b, x.trigger) < std::tie(y.a, y.b, y.trigger);
+    });
+    // A capsule is several fixtures: one pair per two colliders, their contact points together.
+    std::vector<Pair> merged;
+    for (const Pair& p : pairs) {
+        if (!merged.empty() && merged.back().a == p.a && merged.back().b == p.b && merged.back().trigger == p.trigger) {
+            Pair& m = merged.back();
+            for (int i = 0; i < p.contactCount && m.contactCount < 2; ++i) m.points[m.contactCount++] = p.points[i];
+            continue;
+        }
+        merged.push_back(p);
+    }
+    pairs = std::move(merged);
+}
+
+void PhysicsWorld::Deliver(const std::vector<Report>& reports) {
+    for (const Report& r : reports) {
+        Collider2D* first = r.pair.first.Get();
+        Collider2D* second = r.pair.second.Get();
+        if (!first || !second) continue;
+        if (r.kind == ReportKind::TriggerExit) {
+            TellSide(*first, "OnTriggerExit2D", [&](PhysicsListener& l) { l.OnTriggerExit2D(*second); });
+            TellSide(*second, "OnTriggerExit2D", [&](PhysicsListener& l) { l.OnTriggerExit2D(*first); });
+            continue;
+        }
+        // An earlier report may have taken one of them out.
+        if (first->m_slot == Collider2D::kNoSlot || second->m_slot == Collider2D::kNoSlot) continue;
+        if (r.kind == ReportKind::TriggerEnter) {
+            TellSide(*first, "OnTriggerEnter2D", [&](PhysicsListener& l) { l.OnTriggerEnter2D(*second); });
+            if (first->m_slot == Collider2D::kNoSlot || second->m_slot == Collider2D::kNoSlot) continue;
+            TellSide(*second, "OnTriggerEnter2D", [&](PhysicsListener& l) { l.OnTriggerEnter2D(*first); });
+            continue;
+        }
+        const bool enter = r.kind == ReportKind::CollisionEnter;
+        const char* what = enter ? "OnCollisionEnter2D" : "OnCollisionStay2D";
+        const auto side = [&](Collider2D* self, Collider2D* other, float toward) {
+            Collision2D hit;
+            hit.collider = self;
+            hit.otherCollider = other;
+            hit.rigidbody = self->AttachedRigidbody();
+            hit.otherRigidbody = other->AttachedRigidbody();
+            hit.contactCount = r.pair.contactCount;
+            for (int i = 0; i < hit.contactCount; ++i) {
+                hit.contacts[i] = {FromB2(r.pair.points[i]), Vector2{r.pair.normal.x, r.pair.normal.y} * toward};
+            }
+            TellSide(*self, what, [&](PhysicsListener& l) {
+                if (enter) {
+                    l.OnCollisionEnter2D(hit);
+                } else {
+                    l.OnCollisionStay2D(hit);
+                }
+            });
+        };
+        side(first, second, -1);  // the normal runs from first to second
+        if (first->m_slot == Collider2D::kNoSlot || second->m_slot == Collider2D::kNoSlot) continue;
+        side(second, first, 1);
+    }
+}
+
+// ---- queries ---------------------------------------------------------------------------------
+
+std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 from, Vector2 to) {
+    std::vector<RaycastHit2D> out;
+    if (!m_world) return out;
+    const float length = Vector2::Distance(from, to);
+    if (!std::isfinite(length)) return out;
+    if (length * kScale < 1e-6f) {
+        for (Collider2D* c : OverlapPoint(from)) out.push_back({c, from, {}, 0, 0});
+        return out;
+    }
+    Sync();
+    const Vector2 dir = (to - from) / length;
+    struct Found {
+        ColliderEntry* entry;
+        RaycastHit2D hit;
+    };
+    std::vector<Found> found;
+    for (Collider2D* c : OverlapPoint(from)) found.push_back({m_colliders[c->m_slot].get(), {c, from, -dir, 0, 0}});
+    RayHits ray;
+    m_world->RayCast(&ray, ToB2(from), ToB2(to));
+    for (const auto& h : ray.hits) {
+        ColliderEntry* e = EntryOf(h.fixture);
+        found.push_back({e, {e->collider, FromB2(h.point), {h.normal.x, h.normal.y}, h.fraction * length, h.fraction}});
+    }
+    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+        if (x.entry->id != y.entry->id) return x.entry->id < y.entry->id;
+        return x.hit.fraction < y.hit.fraction;
+    });
+    found.erase(std::unique(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.entry == y.entry; }),
+                found.end());
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Found& x, const Found& y) { return x.hit.fraction < y.hit.fraction; });
+    for (const Found& f : found) out.push_back(f.hit);
+    return out;
+}
+
+std::vector<Collider2D*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Transform& where) {
+    std::vector<Collider2D*> out;
+    if (!m_world) return out;
+    Sync();
+    b2AABB box;
+    shape.ComputeAABB(&box, where, 0);
+    Candidates candidates;
+    m_world->QueryAABB(&candidates, box);
+    std::vector<ColliderEntry*> hits;
+    for (b2Fixture* f : candidates.found) {
+        if (b2TestOverlap(&shape, 0, f->GetShape(), 0, where, f->GetBody()->GetTransform())) hits.push_back(EntryOf(f));
+    }
+    std::sort(hits.begin(), hits.end(), [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; });
+    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+    for (ColliderEntry* e : hits) out.push_back(e->collider);
+    return out;
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vector2 point) {
+    std::vector<Collider2D*> out;
+    if (!m_world || !std::isfinite(point.x) || !std::isfinite(point.y)) return out;
+    Sync();
+    const b2Vec2 p = ToB2(point);
+    b2AABB box;
+    box.lowerBound = p - b2Vec2(kSmallest, kSmallest);
+    box.upperBound = p + b2Vec2(kSmallest, kSmallest);
+    Candidates candidates;
+    m_world->QueryAABB(&candidates, box);
+    std::vector<ColliderEntry*> hits;
+    for (b2Fixture* f : candidates.found) {
+        if (f->TestPoint(p)) hits.push_back(EntryOf(f));
+    }
+    std::sort(hits.begin(), hits.end(), [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; });
+    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+    for (ColliderEntry* e : hits) out.push_back(e->collider);
+    return out;
+}
+
+void PhysicsWorld::Reset() {
+    for (const auto& e : m_colliders) e->collider->m_slot = Collider2D::kNoSlot;
+    for (const auto& b : m_bodies) b->rigidbody->m_slot = Rigidbody2D::kNoSlot;
+    m_colliders.clear();
+    m_bodies.clear();
+    m_pairs.clear();
+    m_pendingExits.clear();
+    m_world.reset();
+    m_nextId = 1;
+    m_seenChanges = 0;
+    m_dirty = true;
+}
+
+}  // namespace engine::detail

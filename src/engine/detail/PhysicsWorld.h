@@ -1,0 +1,115 @@
+#pragma once
+// The Box2D world behind Rigidbody2D, the colliders and Physics2D: one body per enabled
+// Rigidbody2D, one still body per collider that no body carries, fixtures per collider, the
+// stepping from the frame loop's fixed step and the contact reports. Internal to the engine.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Physics2D.h"
+#include "engine/WeakRef.h"
+#include "engine/detail/Pose.h"
+
+namespace engine {
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+}  // namespace engine
+
+namespace engine::detail {
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+
+    void AddCollider(Collider2D* collider);
+    void RemoveCollider(Collider2D* collider);
+    void ShapeChanged(Collider2D* collider);
+    void TriggerChanged(Collider2D* collider);
+    Rigidbody2D* BodyOf(const Collider2D* collider) const;
+
+    void AddBody(Rigidbody2D* body);
+    void RemoveBody(Rigidbody2D* body);
+    Vector2 VelocityOf(const Rigidbody2D* body) const;
+    void SetVelocity(Rigidbody2D* body, Vector2 velocity);
+
+    // One fixed step: bodies follow moved transforms, Box2D steps, transforms follow the bodies,
+    // contacts are reported. Nothing when nothing was ever added.
+    void Step();
+
+    std::vector<RaycastHit2D> Raycast(Vector2 from, Vector2 to);
+    std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& where);
+    std::vector<Collider2D*> OverlapPoint(Vector2 point);
+
+    // Drops the world and every pending report (after the objects are gone).
+    void Reset();
+
+private:
+    // Where a collider's shape sits on its body; fixtures are remade when it changes.
+    struct ShapeKey {
+        Vector2 center;
+        float angle = 0;
+        Vector2 scale;
+        Vector2 size;
+        float radius = 0;
+        int kind = -1;
+        bool vertical = false;
+        bool operator==(const ShapeKey&) const = default;
+    };
+    struct ColliderEntry {
+        Collider2D* collider = nullptr;
+        std::uint64_t id = 0;
+        b2Body* body = nullptr;     // carries the fixtures
+        b2Body* still = nullptr;    // its own still body, when no Rigidbody2D carries it
+        Rigidbody2D* rigidbody = nullptr;
+        b2Fixture* fixtures[3] = {};
+        int fixtureCount = 0;
+        ShapeKey key;
+        Pose pose;                  // of its object, when it has its own body
+    };
+    struct BodyEntry {
+        Rigidbody2D* rigidbody = nullptr;
+        b2Body* body = nullptr;
+        Pose pose;                  // of its object when last synced
+    };
+    // Two touching colliders (a.id < b.id) and what kind of contact joins them.
+    struct Pair {
+        std::uint64_t a = 0, b = 0;
+        bool trigger = false;
+        WeakRef<Collider2D> first, second;
+        int contactCount = 0;
+        b2Vec2 points[2];
+        b2Vec2 normal;              // from first toward second
+    };
+    enum class ReportKind { TriggerEnter, TriggerExit, CollisionEnter, CollisionStay };
+    struct Report {
+        ReportKind kind;
+        Pair pair;
+    };
+
+    void Ensure();
+    // Puts the collider's fixtures on the body that should carry it now.
+    void Attach(ColliderEntry& entry);
+    void DropFixtures(ColliderEntry& entry);
+    void MakeFixtures(ColliderEntry& entry);
+    ShapeKey KeyOf(const ColliderEntry& entry) const;
+    // Brings Box2D in line with the transforms and shapes (when any changed).
+    void Sync();
+    void Collect(std::vector<Pair>& pairs);
+    void Deliver(const std::vector<Report>& reports);
+    void Reattach(GameObject* tree);
+    static ColliderEntry* EntryOf(b2Fixture* fixture);
+
+    std::unique_ptr<b2World> m_world;
+    std::vector<std::unique_ptr<ColliderEntry>> m_colliders;
+    std::vector<std::unique_ptr<BodyEntry>> m_bodies;
+    std::vector<Pair> m_pairs;           // contacts reported at the last step, by collider ids
+    std::vector<Report> m_pendingExits;  // trigger exits of colliders taken out since then
+    std::uint64_t m_nextId = 1;
+    std::uint64_t m_seenChanges = 0;
+    bool m_dirty = true;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,93 @@
+#include "explore/ExploreModule.h"
+
+#include <memory>
+
+#include "data/SceneController.h"
+#include "data/json/JsonObjectCollection.h"
+#include "data/json/JsonRead.h"
+#include "engine/Time.h"
+#include "explore/PlaySceneAnswers.h"
+#include "explore/PlaySceneHost.h"
+#include "explore/PlayScene_WebRequest.h"
+#include "model/CharacterManager.h"
+#include "model/PlayerManager.h"
+#include "shell/AdManager.h"
+#include "shell/AnswerRoutes.h"
+#include "shell/DialogActions.h"
+#include "shell/UI_OkCancel.h"
+
+namespace {
+
+using State = UI_OkCancel::State;
+
+// An action on the run's driver, when the run is the scene.
+DialogActions::Action OnRun(void (*act)(PlaySceneHost&)) {
+    return [act](const DialogActions::Data&) {
+        if (PlaySceneHost* run = SceneController::Find<PlaySceneHost>()) act(*run);
+    };
+}
+
+using Play = PlaySceneAnswers;
+using Request = AnswerRoutes::Request;
+
+bool IsDropout(const Request& r) { return TovikJson::JsonRead::MapOf(AnswerRoutes::Ret(r)).Contains("isDropout"); }
+
+void RegisterConfirmations() {
+    DialogActions::Register(State::Revival, {.ok = OnRun([](PlaySceneHost& run) {
+                                                 PlayScene_WebRequest::ExploreResurrection(run.ExplorerSerial(),
+                                                                                           run.NowStageId());
+                                             })});
+    // The run ends without revival: home at once, or through an interstitial ad when one is ready
+    // and no skip applies. Cancel goes back to the game-over handling.
+    DialogActions::Register(State::Dead, {.ok = OnRun([](PlaySceneHost& run) {
+                                              run.ClearRunGains();
+                                              const PlayerManager& player = PlayerManager::GetInst();
+                                              AdManager* ads = AdManager::Instance();
+                                              if (player.m_isSkipAdFoward || !ads->isReadyInterstitial() ||
+                                                  player.m_skipAdCount != 0) {
+                                                  run.GoToLobbyScene();
+                                                  return;
+                                              }
+                                              ads->PlayAd(AdManager::State::Interstitial,
+                                                          std::make_shared<TovikJson::JsonObjectCollection>(
+                                                              platform::JsonText("dead")));
+                                          }),
+                                          .cancel = OnRun([](PlaySceneHost& run) { run.GameOver(0); })});
+    // The ad box touched in a run stopped time and the explorer; Cancel lets both go on.
+    DialogActions::Register(State::AdBox, {.ok = [](const auto&) { AdManager::Instance()->PlayAd(AdManager::State::AdBox); },
+                                           .cancel = [](const auto&) {
+                                               engine::Time::SetTimeScale(1);
+                                               if (PlaySceneHost* run = SceneController::Find<PlaySceneHost>())
+                                                   run->RestoreExplorerSpeed();
+                                           }});
+}
+
+void RegisterAnswers() {
+    // A dropped run's answer carries nothing to parse.
+    AnswerRoutes::Add(
+        "explore/exit",
+        [](Request& r) {
+            if (!IsDropout(r)) CharacterManager::GetInst().ParseExploreExit(AnswerRoutes::Ret(r), r.m_dData);
+        },
+        AnswerRoutes::OnScene<Play>([](Play& play, Request& r) { play.ExploreExitComplete(IsDropout(r)); }),
+        AnswerRoutes::OnSceneFail(&Play::ExploreExitFail));
+    AnswerRoutes::Add("explore/resurrection", nullptr, AnswerRoutes::OnScene(&Play::ExploreResurrectionComplete),
+                      AnswerRoutes::OnSceneFail(&Play::ExploreResurrectionFail));
+    // The run's handlers of paths the lobby registered first: tried when the lobby's are absent.
+    AnswerRoutes::Add("lobby/buyMarketSale", nullptr, AnswerRoutes::OnScene<Play>([](Play& play, Request& r) {
+                          play.MarketBuyComplete(TovikJson::JsonRead::Int(r.m_dData, "id").value_or(0),
+                                                 r.m_dData.Contains("inAppPaidObj"));
+                      }),
+                      AnswerRoutes::OnSceneFail<Play>([](Play& play, Request& r, std::int32_t failType) {
+                          play.MarketBuyFail(failType, r.m_dData);
+                      }));
+    AnswerRoutes::Add("user/updateTutorialProcType", nullptr, AnswerRoutes::OnScene(&Play::ClearTutorialComplete),
+                      AnswerRoutes::OnSceneFail(&Play::ClearTutorialFail));
+}
+
+}  // namespace
+
+void ExploreModule::Register() {
+    RegisterConfirmations();
+    RegisterAnswers();
+}

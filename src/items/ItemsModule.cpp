@@ -1,0 +1,156 @@
+#include "items/ItemsModule.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/SceneController.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "items/LobbyItemPanels.h"
+#include "items/MarketBuyer.h"
+#include "items/MarketOpener.h"
+#include "lobby/LobbyScene_WebRequest.h"
+#include "lobby/LobbySelection.h"
+#include "model/MarketManager.h"
+#include "shell/DialogActions.h"
+#include "shell/DialogParts.h"
+#include "shell/UI_OkCancel.h"
+
+namespace {
+
+using State = UI_OkCancel::State;
+using Data = DialogActions::Data;
+using Panel = LobbyItemPanels::Panel;
+using Tap = MarketOpener::PanelTap;
+using MarketState = MarketOpener::PanelState;
+using Request = LobbyScene_WebRequest;
+using Scene = SceneDialogHost::Scene;
+
+// An action on the lobby's panels, when the lobby is the scene.
+DialogActions::Action OnPanels(void (*act)(LobbyItemPanels&)) {
+    return [act](const Data&) {
+        if (LobbyItemPanels* lobby = SceneController::Find<LobbyItemPanels>()) act(*lobby);
+    };
+}
+
+// The panel that could not show a locked item gives way to the inventory.
+void GoToInventory(LobbyItemPanels& lobby, Panel panel, LobbyItemPanels::InventoryState state) {
+    lobby.Hide(panel);
+    lobby.OpenItemListPanel(true, LobbyItemPanels::InventoryType::Normal, state);
+}
+
+void BundleOk(LobbyItemPanels& lobby) {
+    if (lobby.IsOpen(Panel::Inventory)) {
+        lobby.InventoryBundleOk();
+    } else if (lobby.IsOpen(Panel::ExploreReturn)) {
+        lobby.ExploreReturnBundleOk();
+    }
+}
+
+// The shop tab of a "TapType"; the run's shop knows only the gold and ruby tabs of these.
+std::optional<Tap> TapOf(const std::string& type, bool inRun) {
+    if (type == "Gold") return Tap::Gold;
+    if (type == "Ruby") return Tap::Ruby;
+    if (inRun) return std::nullopt;
+    if (type == "ArmorKit") return Tap::ArmorKit;
+    if (type == "RobotKit") return Tap::RobotKit;
+    return std::nullopt;
+}
+
+// The lobby panel that asked for what the player lacks ("State") hides behind the shop; some
+// give the shop a way back to them.
+struct Asker {
+    const char* state;
+    Panel panel;
+    MarketState marketState;
+};
+constexpr Asker kAskers[] = {
+    {"MapSelect", Panel::MapSelect, MarketState::None},
+    {"UnlockRoom", Panel::UnlockRoom, MarketState::None},
+    {"UpgradeRoom", Panel::Room, MarketState::None},
+    {"RpCureInfo", Panel::CitizenInfo, MarketState::CitizenInfo},
+    {"RpCureList", Panel::CitizenList, MarketState::CitizenList},
+    {"ProductItem", Panel::ItemRecipeList, MarketState::None},
+    {"WorkShop", Panel::Workshop, MarketState::WorkShop},
+};
+
+void GoMarket(const Data& data) {
+    MarketOpener* market = SceneController::Find<MarketOpener>();
+    if (!market) return;
+    const std::optional<std::string> tapType = DialogActions::Text(data, "TapType");
+    if (DialogParts::CurrentSceneIs(Scene::Play)) {
+        market->OpenMarketPanel(tapType ? TapOf(*tapType, true).value_or(Tap::Default) : Tap::Default, MarketState::None);
+        return;
+    }
+    if (!DialogParts::CurrentSceneIs(Scene::Lobby)) return;
+    Tap tap = Tap::Default;
+    MarketState state = MarketState::None;
+    if (data) {
+        LobbyItemPanels* lobby = SceneController::Find<LobbyItemPanels>();
+        if (lobby) lobby->Hide(Panel::BlackBG);
+        if (const std::optional<std::string> asker = DialogActions::Text(data, "State")) {
+            for (const Asker& a : kAskers) {
+                if (*asker != a.state) continue;
+                if (lobby) lobby->Hide(a.panel);
+                if (a.marketState != MarketState::None) state = a.marketState;
+            }
+        }
+        if (tapType) tap = TapOf(*tapType, false).value_or(tap);
+    }
+    market->OpenMarketPanel(tap, state);
+}
+
+// The open shop buys the sale of the data's "id".
+void BuyConfirmed(const Data& data) {
+    const std::optional<std::int32_t> id = DialogActions::Int32(data, "id");
+    const MarketManager::MarketSaleData* sale = id ? MarketManager::GetInst().GetMarketSaleData(*id) : nullptr;
+    if (!sale) {
+        engine::Log::Warning("MarketProductConfirm: the dialog names no sale of the shop table");
+        return;
+    }
+    const engine::GameObject* shop = engine::GameObject::Find(MarketBuyer::kObjectName);
+    if (MarketBuyer* buyer = shop ? shop->GetComponent<MarketBuyer>() : nullptr) buyer->BuyProduct(*sale);
+}
+
+}  // namespace
+
+void ItemsModule::Register() {
+    DialogActions::Register(State::EquipItem, {.ok = [](const Data&) {
+                                const LobbySelection* lobby = SceneController::Find<LobbySelection>();
+                                const auto citizen = lobby ? lobby->SelectCharacter() : nullptr;
+                                const auto item = lobby ? lobby->SelectItem() : nullptr;
+                                if (!citizen || !item) return;
+                                if (!item->tableData) {
+                                    engine::Log::Warning("EquipItem: item " + std::to_string(item->m_iId) +
+                                                         " is not in the item table");
+                                    return;
+                                }
+                                Request::EquipItem(citizen->m_iId, item->tableData->m_iType, item->m_iSrl, false);
+                            }});
+    DialogActions::Register(State::ClearItem, {.ok = [](const Data&) {
+                                const LobbySelection* lobby = SceneController::Find<LobbySelection>();
+                                const LobbyItemPanels* panels = SceneController::Find<LobbyItemPanels>();
+                                const auto citizen = lobby ? lobby->SelectCharacter() : nullptr;
+                                if (citizen && panels) Request::EquipItem(citizen->m_iId, panels->EquipItemType(), 0, true);
+                            }});
+    DialogActions::Register(State::GoMarket, {.ok = GoMarket});
+    DialogActions::Register(State::MarketProductConfirm, {.ok = BuyConfirmed});
+    DialogActions::Register(State::DecomposeItem, {.ok = [](const Data& data) {
+                                if (const std::optional<std::int64_t> id = DialogActions::Int64(data, "id")) {
+                                    Request::DecomposeItem(*id);
+                                } else {
+                                    engine::Log::Warning("DecomposeItem: the dialog holds no item serial");
+                                }
+                            }});
+    DialogActions::Register(State::InventoryUp, {.ok = [](const Data&) { Request::InventoryLevelUp(); }});
+    for (const State state : {State::RareSell, State::RareFuel}) DialogActions::Register(state, {.ok = OnPanels(BundleOk)});
+    DialogActions::Register(State::RecipeGoInven, {.ok = OnPanels([](LobbyItemPanels& lobby) {
+                                                       GoToInventory(lobby, Panel::ItemRecipeList,
+                                                                     LobbyItemPanels::InventoryState::Recipe);
+                                                   })});
+    DialogActions::Register(State::WorkShopGoInven, {.ok = OnPanels([](LobbyItemPanels& lobby) {
+                                                         GoToInventory(lobby, Panel::Workshop,
+                                                                       LobbyItemPanels::InventoryState::Workshop);
+                                                     })});
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The lobby driver's dialogs as the lobby's confirmations use them: found on "SceneController"
+// when the lobby is the scene, else nothing happens.
+#include <string_view>
+
+#include "shell/SceneDialogHost.h"
+
+class LobbyDialogs {
+public:
+    // The lobby's driver, or null.
+    static SceneDialogHost* Driver();
+    // A message: the localised text of the key in the OK dialog, state Normal, no caution.
+    static void Message(std::string_view key);
+    static void OpenLoadingPanel();  // with an empty text
+    static void CloseLoadingPanel();
+};

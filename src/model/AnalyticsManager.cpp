@@ -1,0 +1,33 @@
+#include "model/AnalyticsManager.h"
+
+#include "model/TapJoyManager.h"
+
+void AnalyticsManager::FirstTimeExperience(const std::string& name) { TapJoyManager::Instance()->TrackFirstEvent(name); }
+
+void AnalyticsManager::Retention(const std::string& name, const std::string& parameter) {
+    TapJoyManager::Instance()->TrackEvent(name, parameter);
+}
+
+void AnalyticsManager::RetentionAdsVideoReward(const std::string& type) { Retention("Ads_RewardVideo", "Type_" + type); }
+
+void AnalyticsManager::RetentionCitizenLevelUp(const std::string& type, int level) {
+    Retention("CitizenLevelUp", "Type_" + type + ",Level_" + std::to_string(level));
+}
+
+void AnalyticsManager::RetentionCitizenGet(const std::string& type, int rareType) {
+    Retention("CitizenGet", "Type_" + type + ",RareType" + std::to_string(rareType));
+}
+
+void AnalyticsManager::RetentionCitizenRemove(const std::string& level, const std::string& grade) {
+    Retention("BanishCitizen", "Level_" + level + ",Grade_" + grade);
+}
+
+void AnalyticsManager::RetentionRubySpend(const std::string& type) { Retention("SpendCube", "Type_" + type); }
+
+void AnalyticsManager::RetentionAutoExploreGiveUp(int themaId) {
+    Retention("AutoExploreGiveUp", "ThemaId" + std::to_string(themaId));
+}
+
+void AnalyticsManager::RetentionCollectionEventShowAD(const std::string& eventSrl) {
+    Retention("CollectionEventShowAD", eventSrl);
+}

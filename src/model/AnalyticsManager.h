@@ -1,0 +1,37 @@
+#pragma once
+// Game events as analytics events of the event-tracking service (through TapJoyManager): first-time
+// events, sent once per installation, and retention events with one text parameter, whose names and
+// parameter formats are fixed here.
+#include <string>
+
+#include "data/SingleInstance.h"
+
+class AnalyticsManager : public SingleInstance<AnalyticsManager> {
+public:
+    // Not dropped at login.
+    static constexpr GameState::Life kLife = GameState::Life::Run;
+
+    // Sends the event once per installation.
+    void FirstTimeExperience(const std::string& name);
+    // Sends the event with the parameter (an empty parameter sends the bare name).
+    void Retention(const std::string& name, const std::string& parameter);
+
+    // "Ads_RewardVideo": "Type_" + type.
+    void RetentionAdsVideoReward(const std::string& type);
+    // "CitizenLevelUp": "Type_" + type + ",Level_" + level.
+    void RetentionCitizenLevelUp(const std::string& type, int level);
+    // "CitizenGet": "Type_" + type + ",RareType" + rarity.
+    void RetentionCitizenGet(const std::string& type, int rareType);
+    // "BanishCitizen": "Level_" + level + ",Grade_" + grade.
+    void RetentionCitizenRemove(const std::string& level, const std::string& grade);
+    // "SpendCube": "Type_" + what the ruby paid for.
+    void RetentionRubySpend(const std::string& type);
+    // "AutoExploreGiveUp": "ThemaId" + the theme id.
+    void RetentionAutoExploreGiveUp(int themaId);
+    // "CollectionEventShowAD": the event serial as given.
+    void RetentionCollectionEventShowAD(const std::string& eventSrl);
+
+private:
+    friend class SingleInstance<AnalyticsManager>;
+    AnalyticsManager() = default;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The occupation stages of invasion battles. Not dropped at login: every table load empties and
+// refills the list.
+#include <cstdint>
+#include <vector>
+
+#include "data/IntGrid.h"
+#include "data/SingleInstance.h"
+
+class InvasionManager : public SingleInstance<InvasionManager> {
+public:
+    // Not dropped at login.
+    static constexpr GameState::Life kLife = GameState::Life::Run;
+
+    // One occupation area ("occupations").
+    struct OccupationData {
+        std::int32_t m_iId = 0;
+        std::int32_t m_iGold = 0;
+        std::int32_t m_iFuel = 0;
+        std::int32_t m_iTotalDp = 0;
+        std::int32_t m_iAp = 0;
+        std::int32_t m_iUnitCount = 0;
+        std::int32_t m_iAvoidRate = 0;
+        std::int32_t m_iCriticalRate = 0;
+        std::vector<std::int32_t> m_aDefaultGenIds;
+        std::vector<std::int32_t> m_aMaskIds;
+        std::vector<std::int32_t> m_aSuitIds;
+        IntGrid m_aRewards;  // [reward type, reference id, amount]
+        bool m_isUniq = false;
+        std::int32_t m_iBackGroundId = 0;
+        bool m_isClear = false;  // live: the area has been taken
+    };
+
+    // The occupation of that id, or null.
+    OccupationData* GetOccupationData(std::int32_t id);
+
+    std::vector<OccupationData> m_lOccupationDataList;
+
+private:
+    friend class SingleInstance<InvasionManager>;
+    InvasionManager() = default;
+};

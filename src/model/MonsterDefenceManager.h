@@ -1,0 +1,35 @@
+#pragma once
+// The monster-defence mode's tables (its monsters and its stages): the service object on the kept object "MonsterDefenceManager", made with empty lists on first use
+// and kept for the whole run, logins included; every table load empties and refills both tables.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/KeptInstance.h"
+
+class MonsterDefenceManager : public KeptInstance<MonsterDefenceManager> {
+public:
+    static constexpr std::string_view kObjectName = "MonsterDefenceManager";
+
+    // One monster ("monsterdefence_monster").
+    struct MonsterDefenceMonsterData {
+        std::int32_t id = 0;
+        std::string showName;
+        std::string resName;
+        std::int32_t hp = 0;
+        std::int32_t speed = 0;
+        std::int32_t avoid = 0;
+    };
+
+    // One stage ("monsterdefence_stage").
+    struct MonsterDefenceStageData {
+        std::int32_t id = 0;
+        std::string name;
+        std::vector<std::int32_t> monsters;  // ids of li_Monster
+        std::int32_t clearPackageId = 0;     // a reward package
+    };
+
+    std::vector<MonsterDefenceStageData> li_Stage;
+    std::vector<MonsterDefenceMonsterData> li_Monster;
+};

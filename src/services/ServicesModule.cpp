@@ -1,0 +1,30 @@
+#include "services/ServicesModule.h"
+
+#include "engine/Log.h"
+#include "lobby/LobbyScene_WebRequest.h"
+#include "model/InfinityShelterManager.h"
+#include "model/MissionManager.h"
+#include "shell/DialogActions.h"
+#include "shell/UI_OkCancel.h"
+
+void ServicesModule::Register() {
+    using State = UI_OkCancel::State;
+    // The account goes: first the tower's records kept on this device.
+    DialogActions::Register(State::DropOut, {.ok = [](const auto&) {
+                                InfinityShelterManager::Instance()->ClearData();
+                                LobbyScene_WebRequest::DropOut();
+                            }});
+    // The selected mission makes way for the one the mission manager picks, free once a day.
+    DialogActions::Register(State::MissionChange, {.ok = [](const auto&) {
+                                const MissionManager& missions = MissionManager::GetInst();
+                                const auto closing = missions.m_pSelectMissionData;
+                                const auto opening = closing ? missions.PickNextMission(closing->m_iId) : nullptr;
+                                if (!opening) {
+                                    engine::Log::Warning(closing ? "MissionChange: no mission to take the selected one's place"
+                                                                 : "MissionChange: no mission is selected");
+                                    return;
+                                }
+                                LobbyScene_WebRequest::MissionChange(closing->m_iId, opening->m_iId,
+                                                                     missions.IsFreeChangeMission());
+                            }});
+}

@@ -1,0 +1,8 @@
+#pragma once
+// What the side panels register at start: the actions of their confirmations (deleting the account
+// from the settings panel; changing a mission from the mission panel, where the mission manager
+// picks the mission that takes its place).
+class ServicesModule {
+public:
+    static void Register();
+};

@@ -1,0 +1,34 @@
+#include "shell/UI_Langauge.h"
+
+#include "data/LanguageManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/UiLabel.h"
+#include "engine/UiTemplates.h"
+#include "shell/UI_Langauge_TextMesh.h"
+
+namespace {
+
+template <class T>
+void RegisterType(std::string_view name) {
+    engine::UiTemplates::Register(name, [](engine::GameObject& object, const engine::UiTemplateFields& fields) {
+        object.AddComponent<T>()->m_strLanguageKey = fields.String("key");
+    });
+}
+
+}  // namespace
+
+void UI_Langauge::RegisterTemplateTypes() {
+    RegisterType<UI_Langauge>("UI_Langauge");
+    RegisterType<UI_Langauge_TextMesh>("UI_Langauge_TextMesh");
+}
+
+void UI_Langauge::Start() {
+    if (m_strLanguageKey.empty()) return;
+    const LanguageManager& store = LanguageManager::GetInst();
+    if (!store.m_dKorean.contains(m_strLanguageKey)) {
+        engine::Log::Warning("없는 언어 파일 : " + m_strLanguageKey + "  오브젝트 : " + Owner()->Name() + " ");
+        return;
+    }
+    if (engine::UiLabel* label = GetComponent<engine::UiLabel>()) label->SetText(store.GetText(m_strLanguageKey));
+}

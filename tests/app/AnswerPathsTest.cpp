@@ -1,0 +1,316 @@
+// Every path of the protocol, with the modules' registrations over the stand-in server: each
+// answer reaches the handler of the scene that sent it (the first present of a path's scenes), a
+// failure reaches its fail handler, and a handler whose scene is gone is skipped after the parser
+// has still run.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/GlobalManager.h"
+#include "engine/EngineFixture.h"
+#include "engine/GameObject.h"
+#include "engine/Settings.h"
+#include "model/CollectionEventManager.h"
+#include "model/InventoryManager.h"
+#include "model/PlayerManager.h"
+#include "model/PvPManager.h"
+#include "platform/JsonReader.h"
+#include "shell/AnswerRoutes.h"
+#include "shell/WebServer.h"
+#include "stubserver/StubGameServer.h"
+#include "support/AnswerGate.h"
+#include "support/FramesUntil.h"
+#include "support/GameReset.h"
+#include "support/RecordingScenes.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace recording;
+
+constexpr const char* kBody = R"({"id":7})";
+
+class AnswerPathsTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Settings::Open(m_dir / "settings.json");
+        ResetGame();
+        GlobalManager::GetInst().m_dGlobalMap.emplace("LIMITED_GOLD", "6000");
+        ASSERT_TRUE(m_server.Start());
+        web = WebServer::Instance();
+        web->SetServerDomain(m_server.BaseUrl());
+        scene = engine::GameObject::Create("SceneController");
+    }
+    void TearDown() override {
+        for (const auto& gate : m_gates) gate->Open();
+        m_server.Stop();
+        EngineFixture::TearDown();
+        GameState::Reset();
+    }
+    template <class T>
+    void Add(engine::GameObject* object = nullptr) {
+        (object ? object : scene)->AddComponent<T>(&calls);
+    }
+    // Every scene's answers on "SceneController", and the PvP controller.
+    void AllScenes() {
+        Add<RecordingLogin>();
+        Add<RecordingLobby>();
+        Add<RecordingPlay>();
+        Add<RecordingInvasion>();
+        Add<RecordingPvP>(engine::GameObject::Create(std::string(PvPControlAnswers::kObjectName)));
+    }
+
+    // Sends the path with the body, answered with the text; the handler calls it made.
+    std::vector<std::string> Send(const std::string& path, const std::string& answer, const std::string& body = kBody) {
+        calls.clear();
+        m_server.Answer("play/" + path, answer);
+        web->StartWebRequest(path, platform::JsonReader::Read(body)->AsMap(), false, WebServer::Type::Play);
+        EXPECT_TRUE(FramesUntil([&] { return !web->GetIsRequesting(); })) << path;
+        return calls;
+    }
+    std::vector<std::string> Succeed(const std::string& path, const std::string& body = kBody) {
+        return Send(path, R"({"ret":{}})", body);
+    }
+    std::vector<std::string> Fail(const std::string& path, const std::string& body = kBody) {
+        return Send(path, R"({"err":{"type":5}})", body);
+    }
+    // Sends the path and holds its answer until the returned gate opens.
+    std::shared_ptr<AnswerGate> Hold(const std::string& path, const std::string& answer) {
+        auto gate = m_gates.emplace_back(std::make_shared<AnswerGate>());
+        m_server.AnswerWith("play/" + path, [gate, answer](const stubserver::RecordedRequest&) {
+            gate->Wait();
+            return answer;
+        });
+        web->StartWebRequest(path, platform::JsonMap(), false, WebServer::Type::Play);
+        EXPECT_TRUE(FramesUntil([&] { return gate->Arrived(); }));
+        return gate;
+    }
+
+    TempFolder m_dir;
+    stubserver::StubGameServer m_server;
+    std::vector<std::shared_ptr<AnswerGate>> m_gates;
+    WebServer* web = nullptr;
+    engine::GameObject* scene = nullptr;
+    std::vector<std::string> calls;
+};
+
+using Calls = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(AnswerPathsTest, EveryPathReachesItsScenesHandlerAndItsFailHandler) {
+    const struct {
+        const char* path;
+        const char* success;  // "" when nothing is called
+        const char* fail;
+        const char* body = kBody;
+    } paths[] = {
+        {"autoExplore/check", R"(Lobby.AutoExploreUpdateComplete {} {"id":7})", "Lobby.AutoExploreUpdateFail 5"},
+        {"autoExplore/end", R"(Lobby.AutoExploreReturnEndComplete {"id":7})", "Lobby.AutoExploreReturnEndFail 5"},
+        {"autoExplore/fastReturn", R"(Lobby.AutoExploreFastReturnEndComplete {"id":7})",
+         "Lobby.AutoExploreFastReturnEndFail 5"},
+        {"autoExplore/giveup", R"(Lobby.AutoExploreGiveUpComplete {"id":7})", "Lobby.AutoExploreGiveUpFail 5"},
+        {"autoExplore/reExplore", "Lobby.AutoExploreReExploreComplete", "Lobby.AutoExploreReExploreFail 5"},
+        {"autoExplore/resurrection", "Lobby.AutoExploreRevivalComplete", "Lobby.AutoExploreRevivalFail 5"},
+        {"autoExplore/return", "Lobby.AutoExploreReturnStartComplete", "Lobby.AutoExploreReturnStartFail 5"},
+        {"autoExplore/start", R"(Lobby.AutoExploreStartComplete {"id":7})", "Lobby.AutoExploreStartFail 5"},
+        {"character/convertInside", R"(Lobby.CitizenConvertInsideComplete {"id":7})",
+         "Lobby.CitizenConvertInsideFail 5"},
+        {"character/cureAllRp", R"(Lobby.AllCitizenRpCureComplete {"id":7})", "Lobby.AllCitizenRpCureFail 5"},
+        {"character/cureRp", R"(Lobby.RpCureComplete {"id":7})", "Lobby.RpCureFail 5"},
+        {"character/desireIncrs", "", ""},
+        {"character/desireReset", "Lobby.DesireClearComplete", "Lobby.DesireClearFail 5"},
+        {"character/desireSets", "", ""},
+        {"character/equipItem", "Lobby.EquipItemComplete", "Lobby.EquipItemFail 5"},
+        {"character/lvUpByGold", R"(Lobby.GoldLevelUpComplete {"id":7})", "Lobby.GoldLevelUpFail 5"},
+        {"character/remove", R"(Lobby.RemoveWaitCitizenListComplete {"type":2})", "Lobby.RemoveCharacterFail 5",
+         R"({"type":2})"},
+        {"character/reportExplore", R"(Lobby.ExploreReturnComplete {"id":7})", "Lobby.ExploreReturnFail 5"},
+        {"character/skinChange", "Lobby.ChangeCharacterCustomizeSuccess", "Lobby.ChangeCharacterCustomizeFail 5"},
+        {"character/updateName", "Lobby.ChangeCharacterNameComplete", "Lobby.ChangeCharacterNameFail 5"},
+        {"event/promoDhOpenWithTovik", "Lobby.PromoWithTovikComplete", "Lobby.PromoWithTovikFail 5"},
+        {"explore/exit", "Play.ExploreExitComplete false", "Play.ExploreExitFail 5"},
+        {"explore/resurrection", "Play.ExploreResurrectionComplete", "Play.ExploreResurrectionFail 5"},
+        {"explore/start", "Lobby.ExploreStartComplete", "Lobby.ExploreStartFail 5"},
+        {"explore/unlockMap", R"(Lobby.UnlockMapComplete {"id":7})", "Lobby.UnlockMapFail 5"},
+        {"getClientSync", "Login.GetAssetBundleVerComplete", "Login.GetAssetBundleVerFail 5"},
+        {"infinityExplore/getHighFloorPlayer", R"(Lobby.GetInfinityShelterClearCharacterInfoSuccess {"id":7})",
+         "Lobby.GetInfinityShelterClearCharacterInfoFail 5"},
+        {"infinityExplore/getInfinityRank", "Lobby.GetInfinityShelterInfoSuccess",
+         "Lobby.GetInfinityShelterInfoFail 5"},
+        {"item/decompose", "Lobby.DecomposeItemComplete", "Lobby.DecomposeItemFail 5"},
+        {"item/sells", "Lobby.InventorySellsItemComplete [[101,1]]", "Lobby.SellItemsFail 5", R"({"items":[[101,1]]})"},
+        {"lobby/buyMarketSale", R"(Lobby.MarketBuyComplete {"id":7})", R"(Lobby.MarketBuyFail 5 {"id":7})"},
+        {"lobby/createFuels", "Lobby.FuelItemsComplete", "Lobby.FuelItemsFail 5"},
+        {"lobby/levelupItem", "Lobby.LevelUpItemComplete", ""},
+        {"lobby/rePayment", R"(Lobby.RemainInAppProductGetComplete {"id":7})", "Lobby.RemainInAppProductGetFail 5"},
+        {"lobby/refreshRandomAdTs", "Lobby.LobbyRandomAdReNewComplete", "Lobby.LobbyRandomAdReNewFail 5"},
+        {"lobby/rewardAd", "Lobby.RewardAdExploreEndComplete 3", "Lobby.RewardAdFail 5", R"({"adType":3})"},
+        {"lobby/rewardAdCollection", "Lobby.GetAdItemSuccess", "Lobby.GetADItemFail 5"},
+        {"lobby/rewardAdPick", "Lobby.AdRewardPrepareBuffComplete", "Lobby.AdRewardPrepareBuffFail 5"},
+        {"lobby/rewardBanish", "Lobby.BanishPointGachaComplete", "Lobby.BanishPointGachaFail 5"},
+        {"lobby/rewardChallenge", "Lobby.ChallengeRewardGetComplete", "Lobby.ChallengeRewardGetFail 5"},
+        {"lobby/rewardCharacter", "Lobby.GetCharacterRewardSuccess", "Lobby.GetCharacterRewardFail 5"},
+        {"lobby/rewardCollection", R"(Lobby.GetCollectionRewardSuccess {"id":7})", "Lobby.GetCollectionRewardFail 5"},
+        {"lobby/rewardRandomEvent", "Lobby.RandomEventComplete", "Lobby.RandomEventFail 5"},
+        {"lobby/rewardSetCharacter", "Lobby.GetSetCharacterRewardSuccess", "Lobby.GetSetCharacterRewardFail 5"},
+        {"lobby/rewardTutorial", R"(Lobby.GetGuideMissionRewardComplete {"id":7})",
+         "Lobby.GetGuideMissionRewardFail 5"},
+        {"lobby/skipAd", "", ""},  // the ad service's, whatever the scene (AdManagerTest)
+        {"lobby/upgradeInventory", "Lobby.InventoryLevelUpComlete", "Lobby.InventoryLevelUpFail 5"},
+        {"lobby/upgradeItem", "Lobby.GradeUpItemComplete", ""},
+        {"login", "Login.LoginComplete", "Login.LoginFail 5"},
+        {"mission/change", "Lobby.MissionChangeComplete", "Lobby.MissionChangeFail 5"},
+        {"mission/progress", "", ""},
+        {"mission/updates", R"(Lobby.MissionCompleteComplete {"id":7})", "Lobby.MissionCompleteFail 5"},
+        {"monsterDefence/exit", "Lobby.MonsterDefenceExitSuccess", "Lobby.MonsterDefenceExitFail 5"},
+        {"monsterDefence/start", "Lobby.MonsterDefenceStartSuccess", "Lobby.MonsterDefenceStartFail 5"},
+        {"occupation/captureEnd", "Invasion.InvasionEndComplete", "Invasion.InvasionEndFail 5"},
+        {"occupation/captureStart", R"(Lobby.InvasionStartComplete {"id":7})", "Lobby.InvasionStartFail 5"},
+        {"post/gets", "Lobby.StorageGetComplete", "Lobby.StorageGetFail 5"},
+        {"post/removes", "Lobby.StorageDeleteComplete", "Lobby.StorageDeleteFail 5"},
+        {"post/reward", R"(Lobby.StorageRewardComplete {"id":7})", "Lobby.StorageRewardFail 5"},
+        {"pvp/battleEnd", "PvP.PvPBattleEndComplete false", ""},
+        {"pvp/battleStart", "PvP.PvPAttackComplete", ""},
+        {"pvp/getWeeklyRank", "Lobby.GetPvPRankComplete", "Lobby.GetPvPRankFail 5"},
+        {"pvp/match", "PvP.PvPMatchingComplete", "PvP.PvPMatchingFail 5"},
+        {"regist", "Login.RegistComplete", "Login.RegistFail 5"},
+        {"shelterFloor/entry", "Lobby.RoomSlotEntryComplete true", "Lobby.RoomSlotEntryFail 5",
+         R"({"isSelectSlot":true})"},
+        {"shelterFloor/exit", "Lobby.RoomSlotExitComplete true", "Lobby.RoomSlotExitFail 5", R"({"isDirect":true})"},
+        {"shelterFloor/procCure", "Lobby.CureMutationComplete false", "Lobby.CureMutationFail 5",
+         R"({"isDirect":false})"},
+        {"shelterFloor/procCureOkAndExit", "Lobby.ChangeMutationComplete true", "Lobby.ChangeMutationFail 5",
+         R"({"isDirect":"True"})"},
+        {"shelterFloor/procExpUp", R"(Lobby.UpdateExpComplete {"id":7})", "Lobby.UpdateExpFail 5"},
+        {"shelterFloor/procExpUpAll", "Lobby.UpdateExpAllComplete", "Lobby.UpdateExpAllFail 5"},
+        {"shelterFloor/procFactoryCreateItem", "Lobby.ProductItemComplete 12", "Lobby.ProductItemFail 5",
+         R"({"itemRecipeId":12})"},
+        {"shelterFloor/procFactorySetItemRecipe", "Lobby.ProductItemStartComplete", "Lobby.ProductItemStartFail 5"},
+        {"shelterFloor/procProduction", "Lobby.CreateGoldComplete", "Lobby.CreateGoldFail 5"},
+        {"shelterFloor/repairGateHp", "Lobby.RepairGateHpComplete", ""},
+        {"shelterFloor/unlock", R"(Lobby.UnlockFloorComplete {"id":7})", "Lobby.UnlockFloorFail 5"},
+        {"shelterFloor/upgrade", R"(Lobby.UpgradeFloorComplete {"id":7})", "Lobby.UpgradeFloorFail 5"},
+        {"user/changeAccount", "Lobby.MappingLoginComplete", "Lobby.MappingLoginFail 5"},
+        {"user/dropout", "Lobby.DropOutComplete", "Lobby.DropOutFail 5"},
+        {"user/findAccount", R"(Lobby.MappingGetComplete {} {"id":7})", "Lobby.MappingGetFail 5"},
+        {"user/getNameByChannel", "Lobby.GetUserComplete", "Lobby.GetUserFail 5"},
+        {"user/setIdPw", "Lobby.MappingRegistComplete", "Lobby.MappingRegistFail 5"},
+        {"user/updateChannel", "Lobby.UpdateChannelComplete", "Lobby.UpdateChannelFail 5"},
+        {"user/updateCountryCode", "Login.SetNationCodeComplete", "Login.SetNationCodeFail 5"},
+        {"user/updateTutorialProcType", "Lobby.ClearTutorialComplete true", "Lobby.ClearTutorialFail 5",
+         R"({"isOnGoing":true})"},
+    };
+    AllScenes();
+    std::set<std::string> routed;
+    for (const auto& p : paths) {
+        SCOPED_TRACE(p.path);
+        const Calls none;
+        EXPECT_EQ(Succeed(p.path, p.body), *p.success ? Calls{p.success} : none);
+        EXPECT_EQ(Fail(p.path, p.body), *p.fail ? Calls{p.fail} : none);
+        routed.insert(p.path);
+    }
+    for (const std::string& path : AnswerRoutes::Paths()) EXPECT_TRUE(routed.contains(path)) << path << " is routed";
+}
+
+TEST_F(AnswerPathsTest, BranchingPathsPickTheirHandlerFromTheBodyOrTheAnswer) {
+    AllScenes();
+    const char* removes[] = {
+        R"(Lobby.RemoveInsideCitizenListComplete {"type":1})", R"(Lobby.RemoveWaitCitizenListComplete {"type":2})",
+        R"(Lobby.RemoveWaitMutationListComplete {"type":3})",  "Lobby.RemoveRescueMutationComplete",
+        R"(Lobby.RemoveInsideCitizenInfoComplete {"type":5})", "Lobby.RemoveChangeCitizenInfoComplete"};
+    for (int type = 1; type <= 6; ++type)
+        EXPECT_EQ(Succeed("character/remove", R"({"type":)" + std::to_string(type) + "}"), Calls{removes[type - 1]});
+    EXPECT_EQ(Succeed("character/remove", R"({"type":7})"), Calls{}) << "another type calls nothing";
+
+    // Loot a citizen carries, or the inventory's: each leaves its own place.
+    InventoryManager::GetInst().AddItems(101, 3);
+    const auto citizen = std::make_shared<CharacterManager::CharacterOwn>();
+    citizen->m_iId = 9;
+    citizen->AddHaveItem(101, 2);
+    PlayerManager::GetInst().m_lCharacterList.push_back(citizen);
+    EXPECT_EQ(Succeed("item/sells", R"({"characterSrl":9,"items":[[101,2]]})"),
+              Calls{"Lobby.CharacterSellsItemComplete [[101,2]]"});
+    EXPECT_TRUE(citizen->m_lHaveItem.empty());
+    EXPECT_EQ(InventoryManager::GetInst().GetItem(101)->m_iCount, 3);
+    EXPECT_EQ(Succeed("item/sells", R"({"items":[[101,1]]})"), Calls{"Lobby.InventorySellsItemComplete [[101,1]]"});
+    EXPECT_EQ(InventoryManager::GetInst().GetItem(101)->m_iCount, 2);
+
+    // An answer without "ret": the parser reads an empty object, and the handler still runs.
+    EXPECT_EQ(Send("login", "{}"), Calls{"Login.LoginComplete"});
+
+    // A dropped run's answer reaches no parser.
+    PlayerManager::GetInst().m_isClear = true;
+    EXPECT_EQ(Send("explore/exit", R"({"ret":{"isDropout":1}})"), Calls{"Play.ExploreExitComplete true"});
+    EXPECT_TRUE(PlayerManager::GetInst().m_isClear);
+    EXPECT_EQ(Send("explore/exit", R"({"ret":{}})"), Calls{"Play.ExploreExitComplete false"});
+    EXPECT_FALSE(PlayerManager::GetInst().m_isClear);
+    PvPManager::GetInst().m_isWin = true;  // the live raid's outcome, which the answer keeps
+    EXPECT_EQ(Send("pvp/battleEnd", R"({"ret":{"deltaBP":12,"rewardGold":0,"takeItems":[]}})"),
+              Calls{"PvP.PvPBattleEndComplete true"});
+}
+
+TEST_F(AnswerPathsTest, APathsLaterScenesAnswerWhenTheFirstIsAbsentAndOtherScenesHearNothing) {
+    Add<RecordingPlay>();
+    EXPECT_EQ(Succeed("lobby/buyMarketSale", R"({"id":7,"inAppPaidObj":{}})"), Calls{"Play.MarketBuyComplete 7 true"});
+    EXPECT_EQ(Fail("lobby/buyMarketSale"), Calls{R"(Play.MarketBuyFail 5 {"id":7})"});
+    EXPECT_EQ(Succeed("user/updateTutorialProcType"), Calls{"Play.ClearTutorialComplete"});
+    EXPECT_EQ(Succeed("shelterFloor/upgrade"), Calls{}) << "a lobby path in the run";
+    EXPECT_EQ(Fail("login"), Calls{});
+
+    engine::GameObject::DestroyImmediate(scene);
+    scene = engine::GameObject::Create("SceneController");
+    Add<RecordingLobby>();
+    EXPECT_EQ(Succeed("user/updateCountryCode"), Calls{"Lobby.SetNationCodeComplete"});
+    EXPECT_EQ(Succeed("explore/exit"), Calls{});
+    EXPECT_EQ(Fail("occupation/captureEnd"), Calls{});
+
+    // The PvP controller answers only beside the lobby's request component.
+    Add<RecordingPvP>(engine::GameObject::Create(std::string(PvPControlAnswers::kObjectName)));
+    EXPECT_EQ(Succeed("pvp/match"), Calls{"PvP.PvPMatchingComplete"});
+    engine::GameObject::DestroyImmediate(scene);
+    EXPECT_EQ(Succeed("pvp/match"), Calls{});
+    EXPECT_EQ(Fail("pvp/match"), Calls{});
+}
+
+TEST_F(AnswerPathsTest, AnAnswerAfterASceneChangeStillReachesItsParserButNoHandler) {
+    Add<RecordingLobby>();
+    auto gate = Hold("user/getNameByChannel", R"({"ret":{"userName":"Kim"}})");
+    engine::GameObject::DestroyImmediate(scene);
+    scene = engine::GameObject::Create("SceneController");
+    Add<RecordingPlay>();
+    gate->Open();
+    ASSERT_TRUE(FramesUntil([&] { return !web->GetIsRequesting(); }));
+    EXPECT_EQ(PlayerManager::GetInst().m_strTempNickName, "Kim");
+    EXPECT_TRUE(calls.empty());
+
+    gate = Hold("user/updateChannel", R"({"err":{"type":5}})");
+    gate->Open();
+    ASSERT_TRUE(FramesUntil([&] { return !web->GetIsRequesting(); }));
+    EXPECT_TRUE(calls.empty()) << "no fail handler either";
+}
+
+TEST_F(AnswerPathsTest, ACollectionEventWhoseCycleChangedTakesBackItsItemAndCallsNoHandler) {
+    Add<RecordingLobby>();
+    Add<RecordingLobbyDriver>();
+    InventoryManager& inventory = InventoryManager::GetInst();
+    inventory.AddItems(106, 2);
+    EXPECT_EQ(Send("lobby/rewardCollection", R"({"ret":{"eventCycleChange":999}})"), Calls{});
+    EXPECT_EQ(inventory.GetItem(106)->m_iCount, 2) << "a serial not held: nothing taken, nothing shown";
+    EXPECT_EQ(Send("lobby/rewardCollection", R"({"ret":{"eventCycleChange":106}})"),
+              Calls({"Driver.RefershCollectionEventPanel", "Driver.OpenOkPanel ERROR_FREEITEM_TIMEOVER 0"}));
+    EXPECT_EQ(inventory.GetItem(106), nullptr);
+    // A claim: the event of the body's serial takes the answer's count.
+    CollectionEventManager::EventItem event;
+    event.srl = 4;
+    event.eventType = CollectionEventManager::kOneOffEvent;
+    CollectionEventManager::Instance().list_EventItem.push_back(event);
+    EXPECT_EQ(Send("lobby/rewardCollection", R"({"ret":{"rewards":[],"eventCounter":2,"eventCycle":0}})",
+                   R"({"eventSrl":4})"),
+              Calls{R"(Lobby.GetCollectionRewardSuccess {"eventSrl":4})"});
+    EXPECT_EQ(CollectionEventManager::Instance().FindEvent(4)->currentCount, 2);
+}

@@ -1,0 +1,270 @@
+// 2D physics: bodies stepped at the fixed step, trigger and contact reports, queries.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/CapsuleCollider2D.h"
+#include "engine/CircleCollider2D.h"
+#include "engine/Collision2D.h"
+#include "engine/GameObject.h"
+#include "engine/Physics2D.h"
+#include "engine/PhysicsListener.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+
+// Writes "<object> <event> <other object>" for every report it hears.
+class Recorder : public Cloneable<Recorder>, public PhysicsListener {
+public:
+    void OnTriggerEnter2D(Collider2D& other) override { Note("enter", other); }
+    void OnTriggerExit2D(Collider2D& other) override { Note("exit", other); }
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        Note("hit", *c.otherCollider);
+        lastNormal = c.contacts[0].normal;
+        contacts = c.contactCount;
+    }
+    void OnCollisionStay2D(const Collision2D& c) override {
+        Note("stay", *c.otherCollider);
+        lastNormal = c.contacts[0].normal;
+    }
+    Vector2 lastNormal;
+    int contacts = 0;
+
+private:
+    void Note(const char* what, Collider2D& other) {
+        if (g_log) g_log->push_back(Owner()->Name() + " " + what + " " + other.Owner()->Name());
+    }
+};
+
+class PhysicsTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        g_log = &events;
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        g_log = nullptr;
+    }
+
+    static GameObject* At(const char* name, Vector2 at) {
+        GameObject* o = GameObject::Create(name);
+        Transform::Of(o)->SetLocalPosition(at);
+        return o;
+    }
+    static BoxCollider2D* Box(GameObject* o, Vector2 size, bool trigger = false) {
+        auto* c = o->AddComponent<BoxCollider2D>();
+        c->SetSize(size);
+        c->SetTrigger(trigger);
+        return c;
+    }
+    // One fixed step per frame.
+    static void Steps(int n) { Frames(n, Time::kFixedDeltaTime); }
+    static std::vector<std::string> Names(const std::vector<Collider2D*>& found) {
+        std::vector<std::string> out;
+        for (const Collider2D* c : found) out.push_back(c->Owner()->Name());
+        return out;
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(PhysicsTest, BodyPassesTwoTriggersInOrder) {
+    GameObject* hero = At("Hero", {0, 0});
+    auto* body = hero->AddComponent<Rigidbody2D>();
+    hero->AddComponent<CircleCollider2D>()->SetRadius(0.2f);
+    hero->AddComponent<Recorder>();
+    Box(At("A", {1, 0}), {0.5f, 2}, true)->Owner()->AddComponent<Recorder>();
+    Box(At("B", {2, 0}), {0.5f, 2}, true)->Owner()->AddComponent<Recorder>();
+
+    for (int i = 0; i < 150; ++i) {
+        body->SetVelocity({2, 0});  // as game code does every step
+        Steps(1);
+    }
+    EXPECT_NEAR(Transform::Of(hero)->Position().x, 6, 0.05f) << "the body carried its object";
+    const std::vector<std::string> expected{"Hero enter A", "A enter Hero", "Hero exit A", "A exit Hero",
+                                            "Hero enter B", "B enter Hero", "Hero exit B", "B exit Hero"};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(PhysicsTest, SolidContactEntersOnceThenStaysEveryStep) {
+    GameObject* hero = At("Hero", {0, 0});
+    auto* body = hero->AddComponent<Rigidbody2D>();
+    Box(hero, {0.4f, 0.4f});
+    auto* seen = hero->AddComponent<Recorder>();
+    Box(At("Wall", {1, 0}), {0.5f, 3});
+
+    for (int i = 0; i < 40; ++i) {
+        body->SetVelocity({3, 0});
+        Steps(1);
+    }
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "Hero hit Wall");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Hero hit Wall"), 1);
+    const auto firstStay = std::find(events.begin(), events.end(), "Hero stay Wall");
+    ASSERT_NE(firstStay, events.end());
+    EXPECT_EQ(events.end() - firstStay, std::count(events.begin(), events.end(), "Hero stay Wall"))
+        << "a stay at every step once touching";
+    EXPECT_GT(std::count(events.begin(), events.end(), "Hero stay Wall"), 20);
+    EXPECT_NEAR(seen->lastNormal.x, -1, 1e-3) << "the normal points away from the wall";
+    EXPECT_NEAR(seen->lastNormal.y, 0, 1e-3);
+    EXPECT_EQ(seen->contacts, 2) << "a box flat against a wall touches at two points";
+    EXPECT_LT(Transform::Of(hero)->Position().x, 0.56f) << "the wall stops the body";
+}
+
+TEST_F(PhysicsTest, RaycastListsEveryHitInOrder) {
+    Box(At("Start", {0, 0}), {0.4f, 0.4f});  // the ray begins inside it
+    Box(At("Sensor", {2, 0}), {0.5f, 2}, true);
+    Box(At("Wall", {4, 0}), {0.5f, 2});
+    Box(At("Behind", {6, 0}), {0.5f, 2});
+    Box(At("Aside", {3, 3}), {0.5f, 0.5f});
+
+    const auto hits = Physics2D::Raycast({0, 0}, {6, 0});
+    std::vector<std::string> names;
+    for (const auto& h : hits) names.push_back(h.collider->Owner()->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Start", "Sensor", "Wall", "Behind"}));
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_NEAR(hits[1].distance, 1.75f, 0.02f);
+    EXPECT_NEAR(hits[2].point.x, 3.75f, 0.02f);
+    EXPECT_NEAR(hits[2].normal.x, -1, 1e-3);
+    EXPECT_NEAR(hits[3].fraction, 5.75f / 6, 0.01f);
+
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {2.9f, 0}).size(), 2u) << "the ray ends before the wall";
+    const auto point = Physics2D::Raycast({2, 0.5f}, {2, 0.5f});
+    ASSERT_EQ(point.size(), 1u) << "a ray of no length is a point test";
+    EXPECT_EQ(point[0].collider->Owner()->Name(), "Sensor");
+}
+
+TEST_F(PhysicsTest, OverlapQueriesSeeTriggersAndMovesButNotDisabled) {
+    Box(At("Crate", {0, 0}), {1, 1});
+    Box(At("Pickup", {2, 0}), {0.4f, 0.4f}, true);
+    auto* off = Box(At("Off", {0, 0}), {1, 1});
+    off->SetEnabled(false);
+    GameObject* ball = At("Ball", {5, 5});
+    auto* circle = ball->AddComponent<CircleCollider2D>();
+    circle->SetRadius(0.5f);
+    circle->SetOffset({0, 1});
+
+    EXPECT_EQ(Names(Physics2D::OverlapCircle({1, 0}, 0.9f)), (std::vector<std::string>{"Crate", "Pickup"}));
+    EXPECT_EQ(Names(Physics2D::OverlapBox({1, 0}, {0.2f, 0.2f})), std::vector<std::string>{});
+    EXPECT_EQ(Names(Physics2D::OverlapBox({1, 0}, {2.9f, 0.2f})), (std::vector<std::string>{"Crate", "Pickup"}));
+    EXPECT_EQ(Names(Physics2D::OverlapPoint({5, 6.2f})), std::vector<std::string>{"Ball"}) << "offset applied";
+
+    // Moved in code, found at once where it now is, with no step between.
+    Transform::Of(ball)->SetLocalPosition({0, -1});
+    Transform::Of(ball)->SetLocalScale(2);  // the radius grows with the object
+    EXPECT_EQ(Names(Physics2D::OverlapPoint({0.9f, 1})), std::vector<std::string>{"Ball"});
+    EXPECT_TRUE(Physics2D::OverlapPoint({5, 6}).empty());
+
+    off->SetEnabled(true);
+    EXPECT_EQ(Names(Physics2D::OverlapPoint({0.1f, -0.1f})), (std::vector<std::string>{"Crate", "Off"}));
+}
+
+TEST_F(PhysicsTest, TriggerTurnedSolidAndColliderSwitchedOff) {
+    GameObject* hero = At("Hero", {0, 0});
+    auto* body = hero->AddComponent<Rigidbody2D>();
+    auto* heroBox = Box(hero, {0.4f, 0.4f});
+    hero->AddComponent<Recorder>();
+    auto* tile = Box(At("Tile", {0, 0}), {1, 1}, true);
+
+    Steps(1);
+    EXPECT_EQ(events, std::vector<std::string>{"Hero enter Tile"});
+    events.clear();
+    for (int i = 0; i < 30; ++i) {  // walk out of the tile
+        body->SetVelocity({2, 0});
+        Steps(1);
+    }
+    EXPECT_EQ(events, std::vector<std::string>{"Hero exit Tile"});
+    events.clear();
+
+    tile->SetTrigger(false);  // the way back is closed
+    for (int i = 0; i < 30; ++i) {
+        body->SetVelocity({-2, 0});
+        Steps(1);
+    }
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "Hero hit Tile");
+    EXPECT_GT(Transform::Of(hero)->Position().x, 0.69f) << "stopped at the tile's edge";
+    events.clear();
+
+    tile->SetTrigger(true);
+    Steps(1);
+    EXPECT_EQ(events, std::vector<std::string>{"Hero enter Tile"}) << "overlapping again, as a trigger";
+    events.clear();
+    heroBox->SetEnabled(false);
+    EXPECT_TRUE(events.empty()) << "reported at the next step";
+    EXPECT_TRUE(Physics2D::OverlapPoint(Transform::Of(hero)->Position().XY()).empty()) << "out of the queries at once";
+    Steps(1);
+    EXPECT_EQ(events, std::vector<std::string>{"Hero exit Tile"});
+}
+
+TEST_F(PhysicsTest, ChildCollidersMoveWithTheBodyAndReportToIt) {
+    GameObject* hero = At("Hero", {0, 0});
+    hero->SetTag("Hero");
+    auto* body = hero->AddComponent<Rigidbody2D>();
+    hero->AddComponent<Recorder>();
+    GameObject* target = GameObject::Create("Target", hero);
+    target->SetTag("HeroTarget");
+    auto* capsule = target->AddComponent<CapsuleCollider2D>();
+    capsule->SetSize({0.6f, 0.2f});
+    capsule->SetDirection(CapsuleCollider2D::Direction::Horizontal);
+    capsule->SetTrigger(true);
+    capsule->SetOffset({0, 0.08f});
+    Box(At("Gem", {1, 0}), {0.2f, 0.2f}, true)->Owner()->AddComponent<Recorder>();
+
+    EXPECT_EQ(capsule->AttachedRigidbody(), body);
+    for (int i = 0; i < 60 && events.empty(); ++i) {
+        body->SetVelocity({1, 0});
+        Steps(1);
+    }
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0], "Hero enter Gem") << "the body's object hears of its child's contact";
+    EXPECT_EQ(events[1], "Gem enter Target");
+    EXPECT_NEAR(Transform::Of(target)->Position().x, Transform::Of(hero)->Position().x, 1e-6);
+    const auto found = Physics2D::OverlapPoint(Transform::Of(hero)->Position().XY() + Vector2{0.25f, 0.08f});
+    ASSERT_EQ(found.size(), 1u) << "the capsule's rounded end";
+    EXPECT_EQ(found[0]->Tag(), "HeroTarget");
+    EXPECT_EQ(found[0]->Owner()->GetComponentInParent<Rigidbody2D>(), body);
+}
+
+TEST_F(PhysicsTest, TimeScaleZeroStopsTheBodies) {
+    GameObject* hero = At("Hero", {0, 0});
+    auto* body = hero->AddComponent<Rigidbody2D>();
+    Box(hero, {0.2f, 0.2f});
+    body->SetVelocity({1, 0});
+    Time::SetTimeScale(0);
+    Frames(30);
+    EXPECT_EQ(Transform::Of(hero)->Position().x, 0);
+    Time::SetTimeScale(1);
+    Frames(30);
+    EXPECT_NEAR(Transform::Of(hero)->Position().x, 0.5f, 0.03f);
+    EXPECT_NEAR(body->Velocity().x, 1, 1e-4);
+}
+
+TEST_F(PhysicsTest, DestroyedObjectsLeaveNothingBehind) {
+    GameObject* hero = At("Hero", {0, 0});
+    hero->AddComponent<Rigidbody2D>();
+    Box(hero, {0.4f, 0.4f});
+    hero->AddComponent<Recorder>();
+    GameObject* tile = At("Tile", {0, 0});
+    Box(tile, {1, 1}, true);
+    Steps(1);
+    GameObject::Destroy(tile);
+    Steps(2);
+    EXPECT_EQ(events, std::vector<std::string>{"Hero enter Tile"}) << "no report with a destroyed collider";
+    EXPECT_TRUE(Physics2D::OverlapPoint({0.45f, 0}).empty());
+    GameObject::DestroyImmediate(hero);
+    EXPECT_TRUE(Physics2D::Raycast({-1, 0}, {1, 0}).empty());
+}
+
+}  // namespace
