@@ -20,6 +20,7 @@
 #include "engine/WindowRenderer.h"
 #include "platform/Services.h"
 #include "shell/LoginScene_Controller.h"
+#include "shell/WebServer.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -64,6 +65,11 @@ int main(int argc, char** argv) {
     options.frames = cl->frames;
     options.screenshot = cl->screenshot;
     options.realTime = !cl->headless;
+    // A headless run waits for the server in real time, as the request watch counts.
+    options.paceWhile = [] {
+        const WebServer* web = WebServer::Existing();
+        return web && web->GetIsRequesting();
+    };
     engine::Application app(*renderer, options);
     app.SetTick([](float dt) {
         engine::FrameLoop::Tick(dt);
