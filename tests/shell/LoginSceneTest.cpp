@@ -204,3 +204,85 @@ TEST_F(LoginSceneTest, ANewGuestRegistersAndReachesTheLobbyAndComesBackAsAReturn
     EXPECT_EQ(SceneTransManager::GetInst().GetGateHp(), 270);
     EXPECT_EQ(m_server.RequestCount(), 2u);
 }
+
+namespace {
+
+// Where a start that stops before the login stands: the requests sent, the OK dialog's text and
+// state.
+struct Stop {
+    std::vector<std::string> keys;
+    std::string text;
+    UI_Ok::State state;
+};
+
+}  // namespace
+
+// Starts that end before the lobby: a client older than the server's needs the update; no network;
+// a download that fails shows its error and logs nobody in; a failed Google sign-in with no stored
+// id clears the stored type and shows the selection panel; with a stored id it logs in with it.
+TEST_F(LoginSceneTest, TheUpdateNoNetworkFailedDownloadAndFailedSignInBranchesStopWhereTheyShould) {
+    const auto settle = [] {
+        RunUntil([] { return !OkDialogText().empty() && Idle(); });
+        RunFor(0.5f);  // nothing more follows
+    };
+    const auto stopped = [&] {
+        const UI_FeedbackPanel* host = Login()->FeedBackPanel();
+        return Stop{Keys(), OkDialogText(), host->m_pOkPanel->m_pState};
+    };
+    {
+        SCOPED_TRACE("update");
+        m_server.Answer("open/getClientSync",
+                        R"({"ret":{"clientVer":85,"assetBundleVer":198,"minClientVer":85,"minAssetBundleVer":198}})");
+        Launch();
+        settle();
+        const Stop s = stopped();
+        EXPECT_EQ(s.keys, std::vector<std::string>{"open/getClientSync"});
+        EXPECT_EQ(s.text, Text("WEB_SERVER_ERROR_96"));
+        EXPECT_EQ(s.state, UI_Ok::State::Update);
+        EXPECT_FALSE(Shown("SelectLoginType"));
+        ASSERT_TRUE(stubserver::LocalPlay::Install(m_server, kAnswers));
+    }
+    {
+        SCOPED_TRACE("no network");
+        Launch();
+        engine::Device::SetNetworkReachable(false);
+        settle();
+        const Stop s = stopped();
+        EXPECT_TRUE(s.keys.empty());
+        EXPECT_EQ(s.text, Text("NETWORK_CHECK_ERROR"));
+        EXPECT_EQ(s.state, UI_Ok::State::GameExit);
+        engine::Device::SetNetworkReachable(true);
+    }
+    {
+        SCOPED_TRACE("failed download");
+        m_server.SetScript("bundle", stubserver::Script{.status = 500});
+        Launch("Nova");
+        settle();
+        const Stop s = stopped();
+        EXPECT_EQ(s.keys, (std::vector<std::string>{"open/getClientSync", "bundle"}));
+        EXPECT_TRUE(s.text.starts_with("Web server error : downAssetBundle")) << s.text;
+        EXPECT_EQ(s.state, UI_Ok::State::ReStart);
+        EXPECT_FALSE(Shown("SelectLoginType"));
+        m_server.RemoveScript("bundle");
+    }
+    for (const bool storedId : {false, true}) {
+        SCOPED_TRACE(storedId ? "failed sign-in with a stored id" : "failed sign-in");
+        engine::Settings::SetString("LoginType", "GOOGLE");
+        engine::Settings::SetString("GoogleLoginID", storedId ? "g-7" : "");
+        Launch();
+        platform::Services::Games().SetSignInResult(false);
+        if (storedId) {
+            ASSERT_TRUE(RunUntil([] { return StateLabel() == Text("TOUCH_SCREEN"); })) << Log();
+            ASSERT_EQ(Keys(), (std::vector<std::string>{"open/getClientSync", "auth/login"})) << "bundle from the cache";
+            EXPECT_NE(m_server.Requests()[1].body.find(R"("channel":[1,"g-7"])"), std::string::npos);
+            continue;
+        }
+        settle();
+        const Stop s = stopped();
+        EXPECT_EQ(s.keys, (std::vector<std::string>{"open/getClientSync", "bundle"})) << "no login went out";
+        EXPECT_EQ(s.text, Text("GOOGLE_LOGIN_FAIL"));
+        EXPECT_EQ(s.state, UI_Ok::State::Normal);
+        EXPECT_EQ(engine::Settings::GetString("LoginType"), "");
+        EXPECT_TRUE(Shown("SelectLoginType"));
+    }
+}
