@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRenderer.h"
+#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
@@ -29,6 +31,7 @@
 #include "model/RoomManager.h"
 #include "model/SceneTransManager.h"
 #include "platform/Services.h"
+#include "platform/Utf8.h"
 #include "shell/AutoFade.h"
 #include "shell/LoginScene_Controller.h"
 #include "shell/UI_FeedbackPanel.h"
@@ -84,23 +87,24 @@ protected:
         m_server.ClearRequests();
     }
 
-    // Frames of 20 ms, each with the service pump, until done holds or 20 s of real time pass.
+    // One frame of 20 ms with the service pump; while a request is in flight it lasts 20 ms of
+    // real time too, as the program's headless frames do, so the request watch counts real time.
+    static void Frame() {
+        engine::FrameLoop::Tick(0.02f);
+        platform::Services::Pump(0.02f);
+        const WebServer* web = WebServer::Existing();
+        std::this_thread::sleep_for(web && web->GetIsRequesting() ? std::chrono::microseconds(20000)
+                                                                  : std::chrono::microseconds(200));
+    }
+    // Frames until done holds or 20 s of real time pass.
     static bool RunUntil(const std::function<bool()>& done) {
         const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < bound) {
-            engine::FrameLoop::Tick(0.02f);
-            platform::Services::Pump(0.02f);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
+        while (!done() && std::chrono::steady_clock::now() < bound) Frame();
         return done();
     }
-    // Frames for that many seconds of game time, answering the network as it comes.
+    // Frames for that many seconds of game time.
     static void RunFor(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) {
-            engine::FrameLoop::Tick(0.02f);
-            platform::Services::Pump(0.02f);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) Frame();
     }
     static bool InLobby() {
         return engine::SceneManager::CurrentName() == SceneTransManager::kLobbyScene && !AutoFade::Fading();
@@ -285,4 +289,104 @@ TEST_F(LoginSceneTest, TheUpdateNoNetworkFailedDownloadAndFailedSignInBranchesSt
         EXPECT_EQ(engine::Settings::GetString("LoginType"), "");
         EXPECT_TRUE(Shown("SelectLoginType"));
     }
+}
+
+// A new player at the keyboard: the selection panel, the guest warning, the refused login, then
+// the name entry, whose checks refuse an empty name, the placeholder and characters a name may not
+// hold without sending anything, and a name the server refuses (type 2) leaves the panel open for
+// another try; the registration stores map 1 over an earlier account's choice. A name typed wider
+// than the field is cut a whole character at a time.
+TEST_F(LoginSceneTest, ANewPlayerChoosesTheGuestLoginAndTheNameEntryChecksTheName) {
+    engine::Settings::SetInt("LastSelectMapId", 4);
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return Shown("SelectLoginType") && Idle(); })) << Log();
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"open/getClientSync", "bundle"}));
+    engine::GameObject* layout = Login()->m_pRootPanel.Get();
+    layout->FindChild("SelectLoginType/GuestBtn")->GetComponent<engine::UiButton>()->Click();
+    UI_FeedbackPanel* host = Login()->FeedBackPanel();
+    ASSERT_TRUE(host->IsOpen(UI_FeedbackPanel::kOkCancelBack));
+    EXPECT_EQ(host->m_pOkCancelPanel->m_pState, UI_OkCancel::State::GuestLoginWarning);
+    host->m_pOkCancelPanel->OkBtn();
+    ASSERT_TRUE(RunUntil([] { return Shown("RegistPanel") && Idle(); })) << Log();
+    EXPECT_FALSE(Shown("SelectLoginType"));
+
+    engine::UiInput* input = Login()->m_pNickNameInput.Get();
+    engine::UiButton* ok = layout->FindChild("RegistPanel/OkBtn")->GetComponent<engine::UiButton>();
+    EXPECT_EQ(input->Placeholder(), Text("INPUT_NICKNAME"));
+    const struct {
+        std::string name;
+        std::string key;
+    } refused[] = {{"", "INPUT_NICKNAME"}, {Text("INPUT_NICKNAME"), "INPUT_NICKNAME"}, {"No!pe", "INPUT_NICKNAME_ERROR"}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        input->SetValue(r.name);
+        ok->Click();
+        EXPECT_EQ(OkDialogText(), Text(r.key));
+        host->m_pOkPanel->OkBtn();
+    }
+    EXPECT_EQ(m_server.RequestCount(), 3u) << "nothing sent for a refused name";
+
+    m_server.AnswerError("auth/regist", 2);
+    input->SetValue("Nova 한");
+    ok->Click();
+    ASSERT_TRUE(RunUntil([] { return !OkDialogText().empty() && Idle(); }));
+    EXPECT_EQ(OkDialogText(), Text("REGIST_ERROR_2"));
+    EXPECT_TRUE(Shown("RegistPanel"));
+    host->m_pOkPanel->OkBtn();
+
+    ASSERT_TRUE(stubserver::LocalPlay::Install(m_server, kAnswers));
+    ok->Click();
+    ASSERT_TRUE(RunUntil([] { return StateLabel() == Text("TOUCH_SCREEN"); })) << Log();
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"open/getClientSync", "bundle", "auth/login", "auth/regist",
+                                                "auth/regist", "play/user/updateCountryCode"}));
+    EXPECT_EQ(PlayerManager::GetInst().m_strNickName, "Nova 한");
+    EXPECT_FALSE(Shown("RegistPanel"));
+    EXPECT_EQ(engine::Settings::GetInt("LastSelectMapId"), 1);
+
+    input->SetValue(std::string(60, 'W') + "한한", true);
+    const engine::UiLabel* label = input->Label();
+    EXPECT_LE(label->MeasureWidth(input->Value()), LoginScene_Controller::kNickNameMaxWidth);
+    EXPECT_GT(label->MeasureWidth(input->Value() + "W"), LoginScene_Controller::kNickNameMaxWidth);
+    EXPECT_EQ(input->Value(), std::string(input->Value().size(), 'W'));
+    input->SetValue("한" + std::string(60, 'W'), true);
+    EXPECT_TRUE(input->Value().starts_with("한W"));
+    input->SetValue(std::string(12, 'i') + "한한한한한한한한한한한한한한한한한한", true);
+    EXPECT_TRUE(platform::Utf8::IsValid(input->Value())) << "cut between characters, not bytes";
+}
+
+// The back key does nothing while a request is in flight and opens the exit question otherwise;
+// a second press cancels it. The loading dots run through one to nine dots and none, and stop at
+// "TOUCH_SCREEN".
+TEST_F(LoginSceneTest, TheBackKeyWaitsForTheRequestAndTheLoadingDotsCycleUntilTheTouchWait) {
+    stubserver::Script slow = *m_server.ScriptOf("open/getClientSync");
+    slow.delay = std::chrono::milliseconds(400);
+    m_server.SetScript("open/getClientSync", slow);
+    Launch("Nova");
+    const auto pressBack = [] {
+        engine::Input::Feed({{engine::InputEvent::Type::Back}});
+        engine::FrameLoop::Tick(0.02f);
+    };
+    std::set<std::string> dots;
+    ASSERT_TRUE(RunUntil([&] {
+        if (Login()) dots.insert(StateLabel());
+        return WebServer::Existing() && WebServer::Existing()->GetIsRequesting();
+    }));
+    pressBack();
+    EXPECT_FALSE(Login()->FeedBackPanel()->IsOpen(UI_FeedbackPanel::kOkCancelBack)) << "not during a request";
+    ASSERT_TRUE(RunUntil([&] {
+        if (Login() && Login()->m_isLoginSceneLoading) dots.insert(StateLabel());
+        return engine::SceneManager::CurrentName() == SceneTransManager::kLobbyScene;
+    })) << testing::PrintToString(Keys()) << Log();
+    std::set<std::string> cycle;
+    for (int n = 0; n < 10; ++n) cycle.insert(std::string(n, '.'));
+    EXPECT_EQ(dots, cycle);
+
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return StateLabel() == Text("TOUCH_SCREEN") && Idle(); }));
+    const UI_FeedbackPanel* host = Login()->FeedBackPanel();
+    pressBack();
+    ASSERT_TRUE(host->IsOpen(UI_FeedbackPanel::kOkCancelBack));
+    EXPECT_EQ(host->m_pOkCancelPanel->m_pState, UI_OkCancel::State::Exit);
+    pressBack();
+    EXPECT_FALSE(host->IsOpen(UI_FeedbackPanel::kOkCancelBack)) << "the second press is its Cancel";
 }
