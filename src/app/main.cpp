@@ -1,4 +1,5 @@
-// Duskhollow entry point: reads the command line and the config, opens the back end and runs frames.
+// Duskhollow entry point: reads the command line and the config, opens the back end, loads the login
+// scene and runs frames.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,34 +14,13 @@
 #include "engine/FrameLoop.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/SdlAudio.h"
 #include "engine/UiRoot.h"
 #include "engine/WindowRenderer.h"
 #include "platform/Services.h"
-
-namespace {
-
-// Shown until the first scene exists.
-void DrawPlaceholder(engine::Renderer& r) {
-    const float cx = static_cast<float>(r.Width()) / 2;
-    const float h = static_cast<float>(r.Height());
-    r.Clear({16, 18, 26, 255});
-    r.FillRect({0, h * 0.36f, static_cast<float>(r.Width()), h * 0.22f}, {34, 30, 40, 255});
-    engine::TextStyle title;
-    title.size = 150;
-    title.color = {236, 224, 196, 255};
-    title.outline = 4;
-    title.outlineColor = {8, 8, 12, 255};
-    title.align = engine::TextAlign::Center;
-    r.DrawText("Duskhollow", cx, h * 0.38f, title);
-    engine::TextStyle sub;
-    sub.size = 96;
-    sub.color = {214, 168, 96, 255};
-    sub.align = engine::TextAlign::Center;
-    r.DrawText("피난처", cx, h * 0.38f + r.MeasureText("Duskhollow", title).h + 30, sub);
-}
-
-}  // namespace
+#include "shell/LoginScene_Controller.h"
+#include "shell/WebServer.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -85,14 +65,20 @@ int main(int argc, char** argv) {
     options.frames = cl->frames;
     options.screenshot = cl->screenshot;
     options.realTime = !cl->headless;
+    // A headless run waits for the server in real time, as the request watch counts.
+    options.paceWhile = [] {
+        const WebServer* web = WebServer::Existing();
+        return web && web->GetIsRequesting();
+    };
     engine::Application app(*renderer, options);
     app.SetTick([](float dt) {
         engine::FrameLoop::Tick(dt);
         platform::Services::Pump(dt);
     });
     engine::UiRoot::SetRenderer(renderer.get());
+    engine::SceneManager::LoadScene(LoginScene_Controller::kSceneName);
     app.SetDraw([](engine::Renderer& r) {
-        DrawPlaceholder(r);
+        r.Clear({16, 18, 26, 255});
         engine::Camera::DrawWorld(r);
         engine::UiRoot::DrawAll(r);
     });

@@ -61,6 +61,7 @@ int Application::Run() {
             last = now;
         }
         const bool keep = wantShot && m_options.frames > 0 && m_frame == m_options.frames - 1;
+        const auto frameStart = Clock::now();
         Frame(delta, keep);
         keptLast = keep;
         ++m_frame;
@@ -71,6 +72,9 @@ int Application::Run() {
             const auto now = Clock::now();
             if (deadline + period < now) deadline = now;  // fell behind: do not rush to catch up
             std::this_thread::sleep_until(deadline);
+        } else if (m_options.paceWhile && m_options.paceWhile()) {
+            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                            std::chrono::duration<double>(step)));
         }
     }
     g_quitRequested = 0;

@@ -9,7 +9,8 @@
 //        not clamped; fixed step: exactly 1 / Screen::TargetFrameRate());
 //     3. calls the draw callback between the renderer's BeginFrame and EndFrame;
 //     4. saves the stored settings if they changed (Settings::Save);
-//     5. in real time, waits for the next frame at Screen::TargetFrameRate().
+//     5. in real time, waits for the next frame at Screen::TargetFrameRate(); with a fixed step, waits
+//        out the rest of the step only while Options::paceWhile holds.
 //
 // With a frame limit the last frame is kept; when the loop ends another way (window closed) one more
 // frame is drawn and kept. That kept frame is written to the screenshot file when one is given.
@@ -29,6 +30,9 @@ public:
         int64_t frames = 0;      // stop after this many frames; 0 runs until quit
         std::string screenshot;  // write the last frame here as PNG; empty for none
         bool realTime = true;    // false: fixed time step and no waiting (headless runs)
+        // Fixed step only: a frame after which this holds lasts at least its step in real time, so
+        // that the game's clock does not outrun what it waits for outside (a server's answer).
+        std::function<bool()> paceWhile{};
     };
     using TickFn = std::function<void(float unscaledDelta)>;
     using DrawFn = std::function<void(Renderer& renderer)>;

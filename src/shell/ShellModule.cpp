@@ -15,7 +15,10 @@
 #include "shell/DialogActions.h"
 #include "shell/DialogParts.h"
 #include "shell/EndingScene_Controller.h"
+#include "shell/LobbyPlaceholder.h"
 #include "shell/LoginSceneAnswers.h"
+#include "shell/LoginScene_Controller.h"
+#include "shell/LoginScene_WebRequest.h"
 #include "shell/SceneDialogDriver.h"
 #include "shell/SetObjectValue.h"
 #include "shell/TextMeshOutLine.h"
@@ -111,6 +114,8 @@ void RegisterAnswers() {
     AnswerRoutes::Add(
         "regist", [](Request& r) { PlayerManager::GetInst().ParseLoginData(AnswerRoutes::Ret(r), true, &r.m_dData); },
         AnswerRoutes::OnScene(&Login::RegistComplete), AnswerRoutes::OnSceneFail(&Login::RegistFail));
+    AnswerRoutes::AddSuccess(WebServer::kAssetBundleApi,
+                             AnswerRoutes::OnScene(&LoginScene_WebRequest::DownAssetBundleComplete));
     AnswerRoutes::Add("user/updateCountryCode", nullptr, AnswerRoutes::OnScene(&Login::SetNationCodeComplete),
                       AnswerRoutes::OnSceneFail(&Login::SetNationCodeFail));
 }
@@ -131,4 +136,6 @@ void ShellModule::Register() {
     TextMeshOutLine::RegisterTemplateType();
     SetObjectValue::RegisterTemplateType();
     EndingScene_Controller::RegisterScene();
+    LoginScene_Controller::RegisterScene();
+    LobbyPlaceholder::RegisterUnlessBuilt();
 }

@@ -214,6 +214,8 @@ TEST_F(AnswerPathsTest, EveryPathReachesItsScenesHandlerAndItsFailHandler) {
         EXPECT_EQ(Fail(p.path, p.body), *p.fail ? Calls{p.fail} : none);
         routed.insert(p.path);
     }
+    // The bundle's path is served by the client itself (AssetBundleLoaderTest, LoginSceneTest).
+    routed.insert(std::string(WebServer::kAssetBundleApi));
     for (const std::string& path : AnswerRoutes::Paths()) EXPECT_TRUE(routed.contains(path)) << path << " is routed";
 }
 

@@ -4,16 +4,22 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "engine/Config.h"
+#include "stubserver/LocalPlay.h"
+#include "stubserver/StubGameServer.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 class DuskhollowTest : public testing::Test {
 protected:
-    int Run(const std::string& args) {
-        const std::string cmd = "env SDL_VIDEODRIVER=dummy DUSKHOLLOW_DATA_DIR='" + m_dir.Path() +
+    int Run(const std::string& args, const std::string& cacheDir = "") {
+        const std::string cache = cacheDir.empty() ? "" : "DUSKHOLLOW_CACHE_DIR='" + cacheDir + "' ";
+        const std::string cmd = "env SDL_VIDEODRIVER=dummy " + cache + "DUSKHOLLOW_DATA_DIR='" + m_dir.Path() +
                                 "/data' DUSKHOLLOW_CONFIG='" + m_dir.Path() + "/none.conf' '" DH_BUILD_DIR
                                 "/duskhollow' " + args + " >/dev/null 2>&1";
         const int status = std::system(cmd.c_str());
@@ -35,6 +41,21 @@ long PixelOf(const std::string& path, int x, int y, int* w = nullptr) {
     return static_cast<long>(v & 0xFFFFFF);
 }
 
+// Whether a pixel of the PNG file in [x0, x1) x [y0, y1) is exactly 0xRRGGBB.
+bool AnyPixelIs(const std::string& path, int x0, int y0, int x1, int y1, long rgb) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) return false;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!c) return false;
+    bool found = false;
+    for (int y = y0; y < y1 && y < c->h && !found; ++y)
+        for (int x = x0; x < x1 && x < c->w && !found; ++x)
+            found = static_cast<long>(static_cast<const Uint32*>(c->pixels)[y * c->pitch / 4 + x] & 0xFFFFFF) == rgb;
+    SDL_FreeSurface(c);
+    return found;
+}
+
 }  // namespace
 
 TEST_F(DuskhollowTest, HeadlessAndWindowRunsWriteTheFirstScreen) {
@@ -43,12 +64,41 @@ TEST_F(DuskhollowTest, HeadlessAndWindowRunsWriteTheFirstScreen) {
         std::filesystem::remove(shot);
         ASSERT_EQ(Run(std::string(mode) + " --screenshot '" + shot + "'"), 0) << mode;
         int w = 0;
-        EXPECT_EQ(PixelOf(shot, 5, 5, &w), 0x10121A) << mode << ": dark background";
+        EXPECT_EQ(PixelOf(shot, 5, 5, &w), 0x10121A) << mode << ": dark background while the film plays";
         EXPECT_EQ(w, 1080);
-        bool title = false;
-        for (int x = 100; x < 980 && !title; x += 2) title = PixelOf(shot, x, 790) > 0xC00000;
-        EXPECT_TRUE(title) << mode << ": the title is drawn";
     }
+}
+
+// Headless play with no one at the keyboard, against the stand-in server: a new guest on a fresh
+// data folder registers under the configured name and the last frame shows the lobby; the next
+// run logs in as that guest.
+TEST_F(DuskhollowTest, AHeadlessNewGuestRegistersAndTheLastFrameShowsTheLobby) {
+    engine::Config::Clear();
+    stubserver::StubGameServer server;
+    ASSERT_TRUE(stubserver::LocalPlay::Install(server, DH_FIXTURES_DIR "/../../tools/stubserver/answers"));
+    server.ServeBundle(DH_SAMPLE_BUNDLE);
+    ASSERT_TRUE(server.Start());
+    const std::string conf = m_dir / "play.conf";
+    TempFolder::WriteAll(conf, "server.base = " + server.BaseUrl() + "\ncontent.base = " + server.BaseUrl() +
+                                   "\nassets.root = " DH_FIXTURES_DIR "/../../assets\nlogin.guest_name = Nova\n");
+    const std::string shot = m_dir / "lobby.png";
+    // The white text of the lobby's label across the middle of the screen.
+    const auto lobbyShown = [&] { return AnyPixelIs(shot, 300, 780, 780, 900, 0xFFFFFF); };
+    ASSERT_EQ(Run("--headless --frames 900 --screenshot '" + shot + "' --config '" + conf + "'", m_dir / "cache"), 0);
+    std::vector<std::string> keys;
+    for (const auto& r : server.Requests()) keys.push_back(r.Key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"open/getClientSync", "bundle", "auth/login", "auth/regist",
+                                              "play/user/updateCountryCode"}));
+    EXPECT_TRUE(lobbyShown());
+
+    server.ClearRequests();
+    std::filesystem::remove(shot);
+    ASSERT_EQ(Run("--headless --frames 900 --screenshot '" + shot + "' --config '" + conf + "'", m_dir / "cache"), 0);
+    keys.clear();
+    for (const auto& r : server.Requests()) keys.push_back(r.Key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"open/getClientSync", "auth/login"}));
+    EXPECT_TRUE(lobbyShown());
+    server.Stop();
 }
 
 TEST_F(DuskhollowTest, BadCommandLinesExitWithTwo) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/HeadlessRenderer.h"
@@ -78,6 +79,22 @@ TEST_F(ApplicationTest, FixedStepRunKeepsAndSavesTheLastFrame) {
     Wire(slower);
     slower.Run();
     EXPECT_EQ(deltas, std::vector<float>(2, 1.0f / 30));
+}
+
+// A fixed-step run waiting on something outside keeps its frames at least a step long in real
+// time, with the step still fixed; frames with nothing to wait for do not wait.
+TEST_F(ApplicationTest, FixedStepFramesLastTheirStepWhileThePaceConditionHolds) {
+    using Clock = std::chrono::steady_clock;
+    int paced = 0;
+    Application::Options options{6, "", false};
+    options.paceWhile = [&] { return ++paced <= 3; };
+    Application app(renderer, options);
+    Wire(app);
+    const auto start = Clock::now();
+    app.Run();
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(3 * 1000 / 60));
+    EXPECT_EQ(deltas, std::vector<float>(6, 1.0f / 60));
+    EXPECT_EQ(paced, 6) << "asked after every frame";
 }
 
 TEST_F(ApplicationTest, QuitEventEndsBeforeTheTickAndTheLastFrameIsKept) {

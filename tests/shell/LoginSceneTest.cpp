@@ -1,0 +1,392 @@
+// The cold start of the login scene against the stand-in server with the shipped answers and the
+// sample bundle, from an empty settings folder: a new guest registers and reaches the lobby, a
+// returning guest goes straight in with the bundle from the cache, and the update, failed
+// sign-in, failed download and no-network branches stop where they should.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/LanguageManager.h"
+#include "data/SceneController.h"
+#include "engine/Config.h"
+#include "engine/Device.h"
+#include "engine/EngineFixture.h"
+#include "engine/FrameLoop.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessRenderer.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
+#include "engine/UiButton.h"
+#include "engine/UiInput.h"
+#include "engine/UiLabel.h"
+#include "engine/UiRoot.h"
+#include "model/PlayerManager.h"
+#include "model/RoomManager.h"
+#include "model/SceneTransManager.h"
+#include "platform/Services.h"
+#include "platform/Utf8.h"
+#include "shell/AutoFade.h"
+#include "shell/LoginScene_Controller.h"
+#include "shell/UI_FeedbackPanel.h"
+#include "shell/WebServer.h"
+#include "stubserver/LocalPlay.h"
+#include "stubserver/StubGameServer.h"
+#include "support/GameReset.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
+
+using stubserver::RecordedRequest;
+using stubserver::UrlKind;
+
+namespace {
+
+const std::string kAnswers = DH_FIXTURES_DIR "/../../tools/stubserver/answers";
+const std::string kGolden = DH_FIXTURES_DIR "/golden/new_guest_cold_start.txt";
+constexpr const char* kDeviceId = "0123456789abcdef0123456789abcdef";
+
+class LoginSceneTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        m_renderer = std::make_unique<engine::HeadlessRenderer>(1080, 1920);
+        engine::UiRoot::SetRenderer(m_renderer.get());
+        ASSERT_TRUE(stubserver::LocalPlay::Install(m_server, kAnswers));
+        m_server.ServeBundle(DH_SAMPLE_BUNDLE);
+        ASSERT_TRUE(m_server.Start());
+        engine::Settings::Open(m_dir / "settings.json");
+        engine::Device::ResetOverrides();
+        engine::Device::SetSystemLanguage("English");
+        engine::Device::SetUniqueId(kDeviceId);
+    }
+    void TearDown() override {
+        m_server.Stop();
+        EngineFixture::TearDown();
+        GameState::Reset();
+        engine::Device::ResetOverrides();
+        engine::Config::Clear();
+        engine::UiRoot::SetRenderer(nullptr);
+    }
+
+    // A start of the program: config, fresh game state, the login scene.
+    void Launch(const std::string& guestName = "") {
+        engine::Config::Clear();
+        engine::Config::Set(WebServer::kServerBaseSetting, m_server.BaseUrl());
+        engine::Config::Set(WebServer::kContentBaseSetting, m_server.BaseUrl());
+        engine::Config::Set("video.seconds", "0.2");
+        if (!guestName.empty()) engine::Config::Set(LoginScene_Controller::kGuestNameSetting, guestName);
+        ResetGame();
+        engine::Resources::SetRoot(std::filesystem::path(DH_FIXTURES_DIR).parent_path().parent_path() / "assets");
+        engine::SceneManager::LoadScene(LoginScene_Controller::kSceneName);
+        m_server.ClearRequests();
+    }
+
+    // One frame of 20 ms with the service pump; while a request is in flight it lasts 20 ms of
+    // real time too, as the program's headless frames do, so the request watch counts real time.
+    static void Frame() {
+        engine::FrameLoop::Tick(0.02f);
+        platform::Services::Pump(0.02f);
+        const WebServer* web = WebServer::Existing();
+        std::this_thread::sleep_for(web && web->GetIsRequesting() ? std::chrono::microseconds(20000)
+                                                                  : std::chrono::microseconds(200));
+    }
+    // Frames until done holds or 20 s of real time pass.
+    static bool RunUntil(const std::function<bool()>& done) {
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < bound) Frame();
+        return done();
+    }
+    // Frames for that many seconds of game time.
+    static void RunFor(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) Frame();
+    }
+    static bool InLobby() {
+        return engine::SceneManager::CurrentName() == SceneTransManager::kLobbyScene && !AutoFade::Fading();
+    }
+    static bool Idle() {
+        const WebServer* web = WebServer::Existing();
+        return !web || (!web->GetIsRequesting() && web->QueuedCount() == 0);
+    }
+
+    static LoginScene_Controller* Login() { return SceneController::Find<LoginScene_Controller>(); }
+    static bool Shown(std::string_view path) {
+        const LoginScene_Controller* login = Login();
+        const engine::GameObject* root = login ? login->m_pRootPanel.Get() : nullptr;
+        const engine::GameObject* part = root ? root->FindChild(path) : nullptr;
+        return part && part->ActiveInHierarchy();
+    }
+    // The text of the open OK dialog, or "" when none is open.
+    static std::string OkDialogText() {
+        const LoginScene_Controller* login = Login();
+        const UI_FeedbackPanel* host = login ? login->FeedBackPanel() : nullptr;
+        if (!host || !host->IsOpen(UI_FeedbackPanel::kOkBack)) return "";
+        const engine::GameObject* label = host->Owner()->FindChild("OkBack/Label");
+        const engine::UiLabel* text = label ? label->GetComponent<engine::UiLabel>() : nullptr;
+        return text ? text->Text() : "<no label>";
+    }
+    static std::string StateLabel() {
+        const LoginScene_Controller* login = Login();
+        const engine::UiLabel* label = login ? login->m_pStateLabel.Get() : nullptr;
+        return label ? label->Text() : "<no label>";
+    }
+    static std::string Text(std::string_view key) { return LanguageManager::GetInst().GetText(key); }
+
+    // The log so far, for failure messages.
+    std::string Log() const {
+        std::string text;
+        for (const auto& line : logged) text += "\n  " + line.message;
+        return text;
+    }
+    std::vector<std::string> Keys() const {
+        std::vector<std::string> keys;
+        for (const RecordedRequest& r : m_server.Requests()) keys.push_back(r.Key());
+        return keys;
+    }
+    // Each request as "<key> <deciphered body>", the bundle GET as "bundle <path>".
+    std::vector<std::string> Transcript() const {
+        std::vector<std::string> lines;
+        for (const RecordedRequest& r : m_server.Requests())
+            lines.push_back(r.kind == UrlKind::Bundle ? "bundle " + r.path : r.Key() + " " + r.body);
+        return lines;
+    }
+
+    TempFolder m_dir;
+    ScopedEnv m_cache{"DUSKHOLLOW_CACHE_DIR", (m_dir / "cache").c_str()};
+    stubserver::StubGameServer m_server;
+    std::unique_ptr<engine::HeadlessRenderer> m_renderer;
+};
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::string text = TempFolder::ReadAll(path);
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+// A new guest with no one at the keyboard: the selection panel takes the guest login, the login is
+// refused with type 1, the guest registers under the configured name, reports its nation code and
+// the lobby loads; what it sent is the golden transcript. Its next start is a returning guest's:
+// the stored guest id logs in, the bundle comes from the cache, and a tap starts the game.
+TEST_F(LoginSceneTest, ANewGuestRegistersAndReachesTheLobbyAndComesBackAsAReturningGuest) {
+    Launch("Nova");
+    ASSERT_TRUE(RunUntil(InLobby)) << "requests: " << testing::PrintToString(Keys()) << Log();
+    EXPECT_EQ(Transcript(), ReadLines(kGolden)) << "what a new guest sends changed; if meant, update " << kGolden;
+    EXPECT_EQ(engine::Settings::GetString("LoginType"), "GUEST");
+    EXPECT_EQ(engine::Settings::GetString("GuestLoginID"), "local-guest");
+    EXPECT_EQ(engine::Settings::GetString("NickName"), "Nova");
+    EXPECT_EQ(engine::Settings::GetInt("LastSelectMapId"), 1);
+    EXPECT_EQ(PlayerManager::GetInst().m_strNickName, "Nova");
+    EXPECT_EQ(SceneTransManager::GetInst().GetLobbyViewPoint(), SceneTransManager::ViewPoint::ePlayerView);
+    EXPECT_EQ(&SceneTransManager::GetInst().GetRoomFloorDataList(), &RoomManager::GetInst().m_lRoomFloorData);
+
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return StateLabel() == Text("TOUCH_SCREEN"); }))
+        << "requests: " << testing::PrintToString(Keys()) << Log();
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"open/getClientSync", "auth/login"})) << "bundle from the cache";
+    EXPECT_NE(m_server.Requests()[1].body.find(R"("channel":[0,"local-guest"])"), std::string::npos);
+    EXPECT_FALSE(Shown("RegistPanel"));
+    EXPECT_FALSE(Shown("SelectLoginType"));
+    RunFor(0.5f);
+    EXPECT_EQ(StateLabel(), Text("TOUCH_SCREEN")) << "the dots stopped";
+    EXPECT_EQ(engine::SceneManager::CurrentName(), LoginScene_Controller::kSceneName) << "it waits for the tap";
+    Login()->m_pRootPanel->FindChild("Main/BackGround")->GetComponent<engine::UiButton>()->Click();
+    ASSERT_TRUE(RunUntil(InLobby));
+    EXPECT_EQ(PlayerManager::GetInst().m_strNickName, "Survivor");
+    EXPECT_EQ(SceneTransManager::GetInst().GetGateHp(), 270);
+    EXPECT_EQ(m_server.RequestCount(), 2u);
+}
+
+namespace {
+
+// Where a start that stops before the login stands: the requests sent, the OK dialog's text and
+// state.
+struct Stop {
+    std::vector<std::string> keys;
+    std::string text;
+    UI_Ok::State state;
+};
+
+}  // namespace
+
+// Starts that end before the lobby: a client older than the server's needs the update; no network;
+// a download that fails shows its error and logs nobody in; a failed Google sign-in with no stored
+// id clears the stored type and shows the selection panel; with a stored id it logs in with it.
+TEST_F(LoginSceneTest, TheUpdateNoNetworkFailedDownloadAndFailedSignInBranchesStopWhereTheyShould) {
+    const auto settle = [] {
+        RunUntil([] { return !OkDialogText().empty() && Idle(); });
+        RunFor(0.5f);  // nothing more follows
+    };
+    const auto stopped = [&] {
+        const UI_FeedbackPanel* host = Login()->FeedBackPanel();
+        return Stop{Keys(), OkDialogText(), host->m_pOkPanel->m_pState};
+    };
+    {
+        SCOPED_TRACE("update");
+        m_server.Answer("open/getClientSync",
+                        R"({"ret":{"clientVer":85,"assetBundleVer":198,"minClientVer":85,"minAssetBundleVer":198}})");
+        Launch();
+        settle();
+        const Stop s = stopped();
+        EXPECT_EQ(s.keys, std::vector<std::string>{"open/getClientSync"});
+        EXPECT_EQ(s.text, Text("WEB_SERVER_ERROR_96"));
+        EXPECT_EQ(s.state, UI_Ok::State::Update);
+        EXPECT_FALSE(Shown("SelectLoginType"));
+        ASSERT_TRUE(stubserver::LocalPlay::Install(m_server, kAnswers));
+    }
+    {
+        SCOPED_TRACE("no network");
+        Launch();
+        engine::Device::SetNetworkReachable(false);
+        settle();
+        const Stop s = stopped();
+        EXPECT_TRUE(s.keys.empty());
+        EXPECT_EQ(s.text, Text("NETWORK_CHECK_ERROR"));
+        EXPECT_EQ(s.state, UI_Ok::State::GameExit);
+        engine::Device::SetNetworkReachable(true);
+    }
+    {
+        SCOPED_TRACE("failed download");
+        m_server.SetScript("bundle", stubserver::Script{.status = 500});
+        Launch("Nova");
+        settle();
+        const Stop s = stopped();
+        EXPECT_EQ(s.keys, (std::vector<std::string>{"open/getClientSync", "bundle"}));
+        EXPECT_TRUE(s.text.starts_with("Web server error : downAssetBundle")) << s.text;
+        EXPECT_EQ(s.state, UI_Ok::State::ReStart);
+        EXPECT_FALSE(Shown("SelectLoginType"));
+        m_server.RemoveScript("bundle");
+    }
+    for (const bool storedId : {false, true}) {
+        SCOPED_TRACE(storedId ? "failed sign-in with a stored id" : "failed sign-in");
+        engine::Settings::SetString("LoginType", "GOOGLE");
+        engine::Settings::SetString("GoogleLoginID", storedId ? "g-7" : "");
+        Launch();
+        platform::Services::Games().SetSignInResult(false);
+        if (storedId) {
+            ASSERT_TRUE(RunUntil([] { return StateLabel() == Text("TOUCH_SCREEN"); })) << Log();
+            ASSERT_EQ(Keys(), (std::vector<std::string>{"open/getClientSync", "auth/login"})) << "bundle from the cache";
+            EXPECT_NE(m_server.Requests()[1].body.find(R"("channel":[1,"g-7"])"), std::string::npos);
+            continue;
+        }
+        settle();
+        const Stop s = stopped();
+        EXPECT_EQ(s.keys, (std::vector<std::string>{"open/getClientSync", "bundle"})) << "no login went out";
+        EXPECT_EQ(s.text, Text("GOOGLE_LOGIN_FAIL"));
+        EXPECT_EQ(s.state, UI_Ok::State::Normal);
+        EXPECT_EQ(engine::Settings::GetString("LoginType"), "");
+        EXPECT_TRUE(Shown("SelectLoginType"));
+    }
+}
+
+// A new player at the keyboard: the selection panel, the guest warning, the refused login, then
+// the name entry, whose checks refuse an empty name, the placeholder and characters a name may not
+// hold without sending anything, and a name the server refuses (type 2) leaves the panel open for
+// another try; the registration stores map 1 over an earlier account's choice. A name typed wider
+// than the field is cut a whole character at a time.
+TEST_F(LoginSceneTest, ANewPlayerChoosesTheGuestLoginAndTheNameEntryChecksTheName) {
+    engine::Settings::SetInt("LastSelectMapId", 4);
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return Shown("SelectLoginType") && Idle(); })) << Log();
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"open/getClientSync", "bundle"}));
+    engine::GameObject* layout = Login()->m_pRootPanel.Get();
+    layout->FindChild("SelectLoginType/GuestBtn")->GetComponent<engine::UiButton>()->Click();
+    UI_FeedbackPanel* host = Login()->FeedBackPanel();
+    ASSERT_TRUE(host->IsOpen(UI_FeedbackPanel::kOkCancelBack));
+    EXPECT_EQ(host->m_pOkCancelPanel->m_pState, UI_OkCancel::State::GuestLoginWarning);
+    host->m_pOkCancelPanel->OkBtn();
+    ASSERT_TRUE(RunUntil([] { return Shown("RegistPanel") && Idle(); })) << Log();
+    EXPECT_FALSE(Shown("SelectLoginType"));
+
+    engine::UiInput* input = Login()->m_pNickNameInput.Get();
+    engine::UiButton* ok = layout->FindChild("RegistPanel/OkBtn")->GetComponent<engine::UiButton>();
+    EXPECT_EQ(input->Placeholder(), Text("INPUT_NICKNAME"));
+    const struct {
+        std::string name;
+        std::string key;
+    } refused[] = {{"", "INPUT_NICKNAME"}, {Text("INPUT_NICKNAME"), "INPUT_NICKNAME"}, {"No!pe", "INPUT_NICKNAME_ERROR"}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        input->SetValue(r.name);
+        ok->Click();
+        EXPECT_EQ(OkDialogText(), Text(r.key));
+        host->m_pOkPanel->OkBtn();
+    }
+    EXPECT_EQ(m_server.RequestCount(), 3u) << "nothing sent for a refused name";
+
+    m_server.AnswerError("auth/regist", 2);
+    input->SetValue("Nova 한");
+    ok->Click();
+    ASSERT_TRUE(RunUntil([] { return !OkDialogText().empty() && Idle(); }));
+    EXPECT_EQ(OkDialogText(), Text("REGIST_ERROR_2"));
+    EXPECT_TRUE(Shown("RegistPanel"));
+    host->m_pOkPanel->OkBtn();
+
+    ASSERT_TRUE(stubserver::LocalPlay::Install(m_server, kAnswers));
+    ok->Click();
+    ASSERT_TRUE(RunUntil([] { return StateLabel() == Text("TOUCH_SCREEN"); })) << Log();
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"open/getClientSync", "bundle", "auth/login", "auth/regist",
+                                                "auth/regist", "play/user/updateCountryCode"}));
+    EXPECT_EQ(PlayerManager::GetInst().m_strNickName, "Nova 한");
+    EXPECT_FALSE(Shown("RegistPanel"));
+    EXPECT_EQ(engine::Settings::GetInt("LastSelectMapId"), 1);
+
+    input->SetValue(std::string(60, 'W') + "한한", true);
+    const engine::UiLabel* label = input->Label();
+    EXPECT_LE(label->MeasureWidth(input->Value()), LoginScene_Controller::kNickNameMaxWidth);
+    EXPECT_GT(label->MeasureWidth(input->Value() + "W"), LoginScene_Controller::kNickNameMaxWidth);
+    EXPECT_EQ(input->Value(), std::string(input->Value().size(), 'W'));
+    input->SetValue("한" + std::string(60, 'W'), true);
+    EXPECT_TRUE(input->Value().starts_with("한W"));
+    input->SetValue(std::string(12, 'i') + "한한한한한한한한한한한한한한한한한한", true);
+    EXPECT_TRUE(platform::Utf8::IsValid(input->Value())) << "cut between characters, not bytes";
+}
+
+// The back key does nothing while a request is in flight and opens the exit question otherwise;
+// a second press cancels it. The loading dots run through one to nine dots and none, and stop at
+// "TOUCH_SCREEN".
+TEST_F(LoginSceneTest, TheBackKeyWaitsForTheRequestAndTheLoadingDotsCycleUntilTheTouchWait) {
+    stubserver::Script slow = *m_server.ScriptOf("open/getClientSync");
+    slow.delay = std::chrono::milliseconds(400);
+    m_server.SetScript("open/getClientSync", slow);
+    Launch("Nova");
+    const auto pressBack = [] {
+        engine::Input::Feed({{engine::InputEvent::Type::Back}});
+        engine::FrameLoop::Tick(0.02f);
+    };
+    std::set<std::string> dots;
+    ASSERT_TRUE(RunUntil([&] {
+        if (Login()) dots.insert(StateLabel());
+        return WebServer::Existing() && WebServer::Existing()->GetIsRequesting();
+    }));
+    pressBack();
+    EXPECT_FALSE(Login()->FeedBackPanel()->IsOpen(UI_FeedbackPanel::kOkCancelBack)) << "not during a request";
+    ASSERT_TRUE(RunUntil([&] {
+        if (Login() && Login()->m_isLoginSceneLoading) dots.insert(StateLabel());
+        return engine::SceneManager::CurrentName() == SceneTransManager::kLobbyScene;
+    })) << testing::PrintToString(Keys()) << Log();
+    std::set<std::string> cycle;
+    for (int n = 0; n < 10; ++n) cycle.insert(std::string(n, '.'));
+    EXPECT_EQ(dots, cycle);
+
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return StateLabel() == Text("TOUCH_SCREEN") && Idle(); }));
+    const UI_FeedbackPanel* host = Login()->FeedBackPanel();
+    pressBack();
+    ASSERT_TRUE(host->IsOpen(UI_FeedbackPanel::kOkCancelBack));
+    EXPECT_EQ(host->m_pOkCancelPanel->m_pState, UI_OkCancel::State::Exit);
+    pressBack();
+    EXPECT_FALSE(host->IsOpen(UI_FeedbackPanel::kOkCancelBack)) << "the second press is its Cancel";
+}
