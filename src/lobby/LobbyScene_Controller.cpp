@@ -10,6 +10,7 @@
 #include "data/SubUtill.h"
 #include "engine/Ease.h"
 #include "engine/Log.h"
+#include "engine/ObjectPools.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
@@ -17,6 +18,7 @@
 #include "engine/Tweens.h"
 #include "engine/UiRoot.h"
 #include "engine/UiTemplates.h"
+#include "lobby/LobbyBattleField.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/CollectionEventManager.h"
 #include "model/LocalPushManager.h"
@@ -247,6 +249,7 @@ void LobbyScene_Controller::Start() {
     SetCitizenCount();
 
     // What the previous scene left.
+    engine::ObjectPools::Clear();
     ResourcesManager::GetInst().ClearResourcesMap();
     engine::Resources::UnloadUnused();
 
@@ -264,7 +267,12 @@ void LobbyScene_Controller::Start() {
 
     SetActiveUI(true);
     SetActiveMonsterDefenceGiveUp(false);
-    if (!own) SetActiveUI(false);  // the raid controller shows the raid's own names
+    if (const engine::GameObject* field = engine::GameObject::Find(LobbyBattleField::kObjectName);
+        LobbyBattleField* raid = field ? field->GetComponent<LobbyBattleField>() : nullptr) {
+        raid->BattleCreation();
+    } else if (!own) {
+        SetActiveUI(false);  // what the raid controller does first
+    }
 
     FloorUnlockStateCheck();
     StorageCountUpdate();

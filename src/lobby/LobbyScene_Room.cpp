@@ -153,9 +153,11 @@ void LobbyScene_Room::CheckActiveProtectAnim(bool isShield) {
 void LobbyScene_Room::UpdateGateHpBar() {
     engine::GameObject* bar = Owner()->FindChild("HPBar");
     if (!bar) return;
-    const RoomManager::RoomLevelData* level = NowLevel();
-    const float full = level ? static_cast<float>(level->m_iHp) : 0.0f;
-    const float ratio = full > 0 ? static_cast<float>(SceneTransManager::GetInst().GetGateHp()) / full : 1.0f;
+    // The carried gate HP is the whole shelter's (every open floor adds its level's HP), so the
+    // bar is measured against the full HP of the carried floors, not the gate floor's own share.
+    const SceneTransManager& trans = SceneTransManager::GetInst();
+    const float full = static_cast<float>(RoomManager::GetInst().GetGateHp(trans.GetRoomFloorDataList()));
+    const float ratio = full > 0 ? static_cast<float>(trans.GetGateHp()) / full : 1.0f;
     if (ratio < 1 || !InOwnView()) {
         bar->SetActive(true);
         engine::SpriteRenderer* fill = bar->ChildCount() > 0 ? bar->Child(0)->GetComponent<engine::SpriteRenderer>() : nullptr;

@@ -40,8 +40,8 @@ public:
     void UpdateTrainState() { TrainOutIdleAnim(); }
     // "shield" looping on track 10 with isShield in the own view; "idle" otherwise.
     void CheckActiveProtectAnim(bool isShield);
-    // Shown with the carried gate HP over the gate's full HP of its level when not full, or in a
-    // raid view; hidden in the own view at full HP.
+    // Shown with the carried gate HP over the full HP of the carried floors (the sum of their open
+    // levels' HP) when not full, or in a raid view; hidden in the own view at full HP.
     void UpdateGateHpBar();
     // The level-up after an upgrade: the gate and the train redraw at once, other rooms play
     // "lv_up" on the room and the door and redraw when it has played.
