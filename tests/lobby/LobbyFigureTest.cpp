@@ -300,3 +300,27 @@ TEST_F(LobbyFigureTest, ADestinationGivenWhileRidingWaitsAndTheNewestReplacesThe
     EXPECT_EQ(unit->GetNextPos().m_iFloor, 4);
     EXPECT_FLOAT_EQ(unit->GetNextPos().m_vPos.x, 2.0f);
 }
+
+TEST_F(LobbyFigureTest, AScreenshotOfTheLobbyShowsTheFiguresOnTheirFloors) {
+    ASSERT_NE(EnterLobby(), nullptr);
+    Frames(16);
+    struct Where {
+        int srl, floor;
+    };
+    for (const Where& w : {Where{101, 2}, Where{102, 2}, Where{103, 4}, Where{104, 3}, Where{105, 5}, Where{106, 1}, Where{109, 1}}) {
+        SCOPED_TRACE(w.srl);
+        const Unit* unit = Figure(w.srl);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->m_iNowFloor, w.floor);
+        EXPECT_EQ(unit->Owner()->Parent(), Room(w.floor)->Owner());
+        EXPECT_EQ(unit->Owner()->Name(), "CharacterUnit(Clone)");
+    }
+    const Unit* free = Figure(108);
+    EXPECT_EQ(free->Owner()->Parent(), Room(free->m_iNowFloor)->Owner());
+
+    m_renderer->BeginFrame(true);
+    engine::Camera::DrawWorld(*m_renderer);
+    engine::UiRoot::DrawAll(*m_renderer);
+    m_renderer->EndFrame();
+    EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/lobby_figures.png"));
+}
