@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/Camera.h"
+#include "model/PvPManager.h"
 #include "lobby/LobbyFigureFixture.h"
 
 namespace {
@@ -323,4 +324,53 @@ TEST_F(LobbyFigureTest, AScreenshotOfTheLobbyShowsTheFiguresOnTheirFloors) {
     engine::UiRoot::DrawAll(*m_renderer);
     m_renderer->EndFrame();
     EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/lobby_figures.png"));
+}
+
+TEST_F(LobbyFigureTest, RaidAttackersRunToTheGateAndAttackAlikeInTwoReplaysOfOneSeed) {
+    struct End {
+        float x;
+        std::string animation, sound;
+        bool operator==(const End&) const = default;
+    };
+    const auto raid = [&] {
+        for (const auto& citizen : PlayerManager::GetInst().m_lCharacterList) {
+            citizen->m_isBattleEnb = citizen->m_iId == 101 || citizen->m_iId == 108;
+            citizen->m_iBattleIndex = citizen->m_iId == 108 ? 1 : 0;
+        }
+        PvPManager::GetInst().SetSeed(5);
+        EXPECT_NE(Enter(SceneTransManager::ViewPoint::eAttackerView), nullptr);
+        m_lobby = SceneController::Find<LobbyScene_Controller>();
+        std::vector<End> ends;
+        for (int srl : {101, 108}) {
+            Unit* unit = Figure(srl);
+            EXPECT_EQ(unit->Owner()->Parent(), Room(1)->Owner());
+            EXPECT_EQ(unit->m_iBattleStep, 1);
+            EXPECT_EQ(Animation(unit), "run");
+            EXPECT_TRUE(unit->m_pSkeletonAnim->FlipX());
+            EXPECT_TRUE(unit->Owner()->FindChild("HPBar")->ActiveSelf());
+            EXPECT_NEAR(Local(unit).x, -4.0f - 0.6f * static_cast<float>(unit->GetCharacterOwn()->m_iBattleIndex), 0.2f);
+        }
+        FramesUntilDone([&] { return Figure(101)->m_iBattleStep == 2 && Figure(108)->m_iBattleStep == 2; });
+        for (int srl : {101, 108}) {
+            const Unit* unit = Figure(srl);
+            EXPECT_FLOAT_EQ(Local(unit).y, kGateWalkY + 0.6f);
+            ends.push_back(End{Local(unit).x, Animation(unit), unit->m_strAttackSoundName});
+        }
+        return ends;
+    };
+    const float offset = [] {
+        PvPManager::GetInst().SetSeed(5);
+        return PvPManager::GetInst().RandomRange(-0.4f, 0.4f);
+    }();
+    const std::vector<End> first = raid();
+    const std::vector<End> second = raid();
+    EXPECT_EQ(first, second);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_NEAR(first[0].x, kGateStopX + offset, 1e-5) << "the first draw is the first attacker's";
+    for (const End& end : first) {
+        const bool known = (end.animation == "attack_bat" && end.sound == "a1") ||
+                           (end.animation == "attack_pipewrench" && end.sound == "a2") ||
+                           (end.animation == "attack_powersaw" && end.sound == "a3");
+        EXPECT_TRUE(known) << end.animation << " " << end.sound;
+    }
 }
