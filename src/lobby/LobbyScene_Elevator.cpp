@@ -178,6 +178,7 @@ void LobbyScene_Elevator::TakeOut(LobbyScene_CharacterUnit* character) {
         }
         return;
     }
+    DropGone();
     const auto it = std::find_if(m_lElevatorWaitCitizenList.begin(), m_lElevatorWaitCitizenList.end(),
                                  [&](const auto& ref) { return ref.Get() == character; });
     if (it == m_lElevatorWaitCitizenList.end()) return;

@@ -185,3 +185,34 @@ TEST_F(LobbyElevatorTest, ARiderTakenOutOnTheWayStopsTheCabWhereItIsAndTheNextTr
     Elevator().TakeOut(waiting);
     EXPECT_TRUE(Waiting().empty());
 }
+
+TEST_F(LobbyElevatorTest, BadTripsEndSafely) {
+    KeepOnly({101, 102, 103, 105});
+    Elevator().SetNowElevatorFloor(2);
+    Unit* lost = Call(101, 2, Dest::FreeMove, 2);
+    ASSERT_EQ(Elevator().m_pElevatorInCitizen.Get(), lost);
+    // Bound for a floor the shelter does not show: set down where the cab stands, not carried
+    // down past the last floor for ever.
+    lost->m_pNextPos.m_iFloor = 9;
+    // Callers meanwhile: one whose figure goes away, one taken out while the door is open.
+    Unit* gone = Call(102, 5, Dest::NormalSlotEntry, 2);
+    Unit* leaving = Call(103, 4, Dest::FreeMove, 2);
+    Call(105, 5, Dest::FreeMove, 2);
+    EXPECT_EQ(Waiting(), (std::vector<int>{102, 103, 105}));
+    engine::GameObject::DestroyImmediate(gone->Owner());
+
+    FramesUntilDone([&] { return !Elevator().m_pElevatorInCitizen; });
+    EXPECT_FALSE(Elevator().m_isElevatorMoving);
+    EXPECT_EQ(Elevator().m_iNowElevatorFloor, 2);
+    EXPECT_EQ(lost->m_iNowFloor, 2);
+    EXPECT_TRUE(Elevator().m_isElevatorOpenDoor);
+
+    // Taken out while the door is open: the cab does not set off with its door open.
+    Elevator().TakeOut(leaving);
+    EXPECT_FALSE(Elevator().m_isElevatorMoving);
+    EXPECT_EQ(Waiting(), std::vector<int>{105}) << "the figure gone is dropped too";
+    FramesUntilDone([&] { return !Elevator().IsClosing(); });
+    EXPECT_FALSE(Elevator().m_isElevatorOpenDoor);
+    EXPECT_TRUE(Elevator().m_isElevatorMoving) << "off once the door has closed";
+    EXPECT_EQ(Elevator().m_iNextElevatorFloor, 5);
+}
