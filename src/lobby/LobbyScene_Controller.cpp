@@ -256,6 +256,7 @@ void LobbyScene_Controller::Start() {
     m_isRoomScrollLock = false;
     RoomsInit();
     CharactersInit();
+    ElevatorInit();
 
     LocalPushManager& push = *LocalPushManager::Instance();
     LanguageManager& texts = LanguageManager::GetInst();
@@ -430,6 +431,14 @@ void LobbyScene_Controller::CharactersInit() {
         }
     }
     m_iExploreWaitStartCnt = 0;
+}
+
+void LobbyScene_Controller::ElevatorInit() {
+    auto* elevator = Owner()->GetComponent<LobbyScene_Elevator>();
+    if (!elevator) elevator = Owner()->AddComponent<LobbyScene_Elevator>();
+    elevator->m_pLobbyScene = this;
+    m_pLobbyElevator = elevator;
+    elevator->Init();
 }
 
 void LobbyScene_Controller::AddCharacterUnit(const std::shared_ptr<CharacterManager::CharacterOwn>& citizen) {

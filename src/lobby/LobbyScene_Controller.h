@@ -28,6 +28,7 @@
 #include "engine/WeakRef.h"
 #include "lobby/LobbyAnswerHost.h"
 #include "lobby/LobbyScene_CharacterUnit.h"
+#include "lobby/LobbyScene_Elevator.h"
 #include "lobby/LobbyScene_Room.h"
 #include "lobby/LobbySelection.h"
 #include "model/InventoryManager.h"
@@ -166,6 +167,7 @@ public:
     Object m_pRooms, m_pBackGround;
     std::shared_ptr<const engine::UiTemplate> m_pShelterBack1, m_pShelterBack2, m_pCharacterUnitRes, m_pLobbyRandomAdBox;
     engine::WeakRef<LobbyScene_WebRequest> m_pLobbyWebRequest;
+    engine::WeakRef<LobbyScene_Elevator> m_pLobbyElevator;
 
     // ---- Selection ----
     engine::WeakRef<Room> m_pSelectRoom;
@@ -216,6 +218,8 @@ private:
     // Creates the citizen figures; start-up only.
     void CharactersInit();
     void AddCharacterUnit(const std::shared_ptr<CharacterManager::CharacterOwn>& citizen);
+    // The elevator on this object, made when missing; start-up only.
+    void ElevatorInit();
     // A floor view of that record at m_fNowRoomYPos under m_pRooms (null when its room row or
     // template is missing), and the height it takes.
     Room* AddRoomView(const std::shared_ptr<RoomManager::RoomFloorData>& floor, float* height);
