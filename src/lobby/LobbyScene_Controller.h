@@ -109,6 +109,8 @@ public:
     // Hidden while the tutorial runs or at 0, else shown with the count.
     void SetActiveCollectionEventButton(std::int32_t remain);
     void SetRoomScrollLock(bool locked) { m_isRoomScrollLock = locked; }
+    // A new figure for the citizen, appended to m_lCharacterUnitList in its start state.
+    void AddCharacterUnit(const std::shared_ptr<CharacterManager::CharacterOwn>& citizen);
 
     // ---- Finders (null when nothing matches) ----
     Room* GetRoomById(std::int32_t id) const;
@@ -215,7 +217,6 @@ private:
     void RoomsInit();
     // Creates the citizen figures; start-up only.
     void CharactersInit();
-    void AddCharacterUnit(const std::shared_ptr<CharacterManager::CharacterOwn>& citizen);
     // A floor view of that record at m_fNowRoomYPos under m_pRooms (null when its room row or
     // template is missing), and the height it takes.
     Room* AddRoomView(const std::shared_ptr<RoomManager::RoomFloorData>& floor, float* height);

@@ -22,6 +22,20 @@ void AnalyticsManager::RetentionCitizenRemove(const std::string& level, const st
     Retention("BanishCitizen", "Level_" + level + ",Grade_" + grade);
 }
 
+void AnalyticsManager::RetentionUpgradeFloor(const std::string& id, const std::string& level) {
+    Retention("UpgradeFloor", "FloorId_" + id + ",Level_" + level);
+}
+
+void AnalyticsManager::RetentionUnlockFloor(const std::string& id) { Retention("UnlockFloor", "FloorId_" + id); }
+
+void AnalyticsManager::RetentionGoldGet(const std::string& type, int gold) {
+    Retention("GetNCoin", "Type_" + type + ",Value_" + std::to_string(gold));
+}
+
+void AnalyticsManager::RetentionItemProductComplete(const std::string& id) {
+    Retention("ItemProductComplete", "RecipeId_" + id);
+}
+
 void AnalyticsManager::RetentionRubySpend(const std::string& type) { Retention("SpendCube", "Type_" + type); }
 
 void AnalyticsManager::RetentionAutoExploreGiveUp(int themaId) {

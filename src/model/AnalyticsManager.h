@@ -28,6 +28,14 @@ public:
     void RetentionRubySpend(const std::string& type);
     // "AutoExploreGiveUp": "ThemaId" + the theme id.
     void RetentionAutoExploreGiveUp(int themaId);
+    // "UpgradeFloor": "FloorId_" + id + ",Level_" + level.
+    void RetentionUpgradeFloor(const std::string& id, const std::string& level);
+    // "UnlockFloor": "FloorId_" + id.
+    void RetentionUnlockFloor(const std::string& id);
+    // "GetNCoin": "Type_" + type + ",Value_" + gold.
+    void RetentionGoldGet(const std::string& type, int gold);
+    // "ItemProductComplete": "RecipeId_" + id.
+    void RetentionItemProductComplete(const std::string& id);
     // "CollectionEventShowAD": the event serial as given.
     void RetentionCollectionEventShowAD(const std::string& eventSrl);
 
