@@ -1,11 +1,18 @@
-// CsvManager::MapsSetting on any text as the "maps" table: no crash; either every row becomes one
-// map record and one tutorial record, or a fault names the table and leaves both lists empty.
+// Any registered table parser on any text: the first byte picks the table (among the tables of the
+// load order that have a reader once every module registered, in load order), the rest is its
+// text. No crash and no exception but a CsvFault, which names that table, a line and a reason.
+// The game starts fresh on each run, so every holder starts empty. For "maps", either every row
+// becomes one map record and one tutorial record, or a fault leaves both lists empty.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "FuzzCheck.h"
+#include "app/GameModules.h"
 #include "data/CsvManager.h"
+#include "data/GameState.h"
 #include "engine/Log.h"
 #include "model/MapManager.h"
 #include "model/TutorialManager.h"
@@ -25,26 +32,57 @@ std::size_t RowCount(std::string_view text) {
     return rows;
 }
 
+void CheckMaps(std::string_view text, bool faulted) {
+    const auto& maps = MapManager::GetInst().m_lMapDataList;
+    const auto& tutorial = TutorialManager::Instance()->m_lTutoMapData;
+    if (faulted) {
+        if (!maps.empty() || !tutorial.empty()) fuzz::Fail("a fault left map records behind", "");
+        return;
+    }
+    const std::size_t rows = RowCount(text);
+    if (maps.size() != rows || tutorial.size() != rows)
+        fuzz::Fail("map records do not match the rows", std::to_string(maps.size()) + " / " + std::to_string(rows));
+    for (std::size_t i = 0; i < rows; ++i)
+        if (maps[i] == tutorial[i] || maps[i]->m_iId != tutorial[i]->m_iId) fuzz::Fail("tutorial copy differs", "");
+}
+
+void FreshGame() {
+    GameState::Reset();
+    GameModules::RegisterAll();
+}
+
+const std::vector<std::string_view>& ReadTables() {
+    static const std::vector<std::string_view> tables = [] {
+        FreshGame();
+        std::vector<std::string_view> out;
+        for (const CsvManager::Table& table : CsvManager::kLoadOrder)
+            if (CsvManager::FindReader(table.m_strName)) out.push_back(table.m_strName);
+        if (out.empty()) fuzz::Fail("no table has a registered reader", "");
+        return out;
+    }();
+    return tables;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (engine::Log::SetEcho(false), true);
     (void)quiet;
-    const AssetBundle::Asset csv{"maps", std::string(reinterpret_cast<const char*>(data), size), true};
-    auto& maps = MapManager::GetInst().m_lMapDataList;
-    auto& tutorial = TutorialManager::Instance()->m_lTutoMapData;
+    if (size == 0) return 0;
+    const std::string_view name = ReadTables()[data[0] % ReadTables().size()];
+    FreshGame();
+    const CsvManager::Reader* reader = CsvManager::FindReader(name);
+    if (!reader) fuzz::Fail("a table lost its reader", std::string(name));
+    const AssetBundle::Asset csv{std::string(name), std::string(reinterpret_cast<const char*>(data) + 1, size - 1), true};
+    bool faulted = false;
     try {
-        CsvManager::GetInst().MapsSetting(csv);
+        if (reader->m_pBefore) reader->m_pBefore();
+        (CsvManager::GetInst().*reader->m_pParser)(csv);
     } catch (const CsvFault& fault) {
-        if (fault.Table() != "maps") fuzz::Fail("fault names another table", fault.what());
-        if (!maps.empty() || !tutorial.empty()) fuzz::Fail("a fault left records behind", fault.what());
+        faulted = true;
+        if (fault.Table() != name) fuzz::Fail("fault names another table", fault.what());
         if (fault.Line() < 0 || fault.Reason().empty()) fuzz::Fail("fault without line or reason", fault.what());
-        return 0;
     }
-    const std::size_t rows = RowCount(csv.m_strText);
-    if (maps.size() != rows || tutorial.size() != rows)
-        fuzz::Fail("records do not match the rows", std::to_string(maps.size()) + " / " + std::to_string(rows));
-    for (std::size_t i = 0; i < rows; ++i)
-        if (maps[i] == tutorial[i] || maps[i]->m_iId != tutorial[i]->m_iId) fuzz::Fail("tutorial copy differs", "");
+    if (name == "maps") CheckMaps(csv.m_strText, faulted);
     return 0;
 }

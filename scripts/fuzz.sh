@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and libFuzzer and runs them.
 #   scripts/fuzz.sh [target] [seconds]   run one target (defaults: fuzz_json_parse, 60 s)
+#   scripts/fuzz.sh target -runs=N ...   run one target with these libFuzzer flags (a later flag wins)
 #   scripts/fuzz.sh --smoke              run every target briefly over its seed corpus (the test command does)
 # Findings land in build-fuzz/findings/<target>/; the corpus grows in build-fuzz/corpus/<target>/.
 set -euo pipefail
@@ -34,6 +35,9 @@ if [ "${1:-}" = "--smoke" ]; then
   exit 0
 fi
 target=${1:-fuzz_json_parse}
-seconds=${2:-60}
+limit=${2:-60}
 cmake --build "$build" --target "$target"
-run "$target" -max_total_time="$seconds"
+case "$limit" in
+  -*) run "$target" "${@:2}" ;;
+  *) run "$target" -max_total_time="$limit" ;;
+esac

@@ -13,6 +13,22 @@ using R = platform::Result<AssetBundle>;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// "2 invalid sequences read as U+FFFD, the first on line 3"
+std::string DescribeInvalid(std::string_view text) {
+    int count = 0;
+    int line = 1;
+    int firstLine = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t cp;
+        const std::size_t n = platform::Utf8::Decode(text, pos, cp);
+        if (cp == platform::Utf8::kReplacement && text.substr(pos, n) != "\xEF\xBF\xBD" && count++ == 0) firstLine = line;
+        if (text[pos] == '\n') ++line;
+        pos += n;
+    }
+    return std::to_string(count) + (count == 1 ? " invalid sequence reads" : " invalid sequences read") +
+           " as U+FFFD, the first on line " + std::to_string(firstLine);
+}
+
 }  // namespace
 
 R AssetBundle::LoadFromFile(const std::filesystem::path& file) {
@@ -29,8 +45,8 @@ R AssetBundle::LoadFromFile(const std::filesystem::path& file) {
     return bundle;
 }
 
-R AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes) {
-    auto entries = platform::ZipArchive::ReadAll(bytes, kMaxBytes);
+R AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, std::size_t maxBytes) {
+    auto entries = platform::ZipArchive::ReadAll(bytes, maxBytes);
     if (!entries) return R::Failure(entries.Error());
     AssetBundle bundle;
     for (auto& entry : std::move(entries).Value()) {
@@ -41,8 +57,8 @@ R AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes) {
         if (platform::Utf8::IsValid(text)) {
             asset.m_strText = text.size() == entry.bytes.size() ? std::move(entry.bytes) : std::string(text);
         } else {
-            asset.m_isText = false;
-            engine::Log::Warning("bundle entry \"" + asset.m_strName + "\" is not UTF-8 text");
+            asset.m_strText = platform::Utf8::Sanitize(text);
+            engine::Log::Warning("bundle entry \"" + asset.m_strName + "\" is not all UTF-8: " + DescribeInvalid(text));
         }
         bundle.m_lAssets.push_back(std::move(asset));
     }

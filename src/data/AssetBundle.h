@@ -1,8 +1,8 @@
 #pragma once
 // The data bundle: a zip archive with one entry per table, named by the table's name. Entries are
-// given in archive order; an entry whose bytes are UTF-8 is a text asset (a leading byte-order mark
-// dropped), any other is kept by name only, as an asset that is not text. Folder entries are left
-// out. A file that is not a readable zip archive, an entry that does not read back whole (bad
+// given in archive order as text assets (a leading byte-order mark dropped); in an entry that is not
+// all UTF-8, each invalid sequence reads as U+FFFD, with a warning naming the entry. Folder entries
+// are left out. A file that is not a readable zip archive, an entry that does not read back whole (bad
 // checksum, cut short, encrypted) or a bundle larger than kMaxBytes unpacked gives an error text.
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +24,8 @@ public:
     static constexpr std::size_t kMaxBytes = std::size_t{512} << 20;
 
     static platform::Result<AssetBundle> LoadFromFile(const std::filesystem::path& file);
-    static platform::Result<AssetBundle> LoadFromMemory(std::span<const std::uint8_t> bytes);
+    // maxBytes: the limit on the unpacked size.
+    static platform::Result<AssetBundle> LoadFromMemory(std::span<const std::uint8_t> bytes, std::size_t maxBytes = kMaxBytes);
 
     const std::vector<Asset>& GetAllAssets() const noexcept { return m_lAssets; }
     std::vector<Asset> TakeAllAssets() && noexcept { return std::move(m_lAssets); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/Log.h"
 #include "platform/Utf8.h"
 
 namespace {
@@ -113,4 +114,8 @@ void CsvRowReader::Fail(std::string_view column, std::string reason) const {
 
 void CsvRowReader::FailCell(std::string_view column, const std::string& reason) const {
     Fail(column, reason + " (cell \"" + Excerpt(m_strLastCell) + "\")");
+}
+
+void CsvRowReader::WarnCell(std::string_view column, const std::string& note) const {
+    engine::Log::Warning(CsvFault::Describe(m_strTable, Line(), std::string(column), note + " (cell \"" + Excerpt(m_strLastCell) + "\")"));
 }

@@ -55,12 +55,22 @@ public:
     bool FlagNonZero(std::string_view column) { return Get(column, SubUtill::GetFlagNonZeroCell(Cell(column))); }
     bool BoolWord(std::string_view column) { return Get(column, SubUtill::GetBoolWordCell(Cell(column))); }
     // Integer list into an array, and into a list (the two are the same here).
-    std::vector<std::int32_t> IntArray(std::string_view column) { return Get(column, SubUtill::GetIntOneArrayStr(Cell(column))); }
-    std::vector<std::int32_t> IntList(std::string_view column) { return Get(column, SubUtill::GetOneIntArrayList(Cell(column))); }
-    std::vector<float> FloatArray(std::string_view column) { return Get(column, SubUtill::GetFloatOneArrayStr(Cell(column))); }
-    IntGrid Grid(std::string_view column, int columns) { return Get(column, SubUtill::GetIntTwoArrayStr(Cell(column), columns)); }
+    // A number word in a list or grid that is no number reads as 0 with a warning naming the
+    // table, line and column.
+    std::vector<std::int32_t> IntArray(std::string_view column) {
+        return Noted(column, SubUtill::GetIntOneArrayStr(Cell(column), &m_strNote));
+    }
+    std::vector<std::int32_t> IntList(std::string_view column) {
+        return Noted(column, SubUtill::GetOneIntArrayList(Cell(column), &m_strNote));
+    }
+    std::vector<float> FloatArray(std::string_view column) {
+        return Noted(column, SubUtill::GetFloatOneArrayStr(Cell(column), &m_strNote));
+    }
+    IntGrid Grid(std::string_view column, int columns) {
+        return Noted(column, SubUtill::GetIntTwoArrayStr(Cell(column), columns, &m_strNote));
+    }
     std::vector<std::vector<std::int32_t>> IntLists(std::string_view column) {
-        return Get(column, SubUtill::GetTwoArrayList(Cell(column)));
+        return Noted(column, SubUtill::GetTwoArrayList(Cell(column), &m_strNote));
     }
 
     // From the first row: one record per row, make(*this) for each, in row order.
@@ -94,6 +104,13 @@ public:
 private:
     static std::string_view TextOf(const AssetBundle::Asset& csv);
     [[noreturn]] void FailCell(std::string_view column, const std::string& reason) const;
+    void WarnCell(std::string_view column, const std::string& note) const;
+    template <class T>
+    T Noted(std::string_view column, platform::Result<T>&& result) {
+        T value = Get(column, std::move(result));
+        if (!m_strNote.empty()) WarnCell(column, m_strNote);
+        return value;
+    }
     int Index(std::string_view column);
     void Split(std::string_view line);
 
@@ -111,6 +128,7 @@ private:
     int m_iLine = 0;          // index of the current line
     std::vector<std::string_view> m_lCells;
     std::string_view m_strLastCell;  // the cell fetched last, for fault texts
+    std::string m_strNote;           // what the last list or grid cell read as 0
     // Parsers ask for the same columns in the same order on every row: the answers by call order.
     std::vector<Lookup> m_lLookups;
     std::size_t m_iCall = 0;

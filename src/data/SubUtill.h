@@ -113,17 +113,19 @@ public:
 
     // List and grid cells: one JSON array, white space around it allowed and anything after it
     // ignored, as the JSON document model reads it. Elements are numbers or texts of numbers
-    // converted by their text (a double 2.0 reads as the integer 2, a text "12" as 12). Unlike the
-    // document model, which reads a number word that is no number ("1e3", "-", "12x") as 0, a cell
-    // with such a word fails: a table cell must not silently turn into zeros.
-    static platform::Result<std::vector<std::int32_t>> GetIntOneArrayStr(std::string_view strArray);
-    static platform::Result<std::vector<float>> GetFloatOneArrayStr(std::string_view strArray);
+    // converted by their text (a double 2.0 reads as the integer 2, a text "12" as 12). A number
+    // word that is no number of its kind ("1e3", "-", "12x") reads as 0, as in the document model;
+    // when note is given, it is set to a text naming such words (empty when there are none), so
+    // that a table cell that turned into zeros can be reported.
+    static platform::Result<std::vector<std::int32_t>> GetIntOneArrayStr(std::string_view strArray, std::string* note = nullptr);
+    static platform::Result<std::vector<float>> GetFloatOneArrayStr(std::string_view strArray, std::string* note = nullptr);
     // An array of arrays: one row per inner array and size columns, values missing from a short
     // inner array 0; an inner array longer than size fails.
-    static platform::Result<IntGrid> GetIntTwoArrayStr(std::string_view strArray, int size);
-    static platform::Result<std::vector<std::int32_t>> GetOneIntArrayList(std::string_view strArray);
+    static platform::Result<IntGrid> GetIntTwoArrayStr(std::string_view strArray, int size, std::string* note = nullptr);
+    static platform::Result<std::vector<std::int32_t>> GetOneIntArrayList(std::string_view strArray, std::string* note = nullptr);
     // An array of arrays of any lengths.
-    static platform::Result<std::vector<std::vector<std::int32_t>>> GetTwoArrayList(std::string_view strArray);
+    static platform::Result<std::vector<std::vector<std::int32_t>>> GetTwoArrayList(std::string_view strArray,
+                                                                                    std::string* note = nullptr);
 
     // Scalar cells, in the invariant culture.
     // Decimal digits with an optional sign, white space around ignored.

@@ -71,11 +71,11 @@ public:
         const std::string_view word(start, static_cast<std::size_t>(m_p - start));
         if (dot) {
             const auto d = Invariant::ParseDouble(word);
-            if (!d) return "is not a number";
+            if (!d) return Zero(word, out);
             return FromText(Invariant::FormatDouble(*d), out);
         }
         std::int64_t v = 0;
-        if (!Integer(word, v)) return "is not a number";
+        if (!Integer(word, v)) return Zero(word, out);
         if constexpr (std::is_same_v<T, std::int32_t>) {
             if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
                 return "is out of the 32-bit range";
@@ -87,6 +87,14 @@ public:
     }
 
     const std::string& Error() const { return m_error; }
+
+    // What read as 0 for being no number of its kind, for the caller's note; empty when nothing.
+    std::string ZeroNote() const {
+        if (m_zeroCount == 0) return {};
+        std::string note = "the number word \"" + std::string(m_zeroWord) + "\"";
+        if (m_zeroCount > 1) note += " and " + std::to_string(m_zeroCount - 1) + " more";
+        return note + (m_zeroCount > 1 ? " read as 0" : " reads as 0");
+    }
 
     bool Fail(std::string error) {
         m_error = std::move(error);
@@ -145,6 +153,14 @@ private:
         return nullptr;
     }
 
+    // A word that does not read as its kind of number reads as 0 of that kind, as in the document model.
+    template <class T>
+    const char* Zero(std::string_view word, T& out) {
+        out = 0;
+        if (m_zeroCount++ == 0) m_zeroWord = word;
+        return nullptr;
+    }
+
     // A JSON text element: its text is converted.
     template <class T>
     const char* Quoted(T& out) {
@@ -168,6 +184,8 @@ private:
     const char* m_p;
     const char* m_end;
     std::string m_error;
+    std::string_view m_zeroWord;
+    int m_zeroCount = 0;
 };
 
 std::string ElementName(int index) { return "element " + std::to_string(index + 1); }
@@ -220,7 +238,8 @@ std::vector<T>& Scratch() {
 }
 
 template <class T>
-platform::Result<std::vector<T>> OneArray(std::string_view text) {
+platform::Result<std::vector<T>> OneArray(std::string_view text, std::string* note) {
+    if (note) note->clear();
     std::vector<T>& values = Scratch<T>();
     if constexpr (std::is_same_v<T, std::int32_t>) {
         if (PlainIntegers(text, values, 0, nullptr)) return platform::Result<std::vector<T>>::Success(values);
@@ -234,6 +253,7 @@ platform::Result<std::vector<T>> OneArray(std::string_view text) {
         return true;
     });
     if (!ok) return platform::Result<std::vector<T>>::Failure(scan.Error());
+    if (note) *note = scan.ZeroNote();
     return platform::Result<std::vector<T>>::Success(values);
 }
 
@@ -270,20 +290,21 @@ platform::Result<SubUtill::ColumnMap> SubUtill::SplitField(std::string_view strF
     return platform::Result<ColumnMap>::Success(std::move(columns));
 }
 
-platform::Result<std::vector<std::int32_t>> SubUtill::GetIntOneArrayStr(std::string_view strArray) {
-    return OneArray<std::int32_t>(strArray);
+platform::Result<std::vector<std::int32_t>> SubUtill::GetIntOneArrayStr(std::string_view strArray, std::string* note) {
+    return OneArray<std::int32_t>(strArray, note);
 }
 
-platform::Result<std::vector<float>> SubUtill::GetFloatOneArrayStr(std::string_view strArray) {
-    return OneArray<float>(strArray);
+platform::Result<std::vector<float>> SubUtill::GetFloatOneArrayStr(std::string_view strArray, std::string* note) {
+    return OneArray<float>(strArray, note);
 }
 
-platform::Result<std::vector<std::int32_t>> SubUtill::GetOneIntArrayList(std::string_view strArray) {
-    return OneArray<std::int32_t>(strArray);
+platform::Result<std::vector<std::int32_t>> SubUtill::GetOneIntArrayList(std::string_view strArray, std::string* note) {
+    return OneArray<std::int32_t>(strArray, note);
 }
 
-platform::Result<IntGrid> SubUtill::GetIntTwoArrayStr(std::string_view strArray, int size) {
+platform::Result<IntGrid> SubUtill::GetIntTwoArrayStr(std::string_view strArray, int size, std::string* note) {
     using R = platform::Result<IntGrid>;
+    if (note) note->clear();
     if (size < 0) return R::Failure("negative column count");
     std::vector<std::int32_t>& values = Scratch<std::int32_t>();
     int rows = 0;
@@ -305,11 +326,13 @@ platform::Result<IntGrid> SubUtill::GetIntTwoArrayStr(std::string_view strArray,
             return true;
         });
     if (!ok) return R::Failure(scan.Error());
+    if (note) *note = scan.ZeroNote();
     return R::Success(IntGrid(rows, size, values));
 }
 
-platform::Result<std::vector<std::vector<std::int32_t>>> SubUtill::GetTwoArrayList(std::string_view strArray) {
+platform::Result<std::vector<std::vector<std::int32_t>>> SubUtill::GetTwoArrayList(std::string_view strArray, std::string* note) {
     using R = platform::Result<std::vector<std::vector<std::int32_t>>>;
+    if (note) note->clear();
     ArrayScanner scan(strArray);
     std::vector<std::vector<std::int32_t>> lists;
     const bool ok = ArrayOfArrays(
@@ -323,6 +346,7 @@ platform::Result<std::vector<std::vector<std::int32_t>>> SubUtill::GetTwoArrayLi
             return true;
         });
     if (!ok) return R::Failure(scan.Error());
+    if (note) *note = scan.ZeroNote();
     return R::Success(std::move(lists));
 }
 

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -36,7 +38,36 @@ std::string FolderOf(const std::string& path) {
     return parent.empty() ? "." : parent;
 }
 
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::size_t kTempRandom = 6;  // the XXXXXX of mkostemps
+
+// "<base>.XXXXXX.tmp" with XXXXXX of mkostemps' letters and digits.
+bool IsTempOf(std::string_view name, std::string_view base) {
+    if (name.size() != base.size() + 1 + kTempRandom + kTempSuffix.size()) return false;
+    if (!name.starts_with(base) || name[base.size()] != '.' || !name.ends_with(kTempSuffix)) return false;
+    for (const char c : name.substr(base.size() + 1, kTempRandom))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
 }  // namespace
+
+int AtomicFile::RemoveStaleTemps(const std::string& path) {
+    const std::string base = std::filesystem::path(path).filename().string();
+    if (base.empty()) return 0;
+    const std::string folder = FolderOf(path);
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) return 0;
+    int removed = 0;
+    for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) break;
+        const std::string name = it->path().filename().string();
+        if (!IsTempOf(name, base) || !it->is_regular_file(ec)) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
 
 bool AtomicFile::MakeFolder(const std::string& folder, std::string* error) {
     std::filesystem::path built;

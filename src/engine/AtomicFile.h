@@ -16,6 +16,11 @@ public:
     // The whole file, or nullopt when it cannot be read (error says why; "not found" when it is missing).
     static std::optional<std::string> Read(const std::string& path, std::string* error = nullptr);
 
+    // Removes the temp files that Write leaves beside path when the process dies mid-write
+    // ("<name>.XXXXXX.tmp" in path's folder); call it at start, before the first Write. Returns how
+    // many were removed. Nothing else is touched.
+    static int RemoveStaleTemps(const std::string& path);
+
     // Creates the folder and its missing parents; new folders get mode 0700.
     static bool MakeFolder(const std::string& folder, std::string* error = nullptr);
 };

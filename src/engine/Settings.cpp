@@ -146,6 +146,8 @@ void Load(Store& s) {
     s.dirty = false;
     s.blocked = false;
     s.loaded = true;
+    if (const int stale = AtomicFile::RemoveStaleTemps(s.path); stale > 0)
+        Log::Warning("stored settings " + s.path + ": " + std::to_string(stale) + " temporary files of an unfinished save removed");
     std::string why;
     const auto text = AtomicFile::Read(s.path, &why);
     if (!text) {

@@ -6,6 +6,7 @@
 // changed; Save writes the file atomically (mode 0600). The application saves after every frame in
 // which something changed, and on exit, so a crash loses at most that frame's changes.
 // A missing file starts empty; a damaged one is kept aside as "<file>.damaged" with a warning.
+// Temp files that a save cut short by the process's end left beside the file are removed on reading.
 // Values are never written to the log: some of them are account ids.
 #include <string>
 #include <string_view>

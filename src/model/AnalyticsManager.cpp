@@ -22,6 +22,16 @@ void AnalyticsManager::RetentionCitizenRemove(const std::string& level, const st
     Retention("BanishCitizen", "Level_" + level + ",Grade_" + grade);
 }
 
+void AnalyticsManager::RetentionRubySpend(const std::string& type) { Retention("SpendCube", "Type_" + type); }
+
+void AnalyticsManager::RetentionAutoExploreGiveUp(int themaId) {
+    Retention("AutoExploreGiveUp", "ThemaId" + std::to_string(themaId));
+}
+
+void AnalyticsManager::RetentionCollectionEventShowAD(const std::string& eventSrl) {
+    Retention("CollectionEventShowAD", eventSrl);
+}
+
 void AnalyticsManager::RetentionUpgradeFloor(const std::string& id, const std::string& level) {
     Retention("UpgradeFloor", "FloorId_" + id + ",Level_" + level);
 }
@@ -36,12 +46,18 @@ void AnalyticsManager::RetentionItemProductComplete(const std::string& id) {
     Retention("ItemProductComplete", "RecipeId_" + id);
 }
 
-void AnalyticsManager::RetentionRubySpend(const std::string& type) { Retention("SpendCube", "Type_" + type); }
+void AnalyticsManager::RetentionMissionComplete(const std::string& id) { Retention("MissionComplete", "MissionId_" + id); }
 
-void AnalyticsManager::RetentionAutoExploreGiveUp(int themaId) {
-    Retention("AutoExploreGiveUp", "ThemaId" + std::to_string(themaId));
+void AnalyticsManager::RetentionMarketBuyCube(const std::string& id) { Retention("MarketBuy_Cube", "MarketId_" + id); }
+
+void AnalyticsManager::RetentionMarketBuyInApp(const std::string& id) { Retention("MarketBuy_IAP", "MarketId_" + id); }
+
+void AnalyticsManager::RetentionExploreDead(const std::string& mapId, const std::string& stage) {
+    Retention("CharacterDead", "MapId_" + mapId + ",StageNum_" + stage);
 }
 
-void AnalyticsManager::RetentionCollectionEventShowAD(const std::string& eventSrl) {
-    Retention("CollectionEventShowAD", eventSrl);
+void AnalyticsManager::RetentionExploreRevival(const std::string& mapId, const std::string& stage) {
+    Retention("CharacterRevival", "MapId_" + mapId + ",StageNum_" + stage);
 }
+
+void AnalyticsManager::RetentionBossKill(int monsterId) { Retention("BossKill", std::to_string(monsterId)); }

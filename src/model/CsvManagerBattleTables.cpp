@@ -170,7 +170,7 @@ MissionManager::MissionOpenCondition ReadMissionOpenCondition(CsvRowReader& row)
     };
     const std::string_view cell = row.Cell("missionIds");
     const std::size_t tilde = cell.find('~');
-    condition.m_aMissionIds = tilde == std::string_view::npos ? row.Get("missionIds", SubUtill::GetIntOneArrayStr(cell))
+    condition.m_aMissionIds = tilde == std::string_view::npos ? row.IntArray("missionIds")
                                                                : row.Get("missionIds", MissionIdRange(cell, tilde));
     return condition;
 }

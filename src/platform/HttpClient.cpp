@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <mutex>
 
 #include "engine/Log.h"
@@ -18,10 +20,6 @@ void GlobalInit() {
 
 CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
 
-std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
-}
 
 bool Unreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
@@ -49,7 +47,22 @@ struct HttpClient::Transfer {
     curl_slist* headers = nullptr;
     std::string postBody;
     std::shared_ptr<HttpOperation> operation;
+    std::size_t maxBody = 0;
     char error[CURL_ERROR_SIZE] = {};
+
+    // Keeps the body up to the limit; past it, drops what came and ends the transfer.
+    static std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
+        auto& transfer = *static_cast<Transfer*>(user);
+        std::string& body = transfer.operation->m_body;
+        const std::size_t n = size * count;
+        if (n > transfer.maxBody - body.size()) {
+            transfer.operation->m_tooLarge = true;
+            std::string().swap(body);
+            return CURL_WRITEFUNC_ERROR;
+        }
+        body.append(data, n);
+        return n;
+    }
 };
 
 HttpClient::HttpClient(Options options) : m_options(std::move(options)) {
@@ -74,16 +87,16 @@ std::string HttpClient::FormEncode(const Fields& fields) {
     return out;
 }
 
-std::shared_ptr<HttpOperation> HttpClient::PostForm(const std::string& url, const Fields& fields, Timeouts timeouts) {
+std::shared_ptr<HttpOperation> HttpClient::PostForm(const std::string& url, const Fields& fields, Limits limits) {
     std::string body = FormEncode(fields);
-    return Start(url, &body, timeouts);
+    return Start(url, &body, limits);
 }
 
-std::shared_ptr<HttpOperation> HttpClient::Get(const std::string& url, Timeouts timeouts) {
-    return Start(url, nullptr, timeouts);
+std::shared_ptr<HttpOperation> HttpClient::Get(const std::string& url, Limits limits) {
+    return Start(url, nullptr, limits);
 }
 
-std::shared_ptr<HttpOperation> HttpClient::Start(const std::string& url, std::string* postBody, Timeouts timeouts) {
+std::shared_ptr<HttpOperation> HttpClient::Start(const std::string& url, std::string* postBody, Limits limits) {
     auto operation = std::make_shared<HttpOperation>();
     operation->m_url = url;
     CURL* easy = m_multi ? curl_easy_init() : nullptr;
@@ -94,18 +107,22 @@ std::shared_ptr<HttpOperation> HttpClient::Start(const std::string& url, std::st
     auto transfer = std::make_unique<Transfer>();
     transfer->easy = easy;
     transfer->operation = operation;
+    transfer->maxBody = limits.maxBodyBytes;
 
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.total.count()));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
+    // An announced length over the limit ends the transfer before its body.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(std::min<std::uint64_t>(limits.maxBodyBytes, INT64_MAX)));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!m_options.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, m_options.caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &operation->m_body);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Transfer::Collect);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     if (postBody) {
         transfer->postBody = std::move(*postBody);
@@ -160,8 +177,14 @@ void HttpClient::Finish(Transfer& transfer, int curlCode) {
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     operation.m_status = status;
     std::string error;
-    if (curlCode != CURLE_OK)
+    if (curlCode == CURLE_FILESIZE_EXCEEDED) operation.m_tooLarge = true;
+    operation.m_timedOut = curlCode == CURLE_OPERATION_TIMEDOUT;
+    if (operation.m_tooLarge) {
+        std::string().swap(operation.m_body);
+        error = "the answer is larger than its limit of " + std::to_string(transfer.maxBody) + " bytes";
+    } else if (curlCode != CURLE_OK) {
         error = transfer.error[0] ? transfer.error : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+    }
     const std::shared_ptr<HttpOperation> keep = transfer.operation;
     Remove(transfer);
     keep->Complete(error);

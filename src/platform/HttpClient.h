@@ -3,8 +3,9 @@
 // PostForm and Get and advanced by Poll, which the owner calls once a frame; nothing blocks and no
 // thread is made. Each transfer gives an HttpOperation that a task can await.
 //
-// Every transfer has its own connect and total timeouts, runs without signals, speaks only http and
-// https, follows no redirects, and checks the peer's certificate and host name on https.
+// Every transfer has its own connect and total timeouts and a limit on the answer body's size, runs
+// without signals, speaks only http and https, follows no redirects, and checks the peer's
+// certificate and host name on https.
 #include <chrono>
 #include <cstddef>
 #include <map>
@@ -19,7 +20,8 @@ namespace platform {
 
 // One transfer. Done once the answer is complete, the transfer failed or it was cancelled; a failed
 // operation has an error text (AsyncOperation::Error) and keeps the status and the part of the body
-// that came (a connection cut after the headers gives status 200 and an error text).
+// that came (a connection cut after the headers gives status 200 and an error text). An answer
+// over the size limit fails with no body kept, whatever its status.
 class HttpOperation : public engine::AsyncOperation {
 public:
     const std::string& Url() const { return m_url; }
@@ -27,6 +29,10 @@ public:
     long StatusCode() const { return m_status; }
     const std::string& Body() const { return m_body; }
     bool Cancelled() const { return m_cancelled; }
+    // Failed because the transfer reached its connect or total timeout.
+    bool TimedOut() const { return m_timedOut; }
+    // Failed because the answer body (announced or received) was over the size limit.
+    bool TooLarge() const { return m_tooLarge; }
 
 private:
     friend class HttpClient;
@@ -34,11 +40,15 @@ private:
     long m_status = 0;
     std::string m_body;
     bool m_cancelled = false;
+    bool m_timedOut = false;
+    bool m_tooLarge = false;
 };
 
-struct HttpTimeouts {
+struct HttpLimits {
     std::chrono::milliseconds connect{10000};
     std::chrono::milliseconds total{60000};
+    // The most bytes of answer body a transfer takes.
+    std::size_t maxBodyBytes = std::size_t{64} << 20;
 };
 
 struct HttpClientOptions {
@@ -50,7 +60,7 @@ class HttpClient {
 public:
     using Fields = std::vector<std::pair<std::string, std::string>>;
 
-    using Timeouts = HttpTimeouts;
+    using Limits = HttpLimits;
     using Options = HttpClientOptions;
 
     HttpClient() : HttpClient(Options{}) {}
@@ -62,8 +72,8 @@ public:
 
     // POST of the fields as application/x-www-form-urlencoded, in the given order, sent with its
     // Content-Length (never chunked) and no headers beyond curl's own.
-    std::shared_ptr<HttpOperation> PostForm(const std::string& url, const Fields& fields, Timeouts timeouts = {});
-    std::shared_ptr<HttpOperation> Get(const std::string& url, Timeouts timeouts = {});
+    std::shared_ptr<HttpOperation> PostForm(const std::string& url, const Fields& fields, Limits limits = {});
+    std::shared_ptr<HttpOperation> Get(const std::string& url, Limits limits = {});
     // Ends the transfer at once; the operation completes failed with the error "cancelled".
     // Operations already done, or of another client, are left as they are.
     void Cancel(const std::shared_ptr<HttpOperation>& operation);
@@ -77,7 +87,7 @@ public:
 
 private:
     struct Transfer;
-    std::shared_ptr<HttpOperation> Start(const std::string& url, std::string* postBody, Timeouts timeouts);
+    std::shared_ptr<HttpOperation> Start(const std::string& url, std::string* postBody, Limits limits);
     void Finish(Transfer& transfer, int curlCode);
     void Remove(Transfer& transfer);
 

@@ -39,7 +39,14 @@ R ZipArchive::ReadAll(std::span<const std::uint8_t> bytes, std::size_t maxBytes)
     }
     zip_error_fini(&error);
 
-    std::vector<Entry> entries;
+    // The declared sizes are summed before anything is unpacked, so a bundle that is refused
+    // unpacks nothing; each entry is then read to its declared size and no further.
+    struct Stat {
+        zip_uint64_t index;
+        std::string name;
+        std::size_t size;
+    };
+    std::vector<Stat> files;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     std::size_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -49,28 +56,35 @@ R ZipArchive::ReadAll(std::span<const std::uint8_t> bytes, std::size_t maxBytes)
         if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
             !(stat.valid & ZIP_STAT_SIZE))
             return R::Failure("entry " + std::to_string(i) + ": " + zip_strerror(archive.get()));
-        const std::string name = stat.name;
+        std::string name = stat.name;
         if (!name.empty() && name.back() == '/') continue;  // a folder
-        if (stat.size > maxBytes - total) return R::Failure("entry \"" + name + "\": the archive unpacks larger than its limit");
+        if (stat.size > maxBytes - total)
+            return R::Failure("entry \"" + name + "\": the archive unpacks larger than its limit of " +
+                              std::to_string(maxBytes) + " bytes");
         total += static_cast<std::size_t>(stat.size);
+        files.push_back({index, std::move(name), static_cast<std::size_t>(stat.size)});
+    }
 
-        std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(archive.get(), index, 0));
-        if (!file) return R::Failure("entry \"" + name + "\": " + zip_strerror(archive.get()));
+    std::vector<Entry> entries;
+    entries.reserve(files.size());
+    for (Stat& f : files) {
+        std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(archive.get(), f.index, 0));
+        if (!file) return R::Failure("entry \"" + f.name + "\": " + zip_strerror(archive.get()));
         // One byte more than the archive says, so an entry longer than announced shows.
-        std::string data(static_cast<std::size_t>(stat.size) + 1, '\0');
+        std::string data(f.size + 1, '\0');
         std::size_t got = 0;
         for (;;) {
             const zip_int64_t n = zip_fread(file.get(), data.data() + got, data.size() - got);
-            if (n < 0) return R::Failure("entry \"" + name + "\": " + zip_file_strerror(file.get()));
+            if (n < 0) return R::Failure("entry \"" + f.name + "\": " + zip_file_strerror(file.get()));
             if (n == 0) break;
             got += static_cast<std::size_t>(n);
             if (got == data.size()) break;
         }
-        if (got != stat.size)
-            return R::Failure("entry \"" + name + "\": reads " + std::to_string(got) + " bytes, the archive says " +
-                              std::to_string(stat.size));
+        if (got != f.size)
+            return R::Failure("entry \"" + f.name + "\": reads " + std::to_string(got) + " bytes, the archive says " +
+                              std::to_string(f.size));
         data.resize(got);
-        entries.push_back({name, std::move(data)});
+        entries.push_back({std::move(f.name), std::move(data)});
     }
     return R::Success(std::move(entries));
 }

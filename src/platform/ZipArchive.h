@@ -1,8 +1,9 @@
 #pragma once
 // Reads every file entry of a zip archive held in memory (libzip), in archive order. Folder entries
-// are left out. Bytes that are not a readable archive, an entry that does not read back whole (bad
-// checksum, cut short, encrypted) or entries that unpack to more than maxBytes in all give an error
-// text. Duplicate names are kept, each in its place.
+// are left out. Bytes that are not a readable archive, an entry that does not read back whole to
+// its declared size (bad checksum, cut short, encrypted) or declared sizes that add up to more than
+// maxBytes give an error text; the sizes are added up before anything is unpacked. Duplicate names
+// are kept, each in its place.
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -1,5 +1,6 @@
 #include "shell/WebServer.h"
 
+#include <chrono>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -129,9 +130,14 @@ engine::Task WebServer::WebRequest(bool isNewRequest) {
         const std::shared_ptr<platform::HttpOperation> operation = Send(*request);
         request->m_pWebRequest = operation;
         co_await engine::Wait::For(operation);
+        if (operation->TimedOut()) {
+            HoldForRetry();
+            co_return;
+        }
 
         OpenLoadingPanel(Text("LOADING"));
         if (request->m_strApi == kAssetBundleApi) {
+            // Failed, cut or over its limit too: the loader refuses what did not come whole.
             if (onAssetBundleLoaded) {
                 engine::ExceptionReport::Guard("the data bundle's loader", [&] { onAssetBundleLoaded(*operation); });
             } else {
@@ -149,6 +155,16 @@ engine::Task WebServer::WebRequest(bool isNewRequest) {
     }
 }
 
+platform::HttpLimits WebServer::Limits(bool bundle) {
+    const auto setting = [](std::string_view key, int fallback) {
+        const int value = engine::Config::GetInt(key, fallback);
+        return value > 0 ? value : fallback;
+    };
+    const std::chrono::milliseconds guard(setting(kGuardSetting, kDefaultGuard));
+    const int limit = bundle ? setting(kBundleLimitSetting, kDefaultBundleLimit) : setting(kAnswerLimitSetting, kDefaultAnswerLimit);
+    return {.connect = guard, .total = guard, .maxBodyBytes = static_cast<std::size_t>(limit)};
+}
+
 bool WebServer::FromBundleCache() {
     bool served = false;
     if (onAssetBundleCached)
@@ -158,7 +174,7 @@ bool WebServer::FromBundleCache() {
 
 std::shared_ptr<platform::HttpOperation> WebServer::Send(const RequestData& request) {
     if (request.m_strApi == kAssetBundleApi)
-        return m_pHttp->Get(AssetBundleUrl(ContentBaseSetting(), PlayerManager::GetInst().m_iAssetBundleVer));
+        return m_pHttp->Get(AssetBundleUrl(ContentBaseSetting(), PlayerManager::GetInst().m_iAssetBundleVer), Limits(true));
     std::string json;
     try {
         json = BodyText(request.m_dData);
@@ -201,7 +217,7 @@ std::shared_ptr<platform::HttpOperation> WebServer::Post(std::string_view segmen
     }
     platform::HttpClient::Fields fields{{"p", std::move(hex).Value()}};
     if (withSession) fields.emplace_back("sessId", PlayerManager::GetInst().m_strSessionId);
-    return m_pHttp->PostForm(m_strServerDomain + std::string(segment) + api, fields);
+    return m_pHttp->PostForm(m_strServerDomain + std::string(segment) + api, fields, Limits(false));
 }
 
 void WebServer::WebRequestSuccess(const platform::HttpOperation& answer) {
@@ -303,11 +319,15 @@ void WebServer::Update() {
 }
 
 void WebServer::TimeOut() {
+    engine::Tasks::Stop(m_cWebRequest);
+    m_cWebRequest = {};
+    HoldForRetry();
+}
+
+void WebServer::HoldForRetry() {
     CloseLoadingPanel();
     m_fRequestTimer = 0;
     m_isRequesting = false;
-    engine::Tasks::Stop(m_cWebRequest);
-    m_cWebRequest = {};
     DisposeTransfer();
     // With no scene to show it, the dialog opens as soon as a scene driver is there.
     m_isRetryDialogLost = !OpenRetryDialog();

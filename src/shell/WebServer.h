@@ -18,6 +18,12 @@
 //
 // Panels and dialogs go to the current scene's driver (SceneDialogHost::Current); with none, they
 // are skipped and the request still runs to its end.
+//
+// Limits of the transport (settings): an answer over kAnswerLimitSetting bytes, or a bundle over
+// kBundleLimitSetting bytes, is cut off and fails like any failed answer, with its dialog. The
+// transport's own timeouts (kGuardSetting) are only a guard far beyond the watch: a transfer that
+// reaches them is held for the retry dialog exactly as the watch holds it, so that no request is
+// lost while scaled time stands still.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -67,6 +73,12 @@ public:
     static constexpr std::string_view kDefaultBase = "http://127.0.0.1:12000";
     static std::string ServerBaseSetting();
     static std::string ContentBaseSetting();
+    static constexpr std::string_view kAnswerLimitSetting = "http.answer_limit";
+    static constexpr std::string_view kBundleLimitSetting = "http.bundle_limit";
+    static constexpr std::string_view kGuardSetting = "http.guard_ms";
+    static constexpr int kDefaultAnswerLimit = 32 << 20;   // bytes
+    static constexpr int kDefaultBundleLimit = 256 << 20;  // bytes
+    static constexpr int kDefaultGuard = 300000;           // ms of real time, for connect and for total
 
     void SetServerDomain(std::string_view domain);
     const std::string& GetServerDomain() const { return m_strServerDomain; }
@@ -108,8 +120,8 @@ public:
     void ParseGlobalData(const TovikJson::JsonObjectCollection& global);
     void SuccessWebRequestData();
 
-    // The data-bundle download: given the finished GET (status, body, error) in the answer step,
-    // before the request ends. Set by the bundle loader.
+    // The data-bundle download: given the finished GET (status, body, error; failed, cut or over
+    // its limit too) in the answer step, before the request ends. Set by the bundle loader.
     std::function<void(const platform::HttpOperation& download)> onAssetBundleLoaded;
     // Asked when the bundle request is to be sent: true when the bundle loader has served it from
     // its cache, so that no GET goes out and the request ends at once. Set by the bundle loader.
@@ -169,6 +181,9 @@ private:
     // Tells the current request's m_fEnded, once.
     void TellEnded();
     void TimeOut();
+    // Holds the current request for the retry dialog (the watch fired, or the transport's guard).
+    void HoldForRetry();
+    static platform::HttpLimits Limits(bool bundle);
     // The retry dialog of the held request in the current scene, with the path and a copy of the
     // body without its password as data; false when no driver is there.
     bool OpenRetryDialog();

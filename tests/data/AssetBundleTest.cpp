@@ -13,16 +13,6 @@
 
 namespace {
 
-using Entries = std::vector<std::pair<std::string, std::string>>;
-
-// A zip archive with the entries in order, stored uncompressed so tests can find their bytes.
-std::vector<std::uint8_t> Zip(const TempFolder& dir, const Entries& entries) {
-    std::string bytes = ZipFile(dir / "bundle.zip", entries);
-    // libzip refuses a name twice: "mapz" becomes a second "maps" afterwards.
-    for (std::size_t at = bytes.find("mapz"); at != std::string::npos; at = bytes.find("mapz", at)) bytes[at + 3] = 's';
-    return {bytes.begin(), bytes.end()};
-}
-
 std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 }  // namespace
@@ -34,10 +24,10 @@ TEST(AssetBundle, EntriesInArchiveOrderAsTextAssets) {
     engine::ScopedLogHook hook([&](const std::string& m, const std::string&, engine::LogType t) {
         if (t == engine::LogType::Warning) warnings.push_back(m);
     });
-    const auto bundle = AssetBundle::LoadFromMemory(Zip(dir, {{"maps", "id\r\n1\r\n"},
+    const auto bundle = AssetBundle::LoadFromMemory(ZipBytes(dir, {{"maps", "id\r\n1\r\n"},
                                                               {"tables/", ""},
                                                               {"global", "\xEF\xBB\xBFkey;value\r\n"},
-                                                              {"picture", "\x89PNG\r\n\x1a\n\xff\xfe"},
+                                                              {"map_themas", "id;name\r\n1;caf\xe9\r\n2;\xff\xfe!\r\n"},
                                                               {"mapz", "second"},
                                                               {"empty", ""}}));
     ASSERT_TRUE(bundle) << bundle.Error();
@@ -46,8 +36,10 @@ TEST(AssetBundle, EntriesInArchiveOrderAsTextAssets) {
     EXPECT_EQ(assets[0].m_strName, "maps");
     EXPECT_EQ(assets[0].m_strText, "id\r\n1\r\n") << "bytes as stored, CR LF kept";
     EXPECT_EQ(assets[1].m_strText, "key;value\r\n") << "byte-order mark dropped";
-    EXPECT_FALSE(assets[2].m_isText);
-    EXPECT_EQ(warnings, std::vector<std::string>{"bundle entry \"picture\" is not UTF-8 text"});
+    EXPECT_TRUE(assets[2].m_isText);
+    EXPECT_EQ(assets[2].m_strText, "id;name\r\n1;caf\uFFFD\r\n2;\uFFFD\uFFFD!\r\n") << "each bad byte replaced, the rest kept";
+    EXPECT_EQ(warnings, std::vector<std::string>{
+                            "bundle entry \"map_themas\" is not all UTF-8: 3 invalid sequences read as U+FFFD, the first on line 2"});
     EXPECT_EQ(assets[3].m_strText, "second");
     EXPECT_TRUE(assets[4].m_isText);
     EXPECT_EQ(assets[4].m_strText, "");
@@ -55,7 +47,7 @@ TEST(AssetBundle, EntriesInArchiveOrderAsTextAssets) {
 
 TEST(AssetBundle, BrokenBundlesGiveAnErrorNotACrash) {
     TempFolder dir;
-    const auto good = Zip(dir, {{"maps", "id;name\r\n1;The first map\r\n"}});
+    const auto good = ZipBytes(dir, {{"maps", "id;name\r\n1;The first map\r\n"}});
     auto corrupt = good;  // a byte of the stored entry changed: its checksum fails
     const std::string stored = "The first map";
     const auto at = std::search(corrupt.begin(), corrupt.end(), stored.begin(), stored.end());
@@ -80,9 +72,9 @@ TEST(AssetBundle, BrokenBundlesGiveAnErrorNotACrash) {
 TEST(AssetBundle, TheLoaderReadsTheTablesOfABundleFile) {
     engine::Log::SetEcho(false);
     TempFolder dir;
-    Entries entries;
+    ZipEntries entries;
     for (const char* name : {"map_unlock_conditions", "global"}) entries.emplace_back(name, ReadTableFixture(std::string(name) + ".csv"));
-    Zip(dir, entries);
+    ZipBytes(dir, entries);
     auto bundle = AssetBundle::LoadFromFile(dir / "bundle.zip");
     ASSERT_TRUE(bundle) << bundle.Error();
 

@@ -5,6 +5,7 @@
 
 #include "data/CsvRowReader.h"
 #include "data/CsvFixtures.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -108,18 +109,35 @@ TEST(CsvRowReader, FaultsNameTableLineAndColumn) {
 }
 
 TEST(CsvRowReader, FaultTextsShowAShortCleanExcerpt) {
-    const std::string cell = "[" + std::string(60, '1') + "\x01]";
+    const std::string cell = "[" + std::string(60, '1') + ",true]";
     const CsvFault fault = FaultOf([&] {
         const std::string text = "a\r\n" + cell + "\r\n";
         CsvRowReader row("t", text);
         row.Next();
         row.IntArray("a");
     });
-    EXPECT_EQ(fault.Reason(), "element 1 is not a number (cell \"[" + std::string(39, '1') + "...\")");
+    EXPECT_EQ(fault.Reason(), "element 2 is not a number (cell \"[" + std::string(39, '1') + "...\")");
     const CsvFault ctrl = FaultOf([&] {
         CsvRowReader row("t", std::string_view("a\r\n\x01x\r\n"));
         row.Next();
         row.Int("a");
     });
     EXPECT_EQ(ctrl.Reason(), "not a 32-bit integer (cell \"?x\")");
+}
+
+TEST(CsvRowReader, NumberWordsInListsReadAsZeroWithAWarningNamingTheCell) {
+    std::vector<std::string> warnings;
+    engine::ScopedLogHook hook([&](const std::string& m, const std::string&, engine::LogType t) {
+        if (t == engine::LogType::Warning) warnings.push_back(m);
+    });
+    CsvRowReader row("stages", std::string_view("id;drops;grid\r\n1;[1e3,2];[[3,-]]\r\n2;[4];[[5]]\r\n"));
+    ASSERT_TRUE(row.Next());
+    EXPECT_EQ(row.IntArray("drops"), (std::vector<std::int32_t>{0, 2}));
+    EXPECT_EQ(row.Grid("grid", 2), (IntGrid{{3, 0}}));
+    ASSERT_TRUE(row.Next());
+    EXPECT_EQ(row.IntList("drops"), std::vector<std::int32_t>{4});
+    EXPECT_EQ(row.Grid("grid", 2), (IntGrid{{5, 0}}));
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "table \"stages\", line 2, column \"drops\": the number word \"1e3\" reads as 0 (cell \"[1e3,2]\")",
+                            "table \"stages\", line 2, column \"grid\": the number word \"-\" reads as 0 (cell \"[[3,-]]\")"}));
 }

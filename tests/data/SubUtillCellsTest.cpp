@@ -100,13 +100,35 @@ TEST(SubUtillCells, IntegerListsAgreeWithTheDocumentModel) {
     }
 }
 
-TEST(SubUtillCells, NumberWordsThatAreNoNumberFailInsteadOfReadingZero) {
-    // The document model reads these words as 0; a table cell must not.
-    for (const char* text : {"[1e3]", "[-]", "[12x]", "[1.5.2]", "[--1]"}) {
-        const auto cell = SubUtill::GetIntOneArrayStr(text);
-        EXPECT_FALSE(cell) << text;
-        EXPECT_NE(cell.Error().find("element 1 is not a number"), std::string::npos) << cell.Error();
+TEST(SubUtillCells, NumberWordsThatAreNoNumberReadAsZeroWithANote) {
+    // The document model reads these words as 0, and so do the cells; the note names them.
+    const struct {
+        const char* text;
+        std::vector<std::int32_t> values;
+        const char* note;
+    } cases[] = {
+        {"[1e3]", {0}, "the number word \"1e3\" reads as 0"},
+        {"[-, 4]", {0, 4}, "the number word \"-\" reads as 0"},
+        {"[12x,1.5.2,--1]", {0, 0, 0}, "the number word \"12x\" and 2 more read as 0"},
+        {"[99999999999999999999]", {0}, "the number word \"99999999999999999999\" reads as 0"},
+        {"[1, 2]", {1, 2}, ""},
+    };
+    for (const auto& c : cases) {
+        std::string note = "stale";
+        const auto cell = SubUtill::GetIntOneArrayStr(c.text, &note);
+        ASSERT_TRUE(cell) << c.text << ": " << cell.Error();
+        EXPECT_EQ(cell.Value(), c.values) << c.text;
+        EXPECT_EQ(cell.Value(), *ByDocumentModel(c.text)) << c.text;
+        EXPECT_EQ(note, c.note) << c.text;
     }
+    std::string note;
+    EXPECT_EQ(SubUtill::GetFloatOneArrayStr("[1e3, 0.5]", &note).Value(), (std::vector<float>{0.0f, 0.5f}));
+    EXPECT_EQ(note, "the number word \"1e3\" reads as 0");
+    EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[1,-],[2]]", 2, &note).Value(), (IntGrid{{1, 0}, {2, 0}}));
+    EXPECT_EQ(note, "the number word \"-\" reads as 0");
+    EXPECT_EQ(SubUtill::GetTwoArrayList("[[1e3]]", &note).Value(), std::vector<Ints>{{0}});
+    EXPECT_EQ(note, "the number word \"1e3\" reads as 0");
+    // What the document model does not read stays a fault.
     EXPECT_EQ(SubUtill::GetIntOneArrayStr("[1, 2, x]").Error(), "element 3 is not a number");
     EXPECT_EQ(SubUtill::GetIntOneArrayStr("[1, 3000000000]").Error(), "element 2 is out of the 32-bit range");
 }

@@ -168,6 +168,27 @@ TEST_F(SettingsTest, FileThatCannotBeReadIsNeverOverwritten) {
     EXPECT_EQ(TempFolder::ReadAll(File() + "/inside"), "keep");
 }
 
+TEST_F(SettingsTest, TempFilesOfUnfinishedSavesAreRemovedAtStartAndNothingElse) {
+    Settings::SetInt("kept", 7);
+    ASSERT_TRUE(Settings::Save());
+    // What writes cut short by a kill leave behind, and names that only look alike.
+    const std::vector<std::string> stale = {"settings.json.a1B2c3.tmp", "settings.json.ZZZZZZ.tmp"};
+    const std::vector<std::string> others = {"settings.json.tmp",        "settings.json.a1B2c.tmp",
+                                             "settings.json.a1B2c3.tmp~", "other.json.a1B2c3.tmp",
+                                             "settings.json.a-B2c3.tmp",  "settings.json.damaged"};
+    for (const auto& name : stale) TempFolder::WriteAll(m_dir / name, "{\"entries\": [");
+    for (const auto& name : others) TempFolder::WriteAll(m_dir / name, "x");
+    std::filesystem::create_directory(m_dir / "settings.json.q1w2e3.tmp");  // not a file: left alone
+
+    LogCapture log;
+    Reopen();
+    EXPECT_EQ(Settings::GetInt("kept"), 7);
+    for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(m_dir / name)) << name;
+    for (const auto& name : others) EXPECT_TRUE(std::filesystem::exists(m_dir / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(m_dir / "settings.json.q1w2e3.tmp"));
+    EXPECT_TRUE(log.Mentions("2 temporary files of an unfinished save removed"));
+}
+
 TEST(SettingsPath, EnvironmentChoosesTheFile) {
     struct Case {
         const char* settings;

@@ -198,3 +198,39 @@ TEST_F(LobbySceneTest, FiguresGoToCitizensAtHomeAndInTheOwnViewToThoseAtTheGate)
         EXPECT_EQ(serials(*lobby), std::vector<int>({101, 102, 103, 104, 105, 108}));
     }
 }
+
+TEST_F(LobbySceneTest, TheShippedLayoutsHoldEveryPartTheDriverNames) {
+    m_warnings.clear();
+    SetFloors(5, true);
+    LobbyScene_Controller* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    for (const auto& warning : m_warnings) {
+        if (!warning.starts_with("sound clips missing")) ADD_FAILURE() << warning;  // none ship yet
+    }
+    EXPECT_TRUE(m_errors.empty());
+    // Later panels are there, hidden, for their issues to fill in.
+    for (const auto* panel : {&lobby->m_pRoomPanel, &lobby->m_pWorkshopPanel, &lobby->battleResultPanel}) {
+        ASSERT_NE(panel->Get(), nullptr);
+        EXPECT_FALSE((*panel)->ActiveSelf());
+    }
+}
+
+TEST_F(LobbySceneTest, AFloorOfAnUnknownRoomOrLevelIsNamedInAWarningAndTheRestIsBuilt) {
+    SetFloors(3, false);
+    RoomManager& rooms = RoomManager::GetInst();
+    rooms.GetRoomFloorDataByFloor(2)->m_iShelterRoomId = 99;  // no such room
+    rooms.GetRoomFloorDataByFloor(3)->m_iLevel = 9;          // no such level of the cure room
+    m_warnings.clear();
+    LobbyScene_Controller* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    const auto views = Views(*lobby);
+    ASSERT_EQ(views.size(), 3u);  // floors 1, 3 and the next, 4
+    EXPECT_EQ(lobby->GetRoomByNowFloor(2), nullptr);
+    EXPECT_NEAR(engine::Transform::Of(lobby->GetRoomByNowFloor(3)->Owner())->LocalPosition().y, 0.02f, 1e-4);
+    EXPECT_EQ(lobby->GetRoomByNowFloor(3)->m_pRoomAnim->Skin(), "default");
+    const auto warned = [&](std::string_view text) {
+        return std::any_of(m_warnings.begin(), m_warnings.end(), [&](const std::string& w) { return w.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(warned("floor 2: no room row 99"));
+    EXPECT_TRUE(warned("floor 3: no level row for room 3 at level 9"));
+}

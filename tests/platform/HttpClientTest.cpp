@@ -137,7 +137,7 @@ TEST_F(HttpClientTest, TransportFailuresEndWithAnErrorAndTheStatusThatCame) {
     const struct {
         const char* name;
         std::string url;
-        HttpClient::Timeouts timeouts;
+        HttpClient::Limits limits;
         long status;
         const char* errorHas;
     } cases[] = {
@@ -148,13 +148,49 @@ TEST_F(HttpClientTest, TransportFailuresEndWithAnErrorAndTheStatusThatCame) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto op = m_client.Get(c.url, c.timeouts);
+        const auto op = m_client.Get(c.url, c.limits);
         ASSERT_TRUE(PollUntilDone(m_client, *op));
         EXPECT_TRUE(op->Failed());
         EXPECT_NE(op->Error(), "");
         EXPECT_NE(op->Error().find(c.errorHas), std::string::npos) << op->Error();
         EXPECT_EQ(op->StatusCode(), c.status);
         EXPECT_FALSE(op->Cancelled());
+        EXPECT_EQ(op->TimedOut(), std::string(c.errorHas) == "timed out");
+        EXPECT_FALSE(op->TooLarge());
+    }
+    EXPECT_EQ(m_client.ActiveCount(), 0u);
+}
+
+TEST_F(HttpClientTest, AnswersOverTheSizeLimitFailWithNoBodyKept) {
+    (*m_server).Get("/sized", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(1000, 'x'), "text/plain");
+    });
+    // No length announced and no end: the client must stop it.
+    (*m_server).Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/octet-stream", [](std::size_t, httplib::DataSink& sink) {
+            const std::string chunk(64 * 1024, 'y');
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    const struct {
+        const char* path;
+        std::size_t limit;
+        bool tooLarge;
+    } cases[] = {{"/sized", 1000, false}, {"/sized", 999, true}, {"/endless", 1 << 20, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " with a limit of " + std::to_string(c.limit));
+        const auto op = m_client.Get(m_server.Url("http", c.path), {.maxBodyBytes = c.limit});
+        ASSERT_TRUE(PollUntilDone(m_client, *op));
+        EXPECT_EQ(op->TooLarge(), c.tooLarge);
+        EXPECT_EQ(op->Failed(), c.tooLarge);
+        EXPECT_EQ(op->StatusCode(), 200);
+        if (c.tooLarge) {
+            EXPECT_EQ(op->Error(), "the answer is larger than its limit of " + std::to_string(c.limit) + " bytes");
+            EXPECT_EQ(op->Body(), "");
+        } else {
+            EXPECT_EQ(op->Body().size(), 1000u);
+        }
+        EXPECT_FALSE(op->TimedOut());
     }
     EXPECT_EQ(m_client.ActiveCount(), 0u);
 }

@@ -114,16 +114,20 @@ TEST_F(AssetBundleLoaderTest, AFailedCutOrDamagedDownloadReadsNoTableShowsAnErro
     const struct {
         const char* name;
         Script script;
+        const char* limit = nullptr;  // the bundle's size limit, when set
     } cases[] = {
         {"not found", Script{.status = 404}},
         {"server error", Script{.status = 500}},
         {"cut after the headers", Script{.fault = Fault::CloseConnection}},
         {"empty", Script{.fault = Fault::Empty}},
         {"not a bundle", Script{.fault = Fault::Raw, .raw = "PK\x03\x04 broken"}},
+        {"over its limit", Script{}, "1024"},
+        {"endless", Script{.fault = Fault::Endless}, "1024"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Start(205);
+        if (c.limit) engine::Config::Set(WebServer::kBundleLimitSetting, c.limit);
         m_server.SetScript("bundle", c.script);
         ASSERT_TRUE(Download());
         EXPECT_EQ(BundleRequests(), 1u);
@@ -147,6 +151,20 @@ TEST_F(AssetBundleLoaderTest, ADamagedCacheFileIsFetchedAgainAndReplaced) {
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(TempFolder::ReadAll(CacheFile(205)), sample);
     EXPECT_TRUE(Logged("the cached data bundle is damaged"));
+}
+
+TEST_F(AssetBundleLoaderTest, TempFilesOfACacheWriteCutShortAreRemovedAndOthersKept) {
+    const std::filesystem::path folder = std::filesystem::path(CacheFile(205)).parent_path();
+    std::filesystem::create_directories(folder);
+    const std::string name = std::filesystem::path(CacheFile(205)).filename().string();
+    const std::vector<std::string> stale = {name + ".a1B2c3.tmp", name + ".ZZZZZZ.tmp"};
+    const std::vector<std::string> kept = {name + ".a1B2c.tmp", name + ".a1B2c3.tmp.old", "other.duskhollow.a1B2c3.tmp"};
+    for (const auto& file : stale) TempFolder::WriteAll(folder / file, "part of a bundle");
+    for (const auto& file : kept) TempFolder::WriteAll(folder / file, "not ours");
+    ASSERT_TRUE(Download());
+    for (const auto& file : stale) EXPECT_FALSE(std::filesystem::exists(folder / file)) << file;
+    for (const auto& file : kept) EXPECT_TRUE(std::filesystem::exists(folder / file)) << file;
+    EXPECT_TRUE(Logged("the data bundle's cache: 2 temporary files of an unfinished save removed"));
 }
 
 TEST_F(AssetBundleLoaderTest, ATableFaultGoesToTheExceptionReportAndTheLoginGoesNoFurther) {

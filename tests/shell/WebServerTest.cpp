@@ -26,6 +26,7 @@
 #include "support/GameReset.h"
 #include "shell/SceneDialogHost.h"
 #include "shell/WebServer.h"
+#include "shell/WireEnvelope.h"
 #include "stubserver/StubGameServer.h"
 #include "support/AnswerGate.h"
 #include "support/ClosedPort.h"
@@ -122,7 +123,7 @@ protected:
     // "ret" as compact JSON ("null" without one), then runs onHandOff.
     void CaptureAnswers() {
         for (const char* path : {kUpgrade, "mission/progress", "getClientSync", "login", "a", "b", "c", "followUp",
-                                 "explore/start"}) {
+                                 "explore/start", "big/body"}) {
             AnswerRoutes::SetParser(path, [this](AnswerRoutes::Request& request) {
                 handOffs.push_back({request.m_strApi, request.m_pRecvData ? request.m_pRecvData->ToString() : "null"});
                 if (onHandOff) onHandOff(handOffs.back().text);
@@ -250,6 +251,54 @@ TEST_F(WebServerTest, TheBundleIsAGetToTheContentServerWithNoEnvelope) {
     EXPECT_EQ(scene->calls, std::vector<std::string>({"loading LOADING", "loading LOADING", "close loading"}));
 }
 
+TEST_F(WebServerTest, ABundleOverItsLimitReachesTheLoaderAsTooLargeWithNoBodyKept) {
+    TempFolder::WriteAll(m_dir / "bundle.bin", std::string(5000, 'z'));
+    m_server.ServeBundle(m_dir / "bundle.bin");
+    engine::Config::Set(WebServer::kContentBaseSetting, m_server.BaseUrl());
+    engine::Config::Set(WebServer::kBundleLimitSetting, "4096");
+    std::vector<std::string> loaded;
+    web->onAssetBundleLoaded = [&](const platform::HttpOperation& download) {
+        loaded.push_back(std::string(download.TooLarge() ? "too large " : "") + std::to_string(download.Body().size()) +
+                         " " + download.Error());
+    };
+    const std::string tooLarge = "too large 0 the answer is larger than its limit of 4096 bytes";
+    const struct {
+        const char* name;
+        Script script;
+    } cases[] = {
+        {"over the limit", {}},
+        {"endless", {.fault = Fault::Endless}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loaded.clear();
+        m_server.SetScript("bundle", c.script);
+        web->StartWebRequest("downAssetBundle", platform::JsonMap(), true, Type::Auth);
+        ASSERT_TRUE(RunUntil([&] { return !web->GetIsRequesting(); }));
+        EXPECT_EQ(loaded, std::vector<std::string>{tooLarge});
+    }
+    m_server.RemoveScript("bundle");
+    engine::Config::Set(WebServer::kBundleLimitSetting, "5000");
+    loaded.clear();
+    web->StartWebRequest("downAssetBundle", platform::JsonMap(), true, Type::Auth);
+    ASSERT_TRUE(RunUntil([&] { return !web->GetIsRequesting(); }));
+    EXPECT_EQ(loaded, std::vector<std::string>{"5000 "}) << "a bundle of the limit's size is whole";
+}
+
+TEST_F(WebServerTest, ARequestBodyOf100KbReachesTheServer) {
+    std::string big;
+    for (int i = 0; big.size() < 100 * 1024; ++i) big += "\xed\x94\xbc" + std::to_string(i) + ";";  // Korean: \u escapes
+    m_server.Answer("play/big/body", R"({"ret":{}})");
+    web->StartWebRequest("big/body", Body({{"deck", big}}), true, Type::Play);
+    ASSERT_TRUE(RunUntilHandOffs(1));
+    const auto records = m_server.Requests();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].status, 200) << records[0].error;
+    EXPECT_EQ(records[0].body, WebServer::BodyText(Body({{"deck", big}})));
+    EXPECT_GE(records[0].body.size(), 100u * 1024);
+    EXPECT_EQ(handOffs, std::vector<HandOff>({{"big/body", R"({})"}}));
+}
+
 TEST_F(WebServerTest, RequestsGoOneAtATimeInOrderAndAHandlersFollowUpGoesLast) {
     for (const char* key : {"play/a", "play/b", "play/c", "play/followUp"})
         m_server.Answer(key, std::string(R"({"ret":{"of":")") + key + "\"}}");
@@ -307,6 +356,9 @@ TEST_F(WebServerTest, TheLoadingPanelFollowsTheFlagAtSendAndEveryAnswerShowsAndC
 TEST_F(WebServerTest, AnswersThatCannotBeAppliedShowADialogAndTheQueueGoesOn) {
     const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedPort());
     const std::string cannotRead = "ok 2: RECV_DATA_NULL\n" + std::string(kUpgrade);
+    engine::Config::Set(WebServer::kAnswerLimitSetting, "65536");
+    const std::string tooLarge =
+        "ok 0: Web server error : " + std::string(kUpgrade) + "\nthe answer is larger than its limit of 65536 bytes";
     const struct {
         const char* name;
         Script script;
@@ -325,6 +377,8 @@ TEST_F(WebServerTest, AnswersThatCannotBeAppliedShowADialogAndTheQueueGoesOn) {
         {"empty", {.answer = R"({"ret":{}})", .fault = Fault::Empty}, "", false, cannotRead, false},
         {"odd hex of nothing", {.fault = Fault::Raw, .raw = "a"}, "", false, cannotRead, false},
         {"the answer's handler throws", {.answer = R"({"ret":{}})"}, "", true, "", false},
+        {"over the size limit", {.fault = Fault::Raw, .raw = std::string(70000, 'a')}, "", false, tooLarge, false},
+        {"endless", {.fault = Fault::Endless}, "", false, tooLarge, false},
     };
     m_server.Answer("play/mission/progress", R"({"ret":{"next":1}})");
     for (const auto& c : cases) {
@@ -405,6 +459,26 @@ TEST_F(WebServerTest, TheWatchCountsScaledTime) {
             EXPECT_FALSE(scene->HasRetryDialog());
         }
     }
+}
+
+TEST_F(WebServerTest, TheTransportsGuardHoldsForTheRetryDialogWhileScaledTimeStandsStill) {
+    const std::shared_ptr<AnswerGate> gate = FreshClientWithFirstAnswerHeld();
+    engine::Config::Set(WebServer::kGuardSetting, "300");
+    engine::Time::SetTimeScale(0);
+
+    web->StartWebRequest(kUpgrade, Body({{"id", 3}}), true, Type::Play);
+    ASSERT_TRUE(RunUntil([&] { return gate->Arrived(); }));
+    ASSERT_TRUE(RunUntil([&] { return scene->HasRetryDialog(); })) << "the guard ends the transfer after 300 ms";
+    EXPECT_EQ(scene->calls, std::vector<std::string>({"loading LOADING", "close loading", "okcancel 29 img: WEB_SERVER_DELAY"}))
+        << "no status error: the request is held, not lost";
+    EXPECT_TRUE(web->IsHoldingRequest());
+    EXPECT_EQ(web->NowRequestData()->m_strApi, kUpgrade);
+    gate->Open();
+
+    engine::Config::Set(WebServer::kGuardSetting, "20000");
+    web->ReWebRequest();
+    ASSERT_TRUE(RunUntilHandOffs(1));
+    EXPECT_EQ(handOffs, std::vector<HandOff>({{kUpgrade, R"({"call":2})"}}));
 }
 
 TEST_F(WebServerTest, RetryOkResendsTheHeldRequestAndCancelDropsIt) {
@@ -492,5 +566,59 @@ TEST_F(WebServerTest, PanelsAndDialogsGoToTheFirstDriverInSceneOrder) {
             }
         }
         EXPECT_EQ(Count(engine::LogType::Exception), c.throws ? 2 : 0);
+    }
+}
+
+TEST_F(WebServerTest, NoSecretReachesTheLogOnAnyRoadOfARequest) {
+    // Every line of every kind that the client writes, and the stand-in server's request lines.
+    const std::vector<std::string> secrets = {"K3y-Secret-0001!", "IV-Secret-000002", "sess-Secret-77",
+                                              "guest-Secret-id-1", "map-Secret-id-3", "pw-Secret-4"};
+    engine::Config::Set("cipher.key", secrets[0]);
+    engine::Config::Set("cipher.iv", secrets[1]);
+    PlayerManager::GetInst().m_strSessionId = secrets[2];
+    engine::Config::Set(WebServer::kGuardSetting, "300");
+    platform::JsonList channel;
+    channel.Add(0);
+    channel.Add(secrets[3]);
+    const platform::JsonMap login = Body({{"platformType", 1}, {"channel", channel}, {"clientVer", "84"}, {"deviceId", "device-1"}});
+    const platform::JsonMap idPw = Body({{"id", secrets[4]}, {"pw", secrets[5]}});
+
+    m_server.Answer("auth/login", R"({"ret":{"sessId":"sess-Secret-77"}})");
+    m_server.AnswerError("play/user/setIdPw", 3, "pw-Secret-4 refused");
+    m_server.SetScript("play/user/findAccount", {.answer = R"({"ret":{}})", .fault = Fault::BadCipher});
+    m_server.SetScript("play/user/changeAccount", {.answer = R"({"ret":{}})", .status = 500});
+    m_server.SetScript("play/user/setIdPw2", {.answer = R"({"ret":{}})", .fault = Fault::NotHex});
+    AnswerRoutes::AddFail("user/setIdPw", [&](AnswerRoutes::Request& request, std::int32_t failType) {
+        handOffs.push_back({request.m_strApi, "fail " + std::to_string(failType)});
+        throw std::runtime_error("no key \"level\"");
+        return true;
+    });
+    web->StartWebRequest("login", login, true, Type::Auth);
+    for (const char* api : {"user/setIdPw", "user/findAccount", "user/changeAccount", "user/setIdPw2"})
+        web->StartWebRequest(api, idPw, true, Type::Play);
+    ASSERT_TRUE(RunUntil([&] { return m_server.RequestCount() == 5 && !web->GetIsRequesting() && web->QueuedCount() == 0; }));
+    // A request held for the retry dialog, then dropped.
+    auto gate = m_gates.emplace_back(std::make_shared<AnswerGate>());
+    m_server.AnswerWith("play/user/held", [gate](const RecordedRequest&) {
+        gate->Wait();
+        return std::string(R"({"ret":{}})");
+    });
+    web->StartWebRequest("user/held", idPw, true, Type::Play);
+    ASSERT_TRUE(RunUntil([&] { return web->IsHoldingRequest(); }));
+    web->DropHeldRequest();
+    gate->Open();
+
+    EXPECT_EQ(handOffs, std::vector<HandOff>({{"login", R"({"sessId":"sess-Secret-77"})"}, {"user/setIdPw", "fail 3"}}))
+        << "the login and the error answer reached the routing";
+    EXPECT_GT(logged.size(), 2u) << "the roads that write to the log were taken";
+    std::vector<std::string> lines;
+    for (const auto& l : logged) lines.push_back(l.message + "\n" + l.stack);
+    for (const auto& r : m_server.Requests()) lines.push_back(r.LogLine());
+    for (const auto& secret : secrets) {
+        const std::string hex = WireEnvelope::ToHex({reinterpret_cast<const std::uint8_t*>(secret.data()), secret.size()});
+        for (const auto& line : lines) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << secret << " in: " << line;
+            EXPECT_EQ(line.find(hex), std::string::npos) << secret << " as hex in: " << line;
+        }
     }
 }

@@ -1,16 +1,20 @@
 #pragma once
-// A zip archive written to path with the entries in order (names ending in "/" are folders),
-// stored uncompressed so that tests can find their bytes; returns the archive's bytes.
+// Zip archives built for tests: entries in order (names ending in "/" are folders), stored
+// uncompressed so that tests can find their bytes.
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "support/TempFolder.h"
 
-inline std::string ZipFile(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+using ZipEntries = std::vector<std::pair<std::string, std::string>>;
+
+// The archive written to path; returns its bytes.
+inline std::string ZipFile(const std::string& path, const ZipEntries& entries) {
     int error = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     EXPECT_NE(archive, nullptr);
@@ -26,4 +30,12 @@ inline std::string ZipFile(const std::string& path, const std::vector<std::pair<
     }
     EXPECT_EQ(zip_close(archive), 0);
     return TempFolder::ReadAll(path);
+}
+
+// The archive's bytes, written as dir/"bundle.zip". libzip refuses a name twice, so every "mapz"
+// in the bytes becomes "maps" afterwards, for a second entry of that name.
+inline std::vector<std::uint8_t> ZipBytes(const TempFolder& dir, const ZipEntries& entries) {
+    std::string bytes = ZipFile(dir / "bundle.zip", entries);
+    for (std::size_t at = bytes.find("mapz"); at != std::string::npos; at = bytes.find("mapz", at)) bytes[at + 3] = 's';
+    return {bytes.begin(), bytes.end()};
 }

@@ -1,8 +1,13 @@
 // The loopback stand-in server over real HTTP: envelope, scripts, faults, records and the bundle.
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <filesystem>
@@ -215,6 +220,7 @@ TEST_F(StubGameServerTest, BadRequestsAreRefusedAndRecorded) {
         {"/play/x", "p=%zz%&&=&sessId=s", kForm, 400, "not hexadecimal"},
         {"/play/x", "p=" + Hex("hello") + "&sessId=s", kForm, 400, "not a JSON object"},
         {"/play/x", "p=" + Hex("[1,2]") + "&sessId=s", kForm, 400, "not a JSON object"},
+        {"/play/x", "p=" + std::string(8u << 20, 'a'), kForm, 413, "the body is larger than 8388608 bytes"},
         {"/play/unscripted", "p=" + good + "&sessId=s", kForm, 404, "no answer scripted for play/unscripted"},
         {"/auth/getClientSync", "p=" + good, kForm, 404, "no answer scripted for auth/getClientSync"},
         {"/play/", "p=" + good + "&sessId=s", kForm, 404, "not a request of the protocol"},
@@ -264,7 +270,10 @@ TEST_F(StubGameServerTest, ServesTheBundleFromAFileOrAFolder) {
     m_server.ServeBundle(dir / "versions");
     EXPECT_EQ(c.Get((prefix + "csv_198.duskhollow").c_str())->body, "v198");
     EXPECT_EQ(c.Get((prefix + "csv_205.duskhollow").c_str())->body, "v205");
-    EXPECT_EQ(c.Get((prefix + "csv_7.duskhollow").c_str())->status, 404);
+    const auto missing = c.Get((prefix + "csv_7.duskhollow").c_str());
+    EXPECT_EQ(missing->status, 404);
+    EXPECT_EQ(missing->body, "no bundle of this name\n") << "no local path goes to the client";
+    EXPECT_NE(Last().error.find("csv_7.duskhollow"), std::string::npos) << "the record says which file";
     for (const char* other : {"csv_..%2Fbundle.zip.duskhollow", "csv_198.duskhollow/x", "csv_.duskhollow"}) {
         EXPECT_EQ(c.Get((prefix + other).c_str())->status, 404) << other;
         EXPECT_EQ(Last().kind, UrlKind::Other) << other;
@@ -332,4 +341,100 @@ TEST_F(StubGameServerTest, LoadsAnswerFilesByKindAndPath) {
     EXPECT_EQ(Send("play", "broken", "{}", "s")->status, 404);
 
     EXPECT_FALSE(m_server.LoadAnswerFolder(dir / "missing"));
+}
+
+TEST_F(StubGameServerTest, RecordsKeepTheNewestWithinTheirBounds) {
+    const struct {
+        const char* name;
+        StubGameServer::Options options;
+        std::vector<std::string> kept;  // bodies of the records kept
+    } cases[] = {
+        {"count", {.maxRecords = 3}, {"{\"n\":2}", "{\"n\":3}", "{\"n\":4}"}},
+        // Each of these records is about 80 bytes of path, type, fields and body: room for two.
+        {"bytes", {.maxRecordBytes = 200}, {"{\"n\":3}", "{\"n\":4}"}},
+        {"a record larger than the bound stays alone", {.maxRecordBytes = 1}, {"{\"n\":4}"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StubGameServer server(c.options);
+        ASSERT_TRUE(server.Start());
+        server.Answer("play/n", R"({"ret":{}})");
+        httplib::Client client(server.BaseUrl());
+        for (int i = 0; i < 5; ++i) {
+            const std::string form = "p=" + Hex("{\"n\":" + std::to_string(i) + "}") + "&sessId=s";
+            ASSERT_TRUE(client.Post("/play/n", form, kForm));
+        }
+        EXPECT_EQ(server.RequestCount(), 5u);
+        EXPECT_TRUE(server.WaitForRequests(5, 1s));
+        std::vector<std::string> bodies;
+        for (const auto& r : server.Requests()) bodies.push_back(r.body);
+        EXPECT_EQ(bodies, c.kept);
+    }
+}
+
+TEST(StubGameServerSlowClients, ConnectionsOverTheTimeLimitAreClosedAndOthersAreServed) {
+    StubGameServer server({.threads = 2, .requestTimeLimit = 400ms});
+    const auto port = server.Start();
+    ASSERT_TRUE(port);
+    server.Answer("open/getClientSync", R"({"ret":{}})");
+
+    // More slow clients than threads, each sending a byte of its headers every 50 ms: never idle
+    // long enough for a read to time out, never done.
+    constexpr int kSlow = 4;
+    std::vector<int> sockets;
+    for (int i = 0; i < kSlow; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(static_cast<std::uint16_t>(port.Value()));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        sockets.push_back(fd);
+    }
+    std::atomic<int> closedByServer{0};
+    std::atomic<bool> done{false};
+    std::thread trickle([&] {
+        const std::string request = "POST /open/getClientSync HTTP/1.1\r\nHost: x\r\nX-Slow: " + std::string(4000, 'a');
+        std::vector<bool> open(kSlow, true);
+        for (std::size_t at = 0; !done && at < request.size(); ++at) {
+            for (int i = 0; i < kSlow; ++i) {
+                if (!open[i]) continue;
+                char byte;
+                if (::send(sockets[i], &request[at], 1, MSG_NOSIGNAL) != 1 || ::recv(sockets[i], &byte, 1, MSG_DONTWAIT) == 0) {
+                    open[i] = false;
+                    ++closedByServer;
+                }
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+    });
+
+    std::this_thread::sleep_for(100ms);  // the slow ones hold both threads
+    httplib::Client client(server.BaseUrl());
+    client.set_read_timeout(10s);
+    const auto start = std::chrono::steady_clock::now();
+    const auto res = client.Post("/open/getClientSync", "p=" + Hex("{}"), kForm);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(res && res->status == 200) << httplib::to_string(res.error());
+    EXPECT_LT(waited, 5s) << "served once the slow connections used up their time";
+    for (int i = 0; i < 100 && closedByServer < kSlow; ++i) std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(closedByServer, kSlow);
+    done = true;
+    trickle.join();
+    for (const int fd : sockets) ::close(fd);
+}
+
+TEST(StubGameServerLog, LogLinesShowControlCharactersAndBadBytesEscaped) {
+    RecordedRequest r;
+    r.method = "GET";
+    r.kind = UrlKind::Other;
+    r.path = "a\x1b[2Jb\r\n\xc2\x9b\xff\xc3\xa9\x7f";
+    r.status = 404;
+    r.error = "not a form (Content-Type \"\x07\")";
+    EXPECT_EQ(r.LogLine(), "GET /a\\x1b[2Jb\\x0d\\x0a\\xc2\\x9b\\xff\xc3\xa9\\x7f 404: not a form (Content-Type \"\\x07\")");
+    r.kind = UrlKind::Play;
+    r.path = "shelterFloor/upgrade";
+    r.status = 200;
+    r.error.clear();
+    EXPECT_EQ(r.LogLine(), "GET /play/shelterFloor/upgrade 200");
 }

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -16,7 +18,9 @@
 #include "platform/JsonMap.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
+#include "platform/Utf8.h"
 #include "shell/WireEnvelope.h"
+#include "stubserver/BoundedServer.h"
 
 namespace stubserver {
 namespace {
@@ -30,12 +34,43 @@ struct Reply {
     std::string body;
     std::string contentType = "text/plain";
     bool cut = false;
+    bool endless = false;
 };
 
-Reply Refuse(RecordedRequest& r, int status, std::string error) {
+// The answer's body is the error, or answer when one is given (for what the client may not see).
+Reply Refuse(RecordedRequest& r, int status, std::string error, std::optional<std::string> answer = std::nullopt) {
     r.status = status;
     r.error = std::move(error);
-    return {status, r.error + "\n", "text/plain", false};
+    return {status, (answer ? *answer : r.error) + "\n", "text/plain", false};
+}
+
+std::size_t RecordBytes(const RecordedRequest& r) {
+    std::size_t n = r.path.size() + r.body.size() + r.error.size() + r.contentType.size();
+    for (const auto& [name, value] : r.fields) n += name.size() + value.size();
+    return n;
+}
+
+// Control characters (C0, DEL, C1) and bytes that are not UTF-8 as \xNN; the rest as it is.
+std::string Printable(std::string_view text) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t cp;
+        const std::size_t n = platform::Utf8::Decode(text, pos, cp);
+        const bool invalid = cp == platform::Utf8::kReplacement && text.substr(pos, n) != "\xEF\xBF\xBD";
+        if (invalid || cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) {
+            for (std::size_t i = pos; i < pos + n; ++i) {
+                const auto b = static_cast<unsigned char>(text[i]);
+                out += "\\x";
+                out += kDigits[b >> 4];
+                out += kDigits[b & 15];
+            }
+        } else {
+            out.append(text.substr(pos, n));
+        }
+        pos += n;
+    }
+    return out;
 }
 
 // Form decoding: "+" is a space, %XX a byte; a "%" without two hex digits stays as it is.
@@ -134,11 +169,18 @@ std::string RecordedRequest::Key() const {
     return std::string(UrlKindName(kind)) + "/" + path;
 }
 
+std::string RecordedRequest::LogLine() const {
+    const bool protocol = kind != UrlKind::Bundle && kind != UrlKind::Other;
+    std::string line = Printable(method) + " /" + Printable(protocol ? Key() : path) + " " + std::to_string(status);
+    if (!error.empty()) line += ": " + Printable(error);
+    return line;
+}
+
 struct StubGameServer::Impl {
-    explicit Impl(Options o) : options(std::move(o)) {}
+    explicit Impl(Options o) : options(std::move(o)), http(options.requestTimeLimit) {}
 
     Options options;
-    httplib::Server http;
+    BoundedServer http;
     std::thread thread;
     std::atomic<int> port{0};
     std::atomic<bool> listenEnded{false};
@@ -147,7 +189,9 @@ struct StubGameServer::Impl {
     mutable std::condition_variable recorded;
     std::map<std::string, Script, std::less<>> scripts;
     std::string bundle;
-    std::vector<RecordedRequest> records;
+    std::deque<RecordedRequest> records;  // the newest, within the bounds
+    std::size_t recordBytes = 0;
+    std::size_t recordedCount = 0;
 
     std::mutex stopMutex;
     std::condition_variable stopSignal;
@@ -155,17 +199,22 @@ struct StubGameServer::Impl {
 
     std::mutex observerMutex;
 
-    void Serve(const httplib::Request& req, httplib::Response& res);
-    Reply Decide(const httplib::Request& req, RecordedRequest& r, std::chrono::milliseconds& delay);
+    bool Stopping() {
+        std::lock_guard lock(stopMutex);
+        return stopping;
+    }
+    void Serve(const httplib::Request& req, httplib::Response& res, const std::string* body);
+    Reply Decide(const httplib::Request& req, const std::string* body, RecordedRequest& r, std::chrono::milliseconds& delay);
     Reply Envelope(const Script& script, RecordedRequest& r);
     Reply Bundle(const Script* script, RecordedRequest& r);
     void Record(const RecordedRequest& r);
 };
 
-void StubGameServer::Impl::Serve(const httplib::Request& req, httplib::Response& res) {
+// body: the request body as read; null when it could not be read whole.
+void StubGameServer::Impl::Serve(const httplib::Request& req, httplib::Response& res, const std::string* body) {
     RecordedRequest r;
     std::chrono::milliseconds delay{0};
-    Reply reply = Decide(req, r, delay);
+    Reply reply = Decide(req, body, r, delay);
     Record(r);
     if (delay.count() > 0) {
         std::unique_lock lock(stopMutex);
@@ -176,12 +225,17 @@ void StubGameServer::Impl::Serve(const httplib::Request& req, httplib::Response&
         // Announces a body, then fails while writing it, so the connection closes.
         res.set_content_provider(std::max<std::size_t>(reply.body.size(), 1), reply.contentType,
                                  [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    } else if (reply.endless) {
+        res.set_chunked_content_provider(reply.contentType, [this, chunk = std::string(64 * 1024, '0')](std::size_t, httplib::DataSink& sink) {
+            return !Stopping() && sink.write(chunk.data(), chunk.size());
+        });
     } else {
         res.set_content(reply.body, reply.contentType);
     }
 }
 
-Reply StubGameServer::Impl::Decide(const httplib::Request& req, RecordedRequest& r, std::chrono::milliseconds& delay) {
+Reply StubGameServer::Impl::Decide(const httplib::Request& req, const std::string* body, RecordedRequest& r,
+                                   std::chrono::milliseconds& delay) {
     r.method = req.method;
     r.contentType = req.get_header_value("Content-Type");
     Classify(req.method, req.path, r);
@@ -198,7 +252,8 @@ Reply StubGameServer::Impl::Decide(const httplib::Request& req, RecordedRequest&
     if (r.kind == UrlKind::Other) return Refuse(r, 404, "not a request of the protocol");
 
     if (!IsForm(r.contentType)) return Refuse(r, 400, "not a form (Content-Type \"" + r.contentType + "\")");
-    r.fields = ParseForm(req.body);
+    if (!body) return Refuse(r, 413, "the body is larger than " + std::to_string(kMaxPayload) + " bytes, cut short or too slow");
+    r.fields = ParseForm(*body);
     if (const std::string* s = r.Field("sessId")) r.sessId = *s;
     const std::string* p = r.Field("p");
     if (p == nullptr) return Refuse(r, 400, "no field \"p\"");
@@ -231,6 +286,7 @@ Reply StubGameServer::Impl::Envelope(const Script& script, RecordedRequest& r) {
         case Fault::Raw: reply.body = script.raw; return reply;
         case Fault::Empty: return reply;
         case Fault::BadCipher: reply.body = SpoiledCipherHex(); return reply;
+        case Fault::Endless: reply.endless = true; return reply;
         case Fault::None:
         case Fault::NotHex:
         case Fault::CloseConnection: break;
@@ -255,7 +311,8 @@ Reply StubGameServer::Impl::Bundle(const Script* script, RecordedRequest& r) {
     if (std::filesystem::is_directory(file, ec)) file /= std::filesystem::path(r.path).filename();
     std::string why;
     std::optional<std::string> data = engine::AtomicFile::Read(file.string(), &why);
-    if (!data) return Refuse(r, 404, "bundle file " + file.string() + " cannot be read: " + why);
+    // The client learns nothing of the local files.
+    if (!data) return Refuse(r, 404, "bundle file " + file.string() + " cannot be read: " + why, "no bundle of this name");
 
     Reply reply;
     reply.contentType = "application/octet-stream";
@@ -265,6 +322,7 @@ Reply StubGameServer::Impl::Bundle(const Script* script, RecordedRequest& r) {
         if (script->fault == Fault::Raw) reply.body = script->raw;
         if (script->fault == Fault::Empty) reply.body.clear();
         reply.cut = script->fault == Fault::CloseConnection;
+        reply.endless = script->fault == Fault::Endless;
     }
     r.status = reply.status;
     return reply;
@@ -274,6 +332,13 @@ void StubGameServer::Impl::Record(const RecordedRequest& r) {
     {
         std::lock_guard lock(mutex);
         records.push_back(r);
+        recordBytes += RecordBytes(r);
+        ++recordedCount;
+        while (records.size() > std::max<std::size_t>(options.maxRecords, 1) ||
+               (records.size() > 1 && recordBytes > options.maxRecordBytes)) {
+            recordBytes -= RecordBytes(records.front());
+            records.pop_front();
+        }
     }
     recorded.notify_all();
     if (options.onRequest) {
@@ -286,17 +351,22 @@ StubGameServer::StubGameServer() : StubGameServer(Options{}) {}
 
 StubGameServer::StubGameServer(Options options) : m_impl(std::make_unique<Impl>(std::move(options))) {
     httplib::Server& http = m_impl->http;
-    // One request per connection and short waits for idle sockets, so Stop never waits long.
-    http.set_keep_alive_max_count(1);
-    http.set_keep_alive_timeout(1);
-    http.set_read_timeout(2, 0);
-    http.set_write_timeout(2, 0);
-    http.set_payload_max_length(kMaxPayload);
-    const auto serve = [impl = m_impl.get()](const httplib::Request& req, httplib::Response& res) {
-        impl->Serve(req, res);
+    // One request per connection, each within its time limit, so Stop never waits long.
+    http.new_task_queue = [threads = std::max(m_impl->options.threads, 1)] {
+        return new httplib::ThreadPool(static_cast<std::size_t>(threads));
     };
-    http.Post(".*", serve);
-    http.Get(".*", serve);
+    http.set_payload_max_length(kMaxPayload);
+    Impl* impl = m_impl.get();
+    // Bodies are read here rather than by the library, whose own limit for forms is 8 KB.
+    http.Post(".*", [impl](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+        std::string body;
+        const bool whole = read([&body](const char* data, std::size_t length) {
+            body.append(data, length);
+            return true;
+        });
+        impl->Serve(req, res, whole ? &body : nullptr);
+    });
+    http.Get(".*", [impl](const httplib::Request& req, httplib::Response& res) { impl->Serve(req, res, &req.body); });
 }
 
 StubGameServer::~StubGameServer() { Stop(); }
@@ -427,22 +497,24 @@ void StubGameServer::ServeBundle(std::string fileOrFolder) {
 
 std::vector<RecordedRequest> StubGameServer::Requests() const {
     std::lock_guard lock(m_impl->mutex);
-    return m_impl->records;
+    return {m_impl->records.begin(), m_impl->records.end()};
 }
 
 std::size_t StubGameServer::RequestCount() const {
     std::lock_guard lock(m_impl->mutex);
-    return m_impl->records.size();
+    return m_impl->recordedCount;
 }
 
 bool StubGameServer::WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const {
     std::unique_lock lock(m_impl->mutex);
-    return m_impl->recorded.wait_for(lock, timeout, [&] { return m_impl->records.size() >= count; });
+    return m_impl->recorded.wait_for(lock, timeout, [&] { return m_impl->recordedCount >= count; });
 }
 
 void StubGameServer::ClearRequests() {
     std::lock_guard lock(m_impl->mutex);
     m_impl->records.clear();
+    m_impl->recordBytes = 0;
+    m_impl->recordedCount = 0;
 }
 
 std::string StubGameServer::ErrAnswer(int type, std::string_view msg) {

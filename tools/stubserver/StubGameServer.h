@@ -11,6 +11,11 @@
 // Threads: requests are served on the server's own threads and handlers run there. Scripts, the
 // bundle and the records may be set and read from any thread. The cipher settings are read from
 // engine::Config on every request, so change them only while no request is in flight.
+//
+// Bounds: a request body may be up to 8 MB; a connection has Options::requestTimeLimit to send its
+// request and as long again to take its answer, and is closed when it takes longer, so slow clients
+// hold a server thread for a bounded time only; the records keep the newest requests within
+// Options::maxRecords and Options::maxRecordBytes.
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -47,6 +52,9 @@ struct RecordedRequest {
     const std::string* Field(std::string_view name) const;
     // The script key of the request: "play/shelterFloor/upgrade", "bundle", "other/favicon.ico".
     std::string Key() const;
+    // One line for a terminal: "POST /play/shelterFloor/upgrade 200", then ": " and the error when
+    // there is one. Control characters and bytes that are not UTF-8 are written as \xNN.
+    std::string LogLine() const;
 };
 
 // How an answer goes wrong on the wire.
@@ -57,10 +65,11 @@ enum class Fault {
     BadCipher,        // hex of a cipher text whose padding does not check out (as a wrong key gives)
     Empty,            // an empty body
     CloseConnection,  // the status line and headers go out, then the connection closes before the body
+    Endless,          // the status line and headers go out, then a body with no length that never ends
 };
 
 // What one path answers. The bundle GET (key "bundle") uses delay, status and the faults Raw,
-// Empty and CloseConnection; it always serves the bundle file otherwise.
+// Empty, CloseConnection and Endless; it always serves the bundle file otherwise.
 struct Script {
     std::string answer{};  // the whole answer object as JSON text, such as {"ret":{...},"global":{...}}
     // When set, gives the answer text for each request instead of `answer`; an exception becomes 500.
@@ -76,7 +85,11 @@ public:
     struct Options {
         int port = 0;  // 0: a free port
         // Called on a server thread after each request is recorded; calls are never concurrent.
-        std::function<void(const RecordedRequest&)> onRequest;
+        std::function<void(const RecordedRequest&)> onRequest{};
+        int threads = 16;  // requests served at once
+        std::chrono::milliseconds requestTimeLimit{10000};
+        std::size_t maxRecords = 10000;
+        std::size_t maxRecordBytes = std::size_t{64} << 20;  // of paths, fields and bodies
     };
 
     StubGameServer();
@@ -113,7 +126,9 @@ public:
     // name instead. A missing file is answered 404.
     void ServeBundle(std::string fileOrFolder);
 
+    // The newest records, oldest first, within the bounds of Options.
     std::vector<RecordedRequest> Requests() const;
+    // Requests recorded since the start or ClearRequests, including those the bounds let go.
     std::size_t RequestCount() const;
     // True once at least count requests are recorded; false when the timeout passes first.
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;

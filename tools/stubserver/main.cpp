@@ -96,9 +96,7 @@ int main(int argc, char** argv) {
     stubserver::StubGameServer::Options options;
     options.port = args.port;
     options.onRequest = [](const stubserver::RecordedRequest& r) {
-        const bool protocol = r.kind != stubserver::UrlKind::Bundle && r.kind != stubserver::UrlKind::Other;
-        std::printf("%s /%s %d%s%s\n", r.method.c_str(), (protocol ? r.Key() : r.path).c_str(), r.status,
-                    r.error.empty() ? "" : ": ", r.error.c_str());
+        std::printf("%s\n", r.LogLine().c_str());
         std::fflush(stdout);
     };
     stubserver::StubGameServer server(options);
