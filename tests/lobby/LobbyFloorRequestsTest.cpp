@@ -17,6 +17,7 @@
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/InventoryManager.h"
+#include "model/TutorialManager.h"
 #include "platform/Services.h"
 #include "shell/UI_FeedbackPanel.h"
 #include "shell/UI_ImgOk.h"
@@ -232,6 +233,16 @@ TEST_F(LobbyFloorRequestsTest, ACitizenEntersAndLeavesAWorkSlot) {
     const Calls calls = Took();
     EXPECT_TRUE(Has(calls, "GuideFocusOff 4"));
     EXPECT_TRUE(Has(calls, "GuideFocusOnAlarm 5"));
+
+    // During the tutorial the room panel opens again after an entry.
+    LobbyScene_WebRequest::RoomSlotExit(108, false, false);
+    Sent();
+    lobby->ClosePanel(LobbyScene_Controller::Panel::Room);
+    TutorialManager::Instance()->StartTutorial();
+    ASSERT_TRUE(TutorialManager::Instance()->isEnable());
+    request->RoomSlotEntry(true);
+    Sent();
+    EXPECT_TRUE(PanelShown(lobby->m_pRoomPanel));
 }
 
 TEST_F(LobbyFloorRequestsTest, AMutantEntersTheCureRoomWithTheFirstCureZoomOnce) {
