@@ -152,12 +152,13 @@ TEST_F(LobbySceneTest, TheGoodsLabelsTurnGoldAtTheCapAndCountUpToANewValue) {
                                                        std::to_string(RoomManager::GetInst().GetCitizenMaxCount()));
 }
 
-TEST_F(LobbySceneTest, TheReviewReminderShowsOnceWhenItsTimeHasCome) {
-    const auto reviewShown = [] {
+TEST_F(LobbySceneTest, TheReviewReminderShowsOnceWhenItsTimeHasComeAndTheTutorialIsOfferedBeforeIt) {
+    const auto asked = [](UI_OkCancel::State state) {
         const auto* host = engine::GameObject::Find("UI Root/" + std::string(UI_FeedbackPanel::kObjectName));
         const auto* dialog = host ? host->FindChild(UI_FeedbackPanel::kOkCancelBack) : nullptr;
-        return dialog && dialog->ActiveSelf() && dialog->GetComponent<UI_OkCancel>()->m_pState == UI_OkCancel::State::Enjoy;
+        return dialog && dialog->ActiveSelf() && dialog->GetComponent<UI_OkCancel>()->m_pState == state;
     };
+    const auto reviewShown = [&] { return asked(UI_OkCancel::State::Enjoy); };
     const int now = SubUtill::GetServerTime();
     engine::Settings::SetInt("ShowEnjoyPopupTime", now + 10);
     Enter();
@@ -171,15 +172,18 @@ TEST_F(LobbySceneTest, TheReviewReminderShowsOnceWhenItsTimeHasCome) {
     Enter();
     EXPECT_FALSE(reviewShown());
 
-    // Not before the tutorial is cleared.
+    // Not before the tutorial is cleared: the own view offers the tutorial instead, a raid view nothing.
     PlayerManager::GetInst().m_isClearTutorial = false;
     engine::Settings::SetInt("ShowEnjoyPopupTime", now);
     Enter();
     EXPECT_FALSE(reviewShown());
+    EXPECT_TRUE(asked(UI_OkCancel::State::StartTutorial));
     EXPECT_EQ(engine::Settings::GetInt("ShowEnjoyPopupTime"), now);
+    Enter(ViewPoint::eAttackerView);
+    EXPECT_FALSE(asked(UI_OkCancel::State::StartTutorial));
 }
 
-TEST_F(LobbySceneTest, FiguresGoToCitizensAtHomeAndInTheOwnViewToThoseAtTheGate) {
+TEST_F(LobbySceneTest, FiguresGoToCitizensAtHomeAndInTheOwnViewToThoseAtTheGateWhereTheMenusShow) {
     const auto serials = [](const LobbyScene_Controller& lobby) {
         std::vector<int> srls;
         for (const auto& unit : lobby.m_lCharacterUnitList) srls.push_back(unit->GetCharacterOwn()->m_iId);
@@ -189,6 +193,9 @@ TEST_F(LobbySceneTest, FiguresGoToCitizensAtHomeAndInTheOwnViewToThoseAtTheGate)
     LobbyScene_Controller* lobby = Enter(ViewPoint::ePlayerView);
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(serials(*lobby), std::vector<int>({101, 102, 103, 104, 105, 108, 106, 109}));
+    EXPECT_TRUE(lobby->m_pTopMenu->ActiveSelf());
+    EXPECT_TRUE(lobby->m_pBelowMenus->ActiveSelf());
+    EXPECT_FALSE(lobby->m_pTopMenu->FindChild("UserSrl")->ActiveSelf());
     ASSERT_NE(lobby->GetCharacterUnitByCharOwn(*PlayerManager::GetInst().m_lCharacterList[0]), nullptr);
     EXPECT_EQ(lobby->GetCharacterUnitByCharOwn(*PlayerManager::GetInst().m_lCharacterList[0])->m_pLobbyController.Get(), lobby);
 
@@ -196,6 +203,8 @@ TEST_F(LobbySceneTest, FiguresGoToCitizensAtHomeAndInTheOwnViewToThoseAtTheGate)
         lobby = Enter(raid);
         ASSERT_NE(lobby, nullptr);
         EXPECT_EQ(serials(*lobby), std::vector<int>({101, 102, 103, 104, 105, 108}));
+        EXPECT_FALSE(lobby->m_pTopMenu->ActiveSelf());  // the raid shows its own names
+        EXPECT_FALSE(lobby->m_pBelowMenus->ActiveSelf());
     }
 }
 
