@@ -9,6 +9,7 @@
 #include "data/json/JsonRead.h"
 #include "engine/Log.h"
 #include "lobby/LobbyAnswerHost.h"
+#include "lobby/LobbyFloorAnswers.h"
 #include "lobby/LobbyModule.h"
 #include "lobby/LobbySceneAnswers.h"
 #include "model/CharacterManager.h"
@@ -46,25 +47,31 @@ StorageManager& Mail() { return StorageManager::GetInst(); }
 MissionManager& Missions() { return MissionManager::GetInst(); }
 void Rewards(const Request& r, std::string_view key) { RewardManager::GetInst().ParseRewardData(Ret(r), key); }
 
-// Handlers on the lobby's request component, given nothing, the body, or a value of the body.
-AnswerRoutes::Success Done(void (Lobby::*call)()) { return AnswerRoutes::OnScene(call); }
-AnswerRoutes::Success WithBody(void (Lobby::*call)(const Body&)) {
-    return AnswerRoutes::OnScene<Lobby>([call](Lobby& lobby, Request& r) { (lobby.*call)(r.m_dData); });
+// Handlers on the lobby's request component (through its answer interface T), given nothing, the
+// body, or a value of the body.
+template <class T>
+AnswerRoutes::Success Done(void (T::*call)()) { return AnswerRoutes::OnScene(call); }
+template <class T>
+AnswerRoutes::Success WithBody(void (T::*call)(const Body&)) {
+    return AnswerRoutes::OnScene<T>([call](T& lobby, Request& r) { (lobby.*call)(r.m_dData); });
 }
-AnswerRoutes::Success WithFlag(void (Lobby::*call)(bool), std::string_view key) {
-    return AnswerRoutes::OnScene<Lobby>(
-        [call, key](Lobby& lobby, Request& r) { (lobby.*call)(JsonRead::Bool(r.m_dData, key).value_or(false)); });
+template <class T>
+AnswerRoutes::Success WithFlag(void (T::*call)(bool), std::string_view key) {
+    return AnswerRoutes::OnScene<T>(
+        [call, key](T& lobby, Request& r) { (lobby.*call)(JsonRead::Bool(r.m_dData, key).value_or(false)); });
 }
-AnswerRoutes::Success WithInt(void (Lobby::*call)(std::int32_t), std::string_view key) {
-    return AnswerRoutes::OnScene<Lobby>(
-        [call, key](Lobby& lobby, Request& r) { (lobby.*call)(JsonRead::Int(r.m_dData, key).value_or(0)); });
+template <class T>
+AnswerRoutes::Success WithInt(void (T::*call)(std::int32_t), std::string_view key) {
+    return AnswerRoutes::OnScene<T>(
+        [call, key](T& lobby, Request& r) { (lobby.*call)(JsonRead::Int(r.m_dData, key).value_or(0)); });
 }
 AnswerRoutes::Success WithItems(void (Lobby::*call)(const platform::JsonList&)) {
     return AnswerRoutes::OnScene<Lobby>([call](Lobby& lobby, Request& r) {
         (lobby.*call)(JsonRead::List(r.m_dData, "items").value_or(platform::JsonList()));
     });
 }
-AnswerRoutes::Fail Failed(void (Lobby::*call)(std::int32_t)) { return AnswerRoutes::OnSceneFail(call); }
+template <class T>
+AnswerRoutes::Fail Failed(void (T::*call)(std::int32_t)) { return AnswerRoutes::OnSceneFail(call); }
 
 bool CarriedByCitizen(const Request& r) { return r.m_dData.Contains("characterSrl"); }
 
@@ -331,45 +338,51 @@ void RegisterMissionsAndMail() {
         WithBody(&Lobby::StorageRewardComplete), Failed(&Lobby::StorageRewardFail));
 }
 
+// The floor and work-slot paths, on the lobby's floor answers.
+using Floor = LobbyFloorAnswers;
+
 void RegisterShelter() {
     AnswerRoutes::Add(
         "shelterFloor/entry", [](Request& r) { Rooms().ParseFloorSlotEntry(Ret(r)); },
-        WithFlag(&Lobby::RoomSlotEntryComplete, "isSelectSlot"), Failed(&Lobby::RoomSlotEntryFail));
+        WithFlag(&Floor::RoomSlotEntryComplete, "isSelectSlot"), Failed(&Floor::RoomSlotEntryFail));
     AnswerRoutes::Add(
         "shelterFloor/exit", [](Request& r) { Rooms().ParseFloorSlotExit(Ret(r), r.m_dData); },
-        WithFlag(&Lobby::RoomSlotExitComplete, "isDirect"), Failed(&Lobby::RoomSlotExitFail));
+        WithFlag(&Floor::RoomSlotExitComplete, "isDirect"), Failed(&Floor::RoomSlotExitFail));
     AnswerRoutes::Add(
         "shelterFloor/procCure", [](Request& r) { Characters().ParseCureData(Ret(r), r.m_dData); },
-        WithFlag(&Lobby::CureMutationComplete, "isDirect"), Failed(&Lobby::CureMutationFail));
+        WithFlag(&Floor::CureMutationComplete, "isDirect"), Failed(&Floor::CureMutationFail));
     AnswerRoutes::Add(
         "shelterFloor/procCureOkAndExit", [](Request& r) { Characters().ParseCitizenChanageData(Ret(r), r.m_dData); },
-        WithFlag(&Lobby::ChangeMutationComplete, "isDirect"), Failed(&Lobby::ChangeMutationFail));
+        WithFlag(&Floor::ChangeMutationComplete, "isDirect"), Failed(&Floor::ChangeMutationFail));
     AnswerRoutes::Add(
         "shelterFloor/procExpUp", [](Request& r) { Characters().ParseUpdateExp(Ret(r), r.m_dData); },
-        WithBody(&Lobby::UpdateExpComplete), Failed(&Lobby::UpdateExpFail));
+        WithBody(&Floor::UpdateExpComplete), Failed(&Floor::UpdateExpFail));
+    // The driver keeps the list for its level-up sweep (which only animates); every citizen's new
+    // values are written here, so none stays stale when the sweep misses it or the scene changes.
     AnswerRoutes::Add(
         "shelterFloor/procExpUpAll",
         [](Request& r) {
             if (auto* driver = SceneController::Find<LobbyAnswerHost>()) driver->ParseUpdateExpAll(Ret(r), r.m_dData);
+            Characters().ParseUpdateExpAll(Ret(r));
         },
-        Done(&Lobby::UpdateExpAllComplete), Failed(&Lobby::UpdateExpAllFail));
+        Done(&Floor::UpdateExpAllComplete), Failed(&Floor::UpdateExpAllFail));
     AnswerRoutes::Add(
         "shelterFloor/procFactoryCreateItem", [](Request& r) { Inventory().ParseProductItem(Ret(r), r.m_dData); },
-        WithInt(&Lobby::ProductItemComplete, "itemRecipeId"), Failed(&Lobby::ProductItemFail));
+        WithInt(&Floor::ProductItemComplete, "itemRecipeId"), Failed(&Floor::ProductItemFail));
     AnswerRoutes::Add(
         "shelterFloor/procFactorySetItemRecipe",
         [](Request& r) { Characters().ParseProductItemStart(Ret(r), r.m_dData); },
-        Done(&Lobby::ProductItemStartComplete), Failed(&Lobby::ProductItemStartFail));
+        Done(&Floor::ProductItemStartComplete), Failed(&Floor::ProductItemStartFail));
     AnswerRoutes::Add(
         "shelterFloor/procProduction", [](Request&) { Rooms().ParseProcProduction(); },
-        Done(&Lobby::CreateGoldComplete), Failed(&Lobby::CreateGoldFail));
+        Done(&Floor::CreateGoldComplete), Failed(&Floor::CreateGoldFail));
     AnswerRoutes::Add("shelterFloor/repairGateHp", nullptr, Done(&Lobby::RepairGateHpComplete), nullptr);
     AnswerRoutes::Add(
         "shelterFloor/unlock", [](Request& r) { Rooms().ParseUnlockFloorData(Ret(r)); },
-        WithBody(&Lobby::UnlockFloorComplete), Failed(&Lobby::UnlockFloorFail));
+        WithBody(&Floor::UnlockFloorComplete), Failed(&Floor::UnlockFloorFail));
     AnswerRoutes::Add(
         "shelterFloor/upgrade", [](Request& r) { Rooms().ParseUpgradeFloorData(Ret(r), r.m_dData); },
-        WithBody(&Lobby::UpgradeFloorComplete), Failed(&Lobby::UpgradeFloorFail));
+        WithBody(&Floor::UpgradeFloorComplete), Failed(&Floor::UpgradeFloorFail));
 }
 
 void RegisterUser() {

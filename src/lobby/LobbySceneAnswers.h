@@ -2,7 +2,8 @@
 // What the lobby's request component (LobbyScene_WebRequest, on "SceneController") does with the
 // answers of the lobby's requests, after their parsers and the "global" block. Each handler is named
 // after its request; the paths are in the comments. A fail handler is given the error type.
-// LobbyModule routes the paths to it; nothing is called while it is absent (another scene).
+// LobbyModule routes the paths to it; nothing is called while it is absent (another scene). The
+// floor and work-slot paths ("shelterFloor/...") have their own, LobbyFloorAnswers.
 #include <cstdint>
 
 #include "data/json/JsonObjectCollection.h"
@@ -147,30 +148,8 @@ public:
     virtual void GetPvPRankComplete() = 0;
     virtual void GetPvPRankFail(std::int32_t failType) = 0;
 
-    // "shelterFloor/..."
-    virtual void RoomSlotEntryComplete(bool isSelectSlot) = 0;  // entry
-    virtual void RoomSlotEntryFail(std::int32_t failType) = 0;
-    virtual void RoomSlotExitComplete(bool isDirect) = 0;  // exit
-    virtual void RoomSlotExitFail(std::int32_t failType) = 0;
-    virtual void CureMutationComplete(bool isDirect) = 0;  // procCure
-    virtual void CureMutationFail(std::int32_t failType) = 0;
-    virtual void ChangeMutationComplete(bool isDirect) = 0;  // procCureOkAndExit
-    virtual void ChangeMutationFail(std::int32_t failType) = 0;
-    virtual void UpdateExpComplete(const Body& request) = 0;  // procExpUp
-    virtual void UpdateExpFail(std::int32_t failType) = 0;
-    virtual void UpdateExpAllComplete() = 0;  // procExpUpAll
-    virtual void UpdateExpAllFail(std::int32_t failType) = 0;
-    virtual void ProductItemComplete(std::int32_t itemRecipeId) = 0;  // procFactoryCreateItem
-    virtual void ProductItemFail(std::int32_t failType) = 0;
-    virtual void ProductItemStartComplete() = 0;  // procFactorySetItemRecipe
-    virtual void ProductItemStartFail(std::int32_t failType) = 0;
-    virtual void CreateGoldComplete() = 0;  // procProduction
-    virtual void CreateGoldFail(std::int32_t failType) = 0;
-    virtual void RepairGateHpComplete() = 0;                    // repairGateHp
-    virtual void UnlockFloorComplete(const Body& request) = 0;  // unlock
-    virtual void UnlockFloorFail(std::int32_t failType) = 0;
-    virtual void UpgradeFloorComplete(const Body& request) = 0;  // upgrade
-    virtual void UpgradeFloorFail(std::int32_t failType) = 0;
+    // "shelterFloor/repairGateHp"
+    virtual void RepairGateHpComplete() = 0;
 
     // "user/..."
     virtual void MappingLoginComplete() = 0;  // changeAccount

@@ -110,6 +110,8 @@ public:
     // Hidden while the tutorial runs or at 0, else shown with the count.
     void SetActiveCollectionEventButton(std::int32_t remain);
     void SetRoomScrollLock(bool locked) { m_isRoomScrollLock = locked; }
+    // A new figure for the citizen, appended to m_lCharacterUnitList in its start state.
+    void AddCharacterUnit(const std::shared_ptr<CharacterManager::CharacterOwn>& citizen);
 
     // ---- Finders (null when nothing matches) ----
     Room* GetRoomById(std::int32_t id) const;
@@ -217,7 +219,6 @@ private:
     void RoomsInit();
     // Creates the citizen figures; start-up only.
     void CharactersInit();
-    void AddCharacterUnit(const std::shared_ptr<CharacterManager::CharacterOwn>& citizen);
     // The elevator on this object, made when missing; start-up only.
     void ElevatorInit();
     // A floor view of that record at m_fNowRoomYPos under m_pRooms (null when its room row or

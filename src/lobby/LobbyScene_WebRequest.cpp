@@ -1,11 +1,31 @@
 #include "lobby/LobbyScene_WebRequest.h"
 
+#include <algorithm>
+
+#include "data/GlobalManager.h"
+#include "data/LanguageManager.h"
+#include "data/json/JsonRead.h"
+#include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Settings.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
+#include "lobby/LobbyScene_CharacterUnit.h"
+#include "lobby/LobbyScene_Controller.h"
+#include "lobby/LobbyScene_Room.h"
 #include "model/AnalyticsManager.h"
 #include "model/CharacterManager.h"
+#include "model/ItemManager.h"
+#include "model/MissionManager.h"
+#include "model/PlayerManager.h"
+#include "model/RoomManager.h"
+#include "model/SocialManager.h"
+#include "model/TutorialManager.h"
 #include "platform/JsonList.h"
 #include "platform/JsonMap.h"
+#include "shell/SoundManager.h"
+#include "shell/UI_FeedbackPanel.h"
 #include "shell/WebServer.h"
 
 namespace {
@@ -15,6 +35,42 @@ void Send(std::string api, platform::JsonMap body) {
 }
 
 void SpendRuby(const char* type) { AnalyticsManager::GetInst().RetentionRubySpend(type); }
+
+void PlaySound(std::string_view clip) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayShot(clip);
+}
+
+bool TutorialRuns() { return TutorialManager::Instance()->isEnable(); }
+
+// A guide flag or step of the stored settings.
+int Stored(std::string_view key) { return engine::Settings::GetInt(key, 0); }
+int GuideStep() { return engine::Settings::GetInt("GuideStep", 1); }
+
+// The room panel's state for a room type, or -1 for a room without one.
+int RoomPanelState(std::int32_t type) {
+    switch (type) {
+        case RoomManager::kTypeLiving: return LobbyScene_WebRequest::kRoomLive;
+        case RoomManager::kTypeGold: return LobbyScene_WebRequest::kRoomCreate;
+        case RoomManager::kTypeCure: return LobbyScene_WebRequest::kRoomCure;
+        case RoomManager::kTypeGate: return LobbyScene_WebRequest::kRoomGate;
+        case RoomManager::kTypeFactory: return LobbyScene_WebRequest::kRoomProduct;
+        default: return -1;
+    }
+}
+
+// The floor views under the driver's m_pRooms, in child order.
+std::vector<LobbyScene_Room*> FloorViews(const LobbyScene_Controller& driver) {
+    std::vector<LobbyScene_Room*> rooms;
+    if (const engine::GameObject* parent = driver.m_pRooms.Get())
+        for (engine::GameObject* child : parent->Children())
+            if (auto* room = child->GetComponent<LobbyScene_Room>()) rooms.push_back(room);
+    return rooms;
+}
+
+bool WorkRoom(std::int32_t type) {
+    return type == RoomManager::kTypeLiving || type == RoomManager::kTypeGold || type == RoomManager::kTypeGate ||
+           type == RoomManager::kTypeFactory;
+}
 
 platform::JsonMap Channel(std::int32_t channelType, const std::string& channelId) {
     platform::JsonList channel;
@@ -169,4 +225,402 @@ void LobbyScene_WebRequest::MappingLogin(const std::string& id, const std::strin
     body.Set("id", id);
     body.Set("pw", pw);
     Send("user/changeAccount", body);
+}
+
+// ---- Floors and work slots ----
+
+LobbyScene_Controller* LobbyScene_WebRequest::Driver() const {
+    return Owner() ? Owner()->GetComponent<LobbyScene_Controller>() : nullptr;
+}
+
+namespace {
+
+// The selected floor's record, or null (with a warning naming the request).
+const RoomManager::RoomFloorData* SelectedFloor(const LobbyScene_Controller* driver, std::string_view api) {
+    const LobbyScene_Room* room = driver ? driver->m_pSelectRoom.Get() : nullptr;
+    if (!room || !room->m_pFloorData) {
+        engine::Log::Warning(std::string(api) + ": no floor is selected; nothing sent");
+        return nullptr;
+    }
+    return room->m_pFloorData.get();
+}
+
+const CharacterManager::CharacterOwn* SelectedCitizen(const LobbyScene_Controller* driver, std::string_view api) {
+    if (!driver || !driver->m_pSelectCharacter) {
+        engine::Log::Warning(std::string(api) + ": no citizen is selected; nothing sent");
+        return nullptr;
+    }
+    return driver->m_pSelectCharacter.get();
+}
+
+}  // namespace
+
+void LobbyScene_WebRequest::UpgradeFloor() {
+    const auto* floor = SelectedFloor(Driver(), "shelterFloor/upgrade");
+    if (!floor) return;
+    platform::JsonMap body;
+    body.Set("id", floor->m_iId);
+    Send("shelterFloor/upgrade", body);
+}
+
+void LobbyScene_WebRequest::UnlockFloor(std::int32_t id) {
+    platform::JsonMap body;
+    body.Set("id", id);
+    Send("shelterFloor/unlock", body);
+}
+
+void LobbyScene_WebRequest::RoomSlotEntry(bool isSelectSlot) {
+    constexpr std::string_view api = "shelterFloor/entry";
+    const LobbyScene_Controller* driver = Driver();
+    const auto* floor = SelectedFloor(driver, api);
+    const auto* citizen = floor ? SelectedCitizen(driver, api) : nullptr;
+    if (!citizen) return;
+    if (!driver->m_pSelectSlot) {
+        engine::Log::Warning("shelterFloor/entry: no slot is selected; nothing sent");
+        return;
+    }
+    platform::JsonMap body;
+    body.Set("id", floor->m_iId);
+    body.Set("slot", driver->m_pSelectSlot->m_iSlot);
+    body.Set("characterSrl", citizen->m_iId);
+    body.Set("isSelectSlot", isSelectSlot);
+    Send(std::string(api), body);
+}
+
+void LobbyScene_WebRequest::CreateGold() { Send("shelterFloor/procProduction", {}); }
+
+void LobbyScene_WebRequest::UpdateExp(std::int32_t srl) {
+    platform::JsonMap body;
+    body.Set("characterSrl", srl);
+    Send("shelterFloor/procExpUp", body);
+}
+
+void LobbyScene_WebRequest::UpdateExpAll() {
+    platform::JsonList srls;
+    for (const std::int32_t srl : Steps().GetLevelUpCharacters()) srls.Add(srl);
+    platform::JsonMap body;
+    body.Set("characterSrls", srls);
+    Send("shelterFloor/procExpUpAll", body);
+}
+
+void LobbyScene_WebRequest::ProductItemStart(std::int32_t recipeId) {
+    const auto* citizen = SelectedCitizen(Driver(), "shelterFloor/procFactorySetItemRecipe");
+    if (!citizen) return;
+    platform::JsonMap body;
+    body.Set("characterSrl", citizen->m_iId);
+    body.Set("itemRecipeId", recipeId);
+    Send("shelterFloor/procFactorySetItemRecipe", body);
+}
+
+void LobbyScene_WebRequest::ChangeMutation(bool isDirect) {
+    const auto* citizen = SelectedCitizen(Driver(), "shelterFloor/procCureOkAndExit");
+    if (!citizen) return;
+    platform::JsonMap body;
+    body.Set("characterSrl", citizen->m_iId);
+    body.Set("isDirect", isDirect);
+    Send("shelterFloor/procCureOkAndExit", body);
+}
+
+// ---- Answers ----
+
+LobbyScene_CharacterUnit* LobbyScene_WebRequest::SelectedFigure() const {
+    const LobbyScene_Controller* driver = Driver();
+    if (!driver || !driver->m_pSelectCharacter) return nullptr;
+    const std::int32_t srl = driver->m_pSelectCharacter->m_iId;
+    for (const auto& ref : driver->m_lCharacterUnitList) {
+        LobbyScene_CharacterUnit* figure = ref.Get();
+        if (figure && figure->m_pCharacterOwn && figure->m_pCharacterOwn->m_iId == srl) return figure;
+    }
+    return nullptr;
+}
+
+std::int32_t LobbyScene_WebRequest::SelectedRoomType() const {
+    const LobbyScene_Controller* driver = Driver();
+    const LobbyScene_Room* room = driver ? driver->m_pSelectRoom.Get() : nullptr;
+    return room ? room->RoomType() : 0;
+}
+
+void LobbyScene_WebRequest::ShowError(std::string_view prefix, std::int32_t failType) const {
+    LobbyScene_Controller* driver = Driver();
+    if (!driver) return;
+    driver->OpenOkPanel(LanguageManager::GetInst().GetText(std::string(prefix) + std::to_string(failType)),
+                        UI_Ok::State::Normal);
+}
+
+void LobbyScene_WebRequest::GoldLimitedCheck() {
+    const GlobalManager& globals = GlobalManager::GetInst();
+    if (PlayerManager::GetInst().GetGold() < globals.GetConstValue_Int("LIMITED_GOLD")) return;
+    if (Stored("GOLD_LIMITED") != 0) return;
+    engine::Settings::SetInt("GOLD_LIMITED", 1);
+    const LobbyScene_Controller* driver = Driver();
+    UI_FeedbackPanel* dialogs = driver ? driver->FeedBackPanel() : nullptr;
+    if (!dialogs) return;
+    const LanguageManager& texts = LanguageManager::GetInst();
+    dialogs->OpenImgOkPanel(texts.GetText("GOLD_LIMITED2"),
+                            texts.GetText("GOLD_LIMITED_WARNING", globals.GetConstValue("LIMITED_GOLD")), "caution_7",
+                            UI_ImgOk::State::Normal);
+}
+
+void LobbyScene_WebRequest::SlotAnswerEnd(LobbyScene_Controller& driver) {
+    Steps().CitizenTouchAbleUpdate();
+    Steps().CreateTimeCheck();
+    const LobbyScene_Room* selected = driver.m_pSelectRoom.Get();
+    if (LobbyScene_Room* room = selected && selected->m_pFloorData ? driver.GetRoomById(selected->m_pFloorData->m_iId) : nullptr)
+        room->SetRoom();
+}
+
+void LobbyScene_WebRequest::UpgradeFloorComplete(const Body& request) {
+    LobbyScene_Controller* driver = Driver();
+    if (!driver) return;
+    PlaySound("dh_snd_roomup");
+    driver->SetGoodsUI();
+    driver->SetCitizenCount();
+    driver->ClosePanel(LobbyScene_Controller::Panel::Room);
+    if (LobbyScene_Room* room = driver->m_pSelectRoom.Get()) room->UpgradeAnim();
+    Steps().NextMapUnlockCheck();
+    const std::int32_t id = TovikJson::JsonRead::Int(request, "id").value_or(0);
+    const auto floor = RoomManager::GetInst().GetRoomFloorData(id);
+    AnalyticsManager::GetInst().RetentionUpgradeFloor(std::to_string(id), std::to_string(floor ? floor->m_iLevel : 0));
+}
+
+void LobbyScene_WebRequest::UpgradeFloorFail(std::int32_t failType) { ShowError("ROOM_UPGRADE_ERROR_", failType); }
+
+void LobbyScene_WebRequest::UnlockFloorComplete(const Body& request) {
+    LobbyScene_Controller* driver = Driver();
+    if (!driver) return;
+    PlaySound("dh_snd_roomup");
+    const std::vector<LobbyScene_Room*> rooms = FloorViews(*driver);
+    for (LobbyScene_Room* room : rooms) room->SetRoom();
+    if (!TutorialRuns() && Stored("CreateGold") == 0 && GuideStep() == 5) {
+        for (LobbyScene_Room* room : rooms) Steps().GuideFocusOff(*room);
+        engine::Settings::SetInt("CreateGold", 1);
+    }
+    driver->SetGoodsUI();
+    driver->AddNextRoom();
+    driver->FloorUnlockStateCheck();
+    Panels().CloseUnLockRoomPanel();
+    Steps().NextMapUnlockCheck();
+    const std::int32_t id = TovikJson::JsonRead::Int(request, "id").value_or(0);
+    AnalyticsManager& analytics = AnalyticsManager::GetInst();
+    if (const auto floor = RoomManager::GetInst().GetRoomFloorData(id)) {
+        switch (floor->m_iShelterRoomId) {
+            case 2: analytics.FirstTimeExperience("UnlockFloor_Mine"); break;
+            case 6: analytics.FirstTimeExperience("UnlockFloor_Workroom"); break;
+            case 5: analytics.FirstTimeExperience("UnlockFloor_MushroomFarm"); break;
+            default: break;
+        }
+    }
+    analytics.RetentionUnlockFloor(std::to_string(id));
+}
+
+void LobbyScene_WebRequest::UnlockFloorFail(std::int32_t failType) { ShowError("ROOM_UNLOCK_ERROR_", failType); }
+
+void LobbyScene_WebRequest::RoomSlotEntryComplete(bool isSelectSlot) {
+    LobbyScene_Controller* driver = Driver();
+    if (!driver) return;
+    PlaySound("slot");
+    const std::int32_t type = SelectedRoomType();
+    if (LobbyScene_CharacterUnit* figure = SelectedFigure()) Steps().UpdateState(*figure);
+    if (WorkRoom(type)) {
+        if (LobbyScene_CharacterUnit* figure = SelectedFigure()) Steps().CitizenSlotEntryMove(*figure);
+        driver->ClosePanel(LobbyScene_Controller::Panel::CitizenList);
+        if (TutorialRuns()) {
+            driver->OpenRoomPanel(RoomPanelState(type));
+        } else if (Stored("HpCure") == 0 && GuideStep() == 3) {
+            const std::vector<LobbyScene_Room*> rooms = FloorViews(*driver);
+            const auto rest = std::find_if(rooms.begin(), rooms.end(),
+                                           [](const LobbyScene_Room* room) { return room->RoomType() == RoomManager::kTypeLiving; });
+            if (rest != rooms.end()) {
+                engine::Settings::SetInt("GuideStep", 4);
+                engine::Settings::SetInt("HpCure", 1);
+                Steps().GuideFocusOff(**rest);
+                if (Stored("MutationGet") == 0 && GuideStep() == 4 && Steps().HasAlarm(kWaitMutationAlarm))
+                    Steps().GuideFocusOnAlarm(kWaitMutationAlarm);
+            }
+        }
+    } else if (type == RoomManager::kTypeCure && driver->m_pSelectCharacter) {
+        driver->AddCharacterUnit(driver->m_pSelectCharacter);
+        if (!TutorialRuns() && Stored("MutationGet") == 0 && GuideStep() == 4) {
+            engine::Settings::SetInt("GuideStep", 5);
+            engine::Settings::SetInt("MutationGet", 1);
+            if (Steps().HasAlarm(kWaitMutationAlarm)) Steps().GuideFocusOffAlarm(kWaitMutationAlarm);
+        }
+        Steps().WaitMutationCheck();
+        if (isSelectSlot) {
+            Panels().CloseMutationListPanel();
+            driver->OpenRoomPanel(kRoomCure);
+        } else {
+            const auto& waiting = PlayerManager::GetInst().m_lWaitCharacterList;
+            const bool mutantsWait = std::any_of(waiting.begin(), waiting.end(), [](const auto& own) {
+                return own && own->m_pData->m_iGrade == CharacterManager::kGradeMutant;
+            });
+            if (mutantsWait)
+                driver->OpenMutationListPanel(true, kMutationListInComeWait);
+            else
+                Panels().CloseMutationListPanel();
+        }
+        if (!TutorialRuns()) {
+            if (Stored("FirstMutationCure") != 0) {
+                driver->OpenOkPanel(
+                    LanguageManager::GetInst().GetText("MUTATION_SLOT_ENTRY", driver->m_pSelectCharacter->m_pData->m_strName),
+                    UI_Ok::State::Normal);
+            } else {
+                PlayFirstCureZoom(*driver, isSelectSlot);
+            }
+        }
+    }
+    SlotAnswerEnd(*driver);
+}
+
+void LobbyScene_WebRequest::PlayFirstCureZoom(LobbyScene_Controller& driver, bool isSelectSlot) {
+    engine::Settings::SetInt("FirstMutationCure", 1);
+    if (engine::Transform* basic = driver.m_pBasicPanel.Get()) basic->Owner()->SetActive(false);
+    if (isSelectSlot)
+        driver.ClosePanel(LobbyScene_Controller::Panel::Room);
+    else
+        Panels().CloseMutationListPanel();
+    driver.SetRoomScrollLock(true);
+    engine::Camera* camera = engine::Camera::Main();
+    LobbyScene_CharacterUnit* figure = SelectedFigure();
+    if (!camera || !figure) {
+        // Nothing to zoom onto: the lobby goes back to its controls at once.
+        driver.SetRoomScrollLock(false);
+        if (engine::Transform* basic = driver.m_pBasicPanel.Get()) basic->Owner()->SetActive(true);
+        return;
+    }
+    engine::Transform* view = engine::Transform::Of(camera->Owner());
+    const engine::Vector3 home = view->Position();
+    const float size = camera->OrthographicSize();
+    const engine::Vector3 target = engine::Transform::Of(figure->Owner())->Position();
+    engine::WeakRef<LobbyScene_Controller> lobby(&driver);
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::Move(view, {target.x, target.y, home.z}, kCureZoomMove))
+        .Join(engine::Tweens::OrthoSizeTo(camera, kCureZoomSize, kCureZoomMove))
+        .AppendInterval(kCureZoomPause)
+        .Append(engine::Tweens::Move(view, home, kCureZoomMove))
+        .Join(engine::Tweens::OrthoSizeTo(camera, size, kCureZoomMove))
+        .AppendCallback([lobby, view, camera, home, size] {
+            view->SetPosition(home);
+            camera->SetOrthographicSize(size);
+            if (LobbyScene_Controller* back = lobby.Get()) {
+                back->SetRoomScrollLock(false);
+                if (engine::Transform* basic = back->m_pBasicPanel.Get()) basic->Owner()->SetActive(true);
+            }
+        })
+        .SetLink(camera->Owner());
+}
+
+void LobbyScene_WebRequest::RoomSlotEntryFail(std::int32_t failType) { ShowError("SLOT_ENTRY_ERROR_", failType); }
+
+void LobbyScene_WebRequest::RoomSlotExitComplete(bool isDirect) {
+    LobbyScene_Controller* driver = Driver();
+    if (!driver) return;
+    const std::int32_t type = SelectedRoomType();
+    LobbyScene_CharacterUnit* figure = SelectedFigure();
+    if (figure) {
+        Steps().ClearRandomEvent(*figure);
+        Steps().UpdateState(*figure);
+    }
+    if (WorkRoom(type)) {
+        if (figure) Steps().CitizenSlotExitMove(*figure);
+        if (type != RoomManager::kTypeLiving || !isDirect) driver->OpenRoomPanel(RoomPanelState(type));
+    } else if (type == RoomManager::kTypeCure) {
+        if (figure) Steps().MutationSlotDelete(*figure);
+        Steps().CompleteCureCheck();
+        driver->OpenRoomPanel(kRoomCure);
+    }
+    driver->SetGoodsUI();
+    SlotAnswerEnd(*driver);
+}
+
+void LobbyScene_WebRequest::RoomSlotExitFail(std::int32_t failType) { ShowError("SLOT_EXIT_ERROR_", failType); }
+
+void LobbyScene_WebRequest::CreateGoldComplete() {
+    const std::int32_t amount = RoomManager::GetInst().GetTotalProductionAmount();
+    AnalyticsManager::GetInst().RetentionGoldGet("GoldProduction", amount);
+    MissionManager::GetInst().IncreaseActiveMissionData(MissionManager::MissionType::ProductionGold, 0, amount, 0);
+    Steps().ShelterCreateGoldRoomCheck();
+    Steps().CompleteCreateCheck();
+    Steps().CreateTimeCheck();
+    GoldLimitedCheck();
+}
+
+void LobbyScene_WebRequest::CreateGoldFail(std::int32_t failType) { ShowError("CREATE_GOLD_ERROR_", failType); }
+
+void LobbyScene_WebRequest::UpdateExpComplete(const Body& request) {
+    Steps().CharacterOneLevelUp(TovikJson::JsonRead::Int(request, "characterSrl").value_or(0));
+}
+
+void LobbyScene_WebRequest::UpdateExpFail(std::int32_t failType) { ShowError("PROC_EXP_UP_ERROR_", failType); }
+
+void LobbyScene_WebRequest::UpdateExpAllComplete() {
+    Steps().ShelterLevelUpRoomCheck();
+    Steps().LevelUpCharacterCheck();
+}
+
+void LobbyScene_WebRequest::UpdateExpAllFail(std::int32_t failType) { ShowError("PROC_EXP_UP_ALL_ERROR_", failType); }
+
+void LobbyScene_WebRequest::ProductItemStartComplete() {
+    if (LobbyScene_Controller* driver = Driver()) driver->SetGoodsUI();
+    Panels().CloseItemRecipeListPanel();
+}
+
+void LobbyScene_WebRequest::ProductItemStartFail(std::int32_t failType) {
+    ShowError("SELECT_PRODUCT_ITEM_ERROR_", failType);
+}
+
+void LobbyScene_WebRequest::ProductItemComplete(std::int32_t itemRecipeId) {
+    AnalyticsManager::GetInst().RetentionItemProductComplete(std::to_string(itemRecipeId));
+    SocialManager::GetInst().ReportProgress("Achievement_7", 100);
+    LobbyScene_Controller* driver = Driver();
+    if (driver) {
+        driver->SetGoodsUI();
+        driver->ClosePanel(LobbyScene_Controller::Panel::Room);
+    }
+    if (const auto recipe = ItemManager::GetInst().GetItemRecipeData(itemRecipeId))
+        Panels().OpenProductItemResultPanel(recipe->m_iProductItemId);
+    else
+        engine::Log::Warning("shelterFloor/procFactoryCreateItem: no recipe " + std::to_string(itemRecipeId));
+}
+
+void LobbyScene_WebRequest::ProductItemFail(std::int32_t failType) { ShowError("PRODUCT_ITEM_ERROR_", failType); }
+
+void LobbyScene_WebRequest::CureMutationComplete(bool isDirect) {
+    LobbyScene_Controller* driver = Driver();
+    if (!driver) return;
+    if (isDirect) {
+        driver->SetGoodsUI();
+        Steps().CompleteCureCheck();
+    } else if (driver->m_pSelectCharacter) {
+        const std::int32_t srl = driver->m_pSelectCharacter->m_iId;
+        if (Panels().ShowCureEffect(srl)) {
+            driver->SetGoodsUI();
+            Steps().CompleteCureCheck();
+            Panels().UpdateCureCell(srl);
+        }
+    }
+    if (LobbyScene_CharacterUnit* figure = SelectedFigure()) Steps().UpdateState(*figure);
+}
+
+void LobbyScene_WebRequest::CureMutationFail(std::int32_t failType) { ShowError("MUTATION_CURE_ERROR_", failType); }
+
+void LobbyScene_WebRequest::ChangeMutationComplete(bool isDirect) {
+    LobbyScene_Controller* driver = Driver();
+    if (!driver) return;
+    PlaySound("dh_snd_rebirth");
+    if (LobbyScene_CharacterUnit* figure = SelectedFigure()) {
+        auto& figures = driver->m_lCharacterUnitList;
+        const auto it = std::find_if(figures.begin(), figures.end(), [figure](const auto& ref) { return ref.Get() == figure; });
+        if (it != figures.end()) figures.erase(it);
+        engine::GameObject::DestroyImmediate(figure->Owner());
+    }
+    Steps().CompleteCureCheck();
+    Steps().WaitCitizenCheck();
+    Steps().NextMapUnlockCheck();
+    if (!isDirect) driver->ClosePanel(LobbyScene_Controller::Panel::Room);
+    driver->OpenCitizenInfoPanel(kCitizenInfoChangeCitizen);
+}
+
+void LobbyScene_WebRequest::ChangeMutationFail(std::int32_t failType) {
+    ShowError("MUTATION_CHANGE_CITIZEN_ERROR_", failType);
 }

@@ -1,16 +1,56 @@
 #pragma once
 // The lobby's request catalogue: a component on the lobby's "SceneController" beside its driver.
-// Each builder fills one request body from its arguments, keys in a fixed order, and queues it as a
-// play request with the loading panel (WebServer::StartWebRequest); the answers come back through
-// the answer routes.
+// Each builder fills one request body from its arguments (the floor builders also from the
+// driver's selection), keys in a fixed order, and queues it as a play request with the loading
+// panel (WebServer::StartWebRequest); the answers come back through the answer routes to the
+// handlers below, which redraw the lobby after the parsers have applied the answer.
+//
+// A fail handler shows its error text in the driver's OK dialog: the key of its prefix followed
+// by the error type. The panels and lobby steps that are not built yet are reached through
+// LobbyPanels and LobbySceneSteps; until they are set, a LobbyCallRecorder records the calls.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
+#include "lobby/LobbyCallRecorder.h"
+#include "lobby/LobbyFloorAnswers.h"
 
-class LobbyScene_WebRequest : public engine::Cloneable<LobbyScene_WebRequest> {
+class LobbyScene_CharacterUnit;
+class LobbyScene_Controller;
+
+class LobbyScene_WebRequest : public engine::Cloneable<LobbyScene_WebRequest>, public LobbyFloorAnswers {
 public:
+    // Room panel states (LobbyScene_RoomPanel::PanelState) by room type.
+    static constexpr int kRoomLive = 0, kRoomCreate = 1, kRoomCure = 2, kRoomProduct = 3, kRoomGate = 4;
+    static constexpr int kMutationListInComeWait = 0;
+    static constexpr int kCitizenInfoChangeCitizen = 3;
+    static constexpr std::int32_t kWaitMutationAlarm = 5;
+    static constexpr float kCureZoomSize = 3.0f;
+    static constexpr float kCureZoomMove = 0.5f;
+    static constexpr float kCureZoomPause = 1.5f;
+
+    // ---- Floors and work slots (they read the driver's selection; without a driver, or without
+    // the selection a body needs, nothing is sent and a warning is logged) ----
+    // "shelterFloor/upgrade" {"id": the selected floor}.
+    void UpgradeFloor();
+    // "shelterFloor/unlock" {"id"}.
+    void UnlockFloor(std::int32_t id);
+    // "shelterFloor/entry" {"id": the selected floor, "slot": the selected slot, "characterSrl":
+    // the selected citizen, "isSelectSlot"}.
+    void RoomSlotEntry(bool isSelectSlot);
+    // "shelterFloor/procProduction" {}.
+    static void CreateGold();
+    // "shelterFloor/procExpUp" {"characterSrl"}.
+    static void UpdateExp(std::int32_t srl);
+    // "shelterFloor/procExpUpAll" {"characterSrls": the citizens ready to level, in figure order}.
+    void UpdateExpAll();
+    // "shelterFloor/procFactorySetItemRecipe" {"characterSrl": the selected citizen, "itemRecipeId"}.
+    void ProductItemStart(std::int32_t recipeId);
+    // "shelterFloor/procCureOkAndExit" {"characterSrl": the selected mutant, "isDirect"}.
+    void ChangeMutation(bool isDirect);
+
     // CustomizeCharacterPanel::Type: which look a change is for.
     enum class CustomizeType { Hair = 0, Skin = 1, Gender = 2, Random = 3 };
 
@@ -58,4 +98,56 @@ public:
     static void GetUser(std::int32_t channelType, const std::string& channelId);
     // "user/changeAccount" {"id", "pw"}: moves to that account.
     static void MappingLogin(const std::string& id, const std::string& pw);
+
+    // ---- LobbyFloorAnswers ----
+    void UpgradeFloorComplete(const Body& request) override;
+    void UpgradeFloorFail(std::int32_t failType) override;
+    void UnlockFloorComplete(const Body& request) override;
+    void UnlockFloorFail(std::int32_t failType) override;
+    void RoomSlotEntryComplete(bool isSelectSlot) override;
+    void RoomSlotEntryFail(std::int32_t failType) override;
+    void RoomSlotExitComplete(bool isDirect) override;
+    void RoomSlotExitFail(std::int32_t failType) override;
+    void CreateGoldComplete() override;
+    void CreateGoldFail(std::int32_t failType) override;
+    void UpdateExpComplete(const Body& request) override;
+    void UpdateExpFail(std::int32_t failType) override;
+    void UpdateExpAllComplete() override;
+    void UpdateExpAllFail(std::int32_t failType) override;
+    void ProductItemStartComplete() override;
+    void ProductItemStartFail(std::int32_t failType) override;
+    void ProductItemComplete(std::int32_t itemRecipeId) override;
+    void ProductItemFail(std::int32_t failType) override;
+    void CureMutationComplete(bool isDirect) override;
+    void CureMutationFail(std::int32_t failType) override;
+    void ChangeMutationComplete(bool isDirect) override;
+    void ChangeMutationFail(std::int32_t failType) override;
+
+    // The gold-cap notice: from the constant "LIMITED_GOLD" on, while "GOLD_LIMITED" is 0, stores
+    // 1 and opens the image OK dialog "GOLD_LIMITED2" / "GOLD_LIMITED_WARNING" ("caution_7").
+    void GoldLimitedCheck();
+
+    // Where the panels and steps not built yet are reached; null goes back to the recorder.
+    void SetPanels(LobbyPanels* panels) { m_pPanels = panels; }
+    void SetSteps(LobbySceneSteps* steps) { m_pSteps = steps; }
+    LobbyCallRecorder& Recorder() { return m_recorder; }
+
+private:
+    LobbyScene_Controller* Driver() const;
+    LobbyPanels& Panels() { return m_pPanels ? *m_pPanels : m_recorder; }
+    LobbySceneSteps& Steps() { return m_pSteps ? *m_pSteps : m_recorder; }
+    // The first figure of the selected citizen, or null.
+    LobbyScene_CharacterUnit* SelectedFigure() const;
+    // The room type of the selected floor, 0 without one.
+    std::int32_t SelectedRoomType() const;
+    // The driver's OK dialog with the text of prefix + the error type.
+    void ShowError(std::string_view prefix, std::int32_t failType) const;
+    // The first-cure zoom onto the figure.
+    void PlayFirstCureZoom(LobbyScene_Controller& driver, bool isSelectSlot);
+    // The end of every slot answer: touch rule, countdown and the selected floor redrawn.
+    void SlotAnswerEnd(LobbyScene_Controller& driver);
+
+    LobbyPanels* m_pPanels = nullptr;
+    LobbySceneSteps* m_pSteps = nullptr;
+    LobbyCallRecorder m_recorder;
 };

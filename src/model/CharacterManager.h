@@ -195,6 +195,10 @@ public:
     void ParseDesireReset(const platform::JsonMap& request);
     // "shelterFloor/procExpUp": experience, HP, RP and the task start from "character".
     void ParseUpdateExp(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request);
+    // "shelterFloor/procExpUpAll": each entry of "characters" ("srl", "exp", "hp", "rp",
+    // "shelterRoomTaskStartTs") written to the citizen at home with that serial; a bad entry or an
+    // unknown serial is skipped with a warning.
+    void ParseUpdateExpAll(const TovikJson::JsonObjectCollection& answer);
     // "character/lvUpByGold": an "exp" equal to the citizen's is a failed attempt (counted);
     // otherwise the experience, and HP and RP at their new maxima.
     void ParseGoldLevelUpData(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request);

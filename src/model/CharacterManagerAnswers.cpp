@@ -270,22 +270,58 @@ void CharacterManager::ParseDesireReset(const platform::JsonMap& request) {
     }
 }
 
+namespace {
+
+// A levelled citizen's experience, HP, RP and task start; nothing when one of them is missing.
+struct ExpUp {
+    std::int32_t exp, hp, rp, startTs;
+};
+std::optional<ExpUp> ReadExpUp(const platform::JsonMap& values) {
+    const auto exp = JsonRead::Int(values, "exp");
+    const auto hp = JsonRead::Int(values, "hp");
+    const auto rp = JsonRead::Int(values, "rp");
+    const auto startTs = JsonRead::Int(values, "shelterRoomTaskStartTs");
+    if (!exp || !hp || !rp || !startTs) return std::nullopt;
+    return ExpUp{*exp, *hp, *rp, *startTs};
+}
+void WriteExpUp(Own& own, const ExpUp& up) {
+    own.SetExp(up.exp);
+    own.m_iHp = up.hp;
+    own.m_iRp = up.rp;
+    own.m_iPlusExp = 0;
+    own.m_iSlotStartTime = up.startTs;
+}
+
+}  // namespace
+
 void CharacterManager::ParseUpdateExp(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request) {
     const auto character = JsonRead::Map(JsonRead::MapOf(answer), "character");
-    const auto exp = character ? JsonRead::Int(*character, "exp") : std::nullopt;
-    const auto hp = character ? JsonRead::Int(*character, "hp") : std::nullopt;
-    const auto rp = character ? JsonRead::Int(*character, "rp") : std::nullopt;
-    const auto startTs = character ? JsonRead::Int(*character, "shelterRoomTaskStartTs") : std::nullopt;
-    if (!exp || !hp || !rp || !startTs) {
+    const auto up = character ? ReadExpUp(*character) : std::nullopt;
+    if (!up) {
         Warn("shelterFloor/procExpUp", "the answer's \"character\" lacks its experience, HP, RP or start time");
     } else if (const auto own = Inside(request, "characterSrl")) {
-        own->SetExp(*exp);
-        own->m_iHp = *hp;
-        own->m_iRp = *rp;
-        own->m_iPlusExp = 0;
-        own->m_iSlotStartTime = *startTs;
+        WriteExpUp(*own, *up);
     }
     Player().ReportTotalScores();
+}
+
+void CharacterManager::ParseUpdateExpAll(const TovikJson::JsonObjectCollection& answer) {
+    constexpr std::string_view path = "shelterFloor/procExpUpAll";
+    const auto characters = JsonRead::List(JsonRead::MapOf(answer), "characters");
+    if (!characters) return Warn(path, "the answer has no \"characters\"");
+    for (const platform::JsonValue& entry : *characters) {
+        const auto values = entry.IsMap() ? std::optional(entry.AsMap()) : std::nullopt;
+        const auto srl = values ? JsonRead::Int(*values, "srl") : std::nullopt;
+        const auto up = values ? ReadExpUp(*values) : std::nullopt;
+        if (!srl || !up) {
+            Warn(path, "skipped an entry without its serial, experience, HP, RP or start time");
+            continue;
+        }
+        if (const auto own = FindCharacter(Player().m_lCharacterList, *srl))
+            WriteExpUp(*own, *up);
+        else
+            Warn(path, "no citizen at home has the serial " + std::to_string(*srl));
+    }
 }
 
 void CharacterManager::ParseGoldLevelUpData(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request) {

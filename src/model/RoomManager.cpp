@@ -1,8 +1,10 @@
 #include "model/RoomManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/FirstOf.h"
+#include "data/GlobalManager.h"
 #include "data/SceneController.h"
 #include "data/json/JsonRead.h"
 #include "engine/GameObject.h"
@@ -222,6 +224,12 @@ std::int32_t RoomManager::GetGateHp(const FloorList& floors) const {
         if (!floor->m_isLock)
             if (const RoomLevelData* level = GetRoomNowLevelData(*floor)) hp += level->m_iHp;
     return hp;
+}
+
+std::int32_t RoomManager::GetGateRepairPrice(const FloorList& floors, std::int32_t currentHp) const {
+    const std::int64_t missing = std::max<std::int64_t>(0, std::int64_t{GetGateHp(floors)} - currentHp);
+    const std::int64_t perHp = std::max<std::int64_t>(0, GlobalManager::GetInst().GetConstValue_Int("GATE_REPAIR_PRICE_PER_HP"));
+    return static_cast<std::int32_t>(std::min<std::int64_t>(missing * perHp, std::numeric_limits<std::int32_t>::max()));
 }
 
 // ---- Changes ----

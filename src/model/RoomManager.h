@@ -160,6 +160,10 @@ public:
     // The gate's HP: the HP of the level rows of every unlocked floor (of the player's, or of those).
     std::int32_t GetGateHp() const { return GetGateHp(m_lRoomFloorData); }
     std::int32_t GetGateHp(const FloorList& floors) const;
+    // The gold of a gate repair: the constant "GATE_REPAIR_PRICE_PER_HP" per HP that currentHp
+    // lacks of the floors' full HP (GetGateHp, the same full HP the gate's HP bar is measured
+    // against); 0 when nothing lacks, at most the largest int.
+    std::int32_t GetGateRepairPrice(const FloorList& floors, std::int32_t currentHp) const;
 
     // ---- Changes ----
     // Takes the citizen out of its work slot (its task stopped); false when it held none.

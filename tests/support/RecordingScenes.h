@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "explore/PlaySceneAnswers.h"
 #include "lobby/LobbyAnswerHost.h"
+#include "lobby/LobbyFloorAnswers.h"
 #include "lobby/LobbySceneAnswers.h"
 #include "platform/JsonWriter.h"
 #include "shell/LoginSceneAnswers.h"
@@ -62,8 +63,9 @@ public:
     void SetNationCodeFail(std::int32_t failType) override { Record("SetNationCodeFail", failType); }
 };
 
-class RecordingLobby : public Recorder, public LobbySceneAnswers {
+class RecordingLobby : public Recorder, public LobbySceneAnswers, public LobbyFloorAnswers {
 public:
+    using Body = LobbySceneAnswers::Body;
     explicit RecordingLobby(std::vector<std::string>* log) : Recorder("Lobby", log) {}
     void AutoExploreUpdateComplete(const Ret& data, const Body& request) override {
         Record("AutoExploreUpdateComplete", data, request);

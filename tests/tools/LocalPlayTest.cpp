@@ -204,3 +204,46 @@ TEST(DuskhollowServerTest, BadCommandLinesExitWithTwo) {
         EXPECT_EQ(RunServer(args), 2) << args;
     EXPECT_EQ(RunServer("--help"), 0);
 }
+
+TEST(LocalPlayTest, TheFloorAnswersFollowTheRequestAndRememberLevelsCuresAndGold) {
+    engine::Config::Clear();
+    StubGameServer server;
+    ASSERT_TRUE(LocalPlay::Install(server, kAnswers));
+    ASSERT_TRUE(server.Start());
+    const auto ret = [&](const std::string& path, std::string_view body) {
+        const platform::JsonMap answer = Ask(server.BaseUrl(), "/play/shelterFloor/" + path, body);
+        return answer.Contains("ret") ? answer.Find("ret")->AsMap() : platform::JsonMap();
+    };
+    const auto integer = [](const platform::JsonMap& map, std::string_view key) {
+        return map.Contains(key) ? map.Find(key)->AsInt64() : -1;
+    };
+
+    // The gold room (floor 2) is at level 3 after the login: each upgrade answers the next level.
+    EXPECT_EQ(integer(ret("upgrade", R"({"id":2})"), "level"), 4);
+    EXPECT_EQ(integer(ret("upgrade", R"({"id":2})"), "level"), 5);
+    const platform::JsonMap unknown = Ask(server.BaseUrl(), "/play/shelterFloor/upgrade", R"({"id":"2"})");
+    EXPECT_TRUE(unknown.Contains("err"));
+
+    const platform::JsonMap entry = ret("entry", R"({"id":4,"slot":2,"characterSrl":108,"isSelectSlot":true})")
+                                        .Find("onEntryCharacter")
+                                        ->AsMap();
+    EXPECT_EQ(integer(entry, "srl"), 108);
+    const platform::JsonMap data = entry.Find("data")->AsMap();
+    EXPECT_EQ(integer(data, "shelterFloorId"), 4);
+    EXPECT_EQ(integer(data, "shelterRoomSlot"), 2);
+    EXPECT_GT(integer(data, "shelterRoomTaskStartTs"), 1767225600);
+
+    // Mutant 104 has one cure step of two done.
+    EXPECT_EQ(integer(ret("procCure", R"({"characterSrl":104,"isAccel":false,"isDirect":true})").Find("character")->AsMap(),
+                      "cureCnt"),
+              2);
+    const auto all = ret("procExpUpAll", R"({"characterSrls":[101,103]})").Find("characters")->AsList();
+    ASSERT_EQ(all.Size(), 2u);
+    EXPECT_EQ(integer(all[1].AsMap(), "srl"), 103);
+
+    // Each production raises the login's 12500 gold.
+    for (const std::int64_t gold : {12950, 13400}) {
+        const platform::JsonMap answer = Ask(server.BaseUrl(), "/play/shelterFloor/procProduction", "{}");
+        EXPECT_EQ(integer(answer.Find("global")->AsMap().Find("onUser")->AsMap(), "gold"), gold);
+    }
+}

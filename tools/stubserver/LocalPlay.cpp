@@ -7,6 +7,7 @@
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
 #include "stubserver/LocalAccount.h"
+#include "stubserver/LocalShelter.h"
 
 namespace stubserver {
 
@@ -33,6 +34,7 @@ platform::Result<std::size_t> LocalPlay::Install(StubGameServer& server, const s
         };
         server.SetScript(rule.key, std::move(*script));
     }
+    LocalShelter::Install(server);
     return loaded;
 }
 

@@ -16,7 +16,8 @@ class LocalPlay {
 public:
     // Loads the folder (StubGameServer::LoadAnswerFolder); "auth/login", "auth/regist" and
     // "play/user/updateCountryCode", when loaded, then answer through LocalAccount, and the first
-    // two with their "ret"."serverTime" set to the current time.
+    // two with their "ret"."serverTime" set to the current time; the floor paths answer through
+    // LocalShelter.
     static platform::Result<std::size_t> Install(StubGameServer& server, const std::string& answerFolder,
                                                  std::vector<std::string>* problems = nullptr);
     // The answer with "ret"."serverTime" set to nowMs (milliseconds since 1970); unchanged when it
