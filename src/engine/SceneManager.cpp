@@ -70,6 +70,7 @@ void SceneManager::ApplyPending() {
     }
     world.EndBuild();
     world.FreeGraveyard();
+    if (built) Log::Info("scene \"" + name + "\" loaded");
     operation->Complete(built ? "" : "the scene's builder failed");
 }
 

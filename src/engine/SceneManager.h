@@ -20,8 +20,9 @@ public:
     // Registers (or replaces) the builder of a scene.
     static void Register(std::string_view name, Builder builder);
     static bool IsRegistered(std::string_view name);
-    // Queues the load. The operation is done once the scene is built; it fails at once for an
-    // unknown scene (nothing changes), or when a later request replaces it.
+    // Queues the load. The operation is done once the scene is built (logged as
+    // "scene \"NAME\" loaded"); it fails at once for an unknown scene (nothing changes), or when a
+    // later request replaces it.
     static std::shared_ptr<AsyncOperation> LoadScene(std::string_view name);
     // Name of the scene loaded last; empty before the first load.
     static const std::string& CurrentName();
