@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/Log.h"
 #include "platform/Utf8.h"
 
@@ -77,14 +81,26 @@ bool CsvRowReader::Next() {
 void CsvRowReader::Split(std::string_view line) {
     m_lCells.clear();
     const char* p = line.data();
-    const char* end = p + line.size();
-    for (;;) {
-        const char* semi = static_cast<const char*>(std::memchr(p, ';', static_cast<std::size_t>(end - p)));
-        if (!semi) break;
-        m_lCells.emplace_back(p, static_cast<std::size_t>(semi - p));
-        p = semi + 1;
+    const char* const end = p + line.size();
+    const char* start = p;
+    // Sixteen bytes at a time: a mask of the ";" among them, one cell per bit.
+#if defined(__SSE2__)
+    const __m128i semicolon = _mm_set1_epi8(';');
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, semicolon))); mask; mask &= mask - 1) {
+            const char* semi = p + __builtin_ctz(mask);
+            m_lCells.emplace_back(start, static_cast<std::size_t>(semi - start));
+            start = semi + 1;
+        }
     }
-    std::string_view last(p, static_cast<std::size_t>(end - p));
+#endif
+    for (; p != end; ++p) {
+        if (*p != ';') continue;
+        m_lCells.emplace_back(start, static_cast<std::size_t>(p - start));
+        start = p + 1;
+    }
+    std::string_view last(start, static_cast<std::size_t>(end - start));
     if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
     m_lCells.push_back(last);
 }

@@ -76,18 +76,28 @@ public:
     // From the first row: one record per row, make(*this) for each, in row order.
     template <class Make>
     auto ReadAll(Make&& make) {
-        using Record = std::invoke_result_t<Make&, CsvRowReader&>;
+        std::vector<std::invoke_result_t<Make&, CsvRowReader&>> records;
+        AppendAll(records, make);
+        return records;
+    }
+    // The same records appended to records; a fault takes the appended ones out again.
+    template <class Record, class Make>
+    void AppendAll(std::vector<Record>& records, Make&& make) {
         // Converts to the record in place, so a large record is built where it stays.
         struct InPlace {
             Make& m_make;
             CsvRowReader& m_row;
             operator Record() const { return m_make(m_row); }
         };
-        std::vector<Record> records;
-        records.reserve(m_iBodyLines);
+        const std::size_t kept = records.size();
+        records.reserve(kept + m_iBodyLines);
         Rewind();
-        while (Next()) records.emplace_back(InPlace{make, *this});
-        return records;
+        try {
+            while (Next()) records.emplace_back(InPlace{make, *this});
+        } catch (...) {
+            records.erase(records.begin() + static_cast<std::ptrdiff_t>(kept), records.end());
+            throw;
+        }
     }
 
     // A fault of the current row (a duplicate key, say).
