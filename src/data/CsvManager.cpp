@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "data/CsvRowReader.h"
 #include "data/LanguageManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -185,7 +186,7 @@ std::size_t CsvManager::LineCount(std::initializer_list<std::string_view> names)
     std::size_t lines = 0;
     for (const std::string_view name : names)
         if (const AssetBundle::Asset* csv = GetInst().FindCsv(name))
-            lines += static_cast<std::size_t>(std::count(csv->m_strText.begin(), csv->m_strText.end(), '\n'));
+            lines += CsvRowReader::CountLineFeeds(csv->m_strText);
     return lines;
 }
 

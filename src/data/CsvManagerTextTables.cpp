@@ -69,7 +69,8 @@ void CsvManager::LanguageTableSetting(const AssetBundle::Asset& csv, bool logInd
 
     // Every row is read and checked before the store changes, so that a fault leaves it as it was.
     // A key the Korean table holds or an earlier row has is a fault of its row; of all faults the
-    // one on the first line is reported.
+    // one on the first line is reported (reading stops at a fault of a row's cells, so a key fault
+    // found later is on an earlier line).
     std::vector<KeyRow> rows;
     std::vector<std::string_view> texts;  // kCount per row, in the order of kLanguages
     std::array<std::size_t, kCount> columnBytes{};
@@ -84,31 +85,51 @@ void CsvManager::LanguageTableSetting(const AssetBundle::Asset& csv, bool logInd
                 texts.push_back(row.Cell(LanguageManager::kLanguages[i].column));
                 columnBytes[i] += texts.back().size();
             }
-            if (korean.contains(key)) {
-                fault = KeyInStore(row.Table(), row.Line(), key);
-                break;
-            }
             rows.push_back({key, TextHash{}(key), row.Line()});
         }
     } catch (const CsvFault& thrown) {
         fault = thrown;
     }
-    if (const KeyRow* again = FirstRepeatedKey(rows)) fault = KeyInStore(csv.m_strName, again->m_iLine, again->m_strKey);
-    if (fault) {
-        if (logIndex && fault->Line() > 0)
-            engine::Log::Error("Language 테이블 문제. 인덱스 : " + std::to_string(fault->Line() - 1));
-        throw *fault;
-    }
-
-    // The rows go in in bucket order, one table after another, from copies of the keys and texts
-    // laid out in that order: each table's buckets, nodes and texts are then written front to back
-    // while it fills, and read so when it is dropped, instead of at random across the store.
+    // Bucket order (of the Korean table sized for these rows; the other tables are sized alike):
+    // the check against the store and the inserts below walk the buckets front to back. A table
+    // that holds keys already is touched at random all the same (a few keys in a large array of
+    // buckets), so a short loop first looks at the buckets of the next rows together: their cache
+    // misses overlap instead of each holding up its lookup.
     for (PooledTextMap* table : tables) ReserveAtLeast(*table, table->size() + rows.size());
     const std::size_t buckets = korean.bucket_count();
     const std::size_t n = rows.size();
     std::vector<std::pair<std::size_t, std::uint32_t>> order(n);
     for (std::uint32_t r = 0; r < n; ++r) order[r] = {rows[r].m_iHash % buckets, r};
     std::sort(order.begin(), order.end());
+    constexpr std::size_t kBatch = 128;
+    const auto inBatches = [&](const PooledTextMap& table, auto&& each) {
+        const bool touch = !table.empty() && table.bucket_count() == buckets;
+        for (std::size_t from = 0; from < n; from += kBatch) {
+            const std::size_t to = std::min(n, from + kBatch);
+            if (touch)
+                for (std::size_t r = from; r < to; ++r) {
+                    const auto head = table.begin(order[r].first);
+                    if (head != table.end(order[r].first)) __builtin_prefetch(&*head);
+                }
+            for (std::size_t r = from; r < to; ++r) each(r);
+        }
+    };
+    const KeyRow* first = FirstRepeatedKey(rows);
+    if (!korean.empty())
+        inBatches(korean, [&](std::size_t r) {
+            const KeyRow& row = rows[order[r].second];
+            if (korean.contains(row.m_strKey) && (!first || row.m_iLine < first->m_iLine)) first = &row;
+        });
+    if (first) fault = KeyInStore(csv.m_strName, first->m_iLine, first->m_strKey);
+    if (fault) {
+        if (logIndex && fault->Line() > 0)
+            engine::Log::Error("Language 테이블 문제. 인덱스 : " + std::to_string(fault->Line() - 1));
+        throw *fault;
+    }
+
+    // The rows go in one table after another, from copies of the keys and texts laid out in bucket
+    // order: each table's buckets, nodes and texts are then written front to back while it fills,
+    // and read so when it is dropped, instead of at random across the store.
     std::vector<platform::JsonText> keys;
     keys.reserve(n);
     for (const auto& [bucket, r] : order) keys.emplace_back(rows[r].m_strKey);
@@ -133,8 +154,10 @@ void CsvManager::LanguageTableSetting(const AssetBundle::Asset& csv, bool logInd
             cursor[i] += rowTexts[i].size();
         }
     }
-    for (std::size_t i = 0; i < kCount; ++i)
-        for (std::size_t r = 0; r < n; ++r) tables[i]->try_emplace(keys[r], sorted[i * n + r]);
+    for (std::size_t i = 0; i < kCount; ++i) {
+        PooledTextMap& table = *tables[i];
+        inBatches(table, [&](std::size_t r) { table.try_emplace(keys[r], sorted[i * n + r]); });
+    }
 }
 
 void CsvManager::GlobalSetting(const AssetBundle::Asset& csv) {

@@ -34,6 +34,8 @@ public:
     bool Next();
     // Back before the first row, for a second pass over the same rows.
     void Rewind();
+    // The line feeds in text.
+    static std::size_t CountLineFeeds(std::string_view text) noexcept;
     // Lines after the header, skipped ones included: room to reserve for the records.
     std::size_t LinesAfterHeader() const noexcept { return m_iBodyLines; }
     // Line number of the current row, from 1 (the header is line 1).
