@@ -1,6 +1,8 @@
 // Table load speed: CsvManager::CsvFileRead over generated language, "global", map, theme, stage
 // and unlock-condition tables at realistic widths and thousands of rows, with the sample bundle's
-// files standing in for the other tables.
+// files standing in for the other tables. TableLoad_Ratios times the drop of the old tables and the
+// load beside a plain split of the same bytes; TableGrowth_Ratios a quarter of the rows beside four
+// times them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
