@@ -57,6 +57,8 @@ std::string AssetBundleLoader::CachePath(std::string_view url, std::uint32_t ver
 
 bool AssetBundleLoader::FromCache() {
     const std::string path = CachePath(BundleUrl(), PlayerManager::GetInst().m_iAssetBundleVer);
+    if (const int stale = engine::AtomicFile::RemoveStaleTemps(path); stale > 0)
+        engine::Log::Warning("the data bundle's cache: " + std::to_string(stale) + " temporary files of an unfinished save removed");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return false;
     platform::Result<AssetBundle> bundle = AssetBundle::LoadFromFile(path);

@@ -12,7 +12,8 @@
 //
 // Nothing of a failed, cut, refused or damaged download is read: an error dialog opens (its OK
 // restarts at the login scene), no handler runs, and the request ends so that the queue goes on.
-// A cache file that does not read as a bundle is deleted and the bundle fetched again. A fault in a
+// A cache file that does not read as a bundle is deleted and the bundle fetched again; temp files
+// that a cache write cut short by the process's end left beside it are removed first. A fault in a
 // table goes to the exception report (the exception dialog) and no handler runs: the game goes no
 // further with half-read tables.
 #include <cstddef>

@@ -153,6 +153,20 @@ TEST_F(AssetBundleLoaderTest, ADamagedCacheFileIsFetchedAgainAndReplaced) {
     EXPECT_TRUE(Logged("the cached data bundle is damaged"));
 }
 
+TEST_F(AssetBundleLoaderTest, TempFilesOfACacheWriteCutShortAreRemovedAndOthersKept) {
+    const std::filesystem::path folder = std::filesystem::path(CacheFile(205)).parent_path();
+    std::filesystem::create_directories(folder);
+    const std::string name = std::filesystem::path(CacheFile(205)).filename().string();
+    const std::vector<std::string> stale = {name + ".a1B2c3.tmp", name + ".ZZZZZZ.tmp"};
+    const std::vector<std::string> kept = {name + ".a1B2c.tmp", name + ".a1B2c3.tmp.old", "other.duskhollow.a1B2c3.tmp"};
+    for (const auto& file : stale) TempFolder::WriteAll(folder / file, "part of a bundle");
+    for (const auto& file : kept) TempFolder::WriteAll(folder / file, "not ours");
+    ASSERT_TRUE(Download());
+    for (const auto& file : stale) EXPECT_FALSE(std::filesystem::exists(folder / file)) << file;
+    for (const auto& file : kept) EXPECT_TRUE(std::filesystem::exists(folder / file)) << file;
+    EXPECT_TRUE(Logged("the data bundle's cache: 2 temporary files of an unfinished save removed"));
+}
+
 TEST_F(AssetBundleLoaderTest, ATableFaultGoesToTheExceptionReportAndTheLoginGoesNoFurther) {
     std::filesystem::create_directories(m_dir / "bundles");
     ZipFile(m_dir / "bundles/csv_205.duskhollow", {{"language_system", "id;korean\r\nKEY;\xea\xb0\x80\r\n"}});
