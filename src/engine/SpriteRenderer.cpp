@@ -21,8 +21,10 @@ void SpriteRenderer::SetSize(Vector2 size) {
     m_sized = true;
 }
 
+void SpriteRenderer::SetFillAmount(float amount) { m_fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+
 void SpriteRenderer::DrawWorld(Renderer& renderer, const Camera& camera) {
-    if (m_sprite.empty() || m_color.a <= 0) return;
+    if (m_sprite.empty() || m_color.a <= 0 || m_fillAmount <= 0) return;
     const detail::Pose pose = detail::WorldPose(Owner());
     const Vector2 size = Size();
     const Rect dst = detail::ScreenBox(camera, pose.position, {size.x * std::abs(pose.scale.x), size.y * std::abs(pose.scale.y)});
@@ -30,11 +32,14 @@ void SpriteRenderer::DrawWorld(Renderer& renderer, const Camera& camera) {
     const bool flip = m_flipX != (pose.scale.x < 0);
     const float turn = pose.scale.y < 0 ? pose.rotation + 180 : pose.rotation;
     const Color tint = m_color.ToColor();
+    const bool cut = m_fillAmount < 1;
+    if (cut) renderer.PushClip({dst.x, dst.y, dst.w * m_fillAmount, dst.h});
     if (!flip && std::fmod(turn, 360.0f) == 0) {
         renderer.DrawSprite(m_sprite, dst, tint);
     } else {
         renderer.DrawSpriteRotated(m_sprite, dst, turn, pose.scale.y < 0 ? !flip : flip, tint);
     }
+    if (cut) renderer.PopClip();
 }
 
 }  // namespace engine

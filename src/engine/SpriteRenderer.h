@@ -2,7 +2,8 @@
 // An image in the world: assets/<sprite>.png centred on its object, turned with the object's world
 // rotation, scaled by its world scale, tinted by its colour and alpha, drawn in the world's order
 // (see WorldDrawable; Depth is the sorting depth). A missing image draws the renderer's
-// placeholder box with the name. Fade it with Tweens::Fade.
+// placeholder box with the name. Fade it with Tweens::Fade. A fill amount below 1 shows only that
+// share of the image from its left edge (bars), cut along the screen's axes.
 #include <string>
 
 #include "engine/ColorF.h"
@@ -28,6 +29,9 @@ public:
     void SetAlpha(float alpha) { m_color.a = alpha; }
     bool FlipX() const { return m_flipX; }
     void SetFlipX(bool flip) { m_flipX = flip; }
+    float FillAmount() const { return m_fillAmount; }
+    // Clamped to 0..1.
+    void SetFillAmount(float amount);
 
     void DrawWorld(Renderer& renderer, const Camera& camera) override;
 
@@ -37,6 +41,7 @@ private:
     bool m_sized = false;
     ColorF m_color = ColorF::White();
     bool m_flipX = false;
+    float m_fillAmount = 1;
 };
 
 }  // namespace engine

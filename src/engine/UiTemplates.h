@@ -36,7 +36,8 @@
 //   ScaleTween: "factor" (1.5), "duration" (0.5), "loops" (-1: forever), "loopType" (Restart,
 //     Yoyo), "ease" (an Ease name, Linear), "unscaled" (true) (UiTweenScale).
 // World components, for objects such as pooled ones (positions and sizes in world units):
-//   SpriteRenderer: "sprite", "size", "color", "alpha", "depth", "flipX".
+//   SpriteRenderer: "sprite", "size", "color", "alpha", "depth", "flipX", "fillAmount".
+//   TextMesh: "text", "size" (character height), "color", "alpha", "outline", "outlineColor", "depth".
 //   BoxCollider: "size"; CircleCollider: "radius"; CapsuleCollider: "size", "direction" (Vertical,
 //     Horizontal); each also "offset" and "trigger".   Rigidbody: no fields.
 //   Skeleton: "data" (description path), "skin", "animation" with "track" (0) and "loop" (true),

@@ -3,6 +3,7 @@
 #include "data/SceneController.h"
 #include "engine/Log.h"
 #include "lobby/LobbyDialogs.h"
+#include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/AnalyticsManager.h"
 #include "model/PlayerManager.h"
@@ -113,6 +114,7 @@ void RegisterConfirmations() {
 void LobbyModule::Register() {
     RegisterConfirmations();
     RegisterAnswers();
+    LobbyScene_Controller::RegisterScene();
     OnLobby(State::ExploreLackHp, [](Lobby& lobby) {
         lobby.HidePanel(Panel::CitizenList);
         lobby.OpenCitizenInfoPanel(Lobby::kCitizenInfoExploreSelect);

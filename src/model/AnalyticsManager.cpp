@@ -31,3 +31,33 @@ void AnalyticsManager::RetentionAutoExploreGiveUp(int themaId) {
 void AnalyticsManager::RetentionCollectionEventShowAD(const std::string& eventSrl) {
     Retention("CollectionEventShowAD", eventSrl);
 }
+
+void AnalyticsManager::RetentionUpgradeFloor(const std::string& id, const std::string& level) {
+    Retention("UpgradeFloor", "FloorId_" + id + ",Level_" + level);
+}
+
+void AnalyticsManager::RetentionUnlockFloor(const std::string& id) { Retention("UnlockFloor", "FloorId_" + id); }
+
+void AnalyticsManager::RetentionGoldGet(const std::string& type, int gold) {
+    Retention("GetNCoin", "Type_" + type + ",Value_" + std::to_string(gold));
+}
+
+void AnalyticsManager::RetentionItemProductComplete(const std::string& id) {
+    Retention("ItemProductComplete", "RecipeId_" + id);
+}
+
+void AnalyticsManager::RetentionMissionComplete(const std::string& id) { Retention("MissionComplete", "MissionId_" + id); }
+
+void AnalyticsManager::RetentionMarketBuyCube(const std::string& id) { Retention("MarketBuy_Cube", "MarketId_" + id); }
+
+void AnalyticsManager::RetentionMarketBuyInApp(const std::string& id) { Retention("MarketBuy_IAP", "MarketId_" + id); }
+
+void AnalyticsManager::RetentionExploreDead(const std::string& mapId, const std::string& stage) {
+    Retention("CharacterDead", "MapId_" + mapId + ",StageNum_" + stage);
+}
+
+void AnalyticsManager::RetentionExploreRevival(const std::string& mapId, const std::string& stage) {
+    Retention("CharacterRevival", "MapId_" + mapId + ",StageNum_" + stage);
+}
+
+void AnalyticsManager::RetentionBossKill(int monsterId) { Retention("BossKill", std::to_string(monsterId)); }

@@ -30,6 +30,24 @@ public:
     void RetentionAutoExploreGiveUp(int themaId);
     // "CollectionEventShowAD": the event serial as given.
     void RetentionCollectionEventShowAD(const std::string& eventSrl);
+    // "UpgradeFloor": "FloorId_" + id + ",Level_" + level.
+    void RetentionUpgradeFloor(const std::string& id, const std::string& level);
+    // "UnlockFloor": "FloorId_" + id.
+    void RetentionUnlockFloor(const std::string& id);
+    // "GetNCoin": "Type_" + type + ",Value_" + gold.
+    void RetentionGoldGet(const std::string& type, int gold);
+    // "ItemProductComplete": "RecipeId_" + id.
+    void RetentionItemProductComplete(const std::string& id);
+    // "MissionComplete": "MissionId_" + id.
+    void RetentionMissionComplete(const std::string& id);
+    // "MarketBuy_Cube" and "MarketBuy_IAP": "MarketId_" + id.
+    void RetentionMarketBuyCube(const std::string& id);
+    void RetentionMarketBuyInApp(const std::string& id);
+    // "CharacterDead" and "CharacterRevival": "MapId_" + map + ",StageNum_" + stage.
+    void RetentionExploreDead(const std::string& mapId, const std::string& stage);
+    void RetentionExploreRevival(const std::string& mapId, const std::string& stage);
+    // "BossKill": the boss's monster id.
+    void RetentionBossKill(int monsterId);
 
 private:
     friend class SingleInstance<AnalyticsManager>;

@@ -35,6 +35,7 @@ public:
     OccupationData* GetOccupationData(std::int32_t id);
 
     std::vector<OccupationData> m_lOccupationDataList;
+    bool m_isInvasionGetReward = false;  // the end of an occupation battle brought rewards
 
 private:
     friend class SingleInstance<InvasionManager>;

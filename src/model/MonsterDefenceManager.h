@@ -32,4 +32,5 @@ public:
 
     std::vector<MonsterDefenceStageData> li_Stage;
     std::vector<MonsterDefenceMonsterData> li_Monster;
+    bool isPlaying = false;  // a monster-defence game runs in the lobby
 };

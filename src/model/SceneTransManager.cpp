@@ -41,6 +41,12 @@ const SceneTransManager::FloorList& SceneTransManager::GetRoomFloorDataList() co
     return m_lRoomFloorData ? *m_lRoomFloorData : none;
 }
 
+void SceneTransManager::SortRoomFloorDataList() {
+    if (!m_lRoomFloorData) return;
+    std::stable_sort(m_lRoomFloorData->begin(), m_lRoomFloorData->end(),
+                     [](const auto& a, const auto& b) { return a->m_iNowFloor < b->m_iNowFloor; });
+}
+
 const SceneTransManager::CharacterList& SceneTransManager::GetCharacterOwnList() const {
     static const CharacterList none;
     return m_lCharacterList ? *m_lCharacterList : none;

@@ -42,6 +42,9 @@ public:
     // Empty lists before the first GoToLobbyScene.
     const FloorList& GetRoomFloorDataList() const;
     const CharacterList& GetCharacterOwnList() const;
+    // Sorts the carried floor list in place by floor number (m_iNowFloor), ascending; the order of
+    // floors with the same number is kept. Nothing before the first GoToLobbyScene.
+    void SortRoomFloorDataList();
     // Null when the lobby was entered without raiders.
     const CharacterList* GetBattleUnitList() const { return m_lBattleUnitList; }
     int GetGateHp() const { return m_iGateHp; }
@@ -54,7 +57,7 @@ private:
     friend class SingleInstance<SceneTransManager>;
     SceneTransManager() = default;
 
-    const FloorList* m_lRoomFloorData = nullptr;
+    FloorList* m_lRoomFloorData = nullptr;
     const CharacterList* m_lCharacterList = nullptr;
     const CharacterList* m_lBattleUnitList = nullptr;
     int m_iGateHp = 0;

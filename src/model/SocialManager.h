@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "data/SingleInstance.h"
 
@@ -25,6 +26,14 @@ public:
     static std::string ScoreMetadata(const std::string& nickName, int nationCode);
 
     std::map<std::string, std::string> m_dAndroidMap;  // internal name -> service id
+
+    // The display name of a leaderboard player, by the player's game-service id.
+    struct LeaderBoardNameData {
+        std::string m_strChannelId;
+        std::string m_strName;
+    };
+    // The names the ranking view shows for rows without a nickname.
+    std::vector<LeaderBoardNameData> m_lLeaderBoardChannelData;
 
 private:
     friend class SingleInstance<SocialManager>;

@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Skeleton.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
 #include "engine/Tilemap.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSprite.h"
@@ -160,6 +161,43 @@ TEST_F(WorldRenderTest, NothingIsDrawnWithoutACameraOrInFramesNotKept) {
     Camera::DrawWorld(*renderer);
     renderer->EndFrame();
     EXPECT_TRUE(Near(At({540, 960}), {9, 9, 9, 255}, 0)) << "the kept frame is untouched";
+}
+
+TEST_F(WorldRenderTest, AFilledBarShowsItsShareFromTheLeftAndWorldTextsDrawAtTheirObjects) {
+    GameObject* eye = GameObject::Create("Camera");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographicSize(5);
+    const auto screen = [&](float x, float y) { return camera->WorldToScreen({x, y}); };
+    // The flag 4 x 2 units wide: a fill of 0.25 shows its left unit only (red).
+    GameObject* bar = GameObject::Create("Bar");
+    auto* sprite = bar->AddComponent<SpriteRenderer>();
+    sprite->SetSprite("flag");
+    sprite->SetSize({4, 2});
+    sprite->SetFillAmount(0.25f);
+    GameObject* empty = GameObject::Create("Empty");
+    Transform::Of(empty)->SetLocalPosition({0, 3});
+    auto* none = empty->AddComponent<SpriteRenderer>();
+    none->SetSprite("flag");
+    none->SetFillAmount(-2);
+    EXPECT_EQ(none->FillAmount(), 0);
+    GameObject* sign = GameObject::Create("Sign");
+    Transform::Of(sign)->SetLocalPosition({0, -3});
+    auto* text = sign->AddComponent<TextMesh>();
+    text->SetText("MMMM");
+    text->SetCharacterSize(1);
+
+    renderer->BeginFrame(true);
+    Camera::DrawWorld(*renderer);
+    renderer->EndFrame();
+    const Color background = camera->Background().ToColor();
+    EXPECT_TRUE(Near(At(screen(-1.5f, 0)), {255, 0, 0, 255}, 10));
+    EXPECT_TRUE(Near(At(screen(-0.5f, 0)), background)) << "past the filled share";
+    EXPECT_TRUE(Near(At(screen(1.5f, 0)), background));
+    EXPECT_TRUE(Near(At(screen(0, 3)), background)) << "an empty bar";
+    int inked = 0;
+    for (float x = -1.5f; x <= 1.5f; x += 0.05f) inked += !Near(At(screen(x, -3)), background);
+    EXPECT_GT(inked, 10) << "the text crosses its object's position";
+    EXPECT_TRUE(Near(At(screen(0, -4.5f)), background)) << "no taller than its character height";
 }
 
 }  // namespace

@@ -72,9 +72,17 @@ TEST_F(Social, AnalyticsWrappersFixNamesAndParameters) {
     analytics->RetentionCitizenRemove("7", "2");
     analytics->FirstTimeExperience("LoginSuccess");
     analytics->FirstTimeExperience("LoginSuccess");
+    analytics->RetentionUpgradeFloor("3", "2");
+    analytics->RetentionGoldGet("Create", 250);
+    analytics->RetentionExploreDead("4", "2");
+    analytics->RetentionBossKill(31);
     using Event = platform::OfferWallService::Event;
     EXPECT_EQ(platform::Services::OfferWall().Events(),
               (std::vector<Event>{{"LobbyScene", "CitizenLevelUp", "Type_GoldLevelUp,Level_12", "", 0},
                                   {"LobbyScene", "BanishCitizen", "Level_7,Grade_2", "", 0},
-                                  {"", "LoginSuccess", "", "", 0}}));
+                                  {"", "LoginSuccess", "", "", 0},
+                                  {"LobbyScene", "UpgradeFloor", "FloorId_3,Level_2", "", 0},
+                                  {"LobbyScene", "GetNCoin", "Type_Create,Value_250", "", 0},
+                                  {"LobbyScene", "CharacterDead", "MapId_4,StageNum_2", "", 0},
+                                  {"LobbyScene", "BossKill", "31", "", 0}}));
 }

@@ -12,6 +12,7 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/Skeleton.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
 #include "engine/Tilemap.h"
 #include "engine/TilemapGroup.h"
 
@@ -73,7 +74,16 @@ void AddWorldFactories(std::map<std::string, UiTemplates::Factory, std::less<>>&
         auto* s = o.AddComponent<SpriteRenderer>();
         s->SetSprite(f.String("sprite"));
         if (f.Has("size")) s->SetSize(f.Xy("size"));
+        s->SetFillAmount(f.Float("fillAmount", 1));
         TintedFields(*s, f);
+    };
+    r["TextMesh"] = [](GameObject& o, F f) {
+        auto* t = o.AddComponent<TextMesh>();
+        t->SetText(f.String("text"));
+        t->SetCharacterSize(f.Float("size", t->CharacterSize()));
+        t->SetColor(Tint(f));
+        t->SetOutline(f.Float("outline", 0), f.Color("outlineColor", ColorF::Black()));
+        t->SetDepth(f.Int("depth", 0));
     };
     r["BoxCollider"] = [](GameObject& o, F f) {
         auto* c = o.AddComponent<BoxCollider2D>();

@@ -1,0 +1,234 @@
+#pragma once
+// The driver of the lobby scene ("LobbyScene"), on its "SceneController" beside the lobby's
+// request component: the shared state of the lobby (selection, locks, the floor views and the
+// figures) and what builds the shelter when the scene starts.
+//
+// The scene (RegisterScene): "UI Root" with the dialog host and the menus and panels of the layout
+// "ui/LobbyScene" (its root renamed "BasicPanel"), and the world of "ui/LobbyWorld" (the camera,
+// "Rooms", "BackGround", "PvPController"). The driver takes its scene references by name from
+// those when it wakes; a part that is missing is a warning and what uses it does nothing. Panels
+// that are not built yet are empty, hidden placeholders of their names.
+//
+// Floor stack: one LobbyScene_Room per open floor plus the next floor to unlock, from floor 1 at
+// local y 2.3 downwards, a gate floor 3.8 high and every other 2.28, with a background piece
+// under each ("lobby_back_0", the last "lobby_back_1"). The camera's bottom limit sums the real
+// heights: 4.84 - the stack's height, but not above 0 (every floor 2.28 high gives
+// (views - 3) x -2.28 - 2 from three views on).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/UiLabel.h"
+#include "engine/UiTemplate.h"
+#include "engine/Sequence.h"
+#include "engine/WeakRef.h"
+#include "lobby/LobbyAnswerHost.h"
+#include "lobby/LobbyScene_CharacterUnit.h"
+#include "lobby/LobbyScene_Room.h"
+#include "lobby/LobbySelection.h"
+#include "model/InventoryManager.h"
+#include "model/MarketManager.h"
+#include "model/RoomManager.h"
+#include "shell/SceneDialogDriver.h"
+#include "shell/UI_FeedbackPanel.h"
+#include "shell/UI_ImgOkCanel.h"
+#include "shell/WebServer.h"
+
+class LobbyScene_WebRequest;
+
+class LobbyScene_Controller : public engine::Cloneable<LobbyScene_Controller, SceneDialogDriver>,
+                              public LobbySelection,
+                              public LobbyAnswerHost,
+                              public UI_ImgOkCanel::LobbyHost,
+                              public WebServer::LobbyHost,
+                              public RoomManager::SceneHost,
+                              public InventoryManager::SceneHost {
+public:
+    using Room = LobbyScene_Room;
+    using Object = engine::WeakRef<engine::GameObject>;
+
+    static constexpr std::string_view kSceneName = "LobbyScene";
+    static constexpr std::string_view kUiLayout = "ui/LobbyScene";
+    static constexpr std::string_view kWorldLayout = "ui/LobbyWorld";
+    static constexpr std::string_view kBasicPanel = "BasicPanel";
+    static constexpr std::string_view kShelterBack1 = "ShelterRoom/lobby_back_0";
+    static constexpr std::string_view kShelterBack2 = "ShelterRoom/lobby_back_1";
+    static constexpr std::string_view kBottomPieceName = "lobby_back_1(Clone)";
+    static constexpr std::string_view kCharacterUnit = "Obj/Character/LobbyCharacterUnit";
+    static constexpr std::string_view kRandomAdBox = "Obj/Etc/LobbyRandomAdBox";
+
+    static constexpr float kFirstRoomY = 2.3f;
+    static constexpr float kRoomHeight = 2.28f;
+    static constexpr float kGateRoomHeight = 3.8f;
+    static constexpr float kBottomMargin = 2.0f;  // below the lowest floors the camera shows
+    static constexpr int kFloorsInView = 3;
+
+    // One result of the level-up-all answer.
+    struct LevelUpCharacterData {
+        std::int32_t srl = 0;
+        std::int32_t exp = 0;
+        std::int32_t hp = 0;
+        std::int32_t rp = 0;
+        std::int32_t slotStartTime = 0;
+    };
+    // A transform that pulses, and a guide cursor on show.
+    struct FocusObj {
+        engine::WeakRef<engine::Transform> m_pTrans;
+        engine::Sequence m_pSeq;
+    };
+    struct GuideFocus {
+        engine::WeakRef<engine::Transform> m_pTrans;
+        Object m_pCursorObj;
+    };
+
+    // Registers the scene's builder and the layout types of the floor view and the figure.
+    static void RegisterScene();
+
+    LobbyScene_Controller() : Cloneable(SceneDialogHost::Scene::Lobby) {}
+
+    // ---- Labels and refreshes that answer handlers call ----
+    // The gold and ruby labels to the player's values (at once when unchanged, else counted over
+    // 1 s); the gold label red from the constant "LIMITED_GOLD" on; then FloorUnlockStateCheck.
+    void SetGoodsUI();
+    // Citizens (grade 2) at home " / " the shelter's capacity.
+    void SetCitizenCount();
+    // After a floor unlock: the view of the next floor to unlock, below the last.
+    void AddNextRoom();
+    // Every floor view's unlock mark, set again on the floors that can be unlocked now.
+    void FloorUnlockStateCheck() override;
+    // The mailbox button: shown with the server's mail count, hidden at 0.
+    void StorageCountUpdate() override;
+    void SetActiveUI(bool active);
+    void SetActiveMonsterDefenceGiveUp(bool active);
+    // "on" or "off" looping on the "workshop" of the view of floor record 1.
+    void SetActiveWorkShop(bool active);
+    // Hidden while the tutorial runs or at 0, else shown with the count.
+    void SetActiveCollectionEventButton(std::int32_t remain);
+    void SetRoomScrollLock(bool locked) { m_isRoomScrollLock = locked; }
+
+    // ---- Finders (null when nothing matches) ----
+    Room* GetRoomById(std::int32_t id) const;
+    Room* GetRoomByNowFloor(std::int32_t nowFloor) override;
+    LobbyScene_CharacterUnit* GetCharacterUnitByCharOwn(const CharacterManager::CharacterOwn& citizen) const;
+    float GetCameraTopY() const { return m_fScrollTopY; }
+    float GetCameraBottomY() const { return m_fScrollBottomY; }
+
+    // ---- LobbySelection ----
+    std::shared_ptr<CharacterManager::CharacterOwn> SelectCharacter() const override { return m_pSelectCharacter; }
+    std::shared_ptr<ItemManager::Item> SelectItem() const override { return m_pSelectItem; }
+
+    // ---- LobbyAnswerHost, InventoryManager::SceneHost: their panels and sequences come later ----
+    void ParseUpdateExpAll(const TovikJson::JsonObjectCollection& data, const platform::JsonMap& request) override;
+    void RefershCollectionEventPanel() override;
+    void SetGradeUpSuccessResult(bool success) override;
+
+    // ---- UI_ImgOkCanel::LobbyHost ----
+    bool IsPanelOpen(Panel panel) const override;
+    void HidePanel(Panel panel) override;
+    void ClosePanel(Panel panel) override;
+    void SelectRoomByFloor(int floor) override { m_pSelectRoom = GetRoomByNowFloor(floor); }
+    void OpenCitizenInfoPanel(int state) override;
+    void OpenRoomPanel(int state) override;
+    void OpenItemListPanel(bool isFirstOpen, InventoryType type, InventoryState state) override;
+    void OpenMutationListPanel(bool isFirstOpen, int state) override;
+    void OpenCitizenListPanel(bool isFirstOpen, int state) override;
+
+    // ---- Scene references (see the layouts) ----
+    // The lobby panels.
+    Object m_pRoomPanel, m_pMissionPanel, m_pDailyRewardPanel, m_pMapSelectPanel, m_pCitizenListPanel,
+        m_pMutationListPanel, m_pCitizenInfoPanel, m_pUnLockRoomPanel, m_pItemListPanel, m_pExploreReturnPanel,
+        m_pDecomposeItemListPanel, m_pEquipItemListPanel, m_pItemRecipeListPanel, m_pStorageListPanel,
+        m_pBoxRewardInfoPanel, m_pCollectionPanel, m_pSettingPanel, m_pProductItemResultPanel, m_pItemRecipeGetPanel,
+        m_pPromoCodeInputPanel, m_pCreditsPanel, m_pGuideListPanel, m_pGuidePanel, m_pLanguagePanel,
+        m_pOccupationSelectPanel, m_pOccupationInfoPanel, m_pOccupationCitizenListPanel, m_pOccupationRewardBack,
+        m_pTotalRankPanel, m_pMappingRegistPanel, m_pMappingLoginPanel, m_pBanishPointPanel, m_pAutoExplorePanel,
+        m_pAutoExploreListPanel, m_pAutoExploreCitizenListPanel, m_pNationSelectPanel, m_pWorkshopPanel;
+    // The later panels, by their objects until their components exist.
+    Object itemExplainPanel, challengeCitizenListPanel, challengeItemConditionPanel, collectionEventPanel,
+        collectionRewardPanel, characterExplainPanel, customizeCharacterPanel, infinityShelterPanel, rewardCheckPanel,
+        infinityPvPPanel, infinityClearUserPanel, monsterDefencePanel, battleResultPanel;
+    // The reward reveal and the shop exist only while open; their parents.
+    Object m_pRewardResultPanel, m_pMarketPanel;
+    Object m_pRewardBackPanel, m_pMarketBackPanel;
+    Object m_pTutorialPanel, uiControllLockPanel, m_pBlackBG;
+    engine::WeakRef<engine::Transform> m_pBasicPanel;
+    Object m_pTopMenu, m_pBelowMenus;
+    engine::WeakRef<engine::UiLabel> m_pGoldLabel, m_pRubyLabel, m_pCitizenCountLabel;
+    Object m_pCreateBtn, m_pStorageBtn, go_collectionEventButton, go_SpecialProduct;
+    engine::WeakRef<engine::UiLabel> tx_SpecialProductTime;
+    Object monsterDefenceGiveUpButton;
+    Object m_pGoldIcon, m_pGoldCount, textMesh;
+    Object m_pDecomposeItemListTable, m_pItemRecipeListTable;
+    Object m_pRooms, m_pBackGround;
+    std::shared_ptr<const engine::UiTemplate> m_pShelterBack1, m_pShelterBack2, m_pCharacterUnitRes, m_pLobbyRandomAdBox;
+    engine::WeakRef<LobbyScene_WebRequest> m_pLobbyWebRequest;
+
+    // ---- Selection ----
+    engine::WeakRef<Room> m_pSelectRoom;
+    std::shared_ptr<CharacterManager::CharacterOwn> m_pSelectCharacter;
+    const RoomManager::RoomSlotData* m_pSelectSlot = nullptr;
+    std::shared_ptr<ItemManager::Item> m_pSelectItem;
+    std::vector<std::shared_ptr<CharacterManager::CharacterOwn>> m_pSelectCharacterList;
+
+    // ---- Locks and view state ----
+    bool m_isRoomScrollLock = false;
+    bool m_isControllLock = false;
+    float m_fScrollTopY = 0;
+    float m_fScrollBottomY = 0;
+    float m_fNowRoomYPos = 0;
+    bool m_bBelowMenusOpen = false;
+
+    // ---- Lists, counters and timers ----
+    std::vector<engine::WeakRef<LobbyScene_CharacterUnit>> m_lCharacterUnitList;
+    std::vector<engine::WeakRef<Room>> m_lCreateRoomList, m_lLevelUpRoomList;
+    std::vector<LevelUpCharacterData> li_LevepUpCharData;
+    std::vector<FocusObj> m_lFocusTransList;
+    std::vector<GuideFocus> m_lGuideTransList;
+    float m_fSecondTimer = 0;
+    std::int32_t m_iLobbyGold = 0;
+    std::int32_t m_iLobbyRuby = 0;
+    std::int32_t m_iCreateGoldIconCnt = 0;
+    std::int32_t m_iExploreWaitCharacterCnt = 0;
+    std::int32_t m_iExploreWaitStartCnt = 0;
+    std::int32_t m_iLobbySceneStep = 0;
+    bool m_isAutoExploreReturnEndCheck = false;
+    bool m_isReviewShow = false;
+    Object m_pLobbyRandomAdBoxObj;
+    std::shared_ptr<MarketManager::MarketSaleData> specialProductData;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    // Scene references by name from the layouts.
+    void BindScene();
+    // The start-up's steps in the own view.
+    void StartOwnView();
+    // The review reminder a day after a cancelled review prompt, once.
+    void CheckReviewReminder();
+    // Builds the floor stack; start-up only.
+    void RoomsInit();
+    // Creates the citizen figures; start-up only.
+    void CharactersInit();
+    void AddCharacterUnit(const std::shared_ptr<CharacterManager::CharacterOwn>& citizen);
+    // A floor view of that record at m_fNowRoomYPos under m_pRooms (null when its room row or
+    // template is missing), and the height it takes.
+    Room* AddRoomView(const std::shared_ptr<RoomManager::RoomFloorData>& floor, float* height);
+    void AddBackPiece(const std::shared_ptr<const engine::UiTemplate>& piece, float y);
+    // m_fScrollTopY and m_fScrollBottomY from the views' heights.
+    void UpdateCameraLimits();
+    // The number of the last unlocked floor of the sorted carried floors; 0 when none is.
+    static std::int32_t LastOpenCarriedFloor();
+    // The panel object of a LobbyHost panel.
+    const Object& PanelObject(Panel panel) const;
+    // The opener of a panel that is not built yet: shows its placeholder.
+    void ShowPlaceholder(const Object& panel, std::string_view opener);
+    void SetLabel(const engine::WeakRef<engine::UiLabel>& label, std::int32_t value);
+
+    std::vector<float> m_lRoomHeights;  // of the views under m_pRooms, top down
+};
