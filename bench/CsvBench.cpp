@@ -1,9 +1,9 @@
 // Table load speed: CsvManager::CsvFileRead over generated language, "global", map, theme, stage
 // and unlock-condition tables at realistic widths and thousands of rows, with the sample bundle's
-// files standing in for the other tables.
+// files standing in for the other tables. TableLoad_Ratios times the drop of the old tables and the
+// load beside a plain split of the same bytes; TableGrowth_Ratios a quarter of the rows beside four
+// times them.
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +36,8 @@
 #include "model/TutorialManager.h"
 #include "data/GameState.h"
 #include "support/GameReset.h"
+
+#include "Turns.h"
 
 namespace {
 
@@ -109,7 +111,8 @@ std::string StageRow(int i) {
 
 std::string GlobalRow(int i) { return "CONST_" + std::to_string(i) + ';' + std::to_string(i * 3) + ".5"; }
 
-std::vector<AssetBundle::Asset> Generated();
+// The generated tables with their rows times quarters / 4 (4: the realistic sizes).
+std::vector<AssetBundle::Asset> Generated(int quarters = 4);
 
 // The sample bundle's file of a table, for the tables without a generator here.
 AssetBundle::Asset Fixture(std::string_view name) {
@@ -128,20 +131,21 @@ std::vector<AssetBundle::Asset> TableSet() {
     return assets;
 }
 
-std::vector<AssetBundle::Asset> Generated() {
+std::vector<AssetBundle::Asset> Generated(int quarters) {
+    const auto rows = [quarters](int realistic) { return realistic * quarters / 4; };
     return {
-        {"language_system", Table(kLanguageHeader, 4000, [](int i) { return LanguageRow(i, "LOBBY_POPUP_TEXT_"); }), true},
-        {"language_item", Table(kLanguageHeader, 2000, [](int i) { return LanguageRow(i, "ITEM_NAME_"); }), true},
-        {"language_monster", Table(kLanguageHeader, 1000, [](int i) { return LanguageRow(i, "MONSTER_NAME_"); }), true},
-        {"global", Table("key;value", 600, GlobalRow), true},
-        {"maps", Table(kMapHeader, 2000, MapRow), true},
-        {"maps_infinity", Table(kMapHeader, 1000, [](int i) { return MapRow(i + 5000); }), true},
+        {"language_system", Table(kLanguageHeader, rows(4000), [](int i) { return LanguageRow(i, "LOBBY_POPUP_TEXT_"); }), true},
+        {"language_item", Table(kLanguageHeader, rows(2000), [](int i) { return LanguageRow(i, "ITEM_NAME_"); }), true},
+        {"language_monster", Table(kLanguageHeader, rows(1000), [](int i) { return LanguageRow(i, "MONSTER_NAME_"); }), true},
+        {"global", Table("key;value", rows(600), GlobalRow), true},
+        {"maps", Table(kMapHeader, rows(2000), MapRow), true},
+        {"maps_infinity", Table(kMapHeader, rows(1000), [](int i) { return MapRow(i + 1000000); }), true},
         {"map_themas", Table("id;name;itemBoxIds;buffBoxIds;jobs;damageValue;eventDelayTime;fuel;gold;rivavalRuby;challengeReward",
-                             300, ThemaRow),
+                             rows(300), ThemaRow),
          true},
-        {"map_stages", Table(kStageHeader, 6000, StageRow), true},
-        {"map_stages_infinity", Table(kStageHeader, 3000, [](int i) { return StageRow(i + 10000); }), true},
-        {"map_unlock_conditions", Table("id;type;refId;ref", 2000, [](int i) {
+        {"map_stages", Table(kStageHeader, rows(6000), StageRow), true},
+        {"map_stages_infinity", Table(kStageHeader, rows(3000), [](int i) { return StageRow(i + 1000000); }), true},
+        {"map_unlock_conditions", Table("id;type;refId;ref", rows(2000), [](int i) {
              return std::to_string(i) + ';' + std::to_string(i % 5) + ';' + std::to_string(i * 2) + ';' + std::to_string(i % 9);
          }),
          true},
@@ -154,13 +158,11 @@ std::int64_t Bytes(const std::vector<AssetBundle::Asset>& assets) {
     return total;
 }
 
-// What the login scene does before a load: drop the holders. glibc defers merging the freed
-// blocks to a later large allocation; trimming here keeps that cost of the drop out of the load.
+// What the login scene does before a load: drop the holders (the loader too; its input stays).
 void DropHolders() {
-    auto assets = std::move(CsvManager::GetInst().m_pCsvs);  // the loader goes too; its input stays
+    auto assets = std::move(CsvManager::GetInst().m_pCsvs);
     GameState::DropLoginState();
     CsvManager::GetInst().m_pCsvs = std::move(assets);
-    malloc_trim(0);
     LanguageManager::GetInst();
 }
 
@@ -170,22 +172,114 @@ void Prepare() {
     ResetGame();
 }
 
-void BM_CsvFileRead(benchmark::State& state) {
+// The old tables dropped, then these tables (the loader's input while they load) read by their
+// registered readers, in their order.
+void DropAndLoad(std::vector<AssetBundle::Asset>& assets, benchmark::State& state) {
+    GameState::DropLoginState();
+    LanguageManager::GetInst();
+    CsvManager& loader = CsvManager::GetInst();
+    loader.m_pCsvs = std::move(assets);
+    for (const auto& asset : loader.m_pCsvs) {
+        const CsvManager::Reader* reader = CsvManager::FindReader(asset.m_strName);
+        if (!reader) {
+            state.SkipWithError("a table without a reader");
+            break;
+        }
+        try {
+            if (reader->m_pBefore) reader->m_pBefore();
+            (loader.*reader->m_pParser)(asset);
+        } catch (const CsvFault& fault) {
+            state.SkipWithError(fault.what());
+            break;
+        }
+    }
+    assets = std::move(loader.m_pCsvs);
+}
+
+// The baseline: every byte looked at once in a plain loop, each line cut at ";" into views of its
+// cells, which are counted and measured.
+std::size_t PlainSplit(const std::vector<AssetBundle::Asset>& assets) {
+    std::size_t seen = 0;
+    std::vector<std::string_view> cells;
+    for (const auto& asset : assets) {
+        const char* p = asset.m_strText.data();
+        const char* const end = p + asset.m_strText.size();
+        const char* start = p;
+        for (; p != end; ++p) {
+            if (*p != ';' && *p != '\n') continue;
+            cells.emplace_back(start, static_cast<std::size_t>(p - start));
+            start = p + 1;
+            if (*p == '\n') {
+                seen += cells.size() + cells.back().size();
+                cells.clear();
+            }
+        }
+        cells.emplace_back(start, static_cast<std::size_t>(p - start));
+        seen += cells.size();
+        cells.clear();
+    }
+    return seen;
+}
+
+// The whole load as the login scene runs it (the old tables dropped, then CsvFileRead) beside the
+// plain split of the same bytes: x_split is our time over the split's (goal: at most 4).
+void BM_TableLoad_Ratios(benchmark::State& state) {
     Prepare();
     auto assets = TableSet();
     const std::int64_t bytes = Bytes(assets);
     CsvManager::Destroy();
-    CsvManager::GetInst().m_pCsvs = std::move(assets);
+    CsvManager::GetInst().m_pCsvs = assets;
+    enum { kOurs, kSplit };
+    Turns turns(2, 3);
     for (auto _ : state) {
-        state.PauseTiming();
-        DropHolders();
-        state.ResumeTiming();
-        if (CsvManager::GetInst().CsvFileRead()) state.SkipWithError("the table set does not load");
+        state.SetIterationTime(turns.Run(kOurs, [&] {
+            DropHolders();
+            if (CsvManager::GetInst().CsvFileRead()) state.SkipWithError("the table set does not load");
+        }));
+        turns.Run(kSplit, [&] { benchmark::DoNotOptimize(PlainSplit(assets)); });
     }
-    state.SetBytesProcessed(state.iterations() * bytes);
+    if (turns.Empty()) return;
+    const double ours = turns.Median(kOurs), split = turns.Median(kSplit);
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["ours_ms"] = ours * 1e3;
+    state.counters["split_ms"] = split * 1e3;
+    state.counters["ours_MBps"] = static_cast<double>(bytes) / 1e6 / ours;
+    state.counters["x_split"] = ours / split;
+    state.SetBytesProcessed(state.iterations() * turns.CallsPerTurn() * bytes);
 }
-BENCHMARK(BM_CsvFileRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableLoad_Ratios)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// Growth: the drop and load of the generated tables (0) or of the three language tables (1) at a
+// quarter of their realistic rows and at four times them. x16 is the time of sixteen times the
+// rows over the time of one (goal: at most 17); x_split compares each size with its plain split.
+void BM_TableGrowth_Ratios(benchmark::State& state) {
+    Prepare();
+    const auto pick = [&](int quarters) {
+        std::vector<AssetBundle::Asset> assets = Generated(quarters);
+        if (state.range(0) == 1) std::erase_if(assets, [](const auto& a) { return !a.m_strName.starts_with("language_"); });
+        return assets;
+    };
+    std::vector<AssetBundle::Asset> small = pick(1), large = pick(16);
+    enum { kSmall, kLarge, kSmallSplit, kLargeSplit };
+    Turns turns(4, 3);
+    for (auto _ : state) {
+        double seconds = turns.Run(kSmall, [&] { DropAndLoad(small, state); });
+        seconds += turns.Run(kLarge, [&] { DropAndLoad(large, state); });
+        state.SetIterationTime(seconds);
+        turns.Run(kSmallSplit, [&] { benchmark::DoNotOptimize(PlainSplit(small)); });
+        turns.Run(kLargeSplit, [&] { benchmark::DoNotOptimize(PlainSplit(large)); });
+    }
+    if (turns.Empty()) return;
+    const double t1 = turns.Median(kSmall), t16 = turns.Median(kLarge);
+    state.SetLabel(state.range(0) == 1 ? "language tables" : "generated tables");
+    state.counters["MB_1x"] = static_cast<double>(Bytes(small)) / 1e6;
+    state.counters["ms_1x"] = t1 * 1e3;
+    state.counters["ms_16x"] = t16 * 1e3;
+    state.counters["x16"] = t16 / t1;
+    state.counters["x_split_1x"] = t1 / turns.Median(kSmallSplit);
+    state.counters["x_split_16x"] = t16 / turns.Median(kLargeSplit);
+}
+BENCHMARK(BM_TableGrowth_Ratios)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // One table alone: 1 "maps" (with its tutorial copies), 2 "map_stages".
 void BM_OneTable(benchmark::State& state) {

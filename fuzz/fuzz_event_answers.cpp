@@ -77,12 +77,14 @@ void CheckBonusEvents(const platform::JsonList& list) {
 
 void CheckCollectionEvents(const TovikJson::JsonObjectCollection& answer, const platform::JsonList& list) {
     CollectionEventManager& events = CollectionEventManager::Instance();
+    // The clock may pass a second (and a cycle of one second) while the parsers run.
+    const std::int64_t before = SubUtill::GetServerTime();
     events.ParseEvent(list);
     events.ParseEventCount_Json(list);
-    const std::int64_t now = SubUtill::GetServerTime();
+    const std::int64_t after = SubUtill::GetServerTime();
     for (const auto& event : events.list_EventItem) {
-        if (event.IsCyclic() && event.isPlayEvent &&
-            event.eventCycle != static_cast<std::int32_t>((now - event.startTime) / event.endTime))
+        const auto cycleAt = [&](std::int64_t now) { return static_cast<std::int32_t>((now - event.startTime) / event.endTime); };
+        if (event.IsCyclic() && event.isPlayEvent && (event.eventCycle < cycleAt(before) || event.eventCycle > cycleAt(after)))
             fuzz::Fail("a settled cyclic event is not in the current cycle", std::to_string(event.srl));
         (void)CollectionEventManager::CheckEventCycleRemain(event);
     }

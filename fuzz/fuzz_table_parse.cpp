@@ -1,7 +1,7 @@
 // Any registered table parser on any text: the first byte picks the table (among the tables of the
 // load order that have a reader once every module registered, in load order), the rest is its
 // text. No crash and no exception but a CsvFault, which names that table, a line and a reason.
-// The game starts fresh on each run, so every holder starts empty. For "maps", either every row
+// The game's state is reset on each run, so every holder starts empty. For "maps", either every row
 // becomes one map record and one tutorial record, or a fault leaves both lists empty.
 #include <cstddef>
 #include <cstdint>
@@ -46,17 +46,19 @@ void CheckMaps(std::string_view text, bool faulted) {
         if (maps[i] == tutorial[i] || maps[i]->m_iId != tutorial[i]->m_iId) fuzz::Fail("tutorial copy differs", "");
 }
 
-void FreshGame() {
-    GameState::Reset();
-    GameModules::RegisterAll();
-}
+struct ReadTable {
+    std::string_view name;
+    CsvManager::Reader reader;
+};
 
-const std::vector<std::string_view>& ReadTables() {
-    static const std::vector<std::string_view> tables = [] {
-        FreshGame();
-        std::vector<std::string_view> out;
+// Taken once, after every module registered: a reader is a parser and a step, no state.
+const std::vector<ReadTable>& ReadTables() {
+    static const std::vector<ReadTable> tables = [] {
+        GameState::Reset();
+        GameModules::RegisterAll();
+        std::vector<ReadTable> out;
         for (const CsvManager::Table& table : CsvManager::kLoadOrder)
-            if (CsvManager::FindReader(table.m_strName)) out.push_back(table.m_strName);
+            if (const CsvManager::Reader* reader = CsvManager::FindReader(table.m_strName)) out.push_back({table.m_strName, *reader});
         if (out.empty()) fuzz::Fail("no table has a registered reader", "");
         return out;
     }();
@@ -69,15 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool quiet = (engine::Log::SetEcho(false), true);
     (void)quiet;
     if (size == 0) return 0;
-    const std::string_view name = ReadTables()[data[0] % ReadTables().size()];
-    FreshGame();
-    const CsvManager::Reader* reader = CsvManager::FindReader(name);
-    if (!reader) fuzz::Fail("a table lost its reader", std::string(name));
+    const auto& [name, reader] = ReadTables()[data[0] % ReadTables().size()];
+    GameState::Reset();
     const AssetBundle::Asset csv{std::string(name), std::string(reinterpret_cast<const char*>(data) + 1, size - 1), true};
     bool faulted = false;
     try {
-        if (reader->m_pBefore) reader->m_pBefore();
-        (CsvManager::GetInst().*reader->m_pParser)(csv);
+        if (reader.m_pBefore) reader.m_pBefore();
+        (CsvManager::GetInst().*reader.m_pParser)(csv);
     } catch (const CsvFault& fault) {
         faulted = true;
         if (fault.Table() != name) fuzz::Fail("fault names another table", fault.what());

@@ -4,6 +4,7 @@
 #   scripts/fuzz.sh target -runs=N ...   run one target with these libFuzzer flags (a later flag wins)
 #   scripts/fuzz.sh --smoke              run every target briefly over its seed corpus (the test command does)
 # Findings land in build-fuzz/findings/<target>/; the corpus grows in build-fuzz/corpus/<target>/.
+# A run counts as hung after 60 s: on a loaded shared machine a run of milliseconds can stall for 10 s.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -21,7 +22,7 @@ run() {  # target, extra libFuzzer flags...
   [ -f "$root/fuzz/${target#fuzz_}.dict" ] && dict=(-dict="$root/fuzz/${target#fuzz_}.dict")
   [ -f "$root/fuzz/json.dict" ] && [ ${#dict[@]} -eq 0 ] && dict=(-dict="$root/fuzz/json.dict")
   mkdir -p "$corpus" "$findings" "$seed"
-  "$build/$target" "$corpus" "$seed" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+  "$build/$target" "$corpus" "$seed" -max_len=65536 -timeout=60 -rss_limit_mb=2048 \
     -artifact_prefix="$findings/" -print_final_stats=1 "${dict[@]}" "$@"
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // The ways most table parsers fill their holder: a list replaced by one record per row, a list
 // that another table filled with one record per row appended, and a dictionary from an integer key
-// column to the list of that key's records. Each fills its holder only once every row has read:
-// a fault leaves a replaced holder empty and an appended one as it was.
-#include <iterator>
+// column to the list of that key's records. A fault leaves a replaced holder empty and an
+// appended one as it was (the records appended before the fault are taken out again).
 #include <string_view>
 #include <utility>
 
@@ -38,12 +37,7 @@ void ReplaceGrouped(Groups& groups, const AssetBundle::Asset& csv, std::string_v
 template <class List, class Make>
 void Append(List& list, const AssetBundle::Asset& csv, Make&& make) {
     CsvRowReader row(csv);
-    auto records = row.ReadAll(make);
-    if (list.empty()) {
-        list = std::move(records);
-        return;
-    }
-    list.insert(list.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+    row.AppendAll(list, make);
 }
 
 }  // namespace CsvFill

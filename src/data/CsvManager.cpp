@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "data/CsvRowReader.h"
 #include "data/LanguageManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -181,14 +182,19 @@ std::optional<CsvFault> CsvManager::BuiltInLanguageSetting(std::string_view strP
     });
 }
 
-void CsvManager::ReserveTextStore() {
-    std::size_t rows = 0;
-    for (const char* name : {"language_system", "language_item", "language_monster"})
+std::size_t CsvManager::LineCount(std::initializer_list<std::string_view> names) {
+    std::size_t lines = 0;
+    for (const std::string_view name : names)
         if (const AssetBundle::Asset* csv = GetInst().FindCsv(name))
-            rows += static_cast<std::size_t>(std::count(csv->m_strText.begin(), csv->m_strText.end(), '\n'));
+            lines += CsvRowReader::CountLineFeeds(csv->m_strText);
+    return lines;
+}
+
+void CsvManager::ReserveTextStore() {
+    const std::size_t rows = LineCount({"language_system", "language_item", "language_monster"});
     LanguageManager& store = LanguageManager::GetInst();
     for (const auto& language : LanguageManager::kLanguages) {
         PooledTextMap& table = store.*language.table;
-        ReserveAtLeast(table, table.size() + rows);
+        ReserveAtLeast(table, 4 * (table.size() + rows));
     }
 }

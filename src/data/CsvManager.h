@@ -13,6 +13,7 @@
 // a fault of the load, but for "packages", which is never read.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -57,6 +58,9 @@ public:
 
     // The first asset of that exact name, when it is a text asset; null otherwise.
     const AssetBundle::Asset* FindCsv(std::string_view strName) const;
+    // The line feeds in the texts of the named tables (none for a table the bundle lacks): room for
+    // the records of a list that several tables fill, reserved once ahead of the first of them.
+    static std::size_t LineCount(std::initializer_list<std::string_view> names);
     // Reads every table of kLoadOrder from m_pCsvs. Empty when all loaded, else the fault that
     // stopped the load (also written to the log). A table missing from the bundle is a fault.
     std::optional<CsvFault> CsvFileRead();
@@ -149,7 +153,9 @@ private:
     friend class SingleInstance<CsvManager>;
     CsvManager() = default;
 
-    // Sizes the text store once for the rows of the three language tables.
+    // Sizes the text store once for the rows of the three language tables, with four buckets per
+    // key: the later tables' keys then mostly land in empty buckets and touch no node of the earlier
+    // ones (each such touch is a cache miss once the store outgrows the cache).
     static void ReserveTextStore();
     // One language table added to the text store; with logIndex, a fault's line index is logged.
     void LanguageTableSetting(const AssetBundle::Asset& csv, bool logIndex);

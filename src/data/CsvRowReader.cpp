@@ -1,7 +1,12 @@
 #include "data/CsvRowReader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/Log.h"
 #include "platform/Utf8.h"
@@ -29,6 +34,21 @@ std::string Excerpt(std::string_view cell) {
     return out;
 }
 
+// Equal names, compared eight bytes at a time in place: a column name is a few dozen bytes at most.
+bool SameName(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size()) return false;
+    std::size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) return false;
+    }
+    for (; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 }  // namespace
 
 CsvRowReader::CsvRowReader(const AssetBundle::Asset& csv) : CsvRowReader(csv.m_strName, TextOf(csv)) {}
@@ -45,8 +65,27 @@ CsvRowReader::CsvRowReader(std::string table, std::string_view text) : m_strTabl
     if (!columns) throw CsvFault(m_strTable, 1, "", columns.Error());
     m_dColumns = std::move(columns).Value();
     m_iBody = lf == std::string_view::npos ? m_strText.size() + 1 : lf + 1;
-    for (std::size_t at = lf; at != std::string_view::npos; at = m_strText.find('\n', at + 1)) ++m_iBodyLines;
+    if (lf != std::string_view::npos) m_iBodyLines = 1 + CountLineFeeds(m_strText.substr(lf + 1));
     Rewind();
+}
+
+std::size_t CsvRowReader::CountLineFeeds(std::string_view text) noexcept {
+    std::size_t count = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+#if defined(__SSE2__)
+    // Each byte lane counts its own line feeds (a match is -1), summed before a lane can overflow.
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (end - p >= 16) {
+        __m128i lanes = _mm_setzero_si128();
+        for (int i = 0; i < 255 && end - p >= 16; ++i, p += 16)
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), lf));
+        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) + static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
+    }
+#endif
+    for (; p != end; ++p) count += *p == '\n';
+    return count;
 }
 
 void CsvRowReader::Rewind() {
@@ -77,20 +116,32 @@ bool CsvRowReader::Next() {
 void CsvRowReader::Split(std::string_view line) {
     m_lCells.clear();
     const char* p = line.data();
-    const char* end = p + line.size();
-    for (;;) {
-        const char* semi = static_cast<const char*>(std::memchr(p, ';', static_cast<std::size_t>(end - p)));
-        if (!semi) break;
-        m_lCells.emplace_back(p, static_cast<std::size_t>(semi - p));
-        p = semi + 1;
+    const char* const end = p + line.size();
+    const char* start = p;
+    // Sixteen bytes at a time: a mask of the ";" among them, one cell per bit.
+#if defined(__SSE2__)
+    const __m128i semicolon = _mm_set1_epi8(';');
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, semicolon))); mask; mask &= mask - 1) {
+            const char* semi = p + __builtin_ctz(mask);
+            m_lCells.emplace_back(start, static_cast<std::size_t>(semi - start));
+            start = semi + 1;
+        }
     }
-    std::string_view last(p, static_cast<std::size_t>(end - p));
+#endif
+    for (; p != end; ++p) {
+        if (*p != ';') continue;
+        m_lCells.emplace_back(start, static_cast<std::size_t>(p - start));
+        start = p + 1;
+    }
+    std::string_view last(start, static_cast<std::size_t>(end - start));
     if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
     m_lCells.push_back(last);
 }
 
 int CsvRowReader::Index(std::string_view column) {
-    if (m_iCall < m_lLookups.size() && m_lLookups[m_iCall].m_strColumn == column) return m_lLookups[m_iCall++].m_iIndex;
+    if (m_iCall < m_lLookups.size() && SameName(m_lLookups[m_iCall].m_strColumn, column)) return m_lLookups[m_iCall++].m_iIndex;
     const auto it = m_dColumns.find(column);
     if (it == m_dColumns.end()) Fail(column, "the header has no such column");
     if (m_iCall < m_lLookups.size()) m_lLookups[m_iCall] = {std::string(column), it->second};

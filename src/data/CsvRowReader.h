@@ -34,6 +34,8 @@ public:
     bool Next();
     // Back before the first row, for a second pass over the same rows.
     void Rewind();
+    // The line feeds in text.
+    static std::size_t CountLineFeeds(std::string_view text) noexcept;
     // Lines after the header, skipped ones included: room to reserve for the records.
     std::size_t LinesAfterHeader() const noexcept { return m_iBodyLines; }
     // Line number of the current row, from 1 (the header is line 1).
@@ -76,18 +78,28 @@ public:
     // From the first row: one record per row, make(*this) for each, in row order.
     template <class Make>
     auto ReadAll(Make&& make) {
-        using Record = std::invoke_result_t<Make&, CsvRowReader&>;
+        std::vector<std::invoke_result_t<Make&, CsvRowReader&>> records;
+        AppendAll(records, make);
+        return records;
+    }
+    // The same records appended to records; a fault takes the appended ones out again.
+    template <class Record, class Make>
+    void AppendAll(std::vector<Record>& records, Make&& make) {
         // Converts to the record in place, so a large record is built where it stays.
         struct InPlace {
             Make& m_make;
             CsvRowReader& m_row;
             operator Record() const { return m_make(m_row); }
         };
-        std::vector<Record> records;
-        records.reserve(m_iBodyLines);
+        const std::size_t kept = records.size();
+        records.reserve(kept + m_iBodyLines);
         Rewind();
-        while (Next()) records.emplace_back(InPlace{make, *this});
-        return records;
+        try {
+            while (Next()) records.emplace_back(InPlace{make, *this});
+        } catch (...) {
+            records.erase(records.begin() + static_cast<std::ptrdiff_t>(kept), records.end());
+            throw;
+        }
     }
 
     // A fault of the current row (a duplicate key, say).

@@ -6,11 +6,15 @@
 
 void ModelModule::Register() {
     // The tables whose records the world state holds; "map_stages" and "monsters" start the lists
-    // that the tables after them add to.
+    // that the tables after them add to, with room for the rows of both.
     CsvManager::RegisterTable("maps", &CsvManager::MapsSetting);
     CsvManager::RegisterTable("maps_infinity", &CsvManager::AddMapsSetting);
     CsvManager::RegisterTable("map_themas", &CsvManager::MapThemasSetting);
-    CsvManager::RegisterTable("map_stages", &CsvManager::MapStagesSetting, [] { StageManager::GetInst().m_lStageDataList.clear(); });
+    CsvManager::RegisterTable("map_stages", &CsvManager::MapStagesSetting, [] {
+        auto& stages = StageManager::GetInst().m_lStageDataList;
+        stages.clear();
+        stages.reserve(CsvManager::LineCount({"map_stages", "map_stages_infinity"}));
+    });
     CsvManager::RegisterTable("map_stages_infinity", &CsvManager::MapStagesSetting);
     CsvManager::RegisterTable("map_unlock_conditions", &CsvManager::MapUnlockConditionsSetting);
     CsvManager::RegisterTable("shelter_rooms", &CsvManager::ShelterRoomSetting);
@@ -53,7 +57,11 @@ void ModelModule::Register() {
     CsvManager::RegisterTable("buffs", &CsvManager::BuffSetting);
     CsvManager::RegisterTable("buff_packs", &CsvManager::BuffPackSetting);
     CsvManager::RegisterTable("monsters_drop", &CsvManager::MonsterDropSetting);
-    CsvManager::RegisterTable("monsters", &CsvManager::MonsterSetting, [] { MonsterManager::GetInst().m_lMonsterDataList.clear(); });
+    CsvManager::RegisterTable("monsters", &CsvManager::MonsterSetting, [] {
+        auto& monsters = MonsterManager::GetInst().m_lMonsterDataList;
+        monsters.clear();
+        monsters.reserve(CsvManager::LineCount({"monsters", "monsters_infinity"}));
+    });
     CsvManager::RegisterTable("monsters_infinity", &CsvManager::MonsterSetting);
     CsvManager::RegisterTable("monsters_move", &CsvManager::MonsterMoveSetting);
     CsvManager::RegisterTable("missions", &CsvManager::MissionSetting);

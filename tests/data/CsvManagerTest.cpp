@@ -255,6 +255,8 @@ TEST_F(CsvManagerTest, AFaultStopsTheLoadAndLeavesNoHalfFilledHolder) {
         {"map_stages", "faults/map_stages_bad_grid.csv", 3, "boxItemSetRate",
          "inner array 2, element 2 is not a number (cell \"[[104,60],[105,x]]\")", 5, 3, 0, 0},
         {"map_stages_infinity", nullptr, 0, "", "no text asset of this name in the bundle", 5, 3, 2, 0},
+        {"map_stages_infinity", "faults/map_stages_bad_grid.csv", 3, "boxItemSetRate",
+         "inner array 2, element 2 is not a number (cell \"[[104,60],[105,x]]\")", 5, 3, 2, 0},
         {"map_unlock_conditions", "faults/map_unlock_conditions_no_ref.csv", 2, "ref", "the header has no such column", 5,
          3, 3, 0},
         {"maps_infinity", nullptr, 0, "", "no text asset of this name in the bundle", 3, 0, 0, 0},
@@ -329,6 +331,51 @@ TEST_F(CsvManagerTest, ALanguageKeyTwiceInOneTableIsAFault) {
     EXPECT_EQ(m_errors.size(), 1u) << "only the system table logs the line index";
     EXPECT_FALSE(LanguageManager::GetInst().m_dKorean.contains("ITEM_1"));
     EXPECT_TRUE(LanguageManager::GetInst().m_dKorean.contains("OK"));
+}
+
+TEST_F(CsvManagerTest, ALanguageTableReportsItsFirstFaultByLineAndAddsNoKey) {
+    const std::string header = "id;korean;english;german;turkish;portuguese;spanish;russian;french;chineseSimplified;"
+                               "chineseTraditional;Thai;Viet;IDN\r\n";
+    const auto row = [](const std::string& key) { return key + ";ko;en;de;tr;pt;es;ru;fr;zh;tw;th;vi;id\n"; };
+    const std::string repeatedA = "the text key \"A\" is already in the text store";
+    struct Case {
+        std::string text;
+        int line;
+        std::string column, reason;
+    } cases[] = {
+        {header + row("A") + row("A") + row("B") + "C;ko\n", 3, "id", repeatedA},
+        {header + row("A") + "C;ko\n" + row("B") + row("A"), 3, "english", "the row has 2 cells, the column is cell 3"},
+        {header + row("B") + row("A") + row("A") + row("KNOWN"), 4, "id", repeatedA},
+        {header + row("KNOWN") + row("A") + row("A"), 2, "id", "the text key \"KNOWN\" is already in the text store"},
+        {header + row("A") + row("B") + row("C") + row("B") + row("A"), 5, "id", "the text key \"B\" is already in the text store"},
+    };
+    LanguageManager& store = LanguageManager::GetInst();
+    store.m_dKorean.emplace("KNOWN", "known");
+    store.m_dEnglish.emplace("ONLY_ENGLISH", "english");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            CsvManager::GetInst().LanguageItemSetting({"language_item", c.text, true});
+            ADD_FAILURE() << "no fault";
+        } catch (const CsvFault& fault) {
+            EXPECT_EQ(fault.Table(), "language_item");
+            EXPECT_EQ(fault.Line(), c.line);
+            EXPECT_EQ(fault.Column(), c.column);
+            EXPECT_EQ(fault.Reason(), c.reason);
+        }
+        for (const auto& language : LanguageManager::kLanguages)
+            EXPECT_EQ((store.*language.table).size(), language.name == "Korean" || language.name == "English" ? 1u : 0u)
+                << language.name;
+    }
+    CsvManager::GetInst().LanguageItemSetting({"language_item", header + row("B") + row("ONLY_ENGLISH") + row("A"), true});
+    EXPECT_EQ(store.m_dEnglish.at("ONLY_ENGLISH"), "english") << "a text a table holds already stays";
+    EXPECT_EQ(store.m_dKorean.at("ONLY_ENGLISH"), "ko");
+    for (const auto& language : LanguageManager::kLanguages) {
+        const PooledTextMap& table = store.*language.table;
+        EXPECT_EQ(table.size(), language.name == "Korean" ? 4u : 3u) << language.name;
+        EXPECT_EQ(table.at("A"), table.at("B")) << language.name;
+    }
+    EXPECT_EQ(store.m_dThai.at("A"), "th");
 }
 
 TEST_F(CsvManagerTest, AFloorFaultEmptiesEveryFloorListAndReadsNoLaterTable) {

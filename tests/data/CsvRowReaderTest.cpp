@@ -59,6 +59,40 @@ TEST(CsvRowReader, RowsCellsAndLineEnds) {
     EXPECT_EQ(row.Int("id"), 7) << "a second pass starts at the first row again";
 }
 
+TEST(CsvRowReader, CellsAndLinesAreFoundAcrossSixteenByteBlocks) {
+    // Rows of 1 to 40 cells of 0 to 20 bytes put the separators at every place in a block of
+    // sixteen bytes; each cell must come back as written, the last without its CR.
+    std::string text = "c0";
+    for (int c = 1; c < 40; ++c) text += ";c" + std::to_string(c);
+    text += "\r\n";
+    std::vector<std::vector<std::string>> written;
+    for (int cells = 1; cells <= 40; ++cells) {
+        std::vector<std::string> row;
+        for (int c = 0; c < cells; ++c) row.push_back("v" + std::string(static_cast<std::size_t>((cells * 7 + c * 3) % 20), 'x'));
+        for (int c = 0; c < cells; ++c) text += (c ? ";" : "") + row[static_cast<std::size_t>(c)];
+        text += cells % 2 ? "\r\n" : "\n";
+        written.push_back(row);
+    }
+    CsvRowReader row("wide", text);
+    EXPECT_EQ(row.LinesAfterHeader(), 41u) << "the empty piece after the last line feed counts";
+    for (const auto& cells : written) {
+        ASSERT_TRUE(row.Next());
+        for (std::size_t c = 0; c < cells.size(); ++c) EXPECT_EQ(row.Cell("c" + std::to_string(c)), cells[c]) << row.Line();
+        if (cells.size() < 40) {
+            EXPECT_THROW(row.Cell("c" + std::to_string(cells.size())), CsvFault);
+        }
+    }
+    EXPECT_FALSE(row.Next());
+
+    for (const std::size_t size : {0u, 1u, 15u, 16u, 17u, 4079u, 4080u, 4081u, 100000u}) {
+        std::string lines(size, 'a');
+        std::size_t expected = 0;
+        for (std::size_t i = 0; i < size; i += 1 + i % 5, ++expected) lines[i] = '\n';
+        EXPECT_EQ(CsvRowReader::CountLineFeeds(lines), expected) << size;
+        EXPECT_EQ(CsvRowReader::CountLineFeeds(std::string(size, '\n')), size) << size;
+    }
+}
+
 TEST(CsvRowReader, LastCellLosesItsCarriageReturn) {
     const std::string text = ReadTableFixture("format/header_trailing_separator.csv");
     CsvRowReader row("t", text);
