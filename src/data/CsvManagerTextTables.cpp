@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -62,14 +64,24 @@ void CsvManager::LanguageTableSetting(const AssetBundle::Asset& csv, bool logInd
     // is on an earlier line).
     std::vector<KeyRow> rows;
     std::vector<std::string_view> texts;  // kCount per row, in the order of kLanguages
+    // The keys and texts are copied as they are read, while their row is in the cache, into one
+    // block that the store takes over; a row's cells never take more bytes than the row.
+    auto bytes = std::make_unique_for_overwrite<char[]>(csv.m_strText.size() + 1);
+    char* cursor = bytes.get();
+    const auto copy = [&cursor](std::string_view cell) {
+        if (!cell.empty()) std::memcpy(cursor, cell.data(), cell.size());
+        const std::string_view stored(cursor, cell.size());
+        cursor += cell.size();
+        return stored;
+    };
     std::optional<CsvFault> fault;
     try {
         CsvRowReader row(csv);
         rows.reserve(row.LinesAfterHeader());
         texts.reserve(row.LinesAfterHeader() * kCount);
         while (row.Next()) {
-            const std::string_view key = row.Cell("id");
-            for (std::size_t i = 0; i < kCount; ++i) texts.push_back(row.Cell(LanguageManager::kLanguages[i].column));
+            const std::string_view key = copy(row.Cell("id"));
+            for (std::size_t i = 0; i < kCount; ++i) texts.push_back(copy(row.Cell(LanguageManager::kLanguages[i].column)));
             rows.push_back({{key, LanguageManager::KeyHash(key)}, row.Line()});
         }
     } catch (const CsvFault& thrown) {
@@ -86,7 +98,7 @@ void CsvManager::LanguageTableSetting(const AssetBundle::Asset& csv, bool logInd
     std::vector<LanguageManager::HashedKey> keys;
     keys.reserve(rows.size());
     for (const KeyRow& row : rows) keys.push_back(row.m_kKey);
-    store.AddRows(keys, texts);
+    store.AddRows(keys, texts, std::move(bytes));
 }
 
 void CsvManager::GlobalSetting(const AssetBundle::Asset& csv) {

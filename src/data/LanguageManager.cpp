@@ -113,26 +113,18 @@ bool LanguageManager::HasKey(const HashedKey& key) const {
 
 bool LanguageManager::HasKey(std::string_view key) const { return HasKey(HashedKey{key, KeyHash(key)}); }
 
-void LanguageManager::AddRows(std::span<const HashedKey> keys, std::span<const std::string_view> texts) {
-    std::size_t bytes = 0;
-    for (const HashedKey& key : keys) bytes += key.key.size();
-    for (const std::string_view text : texts) bytes += text.size();
-    char* cursor = Allocate(bytes);
-    const auto copy = [&cursor](std::string_view text) {
-        if (!text.empty()) std::memcpy(cursor, text.data(), text.size());
-        const std::string_view stored(cursor, text.size());
-        cursor += text.size();
-        return stored;
-    };
+void LanguageManager::AddRows(std::span<const HashedKey> keys, std::span<const std::string_view> texts,
+                              std::unique_ptr<char[]> bytes) {
+    m_lBlocks.push_back(std::move(bytes));
     ReserveKeys(keys.size());
     for (std::size_t r = 0; r < keys.size(); ++r) {
         std::uint32_t slot = FindSlot(keys[r].key, keys[r].hash);
-        if (slot == kNoSlot) slot = AddSlot(copy(keys[r].key), keys[r].hash);
+        if (slot == kNoSlot) slot = AddSlot(keys[r].key, keys[r].hash);
         const std::string_view* rowTexts = &texts[r * kLanguageCount];
         std::string_view* stored = &m_lTexts[slot * kLanguageCount];
         for (std::size_t i = 0; i < kLanguageCount; ++i) {
             if (stored[i].data()) continue;
-            stored[i] = copy(rowTexts[i]);
+            stored[i] = rowTexts[i];
             ++m_lCounts[i];
         }
     }

@@ -81,8 +81,10 @@ public:
     static std::size_t KeyHash(std::string_view key) { return TextHash{}(key); }
     bool HasKey(const HashedKey& key) const;
     // Adds rows of texts: row r's key gets texts[r * kLanguageCount + i] in each language i that
-    // lacks it (a text the store holds stays). The keys and texts are copied.
-    void AddRows(std::span<const HashedKey> keys, std::span<const std::string_view> texts);
+    // lacks it (a text the store holds stays). The keys and texts lie in `bytes`, which the store
+    // takes over.
+    void AddRows(std::span<const HashedKey> keys, std::span<const std::string_view> texts,
+                 std::unique_ptr<char[]> bytes);
     // Makes room for `more` keys beyond those held, so that adding up to that many moves nothing.
     void ReserveKeys(std::size_t more);
 
