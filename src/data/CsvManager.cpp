@@ -192,9 +192,5 @@ std::size_t CsvManager::LineCount(std::initializer_list<std::string_view> names)
 
 void CsvManager::ReserveTextStore() {
     const std::size_t rows = LineCount({"language_system", "language_item", "language_monster"});
-    LanguageManager& store = LanguageManager::GetInst();
-    for (const auto& language : LanguageManager::kLanguages) {
-        PooledTextMap& table = store.*language.table;
-        ReserveAtLeast(table, 4 * (table.size() + rows));
-    }
+    LanguageManager::GetInst().ReserveKeys(rows);
 }

@@ -1,5 +1,8 @@
 #include "data/LanguageManager.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 #include "engine/Device.h"
@@ -17,22 +20,26 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     }
 }
 
+constexpr std::size_t kKorean = 0;
+
+std::uint32_t Tag(std::size_t hash) { return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32); }
+
 }  // namespace
 
 const std::array<LanguageManager::Language, LanguageManager::kLanguageCount> LanguageManager::kLanguages = {{
-    {"Korean", "korean", &LanguageManager::m_dKorean},
-    {"English", "english", &LanguageManager::m_dEnglish},
-    {"German", "german", &LanguageManager::m_dGerman},
-    {"Turkish", "turkish", &LanguageManager::m_dTurkish},
-    {"Portuguese", "portuguese", &LanguageManager::m_dPortuguese},
-    {"Spanish", "spanish", &LanguageManager::m_dSpanish},
-    {"Russian", "russian", &LanguageManager::m_dRussian},
-    {"French", "french", &LanguageManager::m_dFrench},
-    {"ChineseSimplified", "chineseSimplified", &LanguageManager::m_dChineseSimplified},
-    {"ChineseTraditional", "chineseTraditional", &LanguageManager::m_dChineseTraditional},
-    {"Thai", "Thai", &LanguageManager::m_dThai},
-    {"Indonesian", "IDN", &LanguageManager::m_dIndonesian},
-    {"Vietnamese", "Viet", &LanguageManager::m_dVietnamese},
+    {"Korean", "korean"},
+    {"English", "english"},
+    {"German", "german"},
+    {"Turkish", "turkish"},
+    {"Portuguese", "portuguese"},
+    {"Spanish", "spanish"},
+    {"Russian", "russian"},
+    {"French", "french"},
+    {"ChineseSimplified", "chineseSimplified"},
+    {"ChineseTraditional", "chineseTraditional"},
+    {"Thai", "Thai"},
+    {"Indonesian", "IDN"},
+    {"Vietnamese", "Viet"},
 }};
 
 LanguageManager::LanguageManager() {
@@ -50,31 +57,129 @@ const LanguageManager::Language* LanguageManager::FindLanguage(std::string_view 
     return nullptr;
 }
 
-PooledTextMap* LanguageManager::TableOf(std::string_view languageName) {
-    const Language* language = FindLanguage(languageName);
-    return language ? &(this->*(language->table)) : nullptr;
+// ---- The key index ----
+
+std::uint32_t LanguageManager::FindSlot(std::string_view key, std::size_t hash) const {
+    if (m_lIndex.empty()) return kNoSlot;
+    const std::size_t mask = m_lIndex.size() - 1;
+    const std::uint32_t tag = Tag(hash);
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const IndexEntry& entry = m_lIndex[at];
+        if (entry.slot == kNoSlot) return kNoSlot;
+        if (entry.tag == tag && m_lKeys[entry.slot] == key) return entry.slot;
+    }
 }
 
-const PooledTextMap* LanguageManager::TableOf(std::string_view languageName) const {
-    const Language* language = FindLanguage(languageName);
-    return language ? &(this->*(language->table)) : nullptr;
+void LanguageManager::Rehash(std::size_t entries) {
+    m_lIndex.assign(entries, IndexEntry{});
+    const std::size_t mask = entries - 1;
+    for (std::uint32_t slot = 0; slot < m_lKeys.size(); ++slot) {
+        const std::size_t hash = KeyHash(m_lKeys[slot]);
+        std::size_t at = hash & mask;
+        while (m_lIndex[at].slot != kNoSlot) at = (at + 1) & mask;
+        m_lIndex[at] = {slot, Tag(hash)};
+    }
 }
+
+void LanguageManager::ReserveKeys(std::size_t more) {
+    const std::size_t keys = m_lKeys.size() + more;
+    const std::size_t entries = std::bit_ceil(std::max<std::size_t>(16, 2 * keys));
+    if (entries > m_lIndex.size()) Rehash(entries);
+    m_lKeys.reserve(keys);
+    m_lTexts.reserve(keys * kLanguageCount);
+}
+
+std::uint32_t LanguageManager::AddSlot(std::string_view storedKey, std::size_t hash) {
+    if (2 * (m_lKeys.size() + 1) > m_lIndex.size()) Rehash(std::max<std::size_t>(16, 2 * m_lIndex.size()));
+    const auto slot = static_cast<std::uint32_t>(m_lKeys.size());
+    m_lKeys.push_back(storedKey);
+    m_lTexts.resize(m_lTexts.size() + kLanguageCount);
+    const std::size_t mask = m_lIndex.size() - 1;
+    std::size_t at = hash & mask;
+    while (m_lIndex[at].slot != kNoSlot) at = (at + 1) & mask;
+    m_lIndex[at] = {slot, Tag(hash)};
+    return slot;
+}
+
+char* LanguageManager::Allocate(std::size_t bytes) {
+    m_lBlocks.push_back(std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(bytes, 1)));
+    return m_lBlocks.back().get();
+}
+
+bool LanguageManager::HasKey(const HashedKey& key) const {
+    const std::uint32_t slot = FindSlot(key.key, key.hash);
+    return slot != kNoSlot && Text(slot, kKorean).data() != nullptr;
+}
+
+bool LanguageManager::HasKey(std::string_view key) const { return HasKey(HashedKey{key, KeyHash(key)}); }
+
+void LanguageManager::AddRows(std::span<const HashedKey> keys, std::span<const std::string_view> texts,
+                              std::unique_ptr<char[]> bytes) {
+    m_lBlocks.push_back(std::move(bytes));
+    ReserveKeys(keys.size());
+    for (std::size_t r = 0; r < keys.size(); ++r) {
+        std::uint32_t slot = FindSlot(keys[r].key, keys[r].hash);
+        if (slot == kNoSlot) slot = AddSlot(keys[r].key, keys[r].hash);
+        const std::string_view* rowTexts = &texts[r * kLanguageCount];
+        std::string_view* stored = &m_lTexts[slot * kLanguageCount];
+        for (std::size_t i = 0; i < kLanguageCount; ++i) {
+            if (stored[i].data()) continue;
+            stored[i] = rowTexts[i];
+            ++m_lCounts[i];
+        }
+    }
+}
+
+void LanguageManager::SetLanguageText(std::string_view language, std::string_view key, std::string_view text) {
+    const Language* found = FindLanguage(language);
+    if (!found) return;
+    const auto i = static_cast<std::size_t>(found - kLanguages.data());
+    const std::size_t hash = KeyHash(key);
+    std::uint32_t slot = FindSlot(key, hash);
+    char* bytes = Allocate(key.size() + text.size());
+    if (slot == kNoSlot) {
+        if (!key.empty()) std::memcpy(bytes, key.data(), key.size());
+        slot = AddSlot(std::string_view(bytes, key.size()), hash);
+        bytes += key.size();
+    }
+    std::string_view& stored = m_lTexts[slot * kLanguageCount + i];
+    if (!stored.data()) ++m_lCounts[i];
+    if (!text.empty()) std::memcpy(bytes, text.data(), text.size());
+    stored = std::string_view(bytes, text.size());
+}
+
+std::optional<std::string_view> LanguageManager::Lookup(std::size_t language, std::string_view key) const {
+    const std::uint32_t slot = FindSlot(key, KeyHash(key));
+    if (slot == kNoSlot || !Text(slot, language).data()) return std::nullopt;
+    return Text(slot, language);
+}
+
+std::optional<std::string_view> LanguageManager::GetLanguageText(std::string_view language, std::string_view key) const {
+    const Language* found = FindLanguage(language);
+    return found ? Lookup(static_cast<std::size_t>(found - kLanguages.data()), key) : std::nullopt;
+}
+
+std::size_t LanguageManager::TextCount(std::string_view language) const {
+    const Language* found = FindLanguage(language);
+    return found ? m_lCounts[static_cast<std::size_t>(found - kLanguages.data())] : 0;
+}
+
+// ---- Texts of the chosen language ----
 
 std::string LanguageManager::FindText(std::string_view strId) const {
-    const PooledTextMap* table = TableOf(m_strBaseLanguage);
-    if (!table) return {};
-    const auto it = table->find(strId);
-    return it == table->end() ? std::string() : std::string(it->second);
+    if (m_iBase < 0) return {};
+    return std::string(Lookup(static_cast<std::size_t>(m_iBase), strId).value_or(std::string_view()));
 }
 
 std::string LanguageManager::GetText(std::string_view strId, std::string_view strCustomArg1,
                                      std::string_view strCustomArg2, std::string_view strCustomArg3) const {
-    if (!m_dKorean.contains(strId)) return std::string(strId);
+    const std::uint32_t slot = FindSlot(strId, KeyHash(strId));
+    if (slot == kNoSlot || !Text(slot, kKorean).data()) return std::string(strId);
     std::string text;
-    if (const PooledTextMap* table = TableOf(m_strBaseLanguage)) {
-        const auto it = table->find(strId);
-        if (it == table->end()) return std::string(strId);
-        text = it->second;
+    if (m_iBase >= 0) {
+        const std::string_view chosen = Text(slot, static_cast<std::size_t>(m_iBase));
+        if (!chosen.data()) return std::string(strId);
+        text = chosen;
     }
     ReplaceAll(text, "@", "\n");
     const std::pair<std::string_view, std::string_view> arguments[] = {
@@ -87,6 +192,8 @@ std::string LanguageManager::GetText(std::string_view strId, std::string_view st
 
 void LanguageManager::SetBaseLanguage(std::string_view language) {
     m_strBaseLanguage = std::string(language);
+    const Language* found = FindLanguage(language);
+    m_iBase = found ? static_cast<int>(found - kLanguages.data()) : -1;
     engine::Settings::SetString(kLanguageSetting, m_strBaseLanguage);
 }
 

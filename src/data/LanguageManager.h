@@ -3,25 +3,32 @@
 //
 // The language is chosen when the store is made: the stored setting "localLanguage", else the
 // device's language; a name outside the thirteen becomes "English". The choice is written back to
-// the setting. The store starts empty; the login scene and the table loader fill the tables. Every
-// loader adds a key to all thirteen tables in one step (see kLanguages), and the Korean table decides
+// the setting. The store starts empty; the login scene and the table loader fill it. Every loader
+// adds a key to all thirteen languages in one step (see kLanguages), and the Korean text decides
 // whether a key exists at all.
+//
+// One key index serves all thirteen languages: a key has a slot, and the slot's texts sit side by
+// side in one array, so a lookup costs one hash probe and a load writes its texts front to back.
 #include <array>
-#include <memory_resource>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/SingleInstance.h"
 #include "data/TextMap.h"
 
 class LanguageManager : public SingleInstance<LanguageManager> {
 public:
-    // One language: the name it is chosen and stored by, the column of the language tables that
-    // fills it, and its table.
+    // One language: the name it is chosen and stored by, and the column of the language tables that
+    // fills it.
     struct Language {
         std::string_view name;
         std::string_view column;
-        PooledTextMap LanguageManager::*table;
     };
     static constexpr std::size_t kLanguageCount = 13;
     // In the order of the language tables' columns; Korean first.
@@ -34,15 +41,26 @@ public:
     // GetInst makes the store (choosing the language) on first use; Destroy drops it, and the next
     // GetInst makes a new, empty one.
 
-    // The finished text of a key. A key the Korean table lacks comes back unchanged. Otherwise the
-    // chosen language's text with every "@" turned into a line feed, then "#1", "#2" and "#3"
-    // replaced in that order by the arguments that are not empty (an empty argument leaves its
-    // placeholder). Should the chosen table lack a key that Korean holds, the key comes back.
+    // The finished text of a key. A key Korean lacks comes back unchanged. Otherwise the chosen
+    // language's text with every "@" turned into a line feed, then "#1", "#2" and "#3" replaced in
+    // that order by the arguments that are not empty (an empty argument leaves its placeholder).
+    // Should the chosen language lack a key that Korean holds, the key comes back.
     std::string GetText(std::string_view strId, std::string_view strCustomArg1 = {},
                         std::string_view strCustomArg2 = {}, std::string_view strCustomArg3 = {}) const;
-    // The raw text of the key in the chosen language; "" when that table lacks it or the chosen
+    // The raw text of the key in the chosen language; "" when that language lacks it or the chosen
     // name is none of the thirteen.
     std::string FindText(std::string_view strId) const;
+
+    // Whether the key exists: Korean holds a text for it.
+    bool HasKey(std::string_view key) const;
+    // The raw text of the key in the language of that name; none when that language lacks the key or
+    // the name is none of the thirteen.
+    std::optional<std::string_view> GetLanguageText(std::string_view language, std::string_view key) const;
+    // Sets the key's text in one language, adding the key to it or replacing its text. A name that is
+    // none of the thirteen changes nothing.
+    void SetLanguageText(std::string_view language, std::string_view key, std::string_view text);
+    // How many keys the language of that name holds (0 for a name that is none of the thirteen).
+    std::size_t TextCount(std::string_view language) const;
 
     // Sets the chosen language and stores it in the setting.
     void SetBaseLanguage(std::string_view language);
@@ -54,34 +72,51 @@ public:
 
     // The language of that name, or null.
     static const Language* FindLanguage(std::string_view name);
-    // The table of the language of that name, or null.
-    PooledTextMap* TableOf(std::string_view languageName);
-    const PooledTextMap* TableOf(std::string_view languageName) const;
+
+    // For the table loader. A key with its hash (KeyHash).
+    struct HashedKey {
+        std::string_view key;
+        std::size_t hash;
+    };
+    static std::size_t KeyHash(std::string_view key) { return TextHash{}(key); }
+    bool HasKey(const HashedKey& key) const;
+    // Adds rows of texts: row r's key gets texts[r * kLanguageCount + i] in each language i that
+    // lacks it (a text the store holds stays). The keys and texts lie in `bytes`, which the store
+    // takes over.
+    void AddRows(std::span<const HashedKey> keys, std::span<const std::string_view> texts,
+                 std::unique_ptr<char[]> bytes);
+    // Makes room for `more` keys beyond those held, so that adding up to that many moves nothing.
+    void ReserveKeys(std::size_t more);
 
 private:
-    // The thirteen tables' nodes and texts: a load adds thousands of keys to each, and a bump
-    // allocation is far cheaper than a malloc. Memory of erased or replaced entries and of
-    // rehashed-away bucket arrays comes back only when the store is dropped. Declared before the
-    // tables, so it outlives them.
-    std::pmr::monotonic_buffer_resource m_kTablePool;
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
+    // An entry of the key index: the key's slot (kNoSlot when the entry is free) and the upper half
+    // of its hash.
+    struct IndexEntry {
+        std::uint32_t slot = kNoSlot;
+        std::uint32_t tag = 0;
+    };
+
+    std::uint32_t FindSlot(std::string_view key, std::size_t hash) const;
+    // A new slot for a key the index lacks; its texts start missing.
+    std::uint32_t AddSlot(std::string_view storedKey, std::size_t hash);
+    void Rehash(std::size_t entries);
+    // A copy of the bytes in a block of the store's own.
+    char* Allocate(std::size_t bytes);
+    // The slot's text in language i; data() is null when the language lacks it.
+    const std::string_view& Text(std::uint32_t slot, std::size_t i) const { return m_lTexts[slot * kLanguageCount + i]; }
+    std::optional<std::string_view> Lookup(std::size_t language, std::string_view key) const;
+
+    std::vector<IndexEntry> m_lIndex;           // open addressing, a power of two, at most half full
+    std::vector<std::string_view> m_lKeys;      // by slot
+    std::vector<std::string_view> m_lTexts;     // kLanguageCount per slot, in the order of kLanguages
+    std::array<std::size_t, kLanguageCount> m_lCounts{};
+    std::vector<std::unique_ptr<char[]>> m_lBlocks;  // the bytes of the keys and texts
+    int m_iBase = -1;                           // the chosen language's place in kLanguages, -1 for none
+    std::string m_strBaseLanguage;
 
 public:
-    PooledTextMap m_dKorean{&m_kTablePool};
-    PooledTextMap m_dEnglish{&m_kTablePool};
-    PooledTextMap m_dGerman{&m_kTablePool};
-    PooledTextMap m_dTurkish{&m_kTablePool};
-    PooledTextMap m_dPortuguese{&m_kTablePool};
-    PooledTextMap m_dSpanish{&m_kTablePool};
-    PooledTextMap m_dRussian{&m_kTablePool};
-    PooledTextMap m_dFrench{&m_kTablePool};
-    PooledTextMap m_dChineseSimplified{&m_kTablePool};
-    PooledTextMap m_dChineseTraditional{&m_kTablePool};
-    PooledTextMap m_dThai{&m_kTablePool};
-    PooledTextMap m_dIndonesian{&m_kTablePool};
-    PooledTextMap m_dVietnamese{&m_kTablePool};
-
     TextKeyMap<int> m_dNationCode;
-    std::string m_strBaseLanguage;
 
 private:
     friend class SingleInstance<LanguageManager>;

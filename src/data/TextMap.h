@@ -1,10 +1,8 @@
 #pragma once
 // Hash map from text to text that is also searched by std::string_view without making a string.
-// Keys are shared texts: the thirteen tables of the text store hold one copy of each key between
-// them, not one each.
+// Keys are shared texts, so copying a map or a key never copies the key's bytes.
 #include <cstddef>
 #include <functional>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,13 +20,3 @@ template <class Value>
 using TextKeyMap = std::unordered_map<platform::JsonText, Value, TextHash, std::equal_to<>>;
 
 using TextMap = TextKeyMap<std::string>;
-
-// A TextMap whose nodes, bucket arrays and texts come from a memory resource given at construction.
-using PooledTextMap = std::pmr::unordered_map<platform::JsonText, std::pmr::string, TextHash, std::equal_to<>>;
-
-// Makes room for `count` entries without a rehash. Unlike reserve, never shrinks the bucket array
-// (libstdc++'s reserve rehashes to the size asked for, even a smaller one).
-template <class Map>
-void ReserveAtLeast(Map& map, std::size_t count) {
-    if (static_cast<float>(count) > static_cast<float>(map.bucket_count()) * map.max_load_factor()) map.reserve(count);
-}

@@ -26,7 +26,7 @@ void UI_Langauge::RegisterTemplateTypes() {
 void UI_Langauge::Start() {
     if (m_strLanguageKey.empty()) return;
     const LanguageManager& store = LanguageManager::GetInst();
-    if (!store.m_dKorean.contains(m_strLanguageKey)) {
+    if (!store.HasKey(m_strLanguageKey)) {
         engine::Log::Warning("없는 언어 파일 : " + m_strLanguageKey + "  오브젝트 : " + Owner()->Name() + " ");
         return;
     }

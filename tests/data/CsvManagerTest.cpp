@@ -69,19 +69,18 @@ TEST_F(CsvManagerTest, LoadsTextsConstantsMapsThemesStagesAndConditions) {
     EXPECT_TRUE(m_errors.empty());
 
     const LanguageManager& store = LanguageManager::GetInst();
-    EXPECT_EQ(store.m_dKorean.at("LACK_GOLD"), "Need #1 gold@now 한국어") << "texts are stored with their markers";
-    EXPECT_EQ(store.m_dEnglish.at("LACK_GOLD"), "Need #1 gold@now english");
-    EXPECT_EQ(store.m_dThai.at("ITEM_1"), "") << "an empty cell still adds its key";
-    EXPECT_EQ(store.m_dIndonesian.at("ITEM_1"), "");
+    EXPECT_EQ(store.GetLanguageText("Korean", "LACK_GOLD"), "Need #1 gold@now 한국어") << "texts are stored with their markers";
+    EXPECT_EQ(store.GetLanguageText("English", "LACK_GOLD"), "Need #1 gold@now english");
+    EXPECT_EQ(store.GetLanguageText("Thai", "ITEM_1"), "") << "an empty cell still adds its key";
+    EXPECT_EQ(store.GetLanguageText("Indonesian", "ITEM_1"), "");
     for (const auto& language : LanguageManager::kLanguages) {
         SCOPED_TRACE(language.name);
-        const PooledTextMap& table = store.*language.table;
-        EXPECT_EQ(table.size(), 4u);
+        EXPECT_EQ(store.TextCount(language.name), 4u);
         // Each column's texts end in the column's name (Korean in its own script); "language_monster"
         // has its columns in another order.
         const std::string suffix = language.column == "korean" ? "한국어" : std::string(language.column);
-        EXPECT_EQ(std::string_view(table.at("OK")), "ok " + suffix);
-        EXPECT_EQ(std::string_view(table.at("MONSTER_1")), "Rat " + suffix);
+        EXPECT_EQ(store.GetLanguageText(language.name, "OK"), "ok " + suffix);
+        EXPECT_EQ(store.GetLanguageText(language.name, "MONSTER_1"), "Rat " + suffix);
     }
 
     const auto& constants = GlobalManager::GetInst().m_dGlobalMap;
@@ -303,7 +302,7 @@ TEST_F(CsvManagerTest, BuiltInLanguageTablesComeFirstAndNoKeyTwice) {
     ASSERT_EQ(csv.BuiltInLanguageSetting(CsvManager::kLanguageFixPath), std::nullopt);
     ASSERT_EQ(csv.BuiltInLanguageSetting(CsvManager::kLanguageWebErrorPath), std::nullopt);
     EXPECT_EQ(LanguageManager::GetInst().GetText("TOUCH_SCREEN"), "Touch 한국어");
-    EXPECT_EQ(LanguageManager::GetInst().m_dEnglish.at("WEB_SERVER_ERROR_96"), "Update english");
+    EXPECT_EQ(LanguageManager::GetInst().GetLanguageText("English", "WEB_SERVER_ERROR_96"), "Update english");
 
     Csv("language_system") = TableAsset("language_system", "faults/language_system_known_key.csv");
     const auto fault = csv.CsvFileRead();
@@ -311,8 +310,8 @@ TEST_F(CsvManagerTest, BuiltInLanguageTablesComeFirstAndNoKeyTwice) {
     EXPECT_STREQ(fault->what(),
                  "table \"language_system\", line 3, column \"id\": the text key \"LOADING\" is already in the text store");
     EXPECT_EQ(m_errors, (std::vector<std::string>{"Language 테이블 문제. 인덱스 : 2", fault->what()}));
-    EXPECT_FALSE(LanguageManager::GetInst().m_dKorean.contains("NEW_KEY")) << "a failing language table adds nothing";
-    EXPECT_EQ(LanguageManager::GetInst().m_dKorean.size(), 5u) << "the built-in texts stay";
+    EXPECT_FALSE(LanguageManager::GetInst().HasKey("NEW_KEY")) << "a failing language table adds nothing";
+    EXPECT_EQ(LanguageManager::GetInst().TextCount("Korean"), 5u) << "the built-in texts stay";
 
     const auto again = csv.BuiltInLanguageSetting(CsvManager::kLanguageFixPath);
     ASSERT_TRUE(again);
@@ -329,8 +328,8 @@ TEST_F(CsvManagerTest, ALanguageKeyTwiceInOneTableIsAFault) {
     EXPECT_EQ(fault->Table(), "language_item");
     EXPECT_EQ(fault->Line(), 3);
     EXPECT_EQ(m_errors.size(), 1u) << "only the system table logs the line index";
-    EXPECT_FALSE(LanguageManager::GetInst().m_dKorean.contains("ITEM_1"));
-    EXPECT_TRUE(LanguageManager::GetInst().m_dKorean.contains("OK"));
+    EXPECT_FALSE(LanguageManager::GetInst().HasKey("ITEM_1"));
+    EXPECT_TRUE(LanguageManager::GetInst().HasKey("OK"));
 }
 
 TEST_F(CsvManagerTest, ALanguageTableReportsItsFirstFaultByLineAndAddsNoKey) {
@@ -350,8 +349,8 @@ TEST_F(CsvManagerTest, ALanguageTableReportsItsFirstFaultByLineAndAddsNoKey) {
         {header + row("A") + row("B") + row("C") + row("B") + row("A"), 5, "id", "the text key \"B\" is already in the text store"},
     };
     LanguageManager& store = LanguageManager::GetInst();
-    store.m_dKorean.emplace("KNOWN", "known");
-    store.m_dEnglish.emplace("ONLY_ENGLISH", "english");
+    store.SetLanguageText("Korean", "KNOWN", "known");
+    store.SetLanguageText("English", "ONLY_ENGLISH", "english");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         try {
@@ -364,18 +363,18 @@ TEST_F(CsvManagerTest, ALanguageTableReportsItsFirstFaultByLineAndAddsNoKey) {
             EXPECT_EQ(fault.Reason(), c.reason);
         }
         for (const auto& language : LanguageManager::kLanguages)
-            EXPECT_EQ((store.*language.table).size(), language.name == "Korean" || language.name == "English" ? 1u : 0u)
+            EXPECT_EQ(store.TextCount(language.name), language.name == "Korean" || language.name == "English" ? 1u : 0u)
                 << language.name;
     }
     CsvManager::GetInst().LanguageItemSetting({"language_item", header + row("B") + row("ONLY_ENGLISH") + row("A"), true});
-    EXPECT_EQ(store.m_dEnglish.at("ONLY_ENGLISH"), "english") << "a text a table holds already stays";
-    EXPECT_EQ(store.m_dKorean.at("ONLY_ENGLISH"), "ko");
+    EXPECT_EQ(store.GetLanguageText("English", "ONLY_ENGLISH"), "english") << "a text a table holds already stays";
+    EXPECT_EQ(store.GetLanguageText("Korean", "ONLY_ENGLISH"), "ko");
     for (const auto& language : LanguageManager::kLanguages) {
-        const PooledTextMap& table = store.*language.table;
-        EXPECT_EQ(table.size(), language.name == "Korean" ? 4u : 3u) << language.name;
-        EXPECT_EQ(table.at("A"), table.at("B")) << language.name;
+        EXPECT_EQ(store.TextCount(language.name), language.name == "Korean" ? 4u : 3u) << language.name;
+        ASSERT_TRUE(store.GetLanguageText(language.name, "A")) << language.name;
+        EXPECT_EQ(store.GetLanguageText(language.name, "A"), store.GetLanguageText(language.name, "B")) << language.name;
     }
-    EXPECT_EQ(store.m_dThai.at("A"), "th");
+    EXPECT_EQ(store.GetLanguageText("Thai", "A"), "th");
 }
 
 TEST_F(CsvManagerTest, AFloorFaultEmptiesEveryFloorListAndReadsNoLaterTable) {

@@ -77,9 +77,11 @@ TEST_F(LanguageManagerTest, EveryLanguageReadsItsOwnTableByItsColumn) {
     LanguageManager& store = LanguageManager::GetInst();
     std::set<std::string> columns;
     for (const auto& language : LanguageManager::kLanguages) {
-        (store.*language.table)["NAME"] = std::string(language.name);
+        store.SetLanguageText(language.name, "NAME", "old");
+        store.SetLanguageText(language.name, "NAME", language.name);  // replaces
         columns.insert(std::string(language.column));
-        EXPECT_EQ(store.TableOf(language.name), &(store.*language.table));
+        EXPECT_EQ(store.GetLanguageText(language.name, "NAME"), language.name);
+        EXPECT_EQ(store.TextCount(language.name), 1u);
     }
     EXPECT_EQ(columns, (std::set<std::string>{"korean", "english", "german", "turkish", "portuguese", "spanish",
                                               "russian", "french", "chineseSimplified", "chineseTraditional", "Thai",
@@ -89,7 +91,9 @@ TEST_F(LanguageManagerTest, EveryLanguageReadsItsOwnTableByItsColumn) {
         EXPECT_EQ(store.GetText("NAME"), language.name);
     }
     EXPECT_EQ(LanguageManager::FindLanguage("Italian"), nullptr);
-    EXPECT_EQ(store.TableOf("Italian"), nullptr);
+    store.SetLanguageText("Italian", "NAME", "nome");
+    EXPECT_EQ(store.GetLanguageText("Italian", "NAME"), std::nullopt);
+    EXPECT_EQ(store.TextCount("Italian"), 0u);
 }
 
 TEST_F(LanguageManagerTest, GetTextMakesLineBreaksThenPutsInTheGivenArguments) {
@@ -128,11 +132,13 @@ TEST_F(LanguageManagerTest, GetTextMakesLineBreaksThenPutsInTheGivenArguments) {
 TEST_F(LanguageManagerTest, OnlyTheKoreanTableDecidesWhetherAKeyExists) {
     LanguageManager& store = LanguageManager::GetInst();
     store.SetBaseLanguage("English");
-    store.m_dEnglish["ONLY_ENGLISH"] = "english@text";
+    store.SetLanguageText("English", "ONLY_ENGLISH", "english@text");
     EXPECT_EQ(store.GetText("ONLY_ENGLISH"), "ONLY_ENGLISH");
     EXPECT_EQ(store.FindText("ONLY_ENGLISH"), "english@text");
 
-    store.m_dKorean["ONLY_KOREAN"] = "한국어";
+    EXPECT_FALSE(store.HasKey("ONLY_ENGLISH"));
+    store.SetLanguageText("Korean", "ONLY_KOREAN", "한국어");
+    EXPECT_TRUE(store.HasKey("ONLY_KOREAN"));
     EXPECT_EQ(store.GetText("ONLY_KOREAN", "x"), "ONLY_KOREAN") << "the chosen table lacks it";
     EXPECT_EQ(store.FindText("ONLY_KOREAN"), "");
 
@@ -149,5 +155,5 @@ TEST_F(LanguageManagerTest, DestroyEmptiesTheStore) {
     LanguageManager::Destroy();
     EXPECT_EQ(LanguageManager::GetInst().GetText("HELLO"), "HELLO");
     for (const auto& language : LanguageManager::kLanguages)
-        EXPECT_TRUE((LanguageManager::GetInst().*language.table).empty()) << language.name;
+        EXPECT_EQ(LanguageManager::GetInst().TextCount(language.name), 0u) << language.name;
 }

@@ -151,18 +151,18 @@ TEST_F(SampleBundle, LoadsWholeWithoutAWarning) {
     const LanguageManager& store = LanguageManager::GetInst();
     for (const char* key : kCodeTextKeys) {
         SCOPED_TRACE(key);
-        ASSERT_TRUE(store.m_dKorean.contains(key));
+        ASSERT_TRUE(store.HasKey(key));
         for (const auto& language : LanguageManager::kLanguages) {
-            const std::string_view text = (store.*language.table).at(key);
+            const std::string_view text = store.GetLanguageText(language.name, key).value_or("");
             EXPECT_FALSE(text.empty()) << language.name;
             EXPECT_NE(text, key) << language.name;
         }
-        EXPECT_NE(store.m_dKorean.at(key), store.m_dEnglish.at(key)) << "Korean and English each filled";
+        EXPECT_NE(store.GetLanguageText("Korean", key), store.GetLanguageText("English", key)) << "Korean and English each filled";
     }
     for (const auto& item : ItemManager::GetInst().m_lItemDataList)
-        EXPECT_TRUE(store.m_dKorean.contains("ITEM_" + std::to_string(item->m_iId))) << item->m_iId;
+        EXPECT_TRUE(store.HasKey("ITEM_" + std::to_string(item->m_iId))) << item->m_iId;
     for (const auto& monster : MonsterManager::GetInst().m_lMonsterDataList)
-        EXPECT_TRUE(store.m_dKorean.contains("MONSTER_" + std::to_string(monster.m_iId))) << monster.m_iId;
+        EXPECT_TRUE(store.HasKey("MONSTER_" + std::to_string(monster.m_iId))) << monster.m_iId;
 
     // What the tutorial and the lobby name by id.
     std::set<int> tutorialMissions;

@@ -125,7 +125,7 @@ protected:
     static void AddButtonKeys() {
         LanguageManager& store = LanguageManager::GetInst();
         for (const char* key : {"OK", "CANCEL", "BUY"}) {
-            for (const auto& language : LanguageManager::kLanguages) (store.*language.table).emplace(key, key);
+            for (const auto& language : LanguageManager::kLanguages) store.SetLanguageText(language.name, key, key);
         }
     }
 

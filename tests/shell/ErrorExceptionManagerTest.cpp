@@ -78,7 +78,7 @@ TEST_F(ErrorExceptionManagerTest, OnlyErrorsAndExceptionsWithAMessageAndAStackAr
 TEST_F(ErrorExceptionManagerTest, TheFirstFaultOfTheRunIsReportedWithTheVersionsAndItsOkEndsTheGame) {
     LanguageManager& store = LanguageManager::GetInst();
     for (const auto& language : LanguageManager::kLanguages)
-        (store.*language.table).emplace("ERROR_EXCEPTION", "Sorry #1, the game must close.");
+        store.SetLanguageText(language.name, "ERROR_EXCEPTION", "Sorry #1, the game must close.");
     PlayerManager::GetInst().m_strNickName = "Mina";
     TestDriver* run = MakeScene(Scene::Play);
     ErrorExceptionManager::Instance();

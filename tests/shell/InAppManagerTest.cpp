@@ -95,7 +95,7 @@ TEST_F(InApp, ABoughtProductGoesToTheServerAndIsConfirmedOnlyAfterwards) {
 
 TEST_F(InApp, PurchasesThatCannotStartOrFailAtTheStoreAreShown) {
     LanguageManager& texts = LanguageManager::GetInst();
-    for (const auto& language : LanguageManager::kLanguages) (texts.*language.table).emplace("INAPP_BUY_ERROR", "failed: #1");
+    for (const auto& language : LanguageManager::kLanguages) texts.SetLanguageText(language.name, "INAPP_BUY_ERROR", "failed: #1");
 
     InAppManager* inApp = InAppManager::Instance();
     inApp->BuyProductID("gems_100", 0);  // billing not started

@@ -25,7 +25,7 @@ protected:
         LanguageManager& store = LanguageManager::GetInst();
         for (const auto& [key, text] : {std::pair{"BONUS_EVENT_PRODUCTION", "Production x#1"},
                                         std::pair{"BONUS_EVENT_EXPLORE_EXP", "Exp x#1"}, std::pair{"BONUS_EVENT_EXPLORE_GOLD", "Gold x#1"}})
-            for (const auto& language : LanguageManager::kLanguages) (store.*language.table).emplace(key, text);
+            for (const auto& language : LanguageManager::kLanguages) store.SetLanguageText(language.name, key, text);
         events = BonusEventManager::Instance();
     }
     // The layout's badges under the UI root.

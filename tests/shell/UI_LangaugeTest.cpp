@@ -17,7 +17,7 @@ protected:
     static void Text(std::string_view key, std::string_view korean, std::string_view other) {
         LanguageManager& store = LanguageManager::GetInst();
         for (const auto& language : LanguageManager::kLanguages)
-            (store.*language.table).emplace(key, language.name == "Korean" ? korean : other);
+            store.SetLanguageText(language.name, key, language.name == "Korean" ? korean : other);
     }
 };
 
