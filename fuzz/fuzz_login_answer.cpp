@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
+#include "FuzzWorld.h"
 #include "data/GameState.h"
 #include "data/GlobalManager.h"
 #include "data/json/JsonRead.h"
@@ -24,20 +25,9 @@ namespace {
 void BuildWorld() {
     GameState::Reset();  // also the service stand-ins' records
     engine::Settings::DeleteAll();
-    GlobalManager& global = GlobalManager::GetInst();
-    for (const char* name : {"DEFAULT_MAX_HP", "DEFAULT_MAX_RP", "LIMITED_GOLD"})
-        global.m_dGlobalMap.insert_or_assign(platform::JsonText(name), "10");
-    RoomManager& rooms = RoomManager::GetInst();
-    rooms.m_lCreateGoldDataList = {{0, 30}, {1, 60}};
-    for (std::int32_t id = 1; id <= 4; ++id) {
-        rooms.m_lRoomsData.push_back({id, id, 1, 1, 1, 1, 1});
-        rooms.m_dRoomLevelData[id] = {{1, 10, 1, 1, 10, 5, {1, 2}, "a"}, {2, 20, 2, 2, 0, 9, {1, 2}, "b"}};
-        auto floor = std::make_shared<RoomManager::RoomFloorData>();
-        floor->m_iId = id;
-        floor->m_iNowFloor = id;
-        floor->m_iShelterRoomId = id;
-        rooms.m_lRoomFloorData.push_back(floor);
-    }
+    fuzz::SetConstants({"DEFAULT_MAX_HP", "DEFAULT_MAX_RP", "LIMITED_GOLD"});
+    RoomManager::GetInst().m_lCreateGoldDataList = {{0, 30}, {1, 60}};
+    fuzz::AddFloors(4);
 }
 
 void CheckWorld() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
+#include "FuzzWorld.h"
 #include "data/GlobalManager.h"
 #include "data/json/JsonRead.h"
 #include "engine/Log.h"
@@ -34,22 +35,12 @@ void BuildWorld() {
     InventoryManager::Destroy();
     RewardManager::Destroy();
     MissionManager::Destroy();
-    GlobalManager& global = GlobalManager::GetInst();
-    for (const char* name : {"DEFAULT_MAX_HP", "DEFAULT_MAX_RP", "BASIC_HAPPINESS", "MAX_HAPPINESS", "ITEM_LEVEL_MAX"})
-        global.m_dGlobalMap.insert_or_assign(platform::JsonText(name), "10");
+    fuzz::SetConstants({"DEFAULT_MAX_HP", "DEFAULT_MAX_RP", "BASIC_HAPPINESS", "MAX_HAPPINESS", "ITEM_LEVEL_MAX"});
     CharacterManager& rules = CharacterManager::GetInst();
     rules.m_lCitizenLevelDataList = {{1, 100, 1, 1, 1, 1, 1}, {2, 300, 2, 2, 2, 2, 2}};
     RoomManager& rooms = RoomManager::GetInst();
-    for (std::int32_t id = 1; id <= 6; ++id) {
-        rooms.m_lRoomsData.push_back({id, id, 1, 1, 1, 1, 1});
-        rooms.m_dRoomLevelData[id] = {{1, 10, 1, 1, 10, 5, {1, 2}, "a"}, {2, 20, 2, 2, 0, 9, {1, 2}, "b"}};
-        auto floor = std::make_shared<RoomManager::RoomFloorData>();
-        floor->m_iId = id;
-        floor->m_iNowFloor = id;
-        floor->m_iShelterRoomId = id;
-        floor->m_isLock = id > 3;
-        rooms.m_lRoomFloorData.push_back(floor);
-    }
+    fuzz::AddFloors(6);
+    for (const auto& floor : rooms.m_lRoomFloorData) floor->m_isLock = floor->m_iId > 3;
     MapManager& maps = MapManager::GetInst();
     auto thema = std::make_shared<MapManager::ThemaData>();
     thema->m_iId = 1;
