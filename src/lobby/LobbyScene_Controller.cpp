@@ -7,6 +7,7 @@
 #include "data/LanguageManager.h"
 #include "data/ResourcesManager.h"
 #include "data/SceneController.h"
+#include "data/SceneParts.h"
 #include "data/SubUtill.h"
 #include "engine/Ease.h"
 #include "engine/Log.h"
@@ -101,6 +102,7 @@ void Build() {
     auto* driver = controller->AddComponent<LobbyScene_Controller>();
     driver->SetFeedBackPanel(feedback);
     driver->m_pLobbyWebRequest = request;
+    SceneParts::Build(LobbyScene_Controller::kSceneName);
 }
 
 }  // namespace

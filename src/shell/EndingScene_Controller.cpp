@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "data/SceneController.h"
+#include "data/SceneParts.h"
 #include "engine/Ease.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -34,6 +35,7 @@ void Build() {
     engine::GameObject* panel = engine::UiTemplates::Instantiate(EndingScene_Controller::kPanelTemplate, root);
     auto* driver = engine::GameObject::Create(SceneController::kObjectName)->AddComponent<EndingScene_Controller>();
     driver->m_pEndingPanel = panel;
+    SceneParts::Build(EndingScene_Controller::kSceneName);
 }
 
 }  // namespace

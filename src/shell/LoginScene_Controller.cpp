@@ -7,6 +7,7 @@
 #include "data/Globals.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
+#include "data/SceneParts.h"
 #include "data/SubUtill.h"
 #include "engine/Config.h"
 #include "engine/Device.h"
@@ -83,6 +84,7 @@ void Build() {
     driver->m_pLoginWebRequest = request;
     request->m_pLoginScene = driver;
     if (layout) driver->BindLayout(layout);
+    SceneParts::Build(LoginScene_Controller::kSceneName);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "data/GameState.h"
+#include "data/SceneParts.h"
 #include "data/SubUtill.h"
 #include "engine/Settings.h"
 #include "engine/Transform.h"
@@ -242,4 +244,28 @@ TEST_F(LobbySceneTest, AFloorOfAnUnknownRoomOrLevelIsNamedInAWarningAndTheRestIs
     };
     EXPECT_TRUE(warned("floor 2: no room row 99"));
     EXPECT_TRUE(warned("floor 3: no level row for room 3 at level 9"));
+}
+
+namespace {
+
+// A component another folder adds to the lobby's driver object.
+class AddedPart : public engine::Component {
+public:
+    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
+    bool sawDriver = false;
+};
+
+}  // namespace
+
+TEST_F(LobbySceneTest, APartRegisteredForTheLobbyIsBuiltAfterTheDriverAndGoneAfterAReset) {
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "test", [] {
+        auto* part = engine::GameObject::Find(SceneController::kObjectName)->AddComponent<AddedPart>();
+        part->sawDriver = SceneController::Find<LobbyScene_Controller>() != nullptr;
+    });
+    ASSERT_NE(Enter(), nullptr);
+    const AddedPart* part = SceneController::Find<AddedPart>();
+    ASSERT_NE(part, nullptr);
+    EXPECT_TRUE(part->sawDriver);
+    GameState::Reset();
+    EXPECT_EQ(SceneParts::Count(LobbyScene_Controller::kSceneName), 0);
 }
