@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libbox2d-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libzip-dev
+  libbox2d-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libzip-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsimdjson-dev
   fonts-nanum locales
 )

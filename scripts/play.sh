@@ -49,6 +49,18 @@ fi
 bundle="$root/build/fixtures/bundle.duskhollow"
 cmake -DSOURCE_DIR="$root/tests/fixtures/bundle" -DOUTPUT="$bundle" -P "$root/scripts/pack-bundle.cmake" >/dev/null
 
+# The local server keeps its accounts in the game's data folder (as the game finds it), so the next
+# run on the same data folder returns to the same shelter.
+if [ -n "${DUSKHOLLOW_DATA_DIR:-}" ]; then
+  game_data=$DUSKHOLLOW_DATA_DIR
+elif [ -n "${XDG_DATA_HOME:-}" ] && [ "${XDG_DATA_HOME#/}" != "$XDG_DATA_HOME" ]; then
+  game_data=$XDG_DATA_HOME/duskhollow
+elif [ -n "${HOME:-}" ]; then
+  game_data=$HOME/.local/share/duskhollow
+else
+  game_data=duskhollow-data
+fi
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/duskhollow-play.XXXXXX")
 server_pid=""
 stop_server() {
@@ -64,7 +76,8 @@ trap 'exit 130' INT TERM
 # The game's config with the local server's address added; the server reads the same cipher settings.
 play_config="$work/duskhollow.conf"
 if [ -f "$config" ]; then cp "$config" "$play_config"; else : >"$play_config"; fi
-"$root/build/duskhollow-server" --port 0 --bundle "$bundle" --config "$play_config" >"$work/server.log" 2>&1 &
+"$root/build/duskhollow-server" --port 0 --bundle "$bundle" --config "$play_config" --data "$game_data/local-server" \
+  >"$work/server.log" 2>&1 &
 server_pid=$!
 base=""
 for _ in $(seq 100); do

@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Config.h"
@@ -17,7 +20,10 @@
 #include "shell/WireEnvelope.h"
 #include "stubserver/LocalPlay.h"
 #include "stubserver/StubGameServer.h"
+#include "support/TempFolder.h"
 #include "tools/LoginAnswerKeys.h"
+#include "tools/LoopbackAsk.h"
+#include "tools/ServerProcess.h"
 
 using stubserver::LocalPlay;
 using stubserver::StubGameServer;
@@ -25,19 +31,10 @@ using stubserver::StubGameServer;
 namespace {
 
 const std::string kAnswers = DH_FIXTURES_DIR "/../../tools/stubserver/answers";
-constexpr const char* kForm = "application/x-www-form-urlencoded";
 
-// The deciphered answer of one request, parsed; play requests go with a session id.
+// The deciphered answer of one request, parsed; play requests go with the sample session id.
 platform::JsonMap Ask(const std::string& baseUrl, const std::string& url, std::string_view body) {
-    httplib::Client c(baseUrl);
-    const std::string session = url.starts_with("/play/") ? "&sessId=local-session" : "";
-    const auto res = c.Post(url.c_str(), "p=" + WireEnvelope::Encode(body).Value() + session, kForm);
-    EXPECT_TRUE(res) << url;
-    if (!res) return {};
-    EXPECT_EQ(res->status, 200) << url;
-    const auto text = WireEnvelope::Decode(res->body);
-    EXPECT_TRUE(text) << url << ": " << text.Error();
-    const auto json = platform::JsonReader::Read(text ? text.Value() : "");
+    const auto json = platform::JsonReader::Read(loopback::AskText(baseUrl, url, body));
     EXPECT_TRUE(json && json->IsMap()) << url;
     return json && json->IsMap() ? json->AsMap() : platform::JsonMap();
 }
@@ -123,59 +120,10 @@ TEST(LocalPlayTest, ServerTimeReplacesTheAnswersOwnAndKeepsTheRest) {
 
 namespace {
 
-// The program on a free port with its output on a pipe.
-class ServerProcess {
-public:
-    explicit ServerProcess(std::vector<std::string> args) {
-        args.insert(args.begin(), DH_BUILD_DIR "/duskhollow-server");
-        int out[2];
-        if (::pipe(out) != 0) return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            ::close(out[0]);
-            ::close(out[1]);
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::setenv("DUSKHOLLOW_CONFIG", "/nonexistent/none.conf", 1);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        m_out = ::fdopen(out[0], "r");
-    }
-    ~ServerProcess() {
-        if (m_pid > 0 && !m_waited) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-        if (m_out) std::fclose(m_out);
-    }
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
-
-    std::string ReadLine() {
-        char line[512];
-        return m_out && std::fgets(line, sizeof line, m_out) ? std::string(line) : std::string();
-    }
-    // The exit code after the signal, -1 when it did not exit normally.
-    int Signal(int signal) {
-        ::kill(m_pid, signal);
-        int status = 0;
-        ::waitpid(m_pid, &status, 0);
-        m_waited = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t m_pid = -1;
-    bool m_waited = false;
-    FILE* m_out = nullptr;
-};
-
 int RunServer(const std::string& args) {
-    const std::string cmd = "env DUSKHOLLOW_CONFIG=/nonexistent/none.conf '" DH_BUILD_DIR "/duskhollow-server' " + args +
+    TempFolder home;  // where the default data folder would be made
+    const std::string cmd = "env DUSKHOLLOW_CONFIG=/nonexistent/none.conf XDG_DATA_HOME='" + home.Path() + "' '" DH_BUILD_DIR
+                            "/duskhollow-server' " + args +
                             " >/dev/null 2>&1";
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -185,11 +133,10 @@ int RunServer(const std::string& args) {
 
 TEST(DuskhollowServerTest, ServesTheAnswersUntilSignalled) {
     for (const int signal : {SIGTERM, SIGINT}) {
-        ServerProcess server({"--port", "0", "--answers", kAnswers});
-        const std::string banner = server.ReadLine();
-        const auto at = banner.find("http://127.0.0.1:");
-        ASSERT_NE(at, std::string::npos) << banner;
-        const std::string baseUrl = banner.substr(at, banner.find(' ', at) - at);
+        TempFolder data;
+        ServerProcess server({"--port", "0", "--answers", kAnswers, "--data", data.Path()});
+        const std::string baseUrl = server.BaseUrl();
+        ASSERT_FALSE(baseUrl.empty());
 
         const platform::JsonMap sync = Ask(baseUrl, "/open/getClientSync", "{}");
         EXPECT_TRUE(sync.Contains("ret"));
@@ -246,4 +193,68 @@ TEST(LocalPlayTest, TheFloorAnswersFollowTheRequestAndRememberLevelsCuresAndGold
         const platform::JsonMap answer = Ask(server.BaseUrl(), "/play/shelterFloor/procProduction", "{}");
         EXPECT_EQ(integer(answer.Find("global")->AsMap().Find("onUser")->AsMap(), "gold"), gold);
     }
+}
+
+// Gold productions from three clients at once while the server is killed, again and again: every
+// production that was answered is in the account when the server comes back, and each one whole
+// (the gold and the count rise together).
+TEST(DuskhollowServerTest, AKilledServerKeepsEveryAnsweredChange) {
+    TempFolder data;
+    const std::vector<std::string> args = {"--port", "0", "--answers", kAnswers, "--data", data.Path(), "--bundle", DH_SAMPLE_BUNDLE};
+    const auto ret = [](const std::string& text) {
+        const auto json = platform::JsonReader::Read(text);
+        const platform::JsonValue* r = json && json->IsMap() ? json->AsMap().Find("ret") : nullptr;
+        return r && r->IsMap() ? r->AsMap() : platform::JsonMap();
+    };
+    const auto user = [](const platform::JsonMap& login, std::string_view key) {
+        const platform::JsonValue* u = login.Find("user");
+        const platform::JsonValue* v = u && u->IsMap() ? u->AsMap().Find(key) : nullptr;
+        return v && v->IsInteger() ? v->AsInt64() : -1;
+    };
+    std::string guestId;
+    {
+        ServerProcess server(args);
+        const platform::JsonMap regist = ret(loopback::AskText(server.BaseUrl(), "/auth/regist", R"({"channel":[0,null],"name":"Kim"})"));
+        ASSERT_TRUE(regist.Contains("user"));
+        guestId = std::string(regist.Find("user")->AsMap().Find("channelRefId")->AsText());
+    }
+    const std::string login = R"({"channel":[0,")" + guestId + R"("]})";
+    std::int64_t answered = 0;
+    for (int round = 0; round < 3; ++round) {
+        ServerProcess server(args);
+        const std::string base = server.BaseUrl();
+        const platform::JsonMap before = ret(loopback::AskText(base, "/auth/login", login));
+        ASSERT_GE(user(before, "productCnt"), answered) << "round " << round;
+        answered = user(before, "productCnt");
+        const std::string session(before.Find("sessId")->AsText());
+        std::atomic<std::int64_t> done{0};
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> clients;
+        for (int i = 0; i < 3; ++i)
+            clients.emplace_back([&] {
+                httplib::Client c(base);
+                c.set_connection_timeout(1);
+                c.set_read_timeout(2);
+                const std::string form = "p=" + WireEnvelope::Encode("{}").Value() + "&sessId=" + session;
+                while (!stop) {
+                    const auto res = c.Post("/play/shelterFloor/procProduction", form, "application/x-www-form-urlencoded");
+                    if (!res) return;
+                    const auto text = WireEnvelope::Decode(res->body);
+                    if (res->status == 200 && text && text.Value().find("\"productCnt\"") != std::string::npos) ++done;
+                }
+            });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (done < 20 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_GE(done, 20) << "round " << round;
+        EXPECT_EQ(server.Signal(SIGKILL), -1);
+        stop = true;
+        for (auto& t : clients) t.join();
+        answered += done;
+    }
+    ServerProcess server(args);
+    const platform::JsonMap after = ret(loopback::AskText(server.BaseUrl(), "/auth/login", login));
+    const std::int64_t productions = user(after, "productCnt");
+    EXPECT_GE(productions, answered);
+    EXPECT_LE(productions, answered + 9) << "at most the requests in flight at each kill";
+    EXPECT_EQ(user(after, "gold"), 1000 + 20 * productions) << "the level-1 gold room gives 20 a production";
 }

@@ -6,10 +6,20 @@
 #include "platform/JsonMap.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
+#include "stubserver/AccountAnswers.h"
 #include "stubserver/LocalAccount.h"
 #include "stubserver/LocalShelter.h"
+#include "stubserver/ShelterAnswers.h"
 
 namespace stubserver {
+namespace {
+
+std::int64_t NowMs() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
+
+}  // namespace
 
 platform::Result<std::size_t> LocalPlay::Install(StubGameServer& server, const std::string& answerFolder,
                                                  std::vector<std::string>* problems) {
@@ -29,12 +39,56 @@ platform::Result<std::size_t> LocalPlay::Install(StubGameServer& server, const s
         script->handler = [answer = script->answer, rule](const RecordedRequest& request) {
             std::string text = rule.answer(answer, request);
             if (!rule.stamped) return text;
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            return WithServerTime(text, std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+            return WithServerTime(text, NowMs());
         };
         server.SetScript(rule.key, std::move(*script));
     }
     LocalShelter::Install(server);
+    return loaded;
+}
+
+platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, const std::string& answerFolder,
+                                                       std::shared_ptr<AccountStore> store,
+                                                       std::shared_ptr<const ShelterTables> tables,
+                                                       std::vector<std::string>* problems) {
+    using stored::Json;
+    platform::Result<std::size_t> loaded = server.LoadAnswerFolder(answerFolder, problems);
+    if (!loaded) return loaded;
+    const std::optional<Script> regist = server.ScriptOf("auth/regist");
+    if (!regist) return platform::Result<std::size_t>::Failure("answer folder " + answerFolder + " has no auth/regist.json");
+    auto answerTemplate = std::make_shared<const Json>(stored::BodyOf(regist->answer));
+
+    server.AnswerWith("auth/login", [store, answerTemplate](const RecordedRequest& request) {
+        const Json body = stored::BodyOf(request.body);
+        return store->Write([&](SqliteDb& db) { return stored::Text(AccountAnswers::Login(db, *answerTemplate, body, NowMs())); });
+    });
+    server.AnswerWith("auth/regist", [store, tables, answerTemplate](const RecordedRequest& request) {
+        const Json body = stored::BodyOf(request.body);
+        return store->Write(
+            [&](SqliteDb& db) { return stored::Text(AccountAnswers::Regist(db, *tables, *answerTemplate, body, NowMs())); });
+    });
+    // A play request works on the account of its session; a refusal changes nothing.
+    const auto play = [&server, store, tables](const std::string& key, auto rule) {
+        server.AnswerWith(key, [store, tables, rule](const RecordedRequest& request) {
+            const Json body = stored::BodyOf(request.body);
+            return store->Write([&](SqliteDb& db) {
+                std::optional<StoredAccount> account =
+                    request.sessId ? StoredAccount::FindBySession(db, *request.sessId) : std::nullopt;
+                if (!account) return stored::Text(stored::Refusal(AccountAnswers::kNoSession));
+                const Json answer = rule(*account, *tables, body, NowMs() / 1000);
+                if (!stored::Refused(answer)) account->Save(db);
+                return stored::Text(answer);
+            });
+        });
+    };
+    play("play/user/updateCountryCode", [](StoredAccount& a, const ShelterTables&, const Json& body, std::int64_t) {
+        return AccountAnswers::CountryCode(a, body);
+    });
+    play("play/mission/progress", [](StoredAccount& a, const ShelterTables&, const Json& body, std::int64_t) {
+        return AccountAnswers::MissionProgress(a, body);
+    });
+    for (const std::string_view path : LocalShelter::kPaths)
+        play("play/shelterFloor/" + std::string(path), ShelterAnswers::RuleOf(path));
     return loaded;
 }
 

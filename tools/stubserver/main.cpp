@@ -9,17 +9,23 @@
 #include <vector>
 
 #include "engine/Config.h"
+#include "platform/JsonMap.h"
+#include "platform/JsonReader.h"
+#include "stubserver/AccountStore.h"
 #include "stubserver/LocalPlay.h"
+#include "stubserver/ShelterTables.h"
 #include "stubserver/StubGameServer.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: duskhollow-server [--port N] [--answers DIR] [--bundle FILE|DIR] [--config FILE]\n"
+    "usage: duskhollow-server [--port N] [--answers DIR] [--bundle FILE|DIR] [--config FILE] [--data DIR]\n"
     "  --port N          port on 127.0.0.1 (default 12000; 0 takes a free port)\n"
     "  --answers DIR     answer files DIR/open|auth|play/<path>.json (default tools/stubserver/answers)\n"
     "  --bundle FILE     the data bundle served for every version; a folder serves csv_<version>.duskhollow\n"
-    "  --config FILE     config with the cipher settings cipher.key and cipher.iv (default: the game's config)\n";
+    "  --config FILE     config with the cipher settings cipher.key and cipher.iv (default: the game's config)\n"
+    "  --data DIR        the folder of the account database accounts.sqlite3\n"
+    "                    (default $XDG_DATA_HOME/duskhollow-server or ~/.local/share/duskhollow-server)\n";
 
 constexpr const char* kDefaultAnswers = "tools/stubserver/answers";
 
@@ -28,6 +34,7 @@ struct Arguments {
     std::string answers;
     std::string bundle;
     std::string config;
+    std::string data;
     bool help = false;
 };
 
@@ -38,7 +45,7 @@ bool Parse(const std::vector<std::string>& args, Arguments& out, std::string& er
             out.help = true;
             continue;
         }
-        if (a != "--port" && a != "--answers" && a != "--bundle" && a != "--config") {
+        if (a != "--port" && a != "--answers" && a != "--bundle" && a != "--config" && a != "--data") {
             error = "unknown argument " + a;
             return false;
         }
@@ -57,11 +64,25 @@ bool Parse(const std::vector<std::string>& args, Arguments& out, std::string& er
             out.answers = value;
         } else if (a == "--bundle") {
             out.bundle = value;
-        } else {
+        } else if (a == "--config") {
             out.config = value;
+        } else {
+            out.data = value;
         }
     }
     return true;
+}
+
+// The bundle file the rules read: the file given, or in a folder the file of the version that
+// "open/getClientSync" announces.
+std::filesystem::path BundleFile(const std::string& bundle, const stubserver::StubGameServer& server) {
+    if (!std::filesystem::is_directory(bundle)) return bundle;
+    const auto sync = server.ScriptOf("open/getClientSync");
+    const auto ret = platform::JsonReader::Read(sync ? sync->answer : "");
+    const platform::JsonValue* r = ret && ret->IsMap() ? ret->AsMap().Find("ret") : nullptr;
+    const platform::JsonValue* version = r && r->IsMap() ? r->AsMap().Find("assetBundleVer") : nullptr;
+    return std::filesystem::path(bundle) /
+           ("csv_" + (version && version->IsInteger() ? std::to_string(version->AsInt64()) : std::string("0")) + ".duskhollow");
 }
 
 }  // namespace
@@ -101,21 +122,39 @@ int main(int argc, char** argv) {
     };
     stubserver::StubGameServer server(options);
 
-    const bool defaultAnswers = args.answers.empty();
-    const std::string answers = defaultAnswers ? kDefaultAnswers : args.answers;
+    if (!args.bundle.empty() && !std::filesystem::exists(args.bundle)) {
+        std::fprintf(stderr, "duskhollow-server: bundle %s does not exist\n", args.bundle.c_str());
+        return 2;
+    }
+    const std::string answers = args.answers.empty() ? kDefaultAnswers : args.answers;
+    if (!std::filesystem::is_directory(answers)) {
+        std::fprintf(stderr, "duskhollow-server: answer folder %s cannot be read\n", answers.c_str());
+        return 2;
+    }
+    const std::filesystem::path dataFolder = args.data.empty() ? stubserver::AccountStore::DefaultFolder() : std::filesystem::path(args.data);
+    auto store = stubserver::AccountStore::Open(dataFolder);
+    if (!store) {
+        std::fprintf(stderr, "duskhollow-server: %s\n", store.Error().c_str());
+        return 1;
+    }
+    auto tables = std::make_shared<stubserver::ShelterTables>();
     std::vector<std::string> problems;
-    const auto loaded = stubserver::LocalPlay::Install(server, answers, &problems);
+    const auto loaded = stubserver::LocalPlay::InstallStored(server, answers, std::move(store).Value(), tables, &problems);
     for (const std::string& p : problems) std::fprintf(stderr, "duskhollow-server: %s: %s\n", answers.c_str(), p.c_str());
     if (!loaded) {
         std::fprintf(stderr, "duskhollow-server: %s\n", loaded.Error().c_str());
-        if (!defaultAnswers) return 2;
+        return 2;
     }
     if (!args.bundle.empty()) {
-        if (!std::filesystem::exists(args.bundle)) {
-            std::fprintf(stderr, "duskhollow-server: bundle %s does not exist\n", args.bundle.c_str());
+        server.ServeBundle(args.bundle);
+        auto read = stubserver::ShelterTables::Load(BundleFile(args.bundle, server));
+        if (!read) {
+            std::fprintf(stderr, "duskhollow-server: %s\n", read.Error().c_str());
             return 2;
         }
-        server.ServeBundle(args.bundle);
+        *tables = std::move(read).Value();
+    } else {
+        std::fprintf(stderr, "duskhollow-server: no --bundle: new accounts start without floors, and floor requests are refused\n");
     }
 
     const auto port = server.Start();
@@ -123,9 +162,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "duskhollow-server: %s\n", port.Error().c_str());
         return 1;
     }
-    std::printf("duskhollow-server: serving %s (%zu answers%s%s)\n", server.BaseUrl().c_str(),
-                loaded ? loaded.Value() : std::size_t{0}, args.bundle.empty() ? ", no bundle" : ", bundle ",
-                args.bundle.c_str());
+    std::printf("duskhollow-server: serving %s (%zu answers%s%s, accounts in %s)\n", server.BaseUrl().c_str(),
+                loaded.Value(), args.bundle.empty() ? ", no bundle" : ", bundle ", args.bundle.c_str(),
+                (dataFolder / stubserver::AccountStore::kFileName).c_str());
     std::fflush(stdout);
 
     int signal = 0;

@@ -1,0 +1,45 @@
+#pragma once
+// The account answers of the stored accounts: "auth/login", "auth/regist", the nation code and the
+// mission progress report, and the login answer built from the store. An account is named by its
+// channel (type and id); a login or registration gives it a new session id, by which its play
+// requests are found.
+//
+// The template is the answer folder's "auth/regist" answer: its "ret" gives the blocks the store
+// does not keep, the user block's keys the store does not keep, and a new account's gold, ruby,
+// fuel and tutorial state.
+#include <cstdint>
+#include <string>
+
+#include "stubserver/ShelterTables.h"
+#include "stubserver/SqliteDb.h"
+#include "stubserver/StoredAccount.h"
+#include "stubserver/StoredJson.h"
+
+namespace stubserver {
+
+class AccountAnswers {
+public:
+    static constexpr int kNoAccount = 1;  // "login": no channel id, or no account under it
+    static constexpr int kBadName = 1;    // "regist": the name is no text, empty or longer than kMaxNameBytes
+    static constexpr int kTaken = 2;      // "regist": the channel has an account already
+    static constexpr int kNoSession = 95;  // a play request whose session id names no account
+    static constexpr std::size_t kMaxNameBytes = 64;
+
+    using Json = stored::Json;
+
+    static Json Login(SqliteDb& db, const Json& answerTemplate, const Json& body, std::int64_t nowMs);
+    // A guest (type 0) that sends no id gets a new one, "guest-" and 32 random hex digits.
+    static Json Regist(SqliteDb& db, const ShelterTables& tables, const Json& answerTemplate, const Json& body,
+                       std::int64_t nowMs);
+    static Json CountryCode(StoredAccount& account, const Json& body);
+    // {"cntPerId": {"<mission id>": progress}}: the progress of the account's missions named.
+    static Json MissionProgress(StoredAccount& account, const Json& body);
+
+    static Json LoginAnswer(const StoredAccount& account, const Json& answerTemplate, std::int64_t nowMs);
+    // The bundle's default floors at level 1, its default maps and missions, and one citizen.
+    static StoredAccount NewAccount(const ShelterTables& tables, const Json& answerTemplate, std::int64_t nowSeconds);
+    // 32 hex digits from the system's random source.
+    static std::string RandomToken();
+};
+
+}  // namespace stubserver

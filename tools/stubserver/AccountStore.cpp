@@ -1,0 +1,132 @@
+#include "stubserver/AccountStore.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace stubserver {
+namespace {
+
+// kMigrations[v] brings a database of schema version v to version v + 1.
+constexpr const char* kMigrations[] = {
+    R"(
+CREATE TABLE accounts (
+    srl INTEGER PRIMARY KEY AUTOINCREMENT,
+    channel_type INTEGER NOT NULL,
+    channel_id TEXT NOT NULL,
+    session TEXT UNIQUE,
+    name TEXT NOT NULL,
+    gold INTEGER NOT NULL,
+    ruby INTEGER NOT NULL,
+    fuel INTEGER NOT NULL,
+    product_cnt INTEGER NOT NULL,
+    last_product_ts INTEGER NOT NULL,
+    shelter_upgrade_cnt INTEGER NOT NULL,
+    tutorial_proc_type INTEGER NOT NULL,
+    country_code INTEGER,
+    UNIQUE (channel_type, channel_id));
+CREATE TABLE floors (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    floor_id INTEGER NOT NULL,
+    level INTEGER NOT NULL,
+    PRIMARY KEY (account, floor_id));
+CREATE TABLE citizens (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    srl INTEGER NOT NULL,
+    data TEXT NOT NULL,
+    PRIMARY KEY (account, srl));
+CREATE TABLE items (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    serial INTEGER NOT NULL,
+    character_srl INTEGER NOT NULL,
+    cnt INTEGER NOT NULL,
+    PRIMARY KEY (account, serial, character_srl));
+CREATE TABLE maps (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    map_id INTEGER NOT NULL,
+    is_clear INTEGER NOT NULL,
+    star INTEGER NOT NULL,
+    challenge_time INTEGER NOT NULL,
+    PRIMARY KEY (account, map_id));
+CREATE TABLE missions (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    mission_id INTEGER NOT NULL,
+    cnt INTEGER NOT NULL,
+    PRIMARY KEY (account, mission_id));
+CREATE TABLE cures (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    job_id INTEGER NOT NULL,
+    cnt INTEGER NOT NULL,
+    PRIMARY KEY (account, job_id));
+CREATE TABLE mail (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    reward_type INTEGER NOT NULL,
+    ref_id INTEGER NOT NULL,
+    ref TEXT NOT NULL,
+    reg_ts INTEGER NOT NULL);
+)",
+};
+static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
+
+std::string PragmaText(SqliteDb& db, std::string_view pragma) {
+    SqliteDb::Statement s = db.Prepare(pragma);
+    return s.Step() ? s.Text(0) : std::string();
+}
+
+}  // namespace
+
+std::filesystem::path AccountStore::DefaultFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "duskhollow-server";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".local/share/duskhollow-server";
+    return "duskhollow-server-data";
+}
+
+platform::Result<std::unique_ptr<AccountStore>> AccountStore::Open(const std::filesystem::path& folder) {
+    using R = platform::Result<std::unique_ptr<AccountStore>>;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return R::Failure("cannot make the data folder " + folder.string() + ": " + ec.message());
+    const std::filesystem::path file = folder / kFileName;
+    const std::string name = file.string();
+    try {
+        auto db = std::make_unique<SqliteDb>(name);
+        db->Exec("PRAGMA busy_timeout = " + std::to_string(kBusyTimeoutMs));
+        const std::int64_t version = db->QueryInt("PRAGMA user_version");  // fails on a file that is no database
+        if (version > kSchemaVersion)
+            return R::Failure(name + " has schema version " + std::to_string(version) + ", newer than the " +
+                              std::to_string(kSchemaVersion) +
+                              " this server knows: use the newer duskhollow-server or another --data folder");
+        if (version == 0 && db->QueryInt("SELECT count(*) FROM sqlite_master") > 0)
+            return R::Failure(name + " holds tables but no schema version: it is not a database of duskhollow-server");
+        if (PragmaText(*db, "PRAGMA journal_mode = WAL") != "wal")
+            return R::Failure(name + " cannot be put in WAL mode");
+        db->Exec("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+        if (version < kSchemaVersion) {
+            db->Exec("BEGIN IMMEDIATE");
+            try {
+                // Another server may have migrated it while this one waited for the lock.
+                for (auto v = db->QueryInt("PRAGMA user_version"); v < kSchemaVersion; ++v) db->Exec(kMigrations[v]);
+                db->Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+                db->Exec("COMMIT");
+            } catch (...) {
+                db->Exec("ROLLBACK");
+                throw;
+            }
+        }
+        return R::Success(std::unique_ptr<AccountStore>(new AccountStore(file, std::move(db))));
+    } catch (const SqliteDb::Error& e) {
+        return R::Failure(name + " cannot be used as the account database: " + e.what());
+    }
+}
+
+void AccountStore::RollBack() noexcept {
+    try {
+        m_db->Exec("ROLLBACK");
+    } catch (const SqliteDb::Error&) {
+        // SQLite has rolled back on its own already.
+    }
+}
+
+}  // namespace stubserver

@@ -1,0 +1,116 @@
+#include "stubserver/ShelterTables.h"
+
+#include <algorithm>
+
+#include "data/AssetBundle.h"
+#include "data/CsvFault.h"
+#include "data/CsvRowReader.h"
+
+namespace stubserver {
+namespace {
+
+std::int32_t First(const std::vector<std::int32_t>& list, std::int32_t fallback) { return list.empty() ? fallback : list[0]; }
+
+}  // namespace
+
+platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path& bundle) {
+    using R = platform::Result<ShelterTables>;
+    platform::Result<AssetBundle> loaded = AssetBundle::LoadFromFile(bundle);
+    if (!loaded) return R::Failure("bundle " + bundle.string() + ": " + loaded.Error());
+    std::map<std::string, const AssetBundle::Asset*, std::less<>> byName;
+    for (const AssetBundle::Asset& asset : loaded.Value().GetAllAssets()) byName.emplace(asset.m_strName, &asset);
+    ShelterTables t;
+    try {
+        const auto table = [&](std::string_view name) {
+            const auto it = byName.find(name);
+            if (it == byName.end()) throw CsvFault(std::string(name), 0, "", "the bundle has no such table");
+            return CsvRowReader(*it->second);
+        };
+        for (CsvRowReader row = table("shelter_floors"); row.Next();)
+            t.floors.push_back({row.Int("id"), row.Int("floor"), row.Int("shelterRoomId"), row.Int("unlockGold"),
+                                row.IntList("unlockConditionIds")});
+        for (CsvRowReader row = table("shelter_floors_unlock_conditions"); row.Next();)
+            t.conditions[row.Int("id")] = {row.Int("type"), row.Int("refId"), row.Int("ref")};
+        for (CsvRowReader row = table("shelter_rooms"); row.Next();) t.rooms[row.Int("id")] = {row.Int("type")};
+        for (CsvRowReader row = table("shelter_room_levels"); row.Next();) {
+            const std::int32_t roomId = row.Int("shelterRoomId");
+            t.levels[roomId].push_back({row.Int("level"), row.Int("productGold"), row.Int("upgradeGold"), row.IntList("slots")});
+        }
+        for (CsvRowReader row = table("character_citizen_levels"); row.Next();)
+            t.citizenLevels.push_back(
+                {row.Int("level"), row.Int("nextExp"), row.Int("plusHp"), row.Int("plusRp"), row.Int("plusProductGold")});
+        for (CsvRowReader row = table("character_mutation_cure_cnts"); row.Next();) ++t.cureSteps;
+        for (CsvRowReader row = table("item_recipes"); row.Next();) {
+            Recipe& recipe = t.recipes[row.Int("id")];
+            recipe.productItemId = row.Int("productItemId");
+            recipe.needGold = row.Int("needGold");
+            for (const auto& need : row.IntLists("needItems"))
+                if (need.size() >= 2) recipe.needItems.emplace_back(need[0], need[1]);
+        }
+        for (CsvRowReader row = table("maps"); row.Next();)
+            if (row.FlagOne("isDefaultUnlock")) t.defaultMaps.push_back(row.Int("id"));
+        for (CsvRowReader row = table("missions"); row.Next();)
+            if (row.FlagOne("isDefault")) t.defaultMissions.push_back(row.Int("id"));
+        if (CsvRowReader row = table("character_default_gens"); row.Next()) {
+            t.firstSexTypes = row.IntList("sexType");
+            t.firstSkins = row.IntList("skinColorId");
+            t.firstJobs = row.IntList("jobId");
+        }
+        if (CsvRowReader row = table("character_citizen_gens"); row.Next()) {
+            t.firstRareType = row.Int("rareType");
+            t.firstCon = First(row.IntList("con"), 1);
+            t.firstDex = First(row.IntList("dex"), 1);
+            t.firstStr = First(row.IntList("str"), 1);
+            t.firstLuck = First(row.IntList("luck"), 1);
+        }
+        if (CsvRowReader row = table("character_first_names"); row.Next()) t.firstName = row.TextWithoutCr("name");
+        if (CsvRowReader row = table("character_last_names"); row.Next()) t.lastName = row.TextWithoutCr("name");
+        for (CsvRowReader row = table("character_hairs"); row.Next();) t.hairs.push_back({row.Int("id"), row.Int("sexType")});
+        for (CsvRowReader row = table("character_faces"); row.Next();) t.faces.push_back({row.Int("id"), row.Int("sexType")});
+        for (CsvRowReader row = table("character_ability_cons"); row.Next();) t.conPlusHp[row.Int("con")] = row.Int("plusHp");
+        for (CsvRowReader row = table("global"); row.Next();) {
+            const std::string key = row.Text("key");
+            if (key == "DEFAULT_MAX_HP") t.defaultMaxHp = row.Int("value");
+            if (key == "DEFAULT_MAX_RP") t.defaultMaxRp = row.Int("value");
+        }
+    } catch (const CsvFault& fault) {
+        return R::Failure("bundle " + bundle.string() + ": " + fault.what());
+    }
+    return R::Success(std::move(t));
+}
+
+const ShelterTables::Floor* ShelterTables::FloorOf(std::int32_t id) const {
+    const auto it = std::find_if(floors.begin(), floors.end(), [&](const Floor& f) { return f.id == id; });
+    return it == floors.end() ? nullptr : &*it;
+}
+
+const ShelterTables::Room* ShelterTables::RoomOf(std::int32_t roomId) const {
+    const auto it = rooms.find(roomId);
+    return it == rooms.end() ? nullptr : &it->second;
+}
+
+const ShelterTables::Level* ShelterTables::LevelOf(std::int32_t roomId, std::int32_t level) const {
+    const auto it = levels.find(roomId);
+    if (it == levels.end()) return nullptr;
+    const auto row = std::find_if(it->second.begin(), it->second.end(), [&](const Level& l) { return l.level == level; });
+    return row == it->second.end() ? nullptr : &*row;
+}
+
+const ShelterTables::CitizenLevel* ShelterTables::CitizenLevelOf(std::int64_t exp) const {
+    for (const CitizenLevel& row : citizenLevels)
+        if (exp < row.nextExp) return &row;
+    return citizenLevels.empty() ? nullptr : &citizenLevels.back();
+}
+
+std::int32_t ShelterTables::MaxHp(std::int64_t exp, std::int32_t con) const {
+    const CitizenLevel* level = CitizenLevelOf(exp);
+    const auto bonus = conPlusHp.find(con);
+    return defaultMaxHp + (level ? level->plusHp : 0) + (bonus == conPlusHp.end() ? 0 : bonus->second);
+}
+
+std::int32_t ShelterTables::MaxRp(std::int64_t exp) const {
+    const CitizenLevel* level = CitizenLevelOf(exp);
+    return defaultMaxRp + (level ? level->plusRp : 0);
+}
+
+}  // namespace stubserver

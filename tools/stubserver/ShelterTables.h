@@ -1,0 +1,76 @@
+#pragma once
+// The rows of the data bundle that the stand-in's account rules use: floors and their unlock
+// conditions, rooms and room levels (production, upgrade price, gate HP, work slots), citizen
+// levels, cure steps, recipes, what a new account starts with (default floors, maps and missions)
+// and what its first citizen is made of (the first default look, the first ability row, the first
+// names). Read from the bundle file the server serves.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Result.h"
+
+namespace stubserver {
+
+struct ShelterTables {
+    struct Floor {
+        std::int32_t id = 0, floor = 0, roomId = 0, unlockGold = 0;
+        std::vector<std::int32_t> conditionIds;
+    };
+    struct Condition {
+        std::int32_t type = 0, refId = 0, ref = 0;  // type 1: ref citizens of job refId; 2: ref of item refId
+    };
+    struct Room {
+        std::int32_t type = 0;  // 1 rest, 2 gold, 3 cure, 4 gate, 5 workshop, 6 train
+    };
+    struct Level {
+        std::int32_t level = 0, productGold = 0, upgradeGold = 0;
+        std::vector<std::int32_t> slots;
+    };
+    struct CitizenLevel {
+        std::int32_t level = 0, nextExp = 0, plusHp = 0, plusRp = 0, plusProductGold = 0;
+    };
+    struct Recipe {
+        std::int32_t productItemId = 0, needGold = 0;
+        std::vector<std::pair<std::int32_t, std::int32_t>> needItems;  // item id, count
+    };
+    struct Look {
+        std::int32_t id = 0, sexType = 0;
+    };
+
+    std::vector<Floor> floors;  // in table order
+    std::map<std::int32_t, Condition> conditions;
+    std::map<std::int32_t, Room> rooms;
+    std::map<std::int32_t, std::vector<Level>> levels;  // by room id, in table order
+    std::vector<CitizenLevel> citizenLevels;
+    std::int32_t cureSteps = 0;  // the cure steps of a mutant
+    std::map<std::int32_t, Recipe> recipes;
+    std::vector<std::int32_t> defaultMaps, defaultMissions;
+    // The first citizen: the first of each list of the first default look row, the low end of the
+    // first ability row, the first first and last names, the first hair and face of its sex.
+    std::vector<std::int32_t> firstSexTypes, firstSkins, firstJobs;
+    std::int32_t firstRareType = 1, firstCon = 1, firstDex = 1, firstStr = 1, firstLuck = 1;
+    std::string firstName, lastName;
+    std::vector<Look> hairs, faces;
+    std::int32_t defaultMaxHp = 0, defaultMaxRp = 0;  // the "global" constants DEFAULT_MAX_HP and DEFAULT_MAX_RP
+    std::map<std::int32_t, std::int32_t> conPlusHp;   // Con -> its HP bonus
+
+    // The bundle zip; an error names the file or the table, line and column at fault.
+    static platform::Result<ShelterTables> Load(const std::filesystem::path& bundle);
+
+    const Floor* FloorOf(std::int32_t id) const;
+    const Room* RoomOf(std::int32_t roomId) const;
+    const Level* LevelOf(std::int32_t roomId, std::int32_t level) const;
+    // The level of a citizen of that experience: the first row whose "nextExp" it has not reached
+    // (the last row when it has reached all).
+    const CitizenLevel* CitizenLevelOf(std::int64_t exp) const;
+    // The client's full HP and RP of a citizen (equipment left out): the constants plus the bonus of
+    // its level and, for HP, of its Con.
+    std::int32_t MaxHp(std::int64_t exp, std::int32_t con) const;
+    std::int32_t MaxRp(std::int64_t exp) const;
+};
+
+}  // namespace stubserver

@@ -1,0 +1,66 @@
+#pragma once
+// A thin owner of one SQLite connection (Debian's libsqlite3) and its prepared statements. Every
+// failure throws SqliteDb::Error with SQLite's message, so a caller's transaction unwinds.
+//
+//     SqliteDb::Statement s = db.Prepare("SELECT gold FROM accounts WHERE srl = ?");
+//     s.Bind(1, srl);
+//     while (s.Step()) gold = s.Int(0);
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace stubserver {
+
+class SqliteDb {
+public:
+    struct Error : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    class Statement {
+    public:
+        Statement(Statement&& other) noexcept;
+        Statement& operator=(Statement&&) = delete;
+        ~Statement();
+
+        // Parameters count from 1.
+        Statement& Bind(int index, std::int64_t value);
+        Statement& Bind(int index, std::string_view text);
+        Statement& BindNull(int index);
+        // Runs to the next row: true while there is one.
+        bool Step();
+        // Columns count from 0.
+        std::int64_t Int(int column) const;
+        std::string Text(int column) const;
+        bool IsNull(int column) const;
+
+    private:
+        friend class SqliteDb;
+        Statement(sqlite3* db, sqlite3_stmt* statement) : m_db(db), m_statement(statement) {}
+        sqlite3* m_db;
+        sqlite3_stmt* m_statement;
+    };
+
+    // Opens (and creates) the database file.
+    explicit SqliteDb(const std::string& path);
+    ~SqliteDb();
+    SqliteDb(const SqliteDb&) = delete;
+    SqliteDb& operator=(const SqliteDb&) = delete;
+
+    // Runs one or more statements that return no rows.
+    void Exec(const std::string& sql);
+    Statement Prepare(std::string_view sql);
+    std::int64_t LastInsertId() const;
+    // A single integer the query returns (0 when no row).
+    std::int64_t QueryInt(std::string_view sql);
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+}  // namespace stubserver

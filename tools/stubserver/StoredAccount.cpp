@@ -1,0 +1,141 @@
+#include "stubserver/StoredAccount.h"
+
+#include <limits>
+
+namespace stubserver {
+namespace {
+
+constexpr const char* kColumns =
+    "srl, channel_type, channel_id, session, name, gold, ruby, fuel, product_cnt, last_product_ts, "
+    "shelter_upgrade_cnt, tutorial_proc_type, country_code";
+
+std::int32_t Int32(std::int64_t value) {
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        throw SqliteDb::Error("a stored value is out of range: " + std::to_string(value));
+    return static_cast<std::int32_t>(value);
+}
+
+// The rows of one table of the account, each given to read.
+template <class Read>
+void EachRow(SqliteDb& db, std::string_view sql, std::int64_t account, Read read) {
+    SqliteDb::Statement s = db.Prepare(sql);
+    s.Bind(1, account);
+    while (s.Step()) read(s);
+}
+
+}  // namespace
+
+std::string StoredAccount::Select(std::string_view where) {
+    return std::string("SELECT ") + kColumns + " FROM accounts WHERE " + std::string(where);
+}
+
+std::optional<StoredAccount> StoredAccount::FindByChannel(SqliteDb& db, std::int32_t type, const std::string& id) {
+    SqliteDb::Statement s = db.Prepare(Select("channel_type = ?1 AND channel_id = ?2"));
+    s.Bind(1, type).Bind(2, id);
+    return Load(db, s);
+}
+
+std::optional<StoredAccount> StoredAccount::FindBySession(SqliteDb& db, const std::string& session) {
+    SqliteDb::Statement s = db.Prepare(Select("session = ?1"));
+    s.Bind(1, session);
+    return Load(db, s);
+}
+
+std::optional<StoredAccount> StoredAccount::Load(SqliteDb& db, SqliteDb::Statement& s) {
+    if (!s.Step()) return std::nullopt;
+    StoredAccount a;
+    a.srl = s.Int(0);
+    a.channelType = Int32(s.Int(1));
+    a.channelId = s.Text(2);
+    a.session = s.Text(3);
+    a.name = s.Text(4);
+    a.gold = s.Int(5);
+    a.ruby = s.Int(6);
+    a.fuel = s.Int(7);
+    a.productCnt = Int32(s.Int(8));
+    a.lastProductTs = s.Int(9);
+    a.shelterUpgradeCnt = Int32(s.Int(10));
+    a.tutorialProcType = Int32(s.Int(11));
+    if (!s.IsNull(12)) a.countryCode = Int32(s.Int(12));
+
+    EachRow(db, "SELECT floor_id, level FROM floors WHERE account = ?", a.srl,
+            [&](const SqliteDb::Statement& r) { a.floors[Int32(r.Int(0))] = Int32(r.Int(1)); });
+    EachRow(db, "SELECT srl, data FROM citizens WHERE account = ? ORDER BY srl", a.srl, [&](const SqliteDb::Statement& r) {
+        Json citizen = Json::parse(r.Text(1), nullptr, false);
+        if (!citizen.is_object()) throw SqliteDb::Error("citizen " + std::to_string(r.Int(0)) + " is stored damaged");
+        a.citizens[Int32(r.Int(0))] = std::move(citizen);
+    });
+    EachRow(db, "SELECT serial, character_srl, cnt FROM items WHERE account = ?", a.srl,
+            [&](const SqliteDb::Statement& r) { a.items[{r.Int(0), Int32(r.Int(1))}] = Int32(r.Int(2)); });
+    EachRow(db, "SELECT map_id, is_clear, star, challenge_time FROM maps WHERE account = ?", a.srl,
+            [&](const SqliteDb::Statement& r) {
+                a.maps[Int32(r.Int(0))] = {r.Int(1) != 0, Int32(r.Int(2)), Int32(r.Int(3))};
+            });
+    EachRow(db, "SELECT mission_id, cnt FROM missions WHERE account = ?", a.srl,
+            [&](const SqliteDb::Statement& r) { a.missions[Int32(r.Int(0))] = Int32(r.Int(1)); });
+    EachRow(db, "SELECT job_id, cnt FROM cures WHERE account = ?", a.srl,
+            [&](const SqliteDb::Statement& r) { a.cures[Int32(r.Int(0))] = Int32(r.Int(1)); });
+    EachRow(db, "SELECT count(*) FROM mail WHERE account = ?", a.srl, [&](const SqliteDb::Statement& r) { a.mailCount = r.Int(0); });
+    return a;
+}
+
+void StoredAccount::Save(SqliteDb& db) {
+    SqliteDb::Statement s = db.Prepare(
+        srl == 0 ? "INSERT INTO accounts (channel_type, channel_id, session, name, gold, ruby, fuel, product_cnt, "
+                   "last_product_ts, shelter_upgrade_cnt, tutorial_proc_type, country_code) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)"
+                 : "UPDATE accounts SET channel_type = ?1, channel_id = ?2, session = ?3, name = ?4, gold = ?5, ruby = ?6, "
+                   "fuel = ?7, product_cnt = ?8, last_product_ts = ?9, shelter_upgrade_cnt = ?10, "
+                   "tutorial_proc_type = ?11, country_code = ?12 WHERE srl = ?13");
+    s.Bind(1, channelType).Bind(2, channelId);
+    if (session.empty()) s.BindNull(3); else s.Bind(3, session);
+    s.Bind(4, name).Bind(5, gold).Bind(6, ruby).Bind(7, fuel).Bind(8, productCnt).Bind(9, lastProductTs);
+    s.Bind(10, shelterUpgradeCnt).Bind(11, tutorialProcType);
+    if (countryCode) s.Bind(12, *countryCode); else s.BindNull(12);
+    if (srl != 0) s.Bind(13, srl);
+    s.Step();
+    if (srl == 0) srl = db.LastInsertId();
+
+    for (const char* table : {"floors", "citizens", "items", "maps", "missions", "cures"}) {
+        SqliteDb::Statement wipe = db.Prepare(std::string("DELETE FROM ") + table + " WHERE account = ?");
+        wipe.Bind(1, srl);
+        wipe.Step();
+    }
+    const auto insert = [&](std::string_view sql, auto bind) {
+        SqliteDb::Statement row = db.Prepare(sql);
+        row.Bind(1, srl);
+        bind(row);
+        row.Step();
+    };
+    for (const auto& [id, level] : floors)
+        insert("INSERT INTO floors VALUES (?1, ?2, ?3)", [&](SqliteDb::Statement& r) { r.Bind(2, id).Bind(3, level); });
+    for (const auto& [citizenSrl, citizen] : citizens)
+        insert("INSERT INTO citizens VALUES (?1, ?2, ?3)",
+               [&](SqliteDb::Statement& r) { r.Bind(2, citizenSrl).Bind(3, citizen.dump()); });
+    for (const auto& [key, count] : items)
+        insert("INSERT INTO items VALUES (?1, ?2, ?3, ?4)",
+               [&](SqliteDb::Statement& r) { r.Bind(2, key.first).Bind(3, key.second).Bind(4, count); });
+    for (const auto& [id, state] : maps)
+        insert("INSERT INTO maps VALUES (?1, ?2, ?3, ?4, ?5)", [&](SqliteDb::Statement& r) {
+            r.Bind(2, id).Bind(3, state.isClear ? 1 : 0).Bind(4, state.star).Bind(5, state.challengeTime);
+        });
+    for (const auto& [id, count] : missions)
+        insert("INSERT INTO missions VALUES (?1, ?2, ?3)", [&](SqliteDb::Statement& r) { r.Bind(2, id).Bind(3, count); });
+    for (const auto& [job, count] : cures)
+        insert("INSERT INTO cures VALUES (?1, ?2, ?3)", [&](SqliteDb::Statement& r) { r.Bind(2, job).Bind(3, count); });
+}
+
+std::int32_t StoredAccount::NextCitizenSrl() const { return citizens.empty() ? 1 : citizens.rbegin()->first + 1; }
+
+void StoredAccount::AddItem(std::int64_t serial, std::int32_t count, std::int32_t carrier) {
+    std::int32_t& held = items[{serial, carrier}];
+    held += count;
+    if (held <= 0) items.erase({serial, carrier});
+}
+
+std::int32_t StoredAccount::ItemCount(std::int64_t serial, std::int32_t carrier) const {
+    const auto it = items.find({serial, carrier});
+    return it == items.end() ? 0 : it->second;
+}
+
+}  // namespace stubserver

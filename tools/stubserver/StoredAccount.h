@@ -1,0 +1,63 @@
+#pragma once
+// One account of the AccountStore as the rules work on it: loaded whole inside a transaction,
+// changed in memory and saved whole before the transaction commits. A citizen is kept as the JSON
+// object of the login answer (its 32 keys), so what the rules do not touch goes back as it came.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "stubserver/SqliteDb.h"
+
+namespace stubserver {
+
+class StoredAccount {
+public:
+    using Json = nlohmann::ordered_json;
+    struct MapState {
+        bool isClear = false;
+        std::int32_t star = 0;
+        std::int32_t challengeTime = 0;
+    };
+
+    std::int64_t srl = 0;  // 0 until inserted
+    std::int32_t channelType = 0;
+    std::string channelId;
+    std::string session;
+    std::string name;
+    std::int64_t gold = 0, ruby = 0, fuel = 0;
+    std::int32_t productCnt = 0;
+    std::int64_t lastProductTs = 0;
+    std::int32_t shelterUpgradeCnt = 0;
+    std::int32_t tutorialProcType = 0;
+    std::optional<std::int32_t> countryCode;
+    std::map<std::int32_t, std::int32_t> floors;  // floor id -> level
+    std::map<std::int32_t, Json> citizens;        // serial -> citizen object
+    std::map<std::pair<std::int64_t, std::int32_t>, std::int32_t> items;  // (item serial, carrier serial or 0) -> count
+    std::map<std::int32_t, MapState> maps;
+    std::map<std::int32_t, std::int32_t> missions;  // mission id -> progress
+    std::map<std::int32_t, std::int32_t> cures;     // job id -> mutants of that job cured
+    std::int64_t mailCount = 0;                     // read only
+
+    static std::optional<StoredAccount> FindByChannel(SqliteDb& db, std::int32_t type, const std::string& id);
+    static std::optional<StoredAccount> FindBySession(SqliteDb& db, const std::string& session);
+    // Inserts a new account (srl 0) or replaces every row of a stored one.
+    void Save(SqliteDb& db);
+
+    // The serial a new citizen of this account gets.
+    std::int32_t NextCitizenSrl() const;
+    // Adds count (which may be negative) of the item serial to the inventory (carrier 0) or to the
+    // carrier; a stack that reaches 0 goes.
+    void AddItem(std::int64_t serial, std::int32_t count, std::int32_t carrier = 0);
+    std::int32_t ItemCount(std::int64_t serial, std::int32_t carrier = 0) const;
+
+private:
+    // The account of the first row of a query of kColumns (see the .cpp), with its other tables.
+    static std::optional<StoredAccount> Load(SqliteDb& db, SqliteDb::Statement& query);
+    static std::string Select(std::string_view where);
+};
+
+}  // namespace stubserver
