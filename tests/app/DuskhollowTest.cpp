@@ -5,11 +5,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Config.h"
+#include "stubserver/AccountStore.h"
 #include "stubserver/LocalPlay.h"
+#include "stubserver/ShelterTables.h"
 #include "stubserver/StubGameServer.h"
 #include "support/TempFolder.h"
 
@@ -57,11 +60,16 @@ TEST_F(DuskhollowTest, HeadlessAndWindowRunsWriteTheFirstScreen) {
 
 // Headless play with no one at the keyboard, against the stand-in server: a new guest on a fresh
 // data folder registers under the configured name and the last frame shows the lobby; the next
-// run logs in as that guest.
+// run logs in as that guest, whose account the server kept.
 TEST_F(DuskhollowTest, AHeadlessNewGuestRegistersAndTheLastFrameShowsTheLobby) {
     engine::Config::Clear();
     stubserver::StubGameServer server;
-    ASSERT_TRUE(stubserver::LocalPlay::Install(server, DH_FIXTURES_DIR "/../../tools/stubserver/answers"));
+    auto store = stubserver::AccountStore::Open(m_dir / "server");
+    auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
+    ASSERT_TRUE(store && tables);
+    ASSERT_TRUE(stubserver::LocalPlay::InstallStored(server, DH_FIXTURES_DIR "/../../tools/stubserver/answers",
+                                                     std::move(store).Value(),
+                                                     std::make_shared<const stubserver::ShelterTables>(std::move(tables).Value())));
     server.ServeBundle(DH_SAMPLE_BUNDLE);
     ASSERT_TRUE(server.Start());
     const std::string conf = m_dir / "play.conf";
