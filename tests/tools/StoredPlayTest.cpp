@@ -216,3 +216,29 @@ TEST(StoredPlayTest, WorkshopAndCureRoomFollowTheirTables) {
     EXPECT_EQ(login["cureMutation"], Json::parse(R"([{"cureList":{"3":1}}])"));
     EXPECT_EQ((*CitizenIn(login, 2))["shelterFloorId"], 0);
 }
+
+// What a registration takes, as anything may send it; and two servers on one data folder see
+// each other's accounts.
+TEST(StoredPlayTest, ARegistrationIsCheckedAndServersShareTheFolder) {
+    TempFolder data;
+    StoredServer one(data.Path());
+    const auto regist = [&](const char* channel, const Json& name) {
+        const Json answer = one.Ask("/auth/regist", {{"channel", Json::parse(channel)}, {"name", name}});
+        return answer.contains("err") ? answer["err"]["type"].get<int>() : 0;
+    };
+    EXPECT_EQ(regist(R"([0,null])", ""), 1);
+    EXPECT_EQ(regist(R"([0,null])", 5), 1);
+    EXPECT_EQ(regist(R"([0,null])", std::string(65, 'a')), 1);
+    EXPECT_EQ(regist(R"([1,null])", "Gil"), 1) << "only a guest gets an id";
+    EXPECT_EQ(regist(R"("g-1")", "Gil"), 1);
+    EXPECT_EQ(regist(R"([1,"g-1"])", "Gil"), 0);
+    EXPECT_EQ(regist(R"([1,"g-1"])", "Gil"), 2) << "the channel has its account";
+    EXPECT_EQ(regist(R"([2,"g-1"])", "Gil"), 0) << "another channel type, another account";
+
+    StoredServer two(data.Path());
+    const Json login = two.Ask("/auth/login", {{"channel", {1, "g-1"}}});
+    ASSERT_TRUE(login.contains("ret"));
+    EXPECT_EQ(login["ret"]["user"]["name"], "Gil");
+    EXPECT_EQ(two.Floor("upgrade", {{"id", 1}}, login["ret"]["sessId"])["level"], 2);
+    EXPECT_EQ(one.Ask("/auth/login", {{"channel", {1, "g-1"}}})["ret"]["shelterFloors"][0]["level"], 2);
+}
