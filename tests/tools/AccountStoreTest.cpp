@@ -30,6 +30,8 @@ TEST(AccountStoreTest, ANewFileGetsTheSchemaAndKeepsItsAccounts) {
     {
         auto store = AccountStore::Open(folder);
         ASSERT_TRUE(store) << store.Error();
+        namespace fs = std::filesystem;
+        EXPECT_EQ(fs::status(store.Value()->File()).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
         store.Value()->Write([](stubserver::SqliteDb& db) {
             EXPECT_EQ(db.QueryInt("PRAGMA user_version"), AccountStore::kSchemaVersion);
             StoredAccount a;

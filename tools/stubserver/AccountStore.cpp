@@ -1,6 +1,11 @@
 #include "stubserver/AccountStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace stubserver {
@@ -90,6 +95,10 @@ platform::Result<std::unique_ptr<AccountStore>> AccountStore::Open(const std::fi
     if (ec) return R::Failure("cannot make the data folder " + folder.string() + ": " + ec.message());
     const std::filesystem::path file = folder / kFileName;
     const std::string name = file.string();
+    // Only its owner reads the accounts; SQLite gives its WAL files the database file's mode.
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return R::Failure("cannot open " + name + ": " + std::strerror(errno));
+    ::close(fd);
     try {
         auto db = std::make_unique<SqliteDb>(name);
         db->Exec("PRAGMA busy_timeout = " + std::to_string(kBusyTimeoutMs));

@@ -1,6 +1,6 @@
 #pragma once
 // The stand-in server's accounts in one SQLite database file, "accounts.sqlite3" in its data
-// folder. The file is in WAL mode with full syncs, so every committed transaction outlives a
+// folder, made readable by its owner only. The file is in WAL mode with full syncs, so every committed transaction outlives a
 // killed server; several servers may share the folder (writers wait up to kBusyTimeoutMs for each
 // other). The schema version is the file's `PRAGMA user_version`: a new file gets the current
 // schema, a file of an older version is migrated step by step in one transaction, and a file of a
