@@ -3,6 +3,8 @@
 // came from, the card images, the screen each place opens on closing and the box of a sale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "engine/UiLabel.h"
@@ -28,6 +31,7 @@
 #include "model/PlayerManager.h"
 #include "model/RewardManager.h"
 #include "model/StorageManager.h"
+#include "platform/Services.h"
 #include "shell/UI_FeedbackPanel.h"
 
 namespace {
@@ -157,6 +161,10 @@ TEST_F(RewardRevealTest, EachTouchOpensTheNextRewardAndTheTouchAfterTheLastClose
     EXPECT_EQ(Sprite(panel, "RewardContent/Item/Img"), "shop_fuel_1");
     EXPECT_EQ(player.GetGold(), 1500);
     EXPECT_EQ(player.GetRuby(), 1520);
+    Calls events;
+    for (const auto& e : platform::Services::OfferWall().Events()) events.push_back(e.name + " " + e.parameter1);
+    for (const char* sent : {"GetNCoin Type_BossClearReward,Value_500", "GetPCube Type_BossClearReward,Value_1500"})
+        EXPECT_NE(std::find(events.begin(), events.end(), sent), events.end()) << sent;
 
     scene->UpdateRewardResult();
     EXPECT_FALSE(scene->IsRewardResultOpen());
@@ -166,11 +174,15 @@ TEST_F(RewardRevealTest, EachTouchOpensTheNextRewardAndTheTouchAfterTheLastClose
     EXPECT_FALSE(NoticeShown());
 }
 
-TEST_F(RewardRevealTest, AnEmptyListShowsNoneLeftAndTheFirstTouchCloses) {
+TEST_F(RewardRevealTest, AnEmptyListShowsNoneLeftAndTheFirstTapOnTheScreenCloses) {
     SetRewards({});
     Panel* panel = Open(State::StorageDefault);
     EXPECT_EQ(Remain(panel), "0");
-    scene->UpdateRewardResult();
+    Pass(0.3f);  // slid in
+    for (const auto type : {engine::InputEvent::Type::PointerDown, engine::InputEvent::Type::PointerUp}) {
+        engine::Input::Feed({{type, 540, 1500}});
+        engine::FrameLoop::Tick(0.02f);
+    }
     EXPECT_FALSE(scene->IsRewardResultOpen());
     Pass(0.1f);
     EXPECT_EQ(engine::GameObject::Find("RewardResultBack(Clone)"), nullptr);
@@ -191,6 +203,8 @@ TEST_F(RewardRevealTest, GoldStopsAtTheCapOutsideTheShopAndTheNoticeFollowsItsRu
         {"ShopAboveTheCapEveryTime", State::LobbyMarket, cap - 10000, 30000, 1, cap + 20000, "GOLD_LIMITED"},
         {"MailAtTheCapAddsNothing", State::StorageDefault, cap + 5, 30000, 0, cap + 5, "GOLD_LIMITED2"},
         {"BelowTheCapNoNotice", State::InvasionReward, 0, 100, 0, 100, nullptr},
+        {"ShopGoldStopsAtTheLargestAmount", State::PlayMarket, std::numeric_limits<int>::max() - 5, 30000, 0,
+         std::numeric_limits<int>::max(), "GOLD_LIMITED"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,7 +221,8 @@ TEST_F(RewardRevealTest, GoldStopsAtTheCapOutsideTheShopAndTheNoticeFollowsItsRu
         EXPECT_EQ(NoticeShown(&text), c.notice != nullptr);
         if (c.notice) {
             EXPECT_EQ(text, LanguageManager::GetInst().GetText(c.notice));
-            EXPECT_EQ(engine::Settings::GetInt("GOLD_LIMITED"), c.state == State::LobbyMarket ? c.storedFlag : 1);
+            const bool shop = c.state == State::LobbyMarket || c.state == State::PlayMarket;
+            EXPECT_EQ(engine::Settings::GetInt("GOLD_LIMITED"), shop ? c.storedFlag : 1);
         }
     }
 }
