@@ -373,11 +373,18 @@ TEST_F(RewardRevealTest, AScreenshotOfASuitCardInTheLobby) {
     EXPECT_EQ(Sprite(panel, "RewardContent/Item/Img"), "inven_suit_hazmat");
     EXPECT_EQ(Sprite(panel, "RewardContent/RewardBack"), "shop_gacha_bg_rare");
     EXPECT_EQ(Label(panel, "RewardContent/RewardTypeName"), LanguageManager::GetInst().GetText("SUIT"));
-    m_renderer->BeginFrame(true);
-    engine::Camera::DrawWorld(*m_renderer);
-    engine::UiRoot::DrawAll(*m_renderer);
-    m_renderer->EndFrame();
-    EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/reward_reveal.png"));
+    const auto shot = [&](const char* file) {
+        m_renderer->BeginFrame(true);
+        engine::Camera::DrawWorld(*m_renderer);
+        engine::UiRoot::DrawAll(*m_renderer);
+        m_renderer->EndFrame();
+        EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + file));
+    };
+    shot("reward_reveal.png");
+    // The last card, with the prompt to close.
+    ASSERT_NO_FATAL_FAILURE(Show());
+    EXPECT_EQ(Label(panel, "MessageLabel"), LanguageManager::GetInst().GetText("REWARD_BOX_ALL_TOUCH"));
+    shot("reward_reveal_last.png");
 }
 
 // The run has no lobby driver: no notice, its result panel redraws the goods and its shop opens again.
