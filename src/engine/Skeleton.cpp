@@ -29,6 +29,7 @@ Skeleton::Skeleton(const Skeleton& other)
       m_attachments(other.m_attachments),
       m_bones(other.m_bones),
       m_flipX(other.m_flipX),
+      m_inUi(other.m_inUi),
       m_timeScale(other.m_timeScale),
       m_color(other.m_color) {}
 
@@ -228,7 +229,7 @@ void Skeleton::Complete(const Track& t) {
 }
 
 void Skeleton::DrawWorld(Renderer& renderer, const Camera& camera) {
-    if (m_color.a <= 0) return;
+    if (m_color.a <= 0 || m_inUi) return;
     const detail::Pose pose = detail::WorldPose(Owner());
     const Vector2 base = m_data ? m_data->size : Vector2{1, 1};
     const Vector2 size{base.x * std::abs(pose.scale.x), base.y * std::abs(pose.scale.y)};
@@ -236,21 +237,26 @@ void Skeleton::DrawWorld(Renderer& renderer, const Camera& camera) {
     center.y += size.y / 2;  // it stands on its position
     const Rect box = detail::ScreenBox(camera, center, size);
     if (!detail::OnCanvas(box)) return;
-    const Color fill = (ColorF{0.30f, 0.36f, 0.46f, 0.85f} * m_color).ToColor();
-    const Color edge = (ColorF{0.85f, 0.88f, 0.95f, 1} * m_color).ToColor();
+    DrawBox(renderer, box, m_flipX == (pose.scale.x < 0), 1);
+}
+
+void Skeleton::DrawBox(Renderer& renderer, const Rect& box, bool facesRight, float alpha) const {
+    const ColorF tint{m_color.r, m_color.g, m_color.b, m_color.a * alpha};
+    if (tint.a <= 0) return;
+    const Color fill = (ColorF{0.30f, 0.36f, 0.46f, 0.85f} * tint).ToColor();
+    const Color edge = (ColorF{0.85f, 0.88f, 0.95f, 1} * tint).ToColor();
     renderer.FillRect(box, fill);
     renderer.DrawRect(box, edge, std::max(1.0f, std::min(box.w, box.h) / 30));
-    // The facing mark: a notch at the top on the side it looks to (right unless flipped).
+    // The facing mark: a notch at the top on the side it looks to.
     const float notch = std::min(box.w, box.h) * 0.18f;
-    const bool right = m_flipX == (pose.scale.x < 0);
-    const float nx = right ? box.x + box.w - notch : box.x;
+    const float nx = facesRight ? box.x + box.w - notch : box.x;
     renderer.FillRect({nx, box.y, notch, notch}, edge);
 
     std::string label = m_skin.empty() ? (m_data ? m_data->name : std::string("skeleton")) : m_skin;
     if (!m_tracks.empty()) label += "\n" + m_tracks.front().animation->name;
     TextStyle style;
     style.size = std::clamp(box.h * 0.14f, 8.0f, 40.0f);
-    style.color = (ColorF{0.95f, 0.96f, 1, 1} * m_color).ToColor();
+    style.color = (ColorF{0.95f, 0.96f, 1, 1} * tint).ToColor();
     style.align = TextAlign::Center;
     const Size text = renderer.MeasureText(label, style);
     if (text.w > box.w * 0.95f) style.size = std::max(8.0f, style.size * box.w * 0.95f / text.w);

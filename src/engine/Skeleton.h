@@ -86,6 +86,11 @@ public:
     void OnEvent(EventFn fn) { m_onEvent = std::move(fn); }
 
     void DrawWorld(Renderer& renderer, const Camera& camera) override;
+    // Its placeholder drawn into a screen box, the notch on the side it faces, the tint's alpha
+    // times alpha.
+    void DrawBox(Renderer& renderer, const Rect& box, bool facesRight, float alpha) const;
+    // A skeleton in a UI tree is drawn by its UiSkeleton widget, not through the world camera.
+    void SetInUi(bool inUi) { m_inUi = inUi; }
 
 protected:
     void Update() override;
@@ -113,6 +118,7 @@ private:
     std::map<std::string, std::string, std::less<>> m_attachments;
     std::map<std::string, float, std::less<>> m_bones;
     bool m_flipX = false;
+    bool m_inUi = false;
     float m_timeScale = 1;
     ColorF m_color = ColorF::White();
     CompleteFn m_onComplete;

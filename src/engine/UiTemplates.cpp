@@ -17,6 +17,7 @@
 #include "engine/UiRecycledList.h"
 #include "engine/UiRoot.h"
 #include "engine/UiScrollView.h"
+#include "engine/UiSkeleton.h"
 #include "engine/UiSprite.h"
 #include "engine/UiTable.h"
 #include "engine/UiToggle.h"
@@ -52,6 +53,7 @@ std::map<std::string, UiTemplates::Factory, std::less<>>& Factories() {
         auto* m = new std::map<std::string, UiTemplates::Factory, std::less<>>;
         auto& r = *m;
         r["Widget"] = [](GameObject& o, F f) { WidgetFields(*o.AddComponent<UiWidget>(), f); };
+        r["UiSkeleton"] = [](GameObject& o, F f) { WidgetFields(*o.AddComponent<UiSkeleton>(), f); };
         r["Label"] = [](GameObject& o, F f) {
             auto* l = o.AddComponent<UiLabel>();
             WidgetFields(*l, f);

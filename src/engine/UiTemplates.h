@@ -15,7 +15,8 @@
 //     "children": [ node, ... ]
 //   }
 // Every node gets a Transform. Component types and their fields (all optional):
-//   Widget, Label, Sprite: "size" [w, h], "pivot" (TopLeft, Top, TopRight, Left, Center, Right,
+//   Widget, Label, Sprite, UiSkeleton (draws the object's Skeleton in the UI): "size" [w, h],
+//     "pivot" (TopLeft, Top, TopRight, Left, Center, Right,
 //     BottomLeft, Bottom, BottomRight), "depth", "color" ("RRGGBB", "RRGGBBAA" or [r, g, b, a]),
 //     "alpha", "touchable".
 //   Label: also "text", "fontSize", "outline" (width), "outlineColor", "markup", "wrapWidth".

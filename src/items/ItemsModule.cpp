@@ -7,9 +7,12 @@
 #include "data/SceneController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "data/SceneParts.h"
 #include "items/LobbyItemPanels.h"
+#include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketBuyer.h"
 #include "items/MarketOpener.h"
+#include "items/RewardResultScene.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "lobby/LobbySelection.h"
 #include "model/MarketManager.h"
@@ -113,9 +116,21 @@ void BuyConfirmed(const Data& data) {
     if (MarketBuyer* buyer = shop ? shop->GetComponent<MarketBuyer>() : nullptr) buyer->BuyProduct(*sale);
 }
 
+// The reward reveal's side of the scene, on its "SceneController".
+void AddRewardResultScene() {
+    if (engine::GameObject* driver = engine::GameObject::Find(SceneController::kObjectName)) {
+        driver->AddComponent<RewardResultScene>();
+    } else {
+        engine::Log::Warning("reward reveal: the scene has no SceneController");
+    }
+}
+
 }  // namespace
 
 void ItemsModule::Register() {
+    LobbyScene_RewardResultPanel::RegisterLayout();
+    SceneParts::Register("LobbyScene", "items", AddRewardResultScene);
+    SceneParts::Register("PlayScene", "items", AddRewardResultScene);
     DialogActions::Register(State::EquipItem, {.ok = [](const Data&) {
                                 const LobbySelection* lobby = SceneController::Find<LobbySelection>();
                                 const auto citizen = lobby ? lobby->SelectCharacter() : nullptr;

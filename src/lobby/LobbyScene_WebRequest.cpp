@@ -352,13 +352,17 @@ void LobbyScene_WebRequest::GoldLimitedCheck() {
     if (PlayerManager::GetInst().GetGold() < globals.GetConstValue_Int("LIMITED_GOLD")) return;
     if (Stored("GOLD_LIMITED") != 0) return;
     engine::Settings::SetInt("GOLD_LIMITED", 1);
+    GoldLimitedNotice("GOLD_LIMITED2");
+}
+
+void LobbyScene_WebRequest::GoldLimitedNotice(std::string_view textKey) const {
     const LobbyScene_Controller* driver = Driver();
     UI_FeedbackPanel* dialogs = driver ? driver->FeedBackPanel() : nullptr;
     if (!dialogs) return;
     const LanguageManager& texts = LanguageManager::GetInst();
-    dialogs->OpenImgOkPanel(texts.GetText("GOLD_LIMITED2"),
-                            texts.GetText("GOLD_LIMITED_WARNING", globals.GetConstValue("LIMITED_GOLD")), "caution_7",
-                            UI_ImgOk::State::Normal);
+    dialogs->OpenImgOkPanel(texts.GetText(textKey),
+                            texts.GetText("GOLD_LIMITED_WARNING", GlobalManager::GetInst().GetConstValue("LIMITED_GOLD")),
+                            "caution_7", UI_ImgOk::State::Normal);
 }
 
 void LobbyScene_WebRequest::SlotAnswerEnd(LobbyScene_Controller& driver) {

@@ -126,6 +126,8 @@ public:
     // The gold-cap notice: from the constant "LIMITED_GOLD" on, while "GOLD_LIMITED" is 0, stores
     // 1 and opens the image OK dialog "GOLD_LIMITED2" / "GOLD_LIMITED_WARNING" ("caution_7").
     void GoldLimitedCheck();
+    // That notice's image OK dialog with the text of textKey, at once.
+    void GoldLimitedNotice(std::string_view textKey) const;
 
     // Where the panels and steps not built yet are reached; null goes back to the recorder.
     void SetPanels(LobbyPanels* panels) { m_pPanels = panels; }

@@ -42,6 +42,10 @@ void AnalyticsManager::RetentionGoldGet(const std::string& type, int gold) {
     Retention("GetNCoin", "Type_" + type + ",Value_" + std::to_string(gold));
 }
 
+void AnalyticsManager::RetentionRubyGet(const std::string& type, int ruby) {
+    Retention("GetPCube", "Type_" + type + ",Value_" + std::to_string(ruby));
+}
+
 void AnalyticsManager::RetentionItemProductComplete(const std::string& id) {
     Retention("ItemProductComplete", "RecipeId_" + id);
 }

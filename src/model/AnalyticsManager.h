@@ -36,6 +36,8 @@ public:
     void RetentionUnlockFloor(const std::string& id);
     // "GetNCoin": "Type_" + type + ",Value_" + gold.
     void RetentionGoldGet(const std::string& type, int gold);
+    // "GetPCube": "Type_" + type + ",Value_" + rubies.
+    void RetentionRubyGet(const std::string& type, int ruby);
     // "ItemProductComplete": "RecipeId_" + id.
     void RetentionItemProductComplete(const std::string& id);
     // "MissionComplete": "MissionId_" + id.
