@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/WeakRef.h"
+#include "engine/detail/PlaceholderLook.h"
 #include "engine/detail/Pose.h"
 #include "engine/detail/WorldRect.h"
 
@@ -236,8 +237,15 @@ void Skeleton::DrawWorld(Renderer& renderer, const Camera& camera) {
     center.y += size.y / 2;  // it stands on its position
     const Rect box = detail::ScreenBox(camera, center, size);
     if (!detail::OnCanvas(box)) return;
-    const Color fill = (ColorF{0.30f, 0.36f, 0.46f, 0.85f} * m_color).ToColor();
-    const Color edge = (ColorF{0.85f, 0.88f, 0.95f, 1} * m_color).ToColor();
+    std::string label = m_skin.empty() ? (m_data ? m_data->name : std::string("skeleton")) : m_skin;
+    const bool named = detail::ShowPlaceholderNames();
+    Color fill = (ColorF{0.30f, 0.36f, 0.46f, 0.85f} * m_color).ToColor();
+    Color edge = (ColorF{0.85f, 0.88f, 0.95f, 1} * m_color).ToColor();
+    if (!named) {
+        fill = detail::PlaceholderFill(label, (ColorF{1, 1, 1, 0.85f} * m_color).ToColor());
+        edge = detail::PlaceholderEdge(fill);
+        edge.a = m_color.ToColor().a;
+    }
     renderer.FillRect(box, fill);
     renderer.DrawRect(box, edge, std::max(1.0f, std::min(box.w, box.h) / 30));
     // The facing mark: a notch at the top on the side it looks to (right unless flipped).
@@ -245,8 +253,8 @@ void Skeleton::DrawWorld(Renderer& renderer, const Camera& camera) {
     const bool right = m_flipX == (pose.scale.x < 0);
     const float nx = right ? box.x + box.w - notch : box.x;
     renderer.FillRect({nx, box.y, notch, notch}, edge);
+    if (!named) return;
 
-    std::string label = m_skin.empty() ? (m_data ? m_data->name : std::string("skeleton")) : m_skin;
     if (!m_tracks.empty()) label += "\n" + m_tracks.front().animation->name;
     TextStyle style;
     style.size = std::clamp(box.h * 0.14f, 8.0f, 40.0f);
