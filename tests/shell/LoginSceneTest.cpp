@@ -4,7 +4,9 @@
 // sign-in, failed download and no-network branches stop where they should.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -25,6 +27,7 @@
 #include "engine/Settings.h"
 #include "engine/UiButton.h"
 #include "engine/UiInput.h"
+#include "engine/TextMesh.h"
 #include "engine/UiLabel.h"
 #include "engine/UiRoot.h"
 #include "model/PlayerManager.h"
@@ -224,6 +227,52 @@ struct Stop {
 // Starts that end before the lobby: a client older than the server's needs the update; no network;
 // a download that fails shows its error and logs nobody in; a failed Google sign-in with no stored
 // id clears the stored type and shows the selection panel; with a stored id it logs in with it.
+// What a person reads from the first start to the lobby and its first dialog, and on a returning
+// start: every text shown comes from the text store, and the store was asked for no key it lacks.
+TEST_F(LoginSceneTest, EveryTextShownFromTheLoginToTheLobbyHasItsText) {
+    std::set<std::string> bare, missing;
+    const auto scan = [&] {
+        // A text key: capitals, digits and at least one underscore, as the tables name them.
+        const auto keyLike = [](std::string_view text) {
+            if (text.find('_') == std::string_view::npos || text.front() == '_') return false;
+            return std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
+        };
+        for (const char* root : {"UI Root", "LobbyWorld"}) {
+            const engine::GameObject* object = engine::GameObject::Find(root);
+            if (!object) continue;
+            for (const auto* label : object->GetComponentsInChildren<engine::UiLabel>())
+                if (label->Owner()->ActiveInHierarchy() && keyLike(label->Text())) bare.insert(label->Owner()->Path() + ": " + label->Text());
+            for (const auto* mesh : object->GetComponentsInChildren<engine::TextMesh>())
+                if (mesh->Owner()->ActiveInHierarchy() && keyLike(mesh->Text())) bare.insert(mesh->Owner()->Path() + ": " + mesh->Text());
+        }
+        if (const LanguageManager* store = LanguageManager::Existing())
+            missing.insert(store->MissingKeys().begin(), store->MissingKeys().end());
+    };
+    const auto runScanning = [&](const std::function<bool()>& done) {
+        return RunUntil([&] {
+            scan();
+            return done();
+        });
+    };
+    Launch("Nova");
+    ASSERT_TRUE(runScanning(InLobby)) << Log();
+    const auto firstDialog = [] {
+        const engine::GameObject* dialog = engine::GameObject::Find("UI Root");
+        const auto* host = dialog ? dialog->GetComponentInChildren<UI_FeedbackPanel>() : nullptr;
+        return host && host->IsOpen(UI_FeedbackPanel::kOkCancelBack);
+    };
+    EXPECT_TRUE(runScanning(firstDialog)) << "the tutorial offer opens";
+    RunFor(1);
+    scan();
+    Launch();
+    const auto touchWait = [] {  // asks the store only once it holds the key
+        return LanguageManager::GetInst().HasKey("TOUCH_SCREEN") && StateLabel() == Text("TOUCH_SCREEN");
+    };
+    EXPECT_TRUE(runScanning(touchWait)) << Log();
+    EXPECT_EQ(bare, std::set<std::string>{}) << "keys shown as they are";
+    EXPECT_EQ(missing, std::set<std::string>{}) << "keys the sample bundle lacks";
+}
+
 TEST_F(LoginSceneTest, TheUpdateNoNetworkFailedDownloadAndFailedSignInBranchesStopWhereTheyShould) {
     const auto settle = [] {
         RunUntil([] { return !OkDialogText().empty() && Idle(); });
