@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <string_view>
@@ -428,4 +429,33 @@ TEST_F(SampleBundle, EveryIdARowPointsToExists) {
     }
 
     EXPECT_EQ(refs.m_problems, std::vector<std::string>{});
+}
+
+// Work slots are where a worker stands in its floor view, in world units from the view's top
+// centre: within the floor's width (5.4) and height (3.8 for a gate, 2.28 for the rest). A gate
+// level without slots draws no gate.
+TEST_F(SampleBundle, WorkSlotsStandOnTheirFloorsAndEveryGateLevelHasSlots) {
+    ASSERT_NO_FATAL_FAILURE(LoadAll());
+    const RoomManager& rooms = RoomManager::GetInst();
+    std::vector<std::string> problems;
+    for (const auto& room : rooms.m_lRoomsData) {
+        const bool gate = room.m_iType == RoomManager::kTypeGate;
+        const float height = gate ? 3.8f : 2.28f;
+        if (const auto it = rooms.m_dRoomSlotData.find(room.m_iId); it != rooms.m_dRoomSlotData.end()) {
+            for (const auto& slot : it->second) {
+                const std::string where = "room " + std::to_string(room.m_iId) + " slot " + std::to_string(slot.m_iSlot);
+                if (slot.m_aPosition.size() != 2) {
+                    problems.push_back(where + ": no [x, y]");
+                } else if (std::abs(slot.m_aPosition[0]) > 2.7f || slot.m_aPosition[1] > 0 || slot.m_aPosition[1] < -height) {
+                    problems.push_back(where + ": off its floor");
+                }
+            }
+        }
+        if (!gate) continue;
+        if (const auto it = rooms.m_dRoomLevelData.find(room.m_iId); it != rooms.m_dRoomLevelData.end()) {
+            for (const auto& level : it->second)
+                if (level.m_aSlot.empty()) problems.push_back("gate room " + std::to_string(room.m_iId) + ": a level without slots");
+        }
+    }
+    EXPECT_EQ(problems, std::vector<std::string>{});
 }
