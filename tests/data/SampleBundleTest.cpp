@@ -57,6 +57,11 @@ const char* const kCodeTextKeys[] = {
     "CHARACTER_STATE_PRODUCT_ITEM", "CHARACTER_STATE_EXPLORE_WAIT", "AUTO_EXPLORE_ING",
     "DESIRE_LEVEL_UP", "DESIRE_EXPLORE", "DESIRE_KILL_MONSTER", "DESIRE_RESCUE_MUTATION",  // wishes
     "CITIZEN_LEVEL_UP", "EXPLORE_TIME_PROGRESS", "MONSTER_KILL", "RESCUE_MUTATION",
+    "TUTORIAL_FIRST", "REVIEW_ENJOY", "REVIEW_OK", "GOLD_LIMITED2", "GOLD_LIMITED_WARNING",  // lobby dialogs
+    "ERROR_FREEITEM_TIMEOVER", "MUTATION_SLOT_ENTRY", "SOCIAL_GOOGLE_LOING_ERROR", "BAN_MSG_POPUP",
+    "SHELTER_NEXT_OPEN", "SHELTER_LOCKED", "BONUS_EVENT_PRODUCTION",  // floor views
+    "NORMAL_GOODS_NUM", "COLLECT_NUM", "ITEM",                        // mission texts
+    "PUSH_CREATE_GOLD", "PUSH_ONE_DAY", "PUSH_THREE_DAY", "PUSH_WEEK",  // notices
 };
 
 // Collects every reference that misses and every id that a table holds twice.
@@ -164,6 +169,8 @@ TEST_F(SampleBundle, LoadsWholeWithoutAWarning) {
         EXPECT_TRUE(store.HasKey("ITEM_" + std::to_string(item->m_iId))) << item->m_iId;
     for (const auto& monster : MonsterManager::GetInst().m_lMonsterDataList)
         EXPECT_TRUE(store.HasKey("MONSTER_" + std::to_string(monster.m_iId))) << monster.m_iId;
+    for (const auto& room : RoomManager::GetInst().m_lRoomsData)
+        EXPECT_TRUE(store.HasKey("SHELTER_ROOM_NAME_" + std::to_string(room.m_iId))) << "room " << room.m_iId;
 
     // What the tutorial and the lobby name by id.
     std::set<int> tutorialMissions;
