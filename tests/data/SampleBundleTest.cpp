@@ -62,6 +62,9 @@ const char* const kCodeTextKeys[] = {
     "SHELTER_NEXT_OPEN", "SHELTER_LOCKED", "BONUS_EVENT_PRODUCTION",  // floor views
     "NORMAL_GOODS_NUM", "COLLECT_NUM", "ITEM",                        // mission texts
     "PUSH_CREATE_GOLD", "PUSH_ONE_DAY", "PUSH_THREE_DAY", "PUSH_WEEK",  // notices
+    "LACK_GOLD", "CITIZEN_HP_ACCEL_CURE_CANCEL", "MUTATION_POLLUTION_LEVEL_ACCEL_CURE_CANCEL",  // confirmation outcomes
+    "PRODUCT_ITEM_ACCEL_CANCEL", "SOCIAL_GOOGLE_LOING_ERROR_CLEAR",
+    "ROOM_UPGRADE_ERROR_1",  // the stand-in server's refusal of an unknown floor
 };
 
 // Collects every reference that misses and every id that a table holds twice.
