@@ -174,11 +174,11 @@ std::string LanguageManager::FindText(std::string_view strId) const {
 std::string LanguageManager::GetText(std::string_view strId, std::string_view strCustomArg1,
                                      std::string_view strCustomArg2, std::string_view strCustomArg3) const {
     const std::uint32_t slot = FindSlot(strId, KeyHash(strId));
-    if (slot == kNoSlot || !Text(slot, kKorean).data()) return std::string(strId);
+    if (slot == kNoSlot || !Text(slot, kKorean).data()) return Missing(strId);
     std::string text;
     if (m_iBase >= 0) {
         const std::string_view chosen = Text(slot, static_cast<std::size_t>(m_iBase));
-        if (!chosen.data()) return std::string(strId);
+        if (!chosen.data()) return Missing(strId);
         text = chosen;
     }
     ReplaceAll(text, "@", "\n");
@@ -188,6 +188,16 @@ std::string LanguageManager::GetText(std::string_view strId, std::string_view st
         if (!argument.empty()) ReplaceAll(text, placeholder, argument);
     }
     return text;
+}
+
+std::string LanguageManager::Missing(std::string_view key) const {
+    if (!key.empty() && m_dMissing.emplace(key).second) m_lMissingKeys.emplace_back(key);
+    return std::string(key);
+}
+
+void LanguageManager::ClearMissingKeys() {
+    m_lMissingKeys.clear();
+    m_dMissing.clear();
 }
 
 void LanguageManager::SetBaseLanguage(std::string_view language) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +48,10 @@ public:
     // Should the chosen language lack a key that Korean holds, the key comes back.
     std::string GetText(std::string_view strId, std::string_view strCustomArg1 = {},
                         std::string_view strCustomArg2 = {}, std::string_view strCustomArg3 = {}) const;
+    // The keys GetText was asked for and came back unchanged (Korean or the chosen language lacks
+    // them), in order of first asking; a debugging aid that lists texts a bundle should have.
+    const std::vector<std::string>& MissingKeys() const { return m_lMissingKeys; }
+    void ClearMissingKeys();
     // The raw text of the key in the chosen language; "" when that language lacks it or the chosen
     // name is none of the thirteen.
     std::string FindText(std::string_view strId) const;
@@ -106,6 +111,8 @@ private:
     // The slot's text in language i; data() is null when the language lacks it.
     const std::string_view& Text(std::uint32_t slot, std::size_t i) const { return m_lTexts[slot * kLanguageCount + i]; }
     std::optional<std::string_view> Lookup(std::size_t language, std::string_view key) const;
+    // The key itself, noted as missing.
+    std::string Missing(std::string_view key) const;
 
     std::vector<IndexEntry> m_lIndex;           // open addressing, a power of two, at most half full
     std::vector<std::string_view> m_lKeys;      // by slot
@@ -114,6 +121,8 @@ private:
     std::vector<std::unique_ptr<char[]>> m_lBlocks;  // the bytes of the keys and texts
     int m_iBase = -1;                           // the chosen language's place in kLanguages, -1 for none
     std::string m_strBaseLanguage;
+    mutable std::vector<std::string> m_lMissingKeys;
+    mutable std::set<std::string, std::less<>> m_dMissing;
 
 public:
     TextKeyMap<int> m_dNationCode;

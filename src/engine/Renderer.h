@@ -70,7 +70,8 @@ public:
     virtual void DrawRect(const Rect& rect, Color color, float thickness = 1) = 0;
 
     // The image assets/<name>.png stretched over dst and tinted (white keeps its colours). A name
-    // with no image draws a placeholder box with the name written in it.
+    // with no image draws a plain box in a colour that follows the name (with the config key
+    // "render.sprite_names" = 1, a grey box with the name written in it).
     virtual void DrawSprite(std::string_view name, const Rect& dst, Color tint = {255, 255, 255, 255}) = 0;
     // The same turned by degrees (counter-clockwise as seen) about the centre of dst, mirrored left
     // to right first when flipX is set.

@@ -9,6 +9,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/detail/PlaceholderLook.h"
 
 namespace engine {
 namespace {
@@ -103,13 +104,18 @@ void SdlRenderer::DrawSpriteRotated(std::string_view name, const Rect& dst, floa
         DrawPlaceholder(name, dst, tint);
         return;
     }
-    // A turned box in the placeholder's colours, with an edge, and the name upright in the middle.
+    // A turned box in the placeholder's colours, with an edge (and the name upright in the middle
+    // when names are shown).
+    const bool named = detail::ShowPlaceholderNames();
+    const Color fill = named ? detail::NamedBoxFill(tint) : detail::PlaceholderFill(name, tint);
+    const Color edgeColor = named ? detail::NamedBoxEdge(tint) : detail::PlaceholderEdge(fill);
     const float edge = std::max(1.0f, std::min(dst.w, dst.h) / 40);
-    FillRotated(dst, degrees, {190, 196, 210, tint.a});
-    FillRotated({dst.x + edge, dst.y + edge, dst.w - 2 * edge, dst.h - 2 * edge}, degrees, {58, 62, 74, tint.a});
+    FillRotated(dst, degrees, edgeColor);
+    FillRotated({dst.x + edge, dst.y + edge, dst.w - 2 * edge, dst.h - 2 * edge}, degrees, fill);
+    if (!named) return;
     TextStyle style;
     style.size = std::clamp(std::min(dst.w, dst.h) * 0.3f, 8.0f, 48.0f);
-    style.color = {230, 232, 240, tint.a};
+    style.color = detail::NamedBoxText(tint);
     style.align = TextAlign::Center;
     const Size s = MeasureText(name, style);
     DrawText(name, dst.x + dst.w / 2, dst.y + (dst.h - s.h) / 2, style);
@@ -186,12 +192,19 @@ void SdlRenderer::FillRotated(const Rect& dst, float degrees, Color color) {
 }
 
 void SdlRenderer::DrawPlaceholder(std::string_view name, const Rect& dst, Color tint) {
-    // A framed box with the sprite's name, shrunk to fit.
-    FillRect(dst, {58, 62, 74, tint.a});
-    DrawRect(dst, {190, 196, 210, tint.a}, std::max(1.0f, std::min(dst.w, dst.h) / 40));
+    const float edge = std::max(1.0f, std::min(dst.w, dst.h) / 40);
+    if (!detail::ShowPlaceholderNames()) {
+        const Color fill = detail::PlaceholderFill(name, tint);
+        FillRect(dst, fill);
+        DrawRect(dst, detail::PlaceholderEdge(fill), edge);
+        return;
+    }
+    // A framed grey box with the sprite's name, shrunk to fit.
+    FillRect(dst, detail::NamedBoxFill(tint));
+    DrawRect(dst, detail::NamedBoxEdge(tint), edge);
     TextStyle style;
     style.size = std::clamp(dst.h * 0.3f, 8.0f, 48.0f);
-    style.color = {230, 232, 240, tint.a};
+    style.color = detail::NamedBoxText(tint);
     style.align = TextAlign::Center;
     const Size s = MeasureText(name, style);
     if (s.w > dst.w * 0.9f) style.size = std::max(8.0f, style.size * dst.w * 0.9f / s.w);

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/WeakRef.h"
+#include "engine/detail/PlaceholderLook.h"
 #include "engine/detail/Pose.h"
 #include "engine/detail/WorldRect.h"
 
@@ -243,16 +244,23 @@ void Skeleton::DrawWorld(Renderer& renderer, const Camera& camera) {
 void Skeleton::DrawBox(Renderer& renderer, const Rect& box, bool facesRight, float alpha) const {
     const ColorF tint{m_color.r, m_color.g, m_color.b, m_color.a * alpha};
     if (tint.a <= 0) return;
-    const Color fill = (ColorF{0.30f, 0.36f, 0.46f, 0.85f} * tint).ToColor();
-    const Color edge = (ColorF{0.85f, 0.88f, 0.95f, 1} * tint).ToColor();
+    std::string label = m_skin.empty() ? (m_data ? m_data->name : std::string("skeleton")) : m_skin;
+    const bool named = detail::ShowPlaceholderNames();
+    Color fill = (ColorF{0.30f, 0.36f, 0.46f, 0.85f} * tint).ToColor();
+    Color edge = (ColorF{0.85f, 0.88f, 0.95f, 1} * tint).ToColor();
+    if (!named) {
+        fill = detail::PlaceholderFill(label, (ColorF{1, 1, 1, 0.85f} * tint).ToColor());
+        edge = detail::PlaceholderEdge(fill);
+        edge.a = tint.ToColor().a;
+    }
     renderer.FillRect(box, fill);
     renderer.DrawRect(box, edge, std::max(1.0f, std::min(box.w, box.h) / 30));
     // The facing mark: a notch at the top on the side it looks to.
     const float notch = std::min(box.w, box.h) * 0.18f;
     const float nx = facesRight ? box.x + box.w - notch : box.x;
     renderer.FillRect({nx, box.y, notch, notch}, edge);
+    if (!named) return;
 
-    std::string label = m_skin.empty() ? (m_data ? m_data->name : std::string("skeleton")) : m_skin;
     if (!m_tracks.empty()) label += "\n" + m_tracks.front().animation->name;
     TextStyle style;
     style.size = std::clamp(box.h * 0.14f, 8.0f, 40.0f);

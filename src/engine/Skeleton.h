@@ -3,9 +3,10 @@
 // (SkeletonData) on numbered tracks, for their durations, looping or once, and tells when an
 // animation reaches its end (each loop's end too) and when it passes one of its named events.
 // It keeps the skin, the slots' attachments, the bones' rotations, a left-right flip, a tint with
-// alpha and a time scale of its own, and draws as a readable placeholder: a box of the
-// description's size standing on its object's position, with the skin and the animation of its
-// lowest playing track written in it and a mark on the side it faces.
+// alpha and a time scale of its own, and draws as a placeholder: a box of the description's size
+// standing on its object's position, in a colour that follows its skin, with a mark on the side it
+// faces (with the config key "render.sprite_names" = 1, grey with the skin and the animation of its
+// lowest playing track written in it).
 //
 // Time runs in Update with the frame's scaled time (Time::DeltaTime) times TimeScale, so a time
 // scale of 0 (global or its own) holds every animation where it is. A notice may start another

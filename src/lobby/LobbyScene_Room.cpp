@@ -48,6 +48,7 @@ void LobbyScene_Room::Awake() {
     m_pNextOpen = owner->FindChild("NextOpen");
     m_pLock = owner->FindChild("Lock");
     m_pName = PartOf<engine::TextMesh>(owner, "Name");
+    m_pSign = PartOf<engine::TextMesh>(owner, "Label");
     m_pIcon = PartOf<engine::SpriteRenderer>(owner, "Icon");
     m_pEventObject = nullptr;
 }
@@ -84,10 +85,12 @@ void LobbyScene_Room::SetRoom() {
         if (level && m_pRoomAnim) m_pRoomAnim->SetSkin(level->m_strSkinName);
     }
 
+    const std::string roomName = LanguageManager::GetInst().GetText("SHELTER_ROOM_NAME_" + std::to_string(floor.m_iShelterRoomId));
+    if (engine::TextMesh* sign = m_pSign.Get()) sign->SetText(roomName);
     const bool named = floor.m_isLock && floor.m_iShelterRoomId != kCureRoomId;
     if (engine::TextMesh* name = m_pName.Get()) {
         name->Owner()->SetActive(named);
-        if (named) name->SetText(LanguageManager::GetInst().GetText("SHELTER_ROOM_NAME_" + std::to_string(floor.m_iShelterRoomId)));
+        if (named) name->SetText(roomName);
     }
     if (engine::SpriteRenderer* icon = m_pIcon.Get()) {
         icon->Owner()->SetActive(named);

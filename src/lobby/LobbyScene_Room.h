@@ -71,6 +71,7 @@ public:
     engine::WeakRef<engine::GameObject> m_pNextOpen;
     engine::WeakRef<engine::GameObject> m_pLock;
     engine::WeakRef<engine::TextMesh> m_pName;
+    engine::WeakRef<engine::TextMesh> m_pSign;  // the room's own sign: its name from the text store
     engine::WeakRef<engine::SpriteRenderer> m_pIcon;
 
 protected:

@@ -3,6 +3,7 @@
 #include "data/LanguageManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/TextMesh.h"
 #include "engine/UiLabel.h"
 #include "engine/UiTemplates.h"
 #include "shell/UI_Langauge_TextMesh.h"
@@ -31,4 +32,5 @@ void UI_Langauge::Start() {
         return;
     }
     if (engine::UiLabel* label = GetComponent<engine::UiLabel>()) label->SetText(store.GetText(m_strLanguageKey));
+    if (engine::TextMesh* mesh = GetComponent<engine::TextMesh>()) mesh->SetText(store.GetText(m_strLanguageKey));
 }

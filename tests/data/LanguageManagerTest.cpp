@@ -143,9 +143,17 @@ TEST_F(LanguageManagerTest, OnlyTheKoreanTableDecidesWhetherAKeyExists) {
     EXPECT_EQ(store.FindText("ONLY_KOREAN"), "");
 
     AddText("BOTH", "둘", "both");
+    EXPECT_EQ(store.GetText("BOTH"), "both");
     store.SetBaseLanguage("Klingon");  // not one of the thirteen: no table is chosen
     EXPECT_EQ(store.FindText("BOTH"), "");
     EXPECT_EQ(store.GetText("BOTH"), "");
+
+    // The keys that came back unchanged, once each in order of asking; probes and found keys are not listed.
+    EXPECT_EQ(store.MissingKeys(), (std::vector<std::string>{"ONLY_ENGLISH", "ONLY_KOREAN"}));
+    store.GetText("ONLY_ENGLISH");
+    EXPECT_EQ(store.MissingKeys().size(), 2u);
+    store.ClearMissingKeys();
+    EXPECT_TRUE(store.MissingKeys().empty());
 }
 
 TEST_F(LanguageManagerTest, DestroyEmptiesTheStore) {

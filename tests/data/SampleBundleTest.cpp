@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <string_view>
@@ -56,6 +57,14 @@ const char* const kCodeTextKeys[] = {
     "CHARACTER_STATE_PRODUCT_ITEM", "CHARACTER_STATE_EXPLORE_WAIT", "AUTO_EXPLORE_ING",
     "DESIRE_LEVEL_UP", "DESIRE_EXPLORE", "DESIRE_KILL_MONSTER", "DESIRE_RESCUE_MUTATION",  // wishes
     "CITIZEN_LEVEL_UP", "EXPLORE_TIME_PROGRESS", "MONSTER_KILL", "RESCUE_MUTATION",
+    "TUTORIAL_FIRST", "REVIEW_ENJOY", "REVIEW_OK", "GOLD_LIMITED2", "GOLD_LIMITED_WARNING",  // lobby dialogs
+    "ERROR_FREEITEM_TIMEOVER", "MUTATION_SLOT_ENTRY", "SOCIAL_GOOGLE_LOING_ERROR", "BAN_MSG_POPUP",
+    "SHELTER_NEXT_OPEN", "SHELTER_LOCKED", "BONUS_EVENT_PRODUCTION",  // floor views
+    "NORMAL_GOODS_NUM", "COLLECT_NUM", "ITEM",                        // mission texts
+    "PUSH_CREATE_GOLD", "PUSH_ONE_DAY", "PUSH_THREE_DAY", "PUSH_WEEK",  // notices
+    "LACK_GOLD", "CITIZEN_HP_ACCEL_CURE_CANCEL", "MUTATION_POLLUTION_LEVEL_ACCEL_CURE_CANCEL",  // confirmation outcomes
+    "PRODUCT_ITEM_ACCEL_CANCEL", "SOCIAL_GOOGLE_LOING_ERROR_CLEAR",
+    "ROOM_UPGRADE_ERROR_1",  // the stand-in server's refusal of an unknown floor
 };
 
 // Collects every reference that misses and every id that a table holds twice.
@@ -163,6 +172,8 @@ TEST_F(SampleBundle, LoadsWholeWithoutAWarning) {
         EXPECT_TRUE(store.HasKey("ITEM_" + std::to_string(item->m_iId))) << item->m_iId;
     for (const auto& monster : MonsterManager::GetInst().m_lMonsterDataList)
         EXPECT_TRUE(store.HasKey("MONSTER_" + std::to_string(monster.m_iId))) << monster.m_iId;
+    for (const auto& room : RoomManager::GetInst().m_lRoomsData)
+        EXPECT_TRUE(store.HasKey("SHELTER_ROOM_NAME_" + std::to_string(room.m_iId))) << "room " << room.m_iId;
 
     // What the tutorial and the lobby name by id.
     std::set<int> tutorialMissions;
@@ -428,4 +439,33 @@ TEST_F(SampleBundle, EveryIdARowPointsToExists) {
     }
 
     EXPECT_EQ(refs.m_problems, std::vector<std::string>{});
+}
+
+// Work slots are where a worker stands in its floor view, in world units from the view's top
+// centre: within the floor's width (5.4) and height (3.8 for a gate, 2.28 for the rest). A gate
+// level without slots draws no gate.
+TEST_F(SampleBundle, WorkSlotsStandOnTheirFloorsAndEveryGateLevelHasSlots) {
+    ASSERT_NO_FATAL_FAILURE(LoadAll());
+    const RoomManager& rooms = RoomManager::GetInst();
+    std::vector<std::string> problems;
+    for (const auto& room : rooms.m_lRoomsData) {
+        const bool gate = room.m_iType == RoomManager::kTypeGate;
+        const float height = gate ? 3.8f : 2.28f;
+        if (const auto it = rooms.m_dRoomSlotData.find(room.m_iId); it != rooms.m_dRoomSlotData.end()) {
+            for (const auto& slot : it->second) {
+                const std::string where = "room " + std::to_string(room.m_iId) + " slot " + std::to_string(slot.m_iSlot);
+                if (slot.m_aPosition.size() != 2) {
+                    problems.push_back(where + ": no [x, y]");
+                } else if (std::abs(slot.m_aPosition[0]) > 2.7f || slot.m_aPosition[1] > 0 || slot.m_aPosition[1] < -height) {
+                    problems.push_back(where + ": off its floor");
+                }
+            }
+        }
+        if (!gate) continue;
+        if (const auto it = rooms.m_dRoomLevelData.find(room.m_iId); it != rooms.m_dRoomLevelData.end()) {
+            for (const auto& level : it->second)
+                if (level.m_aSlot.empty()) problems.push_back("gate room " + std::to_string(room.m_iId) + ": a level without slots");
+        }
+    }
+    EXPECT_EQ(problems, std::vector<std::string>{});
 }

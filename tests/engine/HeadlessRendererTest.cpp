@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <set>
 
 #include "engine/Config.h"
 #include "engine/Log.h"
@@ -204,27 +206,50 @@ TEST_F(HeadlessRendererTest, SpritesComeFromAssetsOrShowAPlaceholder) {
     SDL_FreeSurface(img);
     engine::Config::Set("assets.root", dir / "assets");
 
-    HeadlessRenderer r(200, 200);
+    HeadlessRenderer r(200, 260);
     ASSERT_TRUE(r.SpriteSize("ui/icon"));
     EXPECT_EQ(r.SpriteSize("ui/icon")->w, 4);
     EXPECT_EQ(r.SpriteSize("ui/icon")->h, 2);
     EXPECT_FALSE(r.SpriteSize("ui/none"));
     EXPECT_FALSE(r.SpriteSize("../secret")) << "names cannot leave the asset folder";
 
-    r.BeginFrame(true);
-    r.Clear(kBlack);
-    r.DrawSprite("ui/icon", {10, 10, 40, 40});
-    r.DrawSprite("ui/icon", {60, 10, 40, 40}, {255, 255, 255, 0});  // fully transparent
-    r.DrawSprite("title_English", {10, 100, 180, 60});
-    r.EndFrame();
+    // Without an image: a plain box whose colour follows the name, and no lettering.
+    const auto draw = [&] {
+        r.BeginFrame(true);
+        r.Clear(kBlack);
+        r.DrawSprite("ui/icon", {10, 10, 40, 40});
+        r.DrawSprite("ui/icon", {60, 10, 40, 40}, {255, 255, 255, 0});  // fully transparent
+        r.DrawSprite("title_English", {10, 100, 180, 60});
+        r.DrawSprite("title_Korean", {10, 170, 180, 20});
+        r.DrawSpriteRotated("title_English", {10, 200, 180, 40}, 180);
+        r.EndFrame();
+    };
+    const auto lettering = [&](int y) {
+        std::set<std::uint32_t> colours;
+        for (int x = 20; x < 180; ++x) {
+            const Color c = At(r, x, y);
+            colours.insert(c.r << 16 | c.g << 8 | c.b);
+        }
+        return colours.size() > 1;
+    };
+    draw();
     EXPECT_EQ(At(r, 30, 30), (Color{0, 200, 0, 255}));
     EXPECT_EQ(At(r, 80, 30), kBlack);
+    const Color fill = At(r, 100, 130);
+    EXPECT_EQ(At(r, 14, 104), fill) << "one colour from edge to middle";
+    EXPECT_TRUE(Near(At(r, 100, 220), fill)) << "the same name, the same colour, turned or not";
+    EXPECT_NE(At(r, 100, 180), fill) << "another name, another colour";
+    EXPECT_LT(std::max({fill.r, fill.g, fill.b}), 140) << "dark enough for white text";
+    EXPECT_NE(At(r, 10, 100), kBlack) << "an edge";
+    EXPECT_EQ(At(r, 5, 100), kBlack);
+    EXPECT_FALSE(lettering(130)) << "no name written";
+
+    // render.sprite_names = 1: the grey framed box with the name, for debugging.
+    engine::Config::Set("render.sprite_names", "1");
+    draw();
     EXPECT_EQ(At(r, 10, 100), (Color{190, 196, 210, 255})) << "placeholder frame";
     EXPECT_EQ(At(r, 14, 104), (Color{58, 62, 74, 255})) << "placeholder box";
-    EXPECT_EQ(At(r, 5, 100), kBlack);
-    bool lettering = false;
-    for (int x = 20; x < 180; ++x) lettering = lettering || At(r, x, 130).r > 150;
-    EXPECT_TRUE(lettering) << "the name is written in the box";
+    EXPECT_TRUE(lettering(130)) << "the name is written in the box";
 }
 
 TEST(SpriteCache, NamesThatCouldLeaveTheFolderAreRefused) {

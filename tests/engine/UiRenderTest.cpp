@@ -22,6 +22,7 @@ class UiRenderTest : public enginetest::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
+        engine::Config::Set("render.sprite_names", "1");  // the grey named boxes
         // Layouts and images share one asset folder: the sample layout plus two generated images.
         std::filesystem::create_directories(images / "ui");
         std::filesystem::copy_file(std::filesystem::path(DH_FIXTURES_DIR) / "ui/SamplePanel.json",

@@ -125,12 +125,10 @@ TEST_F(WorldRenderTest, ScreenshotOfTheWorldUnderTheUi) {
     EXPECT_TRUE(Near(At(screen(-1.5f, -3)), tiles->Find(1)->color.ToColor())) << "row 0";
     EXPECT_TRUE(Near(At(screen(-1.5f, -2)), tiles->Find(2)->color.ToColor())) << "row 1";
     EXPECT_TRUE(Near(At(screen(1.5f, -2)), background)) << "the empty cell";
-    // The skeleton's box stands on its position.
-    const Color fill = (ColorF{0.30f, 0.36f, 0.46f, 0.85f}).ToColor();
-    const Color shown{static_cast<uint8_t>((fill.r * 217 + background.r * 38) / 255),
-                      static_cast<uint8_t>((fill.g * 217 + background.g * 38) / 255),
-                      static_cast<uint8_t>((fill.b * 217 + background.b * 38) / 255), 255};
-    EXPECT_TRUE(Near(At(screen(0.68f, -1.22f)), shown, 10)) << "placeholder box near its lower left corner";
+    // The skeleton's box stands on its position, one colour (its skin's) with no name written.
+    const Color box = At(screen(0.68f, -1.22f));
+    EXPECT_FALSE(Near(box, background, 10)) << "placeholder box near its lower left corner";
+    EXPECT_TRUE(Near(At(screen(1, -0.7f)), box, 2)) << "the same colour in its middle, where a name would be";
     EXPECT_TRUE(Near(At(screen(1, -1.4f)), background)) << "nothing below its feet";
     // The flag turned a quarter counter-clockwise: its left (red) half now points down.
     EXPECT_TRUE(Near(At(screen(-1, -0.2f)), {255, 0, 0, 255}, 10));

@@ -66,7 +66,11 @@ TEST_F(LobbySceneTest, TheFloorStackShowsTheOpenFloorsAndTheNextWithLimitsFromTh
         EXPECT_EQ(lobby->GetRoomById(2), views[1]->GetComponent<LobbyScene_Room>());
         EXPECT_EQ(lobby->GetRoomByNowFloor(c.open + 2), nullptr);
         EXPECT_EQ(lobby->GetCameraTopY(), 0);
-        EXPECT_NEAR(lobby->GetCameraBottomY(), c.bottom, 1e-4);
+        // The world raises the stack to meet the top bar (no empty band above the first floor);
+        // the lowest stop rises with it.
+        const float lift = engine::Transform::Of(lobby->m_pRooms.Get())->Position().y;
+        EXPECT_GT(2.3f + lift, 4.8f - 1.0f) << "the first floor's top within a unit of the view's top";
+        EXPECT_NEAR(lobby->GetCameraBottomY(), std::min(0.0f, c.bottom + lift), 1e-4);
 
         // One background piece under each view, the bottom piece under the last.
         const auto pieces = lobby->m_pBackGround->Children();
@@ -106,7 +110,7 @@ TEST_F(LobbySceneTest, AllFloorsOpenAddNoLockedViewAndAnUnlockAddsTheNextBelow) 
     EXPECT_EQ(std::count_if(pieces.begin(), pieces.end(), [](auto* p) { return p->Name() == "lobby_back_1(Clone)"; }), 1);
     EXPECT_EQ(pieces.back()->Name(), "lobby_back_1(Clone)");
     EXPECT_NEAR(engine::Transform::Of(pieces.back())->LocalPosition().y, -12.9f, 1e-4);
-    EXPECT_NEAR(lobby->GetCameraBottomY(), -10.36f, 1e-4);
+    EXPECT_NEAR(lobby->GetCameraBottomY(), -10.36f + engine::Transform::Of(lobby->m_pRooms.Get())->Position().y, 1e-4);
 }
 
 TEST_F(LobbySceneTest, ALockedFloorAboveTheLastOpenOneShowsTheLock) {

@@ -4,7 +4,9 @@
 // sign-in, failed download and no-network branches stop where they should.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -25,7 +27,9 @@
 #include "engine/Settings.h"
 #include "engine/UiButton.h"
 #include "engine/UiInput.h"
+#include "engine/TextMesh.h"
 #include "engine/UiLabel.h"
+#include "engine/UiSprite.h"
 #include "engine/UiRoot.h"
 #include "model/PlayerManager.h"
 #include "model/RoomManager.h"
@@ -202,7 +206,7 @@ TEST_F(LoginSceneTest, ANewGuestRegistersAndReachesTheLobbyAndComesBackAsAReturn
     RunFor(0.5f);
     EXPECT_EQ(StateLabel(), Text("TOUCH_SCREEN")) << "the dots stopped";
     EXPECT_EQ(engine::SceneManager::CurrentName(), LoginScene_Controller::kSceneName) << "it waits for the tap";
-    Login()->m_pRootPanel->FindChild("Main/BackGround")->GetComponent<engine::UiButton>()->Click();
+    Login()->m_pRootPanel.Get()->FindChild("Main/BackGround")->GetComponent<engine::UiButton>()->Click();
     ASSERT_TRUE(RunUntil(InLobby));
     EXPECT_EQ(PlayerManager::GetInst().m_strNickName, "Survivor");
     EXPECT_EQ(SceneTransManager::GetInst().GetGateHp(), 270);
@@ -224,6 +228,82 @@ struct Stop {
 // Starts that end before the lobby: a client older than the server's needs the update; no network;
 // a download that fails shows its error and logs nobody in; a failed Google sign-in with no stored
 // id clears the stored type and shows the selection panel; with a stored id it logs in with it.
+// What a person reads from the first start (the login choice, the guest warning, the name entry)
+// to the lobby and its first dialog, and on a returning start: every text shown comes from the
+// text store, the store was asked for no key it lacks, and a dialog's texts stay inside its box.
+TEST_F(LoginSceneTest, EveryTextShownFromTheLoginToTheLobbyHasItsTextInsideItsBox) {
+    std::set<std::string> bare, missing, outside;
+    const auto scan = [&] {
+        // A text key: capitals, digits and at least one underscore, as the tables name them.
+        const auto keyLike = [](std::string_view text) {
+            if (text.find('_') == std::string_view::npos || text.front() == '_') return false;
+            return std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
+        };
+        for (const char* root : {"UI Root", "LobbyWorld"}) {
+            const engine::GameObject* object = engine::GameObject::Find(root);
+            if (!object) continue;
+            for (const auto* label : object->GetComponentsInChildren<engine::UiLabel>())
+                if (label->Owner()->ActiveInHierarchy() && keyLike(label->Text())) bare.insert(label->Owner()->Path() + ": " + label->Text());
+            for (const auto* mesh : object->GetComponentsInChildren<engine::TextMesh>())
+                if (mesh->Owner()->ActiveInHierarchy() && keyLike(mesh->Text())) bare.insert(mesh->Owner()->Path() + ": " + mesh->Text());
+        }
+        if (const LanguageManager* store = LanguageManager::Existing())
+            missing.insert(store->MissingKeys().begin(), store->MissingKeys().end());
+        const engine::GameObject* ui = engine::GameObject::Find("UI Root");
+        const auto* host = ui ? ui->GetComponentInChildren<UI_FeedbackPanel>() : nullptr;
+        if (!host) return;
+        for (const std::string_view name : {UI_FeedbackPanel::kOkBack, UI_FeedbackPanel::kOkCancelBack, UI_FeedbackPanel::kImgOkBack,
+                                            UI_FeedbackPanel::kImgOkCancelBack, UI_FeedbackPanel::kBanishOkCancelBack}) {
+            const engine::GameObject* dialog = host->Owner()->FindChild(name);
+            const auto* back = dialog ? dialog->GetComponent<engine::UiSprite>() : nullptr;
+            if (!back || !dialog->ActiveInHierarchy()) continue;
+            const engine::Rect box = back->ScreenRect();
+            for (const auto* label : dialog->GetComponentsInChildren<engine::UiLabel>()) {
+                const engine::Rect r = label->ScreenRect();
+                if (label->Text().empty() || (r.x >= box.x && r.y >= box.y && r.x + r.w <= box.x + box.w && r.y + r.h <= box.y + box.h))
+                    continue;
+                outside.insert(label->Owner()->Path() + ": " + label->Text());
+            }
+        }
+    };
+    const auto runScanning = [&](const std::function<bool()>& done) {
+        return RunUntil([&] {
+            scan();
+            return done();
+        });
+    };
+    Launch();
+    ASSERT_TRUE(runScanning([] { return Shown("SelectLoginType") && Idle(); })) << Log();
+    Login()->m_pRootPanel.Get()->FindChild("SelectLoginType/GuestBtn")->GetComponent<engine::UiButton>()->Click();
+    UI_FeedbackPanel* host = Login()->FeedBackPanel();
+    ASSERT_TRUE(host->IsOpen(UI_FeedbackPanel::kOkCancelBack)) << "the guest warning";
+    RunFor(0.2f);
+    scan();
+    host->m_pOkCancelPanel->OkBtn();
+    ASSERT_TRUE(runScanning([] { return Shown("RegistPanel") && Idle(); })) << Log();
+    Login()->m_pNickNameInput.Get()->SetValue("Nova");
+    Login()->m_pRootPanel.Get()->FindChild("RegistPanel/OkBtn")->GetComponent<engine::UiButton>()->Click();
+    const auto touchWait = [] {  // asks the store only once it holds the key
+        return LanguageManager::GetInst().HasKey("TOUCH_SCREEN") && StateLabel() == Text("TOUCH_SCREEN");
+    };
+    ASSERT_TRUE(runScanning(touchWait)) << Log();
+    Login()->GameStart();  // the tap
+    ASSERT_TRUE(runScanning(InLobby)) << Log();
+    const auto firstDialog = [] {
+        const engine::GameObject* ui = engine::GameObject::Find("UI Root");
+        const auto* lobbyHost = ui ? ui->GetComponentInChildren<UI_FeedbackPanel>() : nullptr;
+        return lobbyHost && lobbyHost->IsOpen(UI_FeedbackPanel::kOkCancelBack);
+    };
+    EXPECT_TRUE(runScanning(firstDialog)) << "the tutorial offer opens";
+    RunFor(1);
+    scan();
+    Launch();
+    EXPECT_TRUE(runScanning(touchWait)) << Log();
+    EXPECT_EQ(bare, std::set<std::string>{}) << "keys shown as they are";
+    EXPECT_EQ(missing, std::set<std::string>{}) << "keys the sample bundle lacks";
+    EXPECT_EQ(outside, std::set<std::string>{}) << "dialog texts running past their box";
+}
+
 TEST_F(LoginSceneTest, TheUpdateNoNetworkFailedDownloadAndFailedSignInBranchesStopWhereTheyShould) {
     const auto settle = [] {
         RunUntil([] { return !OkDialogText().empty() && Idle(); });
