@@ -68,18 +68,6 @@ void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-PlayScene_Controller::Direction Opposite(PlayScene_Controller::Direction edge) {
-    using D = PlayScene_Controller::Direction;
-    switch (edge) {
-        case D::Top: return D::Bottom;
-        case D::Bottom: return D::Top;
-        case D::Left: return D::Right;
-        case D::Right: return D::Left;
-        case D::None: break;
-    }
-    return D::Left;
-}
-
 PlayScene_Controller::Direction RandomEdge() {
     return static_cast<PlayScene_Controller::Direction>(engine::Random::Range(0, 4));
 }
@@ -186,7 +174,7 @@ void PlayScene_Controller::OnDestroy() {
 // ---- Start ----
 
 PlayScene_Controller::Direction PlayScene_Controller::EntryEdge(int n, Direction prevExit) {
-    return n == 1 ? RandomEdge() : Opposite(prevExit);
+    return n == 1 ? RandomEdge() : StageGenerator::Opposite(prevExit);
 }
 
 PlayScene_Controller::Direction PlayScene_Controller::ExitEdge(Direction entry, bool tutorial) {

@@ -1,5 +1,16 @@
 #include "explore/StageGenerator.h"
 
+StageGenerator::Direction StageGenerator::Opposite(Direction edge) {
+    switch (edge) {
+        case Direction::Top: return Direction::Bottom;
+        case Direction::Bottom: return Direction::Top;
+        case Direction::Left: return Direction::Right;
+        case Direction::Right: return Direction::Left;
+        case Direction::None: break;
+    }
+    return Direction::Left;
+}
+
 engine::Vector2 StageGenerator::EdgePoint(Direction edge) const {
     const engine::Vector2 cell = CellSize();
     const int w = m_iMapWidthSellSzie;

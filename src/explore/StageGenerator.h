@@ -17,6 +17,9 @@ public:
 
     virtual ~StageGenerator() = default;
 
+    // Top and Bottom, Left and Right swapped; None gives Left.
+    static Direction Opposite(Direction edge);
+
     // Keeps the row, the stage number and the lock, and generates the stage between
     // m_ePrevEdgePos and m_eNextEdgePos.
     virtual void Init(const StageManager::StageData& data, int num, bool isLock) = 0;

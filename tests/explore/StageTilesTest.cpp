@@ -179,4 +179,10 @@ TEST_F(StageTilesTest, EdgePointsLieHalfACellOutsideTheMiddleOfTheEdge) {
         generator->m_iMapHeightSellSize = c.h;
         EXPECT_EQ(generator->EdgePoint(c.edge), c.at) << static_cast<int>(c.edge);
     }
+    // The next stage enters on the edge opposite this exit; after no exit, on the left.
+    EXPECT_EQ(StageGenerator::Opposite(D::Top), D::Bottom);
+    EXPECT_EQ(StageGenerator::Opposite(D::Bottom), D::Top);
+    EXPECT_EQ(StageGenerator::Opposite(D::Left), D::Right);
+    EXPECT_EQ(StageGenerator::Opposite(D::Right), D::Left);
+    EXPECT_EQ(StageGenerator::Opposite(D::None), D::Left);
 }

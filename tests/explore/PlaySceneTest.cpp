@@ -1,0 +1,218 @@
+// The run scene's start: stages built from the selected map with entries opposite the previous
+// exits, the set-up task's order at the end of the first frame, the ad-box and boss rolls, the
+// prepare buffs, the pause by the back key, a map naming missing data, and the first stage on
+// screen.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "explore/PlaySceneFixture.h"
+#include "model/BuffManager.h"
+#include "model/TutorialManager.h"
+#include "shell/UI_Ok.h"
+
+namespace {
+
+class PlaySceneTest : public PlaySceneFixture {};
+
+using Calls = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(PlaySceneTest, EachStageEntersOppositeThePreviousExitAndNeverLeavesByItsEntry) {
+    Map().m_aStageData = {11, 12, 11, 12, 11};
+    std::set<StageGenerator::Direction> firstEntries;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        engine::Random::Seed(seed);
+        PlayScene_Controller* run = Run();
+        ASSERT_NE(run, nullptr);
+        ASSERT_EQ(run->m_dStageMap.size(), 5u);
+        firstEntries.insert(Entry(*run, 1));
+        for (int n = 1; n <= 5; ++n) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " stage " + std::to_string(n));
+            EXPECT_EQ(run->m_dStageMap.at(n).m_iId, Map().m_aStageData[n - 1]);
+            EXPECT_NE(Exit(*run, n), Entry(*run, n));
+            EXPECT_NE(Exit(*run, n), StageGenerator::Direction::None);
+            if (n > 1) {
+                EXPECT_EQ(Entry(*run, n), StageGenerator::Opposite(Exit(*run, n - 1)));
+            }
+        }
+        EXPECT_EQ(run->GetNowStageNum(), 1);
+        EXPECT_EQ(run->GetNowStage(), &run->m_dStageMap.at(1));
+    }
+    EXPECT_EQ(firstEntries.size(), 4u);  // every edge can open a run
+}
+
+TEST_F(PlaySceneTest, DuringTheTutorialNoStageHasAnExitAndLaterStagesEnterOnTheLeft) {
+    TutorialManager::Instance()->SetEnable(true);
+    PlayScene_Controller* run = Run();
+    ASSERT_NE(run, nullptr);
+    for (int n = 1; n <= 2; ++n) EXPECT_EQ(Exit(*run, n), StageGenerator::Direction::None);
+    EXPECT_EQ(Entry(*run, 2), StageGenerator::Direction::Left);
+    EXPECT_TRUE(run->m_pTutorialPanel->ActiveSelf());
+    EXPECT_EQ(TutorialManager::Instance()->GetNowStep(), TutorialManager::kFirstStep);
+}
+
+TEST_F(PlaySceneTest, TheSetUpFillsEachStageShownThenPlacesTheExplorerOnTheFirst) {
+    Map().m_iAdBoxRate = 100;
+    Map().m_iBossRate = 100;
+    Map().m_iBossId = 13;
+    engine::SceneManager::LoadScene(PlayScene_Controller::kSceneName);
+    engine::FrameLoop::Tick(0.001f);
+    PlayScene_Controller* run = SceneController::Find<PlayScene_Controller>();
+    ASSERT_NE(run, nullptr);
+    EXPECT_TRUE(RecordingPopulation::calls.empty());
+    engine::FrameLoop::Tick(0.001f);
+    EXPECT_EQ(RecordingPopulation::calls,
+              (Calls{"buff 11", "item box 11", "buff box 11", "monster 11", "citizen 11",  //
+                     "buff 12", "item box 12", "buff box 12", "ad box 12", "monster 12", "citizen 12", "boss 13 12",
+                     "explorer 11"}));
+    EXPECT_TRUE(run->m_dStageMap.at(1).m_pMap->ActiveSelf());
+    EXPECT_FALSE(run->m_dStageMap.at(2).m_pMap->ActiveSelf());
+    EXPECT_EQ(run->m_iBoxTotalCnt, 4);  // two item boxes on each sample stage
+    EXPECT_FALSE(run->IsStart());
+    // The camera follows the explorer from where it stands.
+    const engine::Vector3 camera = engine::Transform::Of(run->m_pFollowCamera->Owner())->Position();
+    const engine::Vector3 explorer = engine::Transform::Of(run->m_pChar->Owner())->Position();
+    EXPECT_NEAR(camera.x, explorer.x, 1e-4);
+    EXPECT_NEAR(camera.y, explorer.y, 1e-4);
+    EXPECT_TRUE(run->m_pMissionList->ActiveSelf());
+}
+
+TEST_F(PlaySceneTest, AdBoxAndBossRollsFollowTheRatesOnAFixedSeed) {
+    struct Case {
+        std::vector<std::int32_t> stages;
+        int adBoxRate, bossRate;
+        bool boss;
+    };
+    const Case cases[] = {
+        {{11, 12, 11}, 100, 0, false},
+        {{11, 12, 11}, 0, 100, true},
+        {{11}, 100, 100, true},  // one stage: never an ad box
+    };
+    for (const Case& c : cases) {
+        for (std::uint32_t seed : {3u, 9u}) {
+            SCOPED_TRACE(std::to_string(c.stages.size()) + " stages, seed " + std::to_string(seed));
+            Map().m_aStageData = c.stages;
+            Map().m_iAdBoxRate = c.adBoxRate;
+            Map().m_iBossRate = c.bossRate;
+            engine::Random::Seed(seed);
+            RecordingPopulation::calls.clear();
+            PlayScene_Controller* run = Run();
+            ASSERT_NE(run, nullptr);
+            const int count = static_cast<int>(c.stages.size());
+            if (c.adBoxRate == 100 && count > 1) {
+                EXPECT_GE(run->AdBoxStage(), 2);
+                EXPECT_LE(run->AdBoxStage(), count);
+            } else {
+                EXPECT_EQ(run->AdBoxStage(), 0);
+            }
+            int adBoxes = 0, bosses = 0;
+            for (const std::string& call : RecordingPopulation::calls) {
+                adBoxes += call.starts_with("ad box") ? 1 : 0;
+                bosses += call.starts_with("boss") ? 1 : 0;
+            }
+            EXPECT_EQ(adBoxes, run->AdBoxStage() != 0 ? 1 : 0);
+            EXPECT_EQ(bosses, c.boss ? 1 : 0);
+            // The same seed draws the same stage again.
+            const int chosen = run->AdBoxStage();
+            engine::Random::Seed(seed);
+            EXPECT_EQ(Run()->AdBoxStage(), chosen);
+        }
+    }
+}
+
+TEST_F(PlaySceneTest, PrepareBuffsGiveBuffsKeysAndTheRadarAndARowlessBuffIsSkipped) {
+    std::vector<BuffManager::buffData>& rows = BuffManager::GetInst().m_lBuffDataList;
+    std::erase_if(rows, [](const BuffManager::buffData& row) { return row.m_iId == 2; });
+    BuffManager::GetInst().m_lSelectPrepareBuffIds = {4, 1, 2, 4, 9, 5, 3};
+    m_warnings.clear();
+    PlayScene_Controller* run = Run();
+    ASSERT_NE(run, nullptr);
+    const auto* explorer = static_cast<const RecordingPopulation::Explorer*>(run->m_pChar.Get());
+    EXPECT_EQ(explorer->buffs, (Calls{"1 0", "3 0"}));
+    EXPECT_EQ(run->m_iMasterKeyCount, 2);
+    EXPECT_TRUE(run->IsMasterKey());
+    EXPECT_TRUE(run->m_pMasterKey->ActiveSelf());
+    EXPECT_TRUE(run->m_isRemainMonsterGuide);
+    EXPECT_EQ(std::count(m_warnings.begin(), m_warnings.end(), "prepare buff 2 has no buff row: skipped"), 1);
+    EXPECT_EQ(BuffManager::GetInst().m_lSelectPrepareBuffIds.size(), 7u);  // left as the lobby chose
+}
+
+TEST_F(PlaySceneTest, TheBackKeyPausesOnlyOncePlayIsLive) {
+    PlayScene_Controller* run = Run();
+    ASSERT_NE(run, nullptr);
+    const auto back = [] {
+        engine::Input::Feed({{engine::InputEvent::Type::Back}});
+        engine::FrameLoop::Tick(1.0f / 60);
+    };
+    back();
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    run->SetStart(true);
+    back();
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(run->m_pMissionList->ActiveSelf());
+    EXPECT_TRUE(run->m_pMissionList->FindChild("ResumeBtn")->ActiveSelf());
+    EXPECT_FALSE(run->m_pMissionList->FindChild("StartBtn")->ActiveSelf());
+    back();
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(run->m_pMissionList->ActiveSelf());
+}
+
+TEST_F(PlaySceneTest, AMapNamingMissingDataShowsTheFaultAndGoesHomeThroughTheRunReport) {
+    struct Case {
+        const char* name;
+        std::int32_t theme;
+        std::vector<std::int32_t> stages;
+    };
+    for (const Case& c : {Case{"no theme", 77, {11, 12}}, Case{"no stage", 1, {11, 999}}}) {
+        SCOPED_TRACE(c.name);
+        Map().m_iThemaId = c.theme;
+        Map().m_aStageData = c.stages;
+        PlayScene_Controller* run = Run();
+        ASSERT_NE(run, nullptr);
+        EXPECT_TRUE(run->m_dStageMap.empty());
+        EXPECT_EQ(run->GetNowStage(), nullptr);
+        UI_FeedbackPanel* host = run->FeedBackPanel();
+        ASSERT_TRUE(host->IsOpen(UI_FeedbackPanel::kOkBack));
+        const auto* label = host->Owner()->FindChild("OkBack/Label")->GetComponent<engine::UiLabel>();
+        EXPECT_EQ(label->Text(), "지도 1의 데이터가 없어 탐사를 시작할 수 없습니다.");
+        WebServer* web = WebServer::Instance();
+        EXPECT_EQ(web->NowRequestData(), nullptr);
+        host->m_pOkPanel->OkBtn();
+        engine::FrameLoop::Tick(0.001f);
+        ASSERT_NE(web->NowRequestData(), nullptr);
+        EXPECT_EQ(web->NowRequestData()->m_strApi, "explore/exit");
+        const std::string body = WebServer::BodyText(web->NowRequestData()->m_dData);
+        EXPECT_TRUE(body.starts_with(R"({"characterSrl":)")) << body;
+        EXPECT_NE(body.find(R"("isWatchableAd":false,"playType":1)"), std::string::npos) << body;
+        ASSERT_TRUE(FramesUntil([&] { return !web->GetIsRequesting(); }));
+    }
+}
+
+TEST_F(PlaySceneTest, TheFirstStageOfTheSampleMapIsOnScreen) {
+    RecordingPopulation::withExplorer = false;
+    PlayScene_Controller* run = Run();
+    ASSERT_NE(run, nullptr);
+    for (int i = 0; i < 30; ++i) engine::FrameLoop::Tick(1.0f / 60);
+    const PlayScene_Controller::Stage& first = run->m_dStageMap.at(1);
+    EXPECT_TRUE(first.m_pMap->ActiveInHierarchy());
+    EXPECT_EQ(first.Generator()->m_iMapWidthSellSzie, 240);
+    ASSERT_TRUE(first.Generator()->m_pStartTile);
+    // Without an explorer the camera looks at the entry.
+    float x = 0, y = 0;
+    first.GetStartPos(x, y);
+    const engine::Vector3 camera = engine::Camera::Main()->Position();
+    EXPECT_NEAR(camera.x, x, 1e-4);
+    EXPECT_NEAR(camera.y, y, 1e-4);
+
+    m_renderer->BeginFrame(true);
+    engine::Camera::DrawWorld(*m_renderer);
+    engine::UiRoot::DrawAll(*m_renderer);
+    m_renderer->EndFrame();
+    EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/play_first_stage.png"));
+}
