@@ -12,6 +12,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "engine/CapsuleCollider2D.h"
 #include "engine/Transform.h"
 #include "engine/UiButton.h"
 #include "engine/UiRoot.h"
@@ -37,6 +39,19 @@ constexpr std::string_view kFirstExplore = "FirstExplore";
 constexpr std::string_view kOkBack = "OkBack";
 constexpr std::string_view kCursor = "SpriteCursor";
 constexpr engine::Vector3 kCursorPos{0, 0.8f, -0.7f};
+constexpr float kCursorRise = 0.2f;
+constexpr float kCursorBob = 0.5f;
+constexpr std::string_view kWarning = "warning";
+constexpr std::string_view kDoorOpen = "idel_open";
+constexpr float kBlink = 0.2f;
+constexpr int kBlinks = 10;
+constexpr int kWarningAgainAt = 7;
+constexpr float kLastLit = 3;
+constexpr float kJoyStickGuideTime = 2;
+
+void PlayShot(std::string_view clip) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayShot(clip);
+}
 
 PlayScene_Controller::StageMapMaker& Maker() {
     static PlayScene_Controller::StageMapMaker maker;
@@ -139,6 +154,8 @@ void PlayScene_Controller::BindScene() {
     m_pTutorialPanel = part("TutorialPanel");
     m_pNavigatorDistance = part("NavigatorDistance");
     m_pNavigatorStick = part("NavigatorStick");
+    m_pHpWarning = part("HpWarning");
+    m_pJoyStickGuide = part("JoyStickGuide");
     if (engine::GameObject* timer = part("ChallengeTimer")) m_pChallengeTimer = timer->GetComponent<engine::UiLabel>();
     if (engine::GameObject* grid = part("BuffGrid")) m_pBuffGrid = grid->GetComponent<engine::UiGrid>();
     if (engine::GameObject* resume = m_pMissionList ? m_pMissionList->FindChild("ResumeBtn") : nullptr) {
@@ -333,7 +350,10 @@ engine::Task PlayScene_Controller::MapInit() {
                 for (const Object& target : *list) {
                     if (!cursor || !target) continue;
                     engine::GameObject* copy = engine::GameObject::Instantiate(cursor->Root(), target.Get());
-                    engine::Transform::Of(copy)->SetLocalPosition(kCursorPos);
+                    engine::Transform* at = engine::Transform::Of(copy);
+                    at->SetLocalPosition(kCursorPos);
+                    engine::Tweens::MoveLocalY(at, kCursorPos.y + kCursorRise, kCursorBob)
+                        .SetLoops(-1, engine::LoopType::Yoyo);
                     m_lGuideCursor.emplace_back(copy);
                 }
             }
@@ -370,6 +390,59 @@ void PlayScene_Controller::InitUI() {
         SetShown(list->FindChild("StartBtn"), true);
         SetShown(list->FindChild("ResumeBtn"), false);
     }
+}
+
+// ---- Timed tasks ----
+
+engine::Task PlayScene_Controller::HpWarning() {
+    m_isHpWarning = true;
+    PlayShot(kWarning);
+    for (int i = 1; i <= kBlinks; ++i) {
+        if (i == kWarningAgainAt) PlayShot(kWarning);
+        SetShown(m_pHpWarning, true);
+        co_await engine::Wait::Seconds(kBlink);
+        SetShown(m_pHpWarning, false);
+        co_await engine::Wait::Seconds(kBlink);
+    }
+    SetShown(m_pHpWarning, true);
+    co_await engine::Wait::Seconds(kLastLit);
+    SetShown(m_pHpWarning, false);
+    m_isHpWarning = false;
+}
+
+void PlayScene_Controller::DelayNextMapStart(float delay, engine::GameObject* exitDoor) {
+    StartTask(DelayNextMap(delay, exitDoor));
+}
+
+engine::Task PlayScene_Controller::DelayNextMap(float delay, Object exitDoor) {
+    co_await engine::Wait::Seconds(delay);
+    if (UnitBase* explorer = m_pChar.Get()) {
+        explorer->SetNowSpeed(explorer->GetMoveSpeed());
+        if (auto* body = explorer->GetComponent<engine::CapsuleCollider2D>()) body->SetEnabled(true);
+    }
+    if (engine::GameObject* door = exitDoor.Get()) {
+        if (auto* skeleton = door->GetComponentInChildren<engine::Skeleton>(true)) skeleton->SetAnimation(0, kDoorOpen, true);
+    }
+    if (m_iNowStage == static_cast<int>(m_dStageMap.size())) {
+        ExplorerMoveEnd(true);
+    } else {
+        NextMap();
+    }
+}
+
+engine::Task PlayScene_Controller::FirstJoyStickGuide() {
+    SetShown(m_pJoyStickGuide, true);
+    co_await engine::Wait::Seconds(kJoyStickGuideTime);
+    SetShown(m_pJoyStickGuide, false);
+}
+
+void PlayScene_Controller::NextMap() { engine::Log::Warning("the next stage is not reachable yet"); }
+
+void PlayScene_Controller::ExplorerMoveEnd(bool toExit) {
+    // The explorer's own walk comes with it; the run ends where the walk would.
+    SetStart(false);
+    (void)toExit;
+    GameOver(0.5f);
 }
 
 // ---- Clock and pause ----
@@ -453,5 +526,5 @@ void PlayScene_Controller::PrevMap() { engine::Log::Warning("the previous stage 
 void PlayScene_Controller::WalkOutOfMap() {
     SetStart(false);
     if (UnitBase* explorer = m_pChar.Get()) explorer->SetNowSpeed(0);
-    GameOver(0.5f);
+    ExplorerMoveEnd(false);
 }

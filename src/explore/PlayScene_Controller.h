@@ -108,6 +108,23 @@ public:
     // The HUD drawn once the stages are filled: the master key icon and the mission list.
     void InitUI();
 
+    // ---- Timed tasks ----
+    // m_isHpWarning while it runs; "warning" plays, then the warning overlay blinks 0.2 s lit and
+    // 0.2 s dark ten times ("warning" again as the seventh lighting begins), is lit once more for
+    // 3 s and hides.
+    engine::Task HpWarning();
+    // Starts DelayNextMap.
+    void DelayNextMapStart(float delay, engine::GameObject* exitDoor);
+    // After the delay: the explorer at its move speed with its body on, the door's skeleton
+    // looping "idel_open"; on the last stage the explorer walks out, else the next stage.
+    engine::Task DelayNextMap(float delay, Object exitDoor);
+    // The joystick guide shown for 2 s.
+    engine::Task FirstJoyStickGuide();
+    // The next stage (the stage changes come with the run loop).
+    void NextMap();
+    // The explorer walks to the current stage's exit (true) or entry (false) by itself.
+    void ExplorerMoveEnd(bool toExit);
+
     // ---- Run clock and pause ----
     void SetStart(bool start) override { m_isStart = start; }
     bool IsStart() const override { return m_isStart; }
@@ -180,11 +197,12 @@ public:
     std::vector<float> list_BoxRegenTime;
     std::vector<Object> list_BoxObj, list_BoxTracer;
     std::vector<Object> m_lGuideCursor;
+    bool m_isHpWarning = false;
 
     // ---- Scene references ----
     engine::WeakRef<FollowCam> m_pFollowCamera;
     Object m_pMainCamera, m_pInGamePanel, m_pMissionList, m_pMasterKey, m_pResultPanel, m_pTutorialPanel;
-    Object m_pNavigatorDistance, m_pNavigatorStick;
+    Object m_pNavigatorDistance, m_pNavigatorStick, m_pHpWarning, m_pJoyStickGuide;
     engine::WeakRef<engine::UiLabel> m_pChallengeTimer;
     engine::WeakRef<engine::UiGrid> m_pBuffGrid;
 

@@ -19,11 +19,17 @@ public:
     using Stage = PlayScene_Controller::Stage;
 
     void RandomSituateBuff(Stage& s) override { Note("buff", s); }
-    void RandomSituateItemBox(Stage& s) override { Note("item box", s); }
+    void RandomSituateItemBox(Stage& s) override {
+        Note("item box", s);
+        if (withBoxes) s.m_pItemBoxObjs.emplace_back(engine::GameObject::Create("ItemBox", s.m_pMap.Get()));
+    }
     void RandomSituateBuffBox(Stage& s) override { Note("buff box", s); }
     void RandomSituateAdBox(Stage& s) override { Note("ad box", s); }
     void RandomSituateMonster(Stage& s) override { Note("monster", s); }
-    void RandomSituateCharacter(Stage& s) override { Note("citizen", s); }
+    void RandomSituateCharacter(Stage& s) override {
+        Note("citizen", s);
+        if (withBoxes) s.m_pCharacterObjs.emplace_back(engine::GameObject::Create("Citizen", s.m_pMap.Get()));
+    }
     void RandomSituateBossMonster(Stage& s, std::int32_t bossId) override {
         Note("boss " + std::to_string(bossId), s);
     }
@@ -47,6 +53,7 @@ public:
     };
 
     static bool withExplorer;
+    static bool withBoxes;
     static std::vector<std::string> calls;
 
 private:
@@ -63,6 +70,7 @@ protected:
         LobbySceneFixture::SetUp();
         RecordingPopulation::calls.clear();
         RecordingPopulation::withExplorer = true;
+        RecordingPopulation::withBoxes = false;
         ASSERT_NE(Enter(), nullptr);
         SceneParts::Register(PlayScene_Controller::kSceneName, "test population", [] {
             engine::GameObject::Find(SceneController::kObjectName)->AddComponent<RecordingPopulation>();
@@ -93,4 +101,5 @@ protected:
 };
 
 inline bool RecordingPopulation::withExplorer = true;
+inline bool RecordingPopulation::withBoxes = false;
 inline std::vector<std::string> RecordingPopulation::calls;

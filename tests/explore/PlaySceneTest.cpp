@@ -8,6 +8,9 @@
 #include <set>
 
 #include "engine/Camera.h"
+#include "engine/CapsuleCollider2D.h"
+#include "engine/Settings.h"
+#include "model/CharacterManager.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "explore/PlaySceneFixture.h"
@@ -215,4 +218,70 @@ TEST_F(PlaySceneTest, TheFirstStageOfTheSampleMapIsOnScreen) {
     engine::UiRoot::DrawAll(*m_renderer);
     m_renderer->EndFrame();
     EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/play_first_stage.png"));
+}
+
+TEST_F(PlaySceneTest, AFirstRunPointsAtEveryBoxAndCitizenOfEveryStage) {
+    RecordingPopulation::withBoxes = true;
+    const auto& citizen = PlayerManager::GetInst().m_pSelectCharacter;
+    citizen->m_iExp = 0;
+    citizen->m_iHp = CharacterManager::GetInst().GetMaxHp(*citizen);
+    PlayScene_Controller* run = Run();
+    ASSERT_NE(run, nullptr);
+    EXPECT_TRUE(run->m_isFirstExplore);
+    ASSERT_EQ(run->m_lGuideCursor.size(), 4u);  // a box and a citizen on each of two stages
+    for (const auto& cursor : run->m_lGuideCursor) {
+        ASSERT_TRUE(cursor);
+        EXPECT_EQ(cursor->Name(), "SpriteCursor(Clone)");
+        EXPECT_EQ(engine::Transform::Of(cursor.Get())->LocalPosition(), (engine::Vector3{0, 0.8f, -0.7f}));
+    }
+    for (int i = 0; i < 15; ++i) engine::FrameLoop::Tick(1.0f / 60);
+    EXPECT_GT(engine::Transform::Of(run->m_lGuideCursor[0].Get())->LocalPosition().y, 0.8f);  // bobbing
+
+    // Once the first run has ended, or for a citizen with experience, no pointers.
+    engine::Settings::SetInt("FirstExplore", 1);
+    EXPECT_TRUE(Run()->m_lGuideCursor.empty());
+}
+
+TEST_F(PlaySceneTest, TheHpWarningBlinksElevenTimesTheLastForThreeSeconds) {
+    PlayScene_Controller* run = Run();
+    ASSERT_NE(run, nullptr);
+    run->StartTask(run->HpWarning());
+    EXPECT_TRUE(run->m_isHpWarning);
+    int lit = run->m_pHpWarning->ActiveSelf() ? 1 : 0;
+    bool was = lit == 1;
+    float litFor = 0, longest = 0;
+    for (int i = 0; i < 60 * 8 && run->m_isHpWarning; ++i) {
+        engine::FrameLoop::Tick(1.0f / 60);
+        const bool now = run->m_pHpWarning->ActiveSelf();
+        lit += now && !was ? 1 : 0;
+        litFor = now ? litFor + 1.0f / 60 : 0;
+        longest = std::max(longest, litFor);
+        was = now;
+    }
+    EXPECT_EQ(lit, 11);
+    EXPECT_NEAR(longest, 3, 0.05);
+    EXPECT_FALSE(run->m_isHpWarning);
+    EXPECT_FALSE(run->m_pHpWarning->ActiveSelf());
+}
+
+TEST_F(PlaySceneTest, TheDelayedPassageFreesTheExplorerAndOnTheLastStageGoesHome) {
+    PlayScene_Controller* run = Run();
+    ASSERT_NE(run, nullptr);
+    UnitBase* explorer = run->m_pChar.Get();
+    auto* body = explorer->Owner()->AddComponent<engine::CapsuleCollider2D>();
+    body->SetEnabled(false);
+    explorer->SetMoveSpeed(4);
+    explorer->SetNowSpeed(0);
+    run->m_iNowStage = 2;  // the last of the sample map's two
+    run->DelayNextMapStart(0.5f, engine::GameObject::Create("Door"));
+    for (int i = 0; i < 20; ++i) engine::FrameLoop::Tick(1.0f / 60);
+    EXPECT_EQ(explorer->GetNowSpeed(), 0);
+    for (int i = 0; i < 20; ++i) engine::FrameLoop::Tick(1.0f / 60);
+    EXPECT_EQ(explorer->GetNowSpeed(), 4);
+    EXPECT_TRUE(body->Enabled());
+    for (int i = 0; i < 40; ++i) engine::FrameLoop::Tick(1.0f / 60);
+    const WebServer::RequestData* report = WebServer::Instance()->NowRequestData();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->m_strApi, "explore/exit");
+    ASSERT_TRUE(FramesUntil([] { return !WebServer::Instance()->GetIsRequesting(); }));
 }
