@@ -9,12 +9,14 @@
 
 #include "engine/Camera.h"
 #include "engine/CapsuleCollider2D.h"
-#include "engine/Settings.h"
-#include "model/CharacterManager.h"
 #include "engine/Input.h"
+#include "engine/Settings.h"
 #include "engine/Time.h"
 #include "explore/PlaySceneFixture.h"
+#include "explore/PlayScene_WebRequest.h"
 #include "model/BuffManager.h"
+#include "model/CharacterManager.h"
+#include "model/LiveMissions.h"
 #include "model/TutorialManager.h"
 #include "shell/UI_Ok.h"
 
@@ -284,4 +286,70 @@ TEST_F(PlaySceneTest, TheDelayedPassageFreesTheExplorerAndOnTheLastStageGoesHome
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->m_strApi, "explore/exit");
     ASSERT_TRUE(FramesUntil([] { return !WebServer::Instance()->GetIsRequesting(); }));
+}
+
+TEST_F(PlaySceneTest, TheRunCountsKillsOnceGoldIntoItsMissionAndKeysIntoTheIcon) {
+    PlayScene_Controller* run = Run();
+    ASSERT_NE(run, nullptr);
+    PlayerManager::GetInst().m_pMissionList.clear();
+    const LiveMissions missions{MissionManager::MissionType::ExploreGetGold};
+    run->KillMonster(2);
+    run->KillMonster(3);
+    run->KillMonster(2);
+    EXPECT_EQ(run->m_lKillMonsterList, (std::vector<std::int32_t>{2, 3}));
+    run->GetGold(30);
+    run->GetGold(12);
+    EXPECT_EQ(run->m_iGetGold, 42);
+    EXPECT_EQ(missions[MissionManager::MissionType::ExploreGetGold], 42);
+    EXPECT_FALSE(run->m_pMasterKey->ActiveSelf());
+    run->AddMasterKey();
+    EXPECT_TRUE(run->m_pMasterKey->ActiveSelf());
+    run->MinusMasterKey();
+    EXPECT_FALSE(run->IsMasterKey());
+    EXPECT_FALSE(run->m_pMasterKey->ActiveSelf());
+}
+
+TEST_F(PlaySceneTest, TheRunReportCarriesTheRunsGainsAndOnlyWithHpLeftItsFindsAndKills) {
+    PlayScene_Controller* run = Run();
+    ASSERT_NE(run, nullptr);
+    const auto& citizen = PlayerManager::GetInst().m_pSelectCharacter;
+    UnitBase* explorer = run->m_pChar.Get();
+    explorer->SetMaxHp(100);
+    run->m_iGetExp = 7;
+    run->m_iGetRuby = 2;
+    run->m_iGetGold = 50;
+    run->m_dGetItemList = {{101, 2}};
+    run->m_lKillMonsterList = {3};
+    struct Case {
+        const char* name;
+        float hp;
+        int playType;
+        bool mapCleared;
+        std::string body;
+    };
+    const std::string head = R"({"characterSrl":)" + std::to_string(citizen->m_iId);
+    const std::string rp = std::to_string(citizen->m_iRp);
+    const Case cases[] = {
+        {"alive", 40.5f, 1, false,
+         head + R"(,"hp":40,"rp":)" + rp +
+             R"(,"exp":7,"isWatchableAd":false,"playType":1,"pickupRuby":2,"pickupGold":50,"isClear":false,"pickupItems":[{"itemId":101,"cnt":2}],"killMonsterIds":[3]})"},
+        {"nearly dead counts as alive", 0.4f, 3, true,
+         head + R"(,"hp":1,"rp":)" + rp +
+             R"(,"exp":7,"isWatchableAd":false,"playType":3,"pickupRuby":2,"pickupGold":50,"pickupItems":[{"itemId":101,"cnt":2}],"killMonsterIds":[3]})"},
+        {"dead", 0, 1, false,
+         head + R"(,"hp":0,"rp":)" + rp +
+             R"(,"exp":7,"isWatchableAd":false,"playType":1,"pickupRuby":2,"pickupGold":50,"isClear":false})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        explorer->SetHp(c.hp);
+        MapManager::GetInst().selectPlayType = c.playType;
+        Map().m_isClear = c.mapCleared;
+        WebServer* web = WebServer::Instance();
+        PlayScene_WebRequest::ExploreExit(*run);
+        ASSERT_NE(web->NowRequestData(), nullptr);
+        EXPECT_EQ(web->NowRequestData()->m_strApi, "explore/exit");
+        EXPECT_EQ(WebServer::BodyText(web->NowRequestData()->m_dData), c.body);
+        ASSERT_TRUE(FramesUntil([&] { return !web->GetIsRequesting(); }));
+    }
 }

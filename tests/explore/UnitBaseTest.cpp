@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
@@ -15,7 +17,14 @@
 
 namespace {
 
-class TestUnit : public engine::Cloneable<TestUnit, UnitBase> {};
+class TestUnit : public engine::Cloneable<TestUnit, UnitBase> {
+public:
+    std::vector<std::string> heard;
+
+protected:
+    void OnSkeletonComplete(int, const std::string& animation) override { heard.push_back("end " + animation); }
+    void OnSkeletonEvent(int, const std::string&, const std::string& event) override { heard.push_back(event); }
+};
 
 // Ends once it has been stepped `life` times; counts its steps.
 class CountedBuff : public Buff {
@@ -144,4 +153,25 @@ TEST_F(UnitBaseTest, TheBuffListStepsEachBuffOnceAndDropsTheEndedWithTheirFirstI
     unit->UpdateBuff();
     EXPECT_EQ(lasts->steps, 3);
     EXPECT_TRUE(unit->m_lBuffList.empty());
+}
+
+TEST_F(UnitBaseTest, TheFigurePlaysTintsAndFadesAndItsNoticesReachTheUnit) {
+    std::string error;
+    const auto data = engine::SkeletonData::Parse(
+        R"({"size": [1, 1], "animations": [{"name": "attack", "duration": 0.2, "events": [{"name": "hit", "time": 0.1}]}]})",
+        "test", &error);
+    ASSERT_NE(data, nullptr) << error;
+    engine::Skeleton* figure = unit->GetNowSkeleton();
+    figure->SetData(data);
+    unit->SetSkeletonAlpha(0.5f);
+    unit->SetSkeletonColor(1, 0.2f, 0.1f);
+    EXPECT_EQ(figure->GetColor().r, 1.0f);
+    EXPECT_EQ(figure->GetColor().g, 0.2f);
+    EXPECT_EQ(figure->Alpha(), 0.5f);  // the tint keeps the alpha
+    unit->SetSkeletonAnimation("attack");
+    unit->SetSkeletonAnimationLoop(false);
+    EXPECT_EQ(figure->Animation(0), "attack");
+    EXPECT_FALSE(figure->Loop(0));
+    for (int i = 0; i < 20; ++i) engine::FrameLoop::Tick(1.0f / 60);
+    EXPECT_EQ(unit->heard, (std::vector<std::string>{"hit", "end attack"}));
 }
