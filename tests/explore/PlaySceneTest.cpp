@@ -281,10 +281,13 @@ TEST_F(PlaySceneTest, TheDelayedPassageFreesTheExplorerAndOnTheLastStageGoesHome
     for (int i = 0; i < 20; ++i) engine::FrameLoop::Tick(1.0f / 60);
     EXPECT_EQ(explorer->GetNowSpeed(), 4);
     EXPECT_TRUE(body->Enabled());
-    for (int i = 0; i < 40; ++i) engine::FrameLoop::Tick(1.0f / 60);
-    const WebServer::RequestData* report = WebServer::Instance()->NowRequestData();
-    ASSERT_NE(report, nullptr);
-    EXPECT_EQ(report->m_strApi, "explore/exit");
+    m_server.ClearRequests();
+    const auto reported = [&] {
+        for (const auto& request : m_server.Requests())
+            if (request.path == "explore/exit") return true;
+        return false;
+    };
+    EXPECT_TRUE(FramesUntil(reported));
     ASSERT_TRUE(FramesUntil([] { return !WebServer::Instance()->GetIsRequesting(); }));
 }
 
