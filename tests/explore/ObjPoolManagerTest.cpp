@@ -9,6 +9,8 @@
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Skeleton.h"
+#include "explore/ExplosionObj.h"
 #include "explore/ObjPoolManager.h"
 #include "support/GameReset.h"
 #include "support/TempFolder.h"
@@ -120,4 +122,35 @@ TEST_F(ObjPoolTest, ExplosionsGoBackToThePoolOfTheirNameAndMissilesOfAnEmptiedKe
     pools.UnLoadObj();
     engine::FrameLoop::Tick(0.01f);
     EXPECT_FALSE(puddle);
+}
+
+TEST_F(ObjPoolTest, AnExplosionGoesBackAfterItsDeadAnimationUnlessThePoolsWereEmptied) {
+    std::string error;
+    const auto data = engine::SkeletonData::Parse(R"({"size": [1, 1], "animations": [{"name": "dead", "duration": 0.3}]})",
+                                                  "test", &error);
+    ASSERT_NE(data, nullptr) << error;
+    ObjPoolManager& pools = ObjPoolManager::GetInst();
+    const auto pop = [&] {
+        engine::GameObject* copy = pools.PopExplosion("Explosion_1");
+        if (!copy->GetComponent<ExplosionObj>()) {
+            copy->AddComponent<engine::Skeleton>()->SetData(data);
+            copy->AddComponent<ExplosionObj>();
+        }
+        copy->GetComponent<ExplosionObj>()->Init();
+        return engine::WeakRef<engine::GameObject>(copy);
+    };
+    const auto first = pop();
+    EXPECT_EQ(first->GetComponent<engine::Skeleton>()->Animation(0), "dead");
+    for (int i = 0; i < 12; ++i) engine::FrameLoop::Tick(1.0f / 60);
+    EXPECT_TRUE(first->ActiveSelf());
+    for (int i = 0; i < 12; ++i) engine::FrameLoop::Tick(1.0f / 60);
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_EQ(pools.ExplosionPool("Explosion_1")->FreeCount(), 1);
+
+    const auto second = pop();
+    EXPECT_EQ(second.Get(), first.Get());
+    pools.UnLoadObj();
+    for (int i = 0; i < 30; ++i) engine::FrameLoop::Tick(1.0f / 60);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(pools.ExplosionPool("Explosion_1"), nullptr);
 }
