@@ -507,6 +507,11 @@ void PlayScene_Controller::GoToLobbyScene() {
     PlayScene_WebRequest::ExploreExit(*this);
 }
 
+void PlayScene_Controller::ExitReportFailed() {
+    m_isLeaving = false;
+    if (m_dStageMap.empty()) StartTask(GoHomeAfterDialog());
+}
+
 void PlayScene_Controller::GameOver(float delay) {
     // The result screens come with the run's end; until then the run goes home.
     engine::Tasks::After(Owner(), delay, [this] { GoToLobbyScene(); });

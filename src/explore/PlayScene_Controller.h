@@ -154,6 +154,9 @@ public:
     void ClearRunGains() override;
     // "FirstExplore" 1 after a first run, then the run report.
     void GoToLobbyScene() override;
+    // The report was refused: it may be sent again; a run that could not start offers it again
+    // once the message is closed.
+    void ExitReportFailed();
     void GameOver(float delay) override;
     void RestoreExplorerSpeed() override;
 

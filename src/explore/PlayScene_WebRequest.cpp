@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "data/GlobalManager.h"
+#include "data/LanguageManager.h"
+#include "data/SceneController.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "explore/PlayScene_Controller.h"
@@ -10,6 +12,11 @@
 #include "model/BonusEventManager.h"
 #include "model/CharacterManager.h"
 #include "model/MapManager.h"
+#include "model/MarketManager.h"
+#include "model/TutorialManager.h"
+#include "shell/AutoFade.h"
+#include "shell/InAppManager.h"
+#include "shell/SoundManager.h"
 #include "model/PlayerManager.h"
 #include "platform/JsonList.h"
 #include "platform/JsonMap.h"
@@ -23,6 +30,11 @@ constexpr int kTowerPlayType = 3;
 std::int32_t WholeHp(float hp) {
     if (hp > 0 && hp < 1) return 1;
     return static_cast<std::int32_t>(hp);
+}
+
+void Message(const std::string& key, UI_Ok::State state) {
+    if (PlayScene_Controller* run = SceneController::Find<PlayScene_Controller>())
+        run->OpenOkPanel(LanguageManager::GetInst().GetText(key), state);
 }
 
 }  // namespace
@@ -103,3 +115,41 @@ void PlayScene_WebRequest::ExploreExit(const PlayScene_Controller& run) {
     }
     WebServer::Instance()->StartWebRequest("explore/exit", body, true, WebServer::Type::Play);
 }
+
+void PlayScene_WebRequest::ExploreExitComplete(bool isDropout) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->Stop("dh_snd_heartbeat");
+    if (isDropout) {
+        Message("EXPLORE_EXIT_ERROR_9", UI_Ok::State::GameExit);
+        return;
+    }
+    AutoFade::LoadLevel(PlayerManager::GetInst().m_isAllClear ? "EndingScene" : "LobbyScene");
+}
+
+void PlayScene_WebRequest::ExploreExitFail(std::int32_t failType) {
+    Message("EXPLORE_EXIT_ERROR_" + std::to_string(failType), UI_Ok::State::Normal);
+    if (PlayScene_Controller* run = SceneController::Find<PlayScene_Controller>()) run->ExitReportFailed();
+}
+
+void PlayScene_WebRequest::ExploreResurrectionComplete() {
+    PlayScene_Controller* run = SceneController::Find<PlayScene_Controller>();
+    if (!run) return;
+    if (engine::GameObject* result = run->m_pResultPanel.Get()) result->SetActive(false);
+    ++run->resurrectionCount;
+}
+
+void PlayScene_WebRequest::MarketBuyComplete(std::int32_t id, bool isInAppPaid) {
+    const MarketManager::MarketSaleData* sale = MarketManager::GetInst().GetMarketSaleData(id);
+    if (!sale) {
+        engine::Log::Error("lobby/buyMarketSale: no sale " + std::to_string(id));
+        return;
+    }
+    if (sale->m_iBuyType == 2) AnalyticsManager::GetInst().RetentionMarketBuyCube(std::to_string(id));
+    if (sale->m_iBuyType == 1) AnalyticsManager::GetInst().RetentionMarketBuyInApp(std::to_string(id));
+    if (isInAppPaid) InAppManager::Instance()->ConfirmPendingPurchase(sale->m_strInAppName);
+}
+
+void PlayScene_WebRequest::MarketBuyFail(std::int32_t failType, const platform::JsonMap&) {
+    Message("MARKET_BUY_ERROR_" + std::to_string(failType), UI_Ok::State::Normal);
+}
+
+void PlayScene_WebRequest::ClearTutorialComplete() { TutorialManager::Instance()->SkipTutorial(); }

@@ -18,6 +18,7 @@
 #include "model/CharacterManager.h"
 #include "model/LiveMissions.h"
 #include "model/TutorialManager.h"
+#include "shell/AutoFade.h"
 #include "shell/UI_Ok.h"
 
 namespace {
@@ -197,6 +198,35 @@ TEST_F(PlaySceneTest, AMapNamingMissingDataShowsTheFaultAndGoesHomeThroughTheRun
         EXPECT_NE(body.find(R"("isWatchableAd":false,"playType":1)"), std::string::npos) << body;
         ASSERT_TRUE(FramesUntil([&] { return !web->GetIsRequesting(); }));
     }
+}
+
+TEST_F(PlaySceneTest, TheRunReportsAnswerTakesThePlayerHomeOrOffersTheReportAgain) {
+    Map().m_iThemaId = 77;
+    m_server.AnswerError("play/explore/exit", 3);
+    PlayScene_Controller* run = Run();
+    ASSERT_NE(run, nullptr);
+    UI_FeedbackPanel* host = run->FeedBackPanel();
+    host->m_pOkPanel->OkBtn();
+    WebServer* web = WebServer::Instance();
+    ASSERT_TRUE(FramesUntil([&] { return web->NowRequestData() == nullptr && host->IsOpen(UI_FeedbackPanel::kOkBack); }));
+    EXPECT_FALSE(AutoFade::Fading());  // refused: the run stays
+
+    m_server.Answer("play/explore/exit", R"({"ret": {}})");
+    host->m_pOkPanel->OkBtn();
+    ASSERT_TRUE(FramesUntil([] { return AutoFade::Fading(); }));
+    EXPECT_EQ(AutoFade::Instance()->m_LevelName, "LobbyScene");
+}
+
+TEST_F(PlaySceneTest, ADroppedRunEndsTheGame) {
+    PlayScene_Controller* run = Run();
+    ASSERT_NE(run, nullptr);
+    run->Owner()->GetComponent<PlayScene_WebRequest>()->ExploreExitComplete(true);
+    UI_FeedbackPanel* host = run->FeedBackPanel();
+    ASSERT_TRUE(host->IsOpen(UI_FeedbackPanel::kOkBack));
+    EXPECT_EQ(host->m_pOkPanel->m_pState, UI_Ok::State::GameExit);
+    EXPECT_EQ(host->Owner()->FindChild("OkBack/Label")->GetComponent<engine::UiLabel>()->Text(),
+              "이 탐사는 더 이상 유효하지 않습니다. 게임을 종료합니다.");
+    EXPECT_FALSE(AutoFade::Fading());
 }
 
 TEST_F(PlaySceneTest, TheFirstStageOfTheSampleMapIsOnScreen) {
