@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "explore/PlaySceneAnswers.h"
 #include "explore/PlaySceneHost.h"
+#include "explore/PlayScene_Controller.h"
 #include "explore/PlayScene_WebRequest.h"
 #include "model/CharacterManager.h"
 #include "model/PlayerManager.h"
@@ -90,4 +91,5 @@ void RegisterAnswers() {
 void ExploreModule::Register() {
     RegisterConfirmations();
     RegisterAnswers();
+    PlayScene_Controller::RegisterScene();
 }

@@ -5,10 +5,37 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "explore/PlaySceneAnswers.h"
 
-class PlayScene_WebRequest : public engine::Cloneable<PlayScene_WebRequest> {
+class PlayScene_Controller;
+
+class PlayScene_WebRequest : public engine::Cloneable<PlayScene_WebRequest>, public PlaySceneAnswers {
 public:
     // "explore/resurrection" {"characterSrl", "stageId"}: the ruby revival of the dead explorer on
     // that stage; logs the ruby spend "ExploreRevival".
     static void ExploreResurrection(std::int32_t characterSrl, std::int32_t stageId);
+    // "explore/exit", the run report, from the driver's counters: "characterSrl", "hp" (whole
+    // points, below 1 but above 0 counted as 1), "rp", "exp", "isWatchableAd", "playType", then
+    // "challengeTime", "pickupRuby", "pickupGold" (the gold bonus event applied but on a tower
+    // floor), "isClear" (a map not cleared yet) when they apply, and with HP left "pickupItems"
+    // and "killMonsterIds" when not empty. Without an explorer unit the citizen's own HP and RP
+    // are sent. Logs the run's analytics first.
+    static void ExploreExit(const PlayScene_Controller& run);
+
+    // ---- PlaySceneAnswers ----
+    // "dh_snd_heartbeat" stops; a dropped run gets "EXPLORE_EXIT_ERROR_9" (GameExit), else the
+    // ending scene after the last boss or the lobby.
+    void ExploreExitComplete(bool isDropout) override;
+    // "EXPLORE_EXIT_ERROR_" + the type; the run stays and may report again.
+    void ExploreExitFail(std::int32_t failType) override;
+    // The result panel hidden and the revival counted (the explorer's revival comes with it).
+    void ExploreResurrectionComplete() override;
+    void ExploreResurrectionFail(std::int32_t) override {}
+    // Analytics by the sale's buy type and, for a store purchase, the store's pending purchase
+    // confirmed (the run's shop and reveal come with them).
+    void MarketBuyComplete(std::int32_t id, bool isInAppPaid) override;
+    // "MARKET_BUY_ERROR_" + the type.
+    void MarketBuyFail(std::int32_t failType, const platform::JsonMap& request) override;
+    void ClearTutorialComplete() override;
+    void ClearTutorialFail(std::int32_t) override {}
 };

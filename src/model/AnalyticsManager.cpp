@@ -1,5 +1,6 @@
 #include "model/AnalyticsManager.h"
 
+#include "engine/Settings.h"
 #include "model/TapJoyManager.h"
 
 void AnalyticsManager::FirstTimeExperience(const std::string& name) { TapJoyManager::Instance()->TrackFirstEvent(name); }
@@ -64,4 +65,49 @@ void AnalyticsManager::RetentionExploreRevival(const std::string& mapId, const s
     Retention("CharacterRevival", "MapId_" + mapId + ",StageNum_" + stage);
 }
 
-void AnalyticsManager::RetentionBossKill(int monsterId) { Retention("BossKill", std::to_string(monsterId)); }
+void AnalyticsManager::RetentionBossKill(int monsterId) { Retention("BossKill", "BossMonsterId_" + std::to_string(monsterId)); }
+
+void AnalyticsManager::RetentionRubyGet(const std::string& type, int ruby) {
+    Retention("GetPCube", "Type_" + type + ",Value_" + std::to_string(ruby));
+}
+
+void AnalyticsManager::RetentionExploreStart(const std::string& mapId) { Retention("ExploreStart", "MapId_" + mapId); }
+
+void AnalyticsManager::RetentionExploreEndLive(const std::string& mapId) { Retention("ExploreArriveEnd", "MapId_" + mapId); }
+
+void AnalyticsManager::RetentionExploreEndDead(const std::string& mapId) { Retention("ExploreDeadEnd", "MapId_" + mapId); }
+
+void AnalyticsManager::RetentionUnlockMap(const std::string& mapId) { Retention("ExploreMapUnlock", "MapId_" + mapId); }
+
+void AnalyticsManager::RetentionChallengeStart(const std::string& mapId) { Retention("ChallengeStart", "MapId" + mapId); }
+
+void AnalyticsManager::RetentionExploreGetCoin(const std::string& coin) { Retention("ExploreEndGetNCoin", "Coin_" + coin); }
+
+void AnalyticsManager::RetentionExploreTime(const std::string& seconds) { Retention("ExploreTimeCheck", "Time_" + seconds); }
+
+void AnalyticsManager::RetentionOccupationStart(const std::string& id) { Retention("OccupationStart", "MapId" + id); }
+
+void AnalyticsManager::RetentionAutoExploreStart(int themaId) {
+    Retention("AutoExploreStart", "ThemaId" + std::to_string(themaId));
+}
+
+void AnalyticsManager::RetentionAutoExploreReStart(int themaId) {
+    Retention("AutoExploreReStart", "ThemaId" + std::to_string(themaId));
+}
+
+void AnalyticsManager::RetentionAutoExploreEnd(int themaId) {
+    Retention("AutoExploreEnd", "ThemaId" + std::to_string(themaId));
+}
+
+void AnalyticsManager::RetentionBanishPointGacha() { Retention("BanishReward", "NONE"); }
+
+void AnalyticsManager::RetentionCollectionEventJoin(const std::string& eventId) {
+    const std::string key = "JoinEvent_" + eventId;
+    if (engine::Settings::GetInt(key, 0) != 0) return;
+    engine::Settings::SetInt(key, 1);
+    Retention("CollectionEventJoin", eventId);
+}
+
+void AnalyticsManager::RetentionCollectionEventGetReward(const std::string& eventSrl) {
+    Retention("CollectionEventGetReward", eventSrl);
+}

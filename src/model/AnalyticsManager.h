@@ -48,8 +48,32 @@ public:
     // "CharacterDead" and "CharacterRevival": "MapId_" + map + ",StageNum_" + stage.
     void RetentionExploreDead(const std::string& mapId, const std::string& stage);
     void RetentionExploreRevival(const std::string& mapId, const std::string& stage);
-    // "BossKill": the boss's monster id.
+    // "BossKill": "BossMonsterId_" + the boss's monster id.
     void RetentionBossKill(int monsterId);
+    // "GetPCube": "Type_" + type + ",Value_" + rubies.
+    void RetentionRubyGet(const std::string& type, int ruby);
+    // "ExploreStart", "ExploreArriveEnd", "ExploreDeadEnd", "ExploreMapUnlock": "MapId_" + map id;
+    // "ChallengeStart": "MapId" + map id.
+    void RetentionExploreStart(const std::string& mapId);
+    void RetentionExploreEndLive(const std::string& mapId);
+    void RetentionExploreEndDead(const std::string& mapId);
+    void RetentionUnlockMap(const std::string& mapId);
+    void RetentionChallengeStart(const std::string& mapId);
+    // "ExploreEndGetNCoin": "Coin_" + the run's gold. "ExploreTimeCheck": "Time_" + whole seconds.
+    void RetentionExploreGetCoin(const std::string& coin);
+    void RetentionExploreTime(const std::string& seconds);
+    // "OccupationStart": "MapId" + the occupation id.
+    void RetentionOccupationStart(const std::string& id);
+    // "AutoExploreStart", "AutoExploreReStart", "AutoExploreEnd": "ThemaId" + the theme id.
+    void RetentionAutoExploreStart(int themaId);
+    void RetentionAutoExploreReStart(int themaId);
+    void RetentionAutoExploreEnd(int themaId);
+    // "BanishReward": "NONE".
+    void RetentionBanishPointGacha();
+    // "CollectionEventJoin" with the event id, the first time per id on this device (the stored
+    // setting "JoinEvent_" + id); "CollectionEventGetReward" with the serial as given.
+    void RetentionCollectionEventJoin(const std::string& eventId);
+    void RetentionCollectionEventGetReward(const std::string& eventSrl);
 
 private:
     friend class SingleInstance<AnalyticsManager>;

@@ -1,13 +1,28 @@
 #include "model/BuffManager.h"
 
+#include "data/FirstOf.h"
 #include "data/json/JsonRead.h"
 #include "engine/Log.h"
 #include "platform/Invariant.h"
 
-BuffManager::PrepareBuff* BuffManager::GetPrepareBuff(std::int32_t id) {
-    for (auto& buff : m_lPrepareBuffDataList)
-        if (buff.m_iId == id) return &buff;
-    return nullptr;
+namespace {
+
+auto IdIs(std::int32_t id) {
+    return [id](const auto& row) { return row.m_iId == id; };
+}
+
+}  // namespace
+
+const BuffManager::buffData* BuffManager::GetBuffData(std::int32_t id) const { return FirstOf(m_lBuffDataList, IdIs(id)); }
+
+const BuffManager::BuffSetData* BuffManager::GetBuffPackData(std::int32_t id) const {
+    return FirstOf(m_lBuffPackDataList, IdIs(id));
+}
+
+BuffManager::PrepareBuff* BuffManager::GetPrepareBuff(std::int32_t id) { return FirstOf(m_lPrepareBuffDataList, IdIs(id)); }
+
+const BuffManager::PrepareBuff* BuffManager::GetPrepareBuffData(std::int32_t id) const {
+    return FirstOf(m_lPrepareBuffDataList, IdIs(id));
 }
 
 void BuffManager::AddPrepareBuff(std::int32_t id, std::int32_t count) {

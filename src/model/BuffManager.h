@@ -79,8 +79,12 @@ public:
         std::int32_t m_iCount = 0;  // live: set from the server's counts
     };
 
+    // The row of that id, or null.
+    const buffData* GetBuffData(std::int32_t id) const;
+    const BuffSetData* GetBuffPackData(std::int32_t id) const;
     // The prepare buff of that id, or null.
     PrepareBuff* GetPrepareBuff(std::int32_t id);
+    const PrepareBuff* GetPrepareBuffData(std::int32_t id) const;
     // Adds count to the owned count of the prepare buff; an id without a row is ignored.
     void AddPrepareBuff(std::int32_t id, std::int32_t count);
     // Members named by prepare-buff id, valued by count: each sets the owned count of its row.
@@ -92,6 +96,8 @@ public:
     std::vector<buffData> m_lBuffDataList;
     std::vector<BuffSetData> m_lBuffPackDataList;
     std::vector<PrepareBuff> m_lPrepareBuffDataList;
+    // The prepare buffs chosen for the next run: sent with "explore/start", read when the run starts.
+    std::vector<std::int32_t> m_lSelectPrepareBuffIds;
 
 private:
     friend class SingleInstance<BuffManager>;

@@ -3,7 +3,11 @@
 #include "data/GameState.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/UiButton.h"
 #include "engine/Wait.h"
+#include "model/PlayerManager.h"
+#include "model/SceneTransManager.h"
 
 namespace {
 
@@ -13,6 +17,18 @@ TutorialManager::Script& StepScript() {
 }
 
 void ClearScript() { StepScript() = nullptr; }
+
+// Enables each descendant's button, or its box collider when it has no button.
+void UnlockChildUIBtn(const engine::GameObject& node) {
+    for (engine::GameObject* child : node.Children()) {
+        if (auto* button = child->GetComponent<engine::UiButton>()) {
+            button->SetEnabled(true);
+        } else if (auto* box = child->GetComponent<engine::BoxCollider2D>()) {
+            box->SetEnabled(true);
+        }
+        UnlockChildUIBtn(*child);
+    }
+}
 
 }  // namespace
 
@@ -60,6 +76,18 @@ void TutorialManager::SetEnable(bool enable) {
 }
 
 void TutorialManager::StartTutorial() { SetEnable(true); }
+
+void TutorialManager::SkipTutorial() {
+    SetEnable(false);
+    PlayerManager& player = PlayerManager::GetInst();
+    SceneTransManager::GetInst().GoToLobbyScene(SceneTransManager::ViewPoint::ePlayerView,
+                                                RoomManager::GetInst().m_lRoomFloorData, player.m_lCharacterList,
+                                                nullptr, player.m_iGateHP);
+}
+
+void TutorialManager::UnlockAllUIBtn() {
+    if (const engine::GameObject* root = engine::GameObject::Find("/UI Root")) UnlockChildUIBtn(*root);
+}
 
 void TutorialManager::AdvanceAt(int step) {
     if (m_isEnable && m_iNowStep == step) NextStep();

@@ -41,6 +41,12 @@ public:
     // Starts the scripted tutorial: it runs from its first step (the tutorial offer's OK).
     void StartTutorial();
 
+    // Ends the tutorial (the delayed step with it) and reloads the lobby in the player's own view
+    // on the managers' floors and citizens. Used for a skip and for the normal end.
+    void SkipTutorial();
+    // Every button under "UI Root" enabled again (a control without a button: its box collider).
+    static void UnlockAllUIBtn();
+
     // When the tutorial runs at that step, advances it (OK of any message at step 2900 does).
     void AdvanceAt(int step);
 

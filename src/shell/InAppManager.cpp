@@ -132,6 +132,10 @@ void InAppManager::BuyProductID(const std::string& productId, int marketType) {
     }
 }
 
+void InAppManager::WebRequestBuy(int saleId, const std::string& inAppPaidObj) {
+    if (SceneHost* scene = SceneController::Find<SceneHost>()) scene->MarketBuy(saleId, inAppPaidObj, m_iMarketType);
+}
+
 void InAppManager::ConfirmPendingPurchase(const std::string& productId) {
     CloseLoadingPanel();
     if (m_StoreController) m_StoreController->ConfirmPendingPurchase(productId);
@@ -158,7 +162,7 @@ BillingService::ProcessResult InAppManager::ProcessPurchase(const BillingService
                 break;
             }
             TapJoyManager::Instance()->TrackPurchaseAndroid(purchase.productId, "KRW", sale->m_iKrPrice);
-            if (SceneHost* scene = SceneController::Find<SceneHost>()) scene->MarketBuy(sale->m_iId, record, m_iMarketType);
+            WebRequestBuy(sale->m_iId, record);
             break;
         }
         case PurchaseProcessingResultType::Initialize:

@@ -44,6 +44,9 @@ public:
     // Buys one product: the loading panel, then the store's purchase; "INAPP_ERROR" when billing is
     // not ready or the product is unknown or not for sale.
     void BuyProductID(const std::string& productId, int marketType);
+    // Sends a store purchase to the server ("lobby/buyMarketSale") through the current scene's
+    // request class, with the sale id, the receipt record and the market type of BuyProductID.
+    void WebRequestBuy(int saleId, const std::string& inAppPaidObj);
     // The server accepted the purchase: closes the loading panel and finishes the store's pending
     // transaction of the product.
     void ConfirmPendingPurchase(const std::string& productId);

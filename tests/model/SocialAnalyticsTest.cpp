@@ -76,6 +76,13 @@ TEST_F(Social, AnalyticsWrappersFixNamesAndParameters) {
     analytics->RetentionGoldGet("Create", 250);
     analytics->RetentionExploreDead("4", "2");
     analytics->RetentionBossKill(31);
+    analytics->RetentionChallengeStart("12");
+    analytics->RetentionExploreStart("12");
+    analytics->RetentionAutoExploreStart(3);
+    analytics->RetentionBanishPointGacha();
+    analytics->RetentionCollectionEventJoin("7");
+    analytics->RetentionCollectionEventJoin("7");
+    analytics->RetentionRubyGet("ExploreGet", 5);
     using Event = platform::OfferWallService::Event;
     EXPECT_EQ(platform::Services::OfferWall().Events(),
               (std::vector<Event>{{"LobbyScene", "CitizenLevelUp", "Type_GoldLevelUp,Level_12", "", 0},
@@ -84,5 +91,11 @@ TEST_F(Social, AnalyticsWrappersFixNamesAndParameters) {
                                   {"LobbyScene", "UpgradeFloor", "FloorId_3,Level_2", "", 0},
                                   {"LobbyScene", "GetNCoin", "Type_Create,Value_250", "", 0},
                                   {"LobbyScene", "CharacterDead", "MapId_4,StageNum_2", "", 0},
-                                  {"LobbyScene", "BossKill", "31", "", 0}}));
+                                  {"LobbyScene", "BossKill", "BossMonsterId_31", "", 0},
+                                  {"LobbyScene", "ChallengeStart", "MapId12", "", 0},
+                                  {"LobbyScene", "ExploreStart", "MapId_12", "", 0},
+                                  {"LobbyScene", "AutoExploreStart", "ThemaId3", "", 0},
+                                  {"LobbyScene", "BanishReward", "NONE", "", 0},
+                                  {"LobbyScene", "CollectionEventJoin", "7", "", 0},
+                                  {"LobbyScene", "GetPCube", "Type_ExploreGet,Value_5", "", 0}}));
 }

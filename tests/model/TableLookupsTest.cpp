@@ -1,5 +1,6 @@
 // Lookups and owned counts of the run's and the battles' table holders on the sample bundle:
-// prepare buffs, missile effect texts, monsters and monster sets, stages and occupations.
+// prepare buffs, missile effect texts, buffs and buff packs, monsters and monster sets, stages
+// and occupations.
 #include <gtest/gtest.h>
 
 #include "data/SampleBundleFixture.h"
@@ -66,6 +67,17 @@ TEST_F(TableLookups, RowsById) {
     EXPECT_EQ(stages.GetStageById(21)->m_iId, 21);
     EXPECT_TRUE(stages.GetStageById(5001)) << "tower stages too";
     EXPECT_EQ(stages.GetStageById(99), nullptr);
+
+    const BuffManager& buffs = BuffManager::GetInst();
+    ASSERT_TRUE(buffs.GetBuffData(9));
+    EXPECT_EQ(buffs.GetBuffData(9)->m_strResName, "shield");
+    EXPECT_EQ(buffs.GetBuffData(99), nullptr);
+    ASSERT_TRUE(buffs.GetBuffPackData(2));
+    EXPECT_EQ(buffs.GetBuffPackData(2)->m_strResName, "pack_rp");
+    EXPECT_EQ(buffs.GetBuffPackData(99), nullptr);
+    ASSERT_TRUE(buffs.GetPrepareBuffData(5));
+    EXPECT_EQ(buffs.GetPrepareBuffData(5)->m_strResName, "radar");
+    EXPECT_EQ(buffs.GetPrepareBuffData(6), nullptr);
 
     InvasionManager& invasion = InvasionManager::GetInst();
     ASSERT_TRUE(invasion.GetOccupationData(2));

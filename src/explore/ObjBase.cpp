@@ -1,0 +1,10 @@
+#include "explore/ObjBase.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
+void ObjBase::Start() {
+    engine::Transform* transform = engine::Transform::Of(Owner());
+    const engine::Vector3 at = transform->Position();
+    transform->SetPosition({at.x, at.y, kDepthPerHeight * at.y});
+}

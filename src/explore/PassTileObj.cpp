@@ -1,0 +1,25 @@
+#include "explore/PassTileObj.h"
+
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+
+void PassTileObj::SetAlpha(float alpha) {
+    engine::GameObject* child = Owner()->Child(0);
+    auto* sprite = child ? child->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!sprite) return;
+    engine::ColorF color = sprite->GetColor();
+    color.a = alpha;
+    sprite->SetColor(color);
+}
+
+void PassTileObj::OnTriggerEnter2D(engine::Collider2D&) {
+    ++m_iIncomeCount;
+    if (m_iIncomeCount >= 1) SetAlpha(kSeeThrough);
+}
+
+void PassTileObj::OnTriggerExit2D(engine::Collider2D&) {
+    --m_iIncomeCount;
+    if (m_iIncomeCount >= 1) return;
+    SetAlpha(1);
+    m_iIncomeCount = 0;
+}
