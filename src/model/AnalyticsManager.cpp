@@ -67,10 +67,6 @@ void AnalyticsManager::RetentionExploreRevival(const std::string& mapId, const s
 
 void AnalyticsManager::RetentionBossKill(int monsterId) { Retention("BossKill", "BossMonsterId_" + std::to_string(monsterId)); }
 
-void AnalyticsManager::RetentionRubyGet(const std::string& type, int ruby) {
-    Retention("GetPCube", "Type_" + type + ",Value_" + std::to_string(ruby));
-}
-
 void AnalyticsManager::RetentionExploreStart(const std::string& mapId) { Retention("ExploreStart", "MapId_" + mapId); }
 
 void AnalyticsManager::RetentionExploreEndLive(const std::string& mapId) { Retention("ExploreArriveEnd", "MapId_" + mapId); }

@@ -50,8 +50,6 @@ public:
     void RetentionExploreRevival(const std::string& mapId, const std::string& stage);
     // "BossKill": "BossMonsterId_" + the boss's monster id.
     void RetentionBossKill(int monsterId);
-    // "GetPCube": "Type_" + type + ",Value_" + rubies.
-    void RetentionRubyGet(const std::string& type, int ruby);
     // "ExploreStart", "ExploreArriveEnd", "ExploreDeadEnd", "ExploreMapUnlock": "MapId_" + map id;
     // "ChallengeStart": "MapId" + map id.
     void RetentionExploreStart(const std::string& mapId);

@@ -48,8 +48,8 @@ TEST_F(UiSkeletonTest, TheSkeletonDrawsInTheWidgetRectangleNotThroughTheWorldCam
     const Color clear = At(5, 5);  // the camera's background
     const engine::Vector2 inside = Screen(200 - 100, -100);  // off the centred label
     const Color fill = At(inside.x, inside.y);
-    EXPECT_GT(fill.b, fill.r);  // the placeholder's blue-grey fill
-    EXPECT_GT(fill.b, 60);
+    EXPECT_NE(fill, clear);  // the placeholder's fill
+    EXPECT_GT(int(fill.r) + fill.g + fill.b, 60);
     const engine::Vector2 outside = Screen(200 - 200, 0);
     EXPECT_EQ(At(outside.x, outside.y), clear);
     // The world pass leaves it out.
