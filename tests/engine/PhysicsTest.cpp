@@ -327,6 +327,19 @@ TEST_F(PhysicsTest, DestroyedObjectsLeaveNothingBehind) {
     Steps(2);
     EXPECT_EQ(events, std::vector<std::string>{"Hero enter Tile"}) << "no report with a destroyed collider";
     EXPECT_TRUE(Physics2D::OverlapPoint({0.45f, 0}).empty());
+
+    // A removed body leaves its collider standing where it is; a removed collider is gone.
+    auto* body = hero->GetComponent<Rigidbody2D>();
+    body->SetVelocity({5, 0});
+    ASSERT_TRUE(hero->RemoveComponent(body));
+    Steps(5);
+    EXPECT_EQ(Transform::Of(hero)->Position().x, 0);
+    ASSERT_EQ(Names(Physics2D::OverlapPoint({0, 0})), std::vector<std::string>{"Hero"});
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}).front()->AttachedRigidbody(), nullptr);
+    ASSERT_TRUE(hero->RemoveComponent(hero->GetComponent<BoxCollider2D>()));
+    Steps(1);
+    EXPECT_TRUE(Physics2D::OverlapPoint({0, 0}).empty());
+    Box(hero, {0.4f, 0.4f});
     GameObject::DestroyImmediate(hero);
     EXPECT_TRUE(Physics2D::Raycast({-1, 0}, {1, 0}).empty());
 }
