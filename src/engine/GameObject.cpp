@@ -263,6 +263,7 @@ bool GameObject::RemoveComponent(Component* component) {
     while (i < m_components.size() && m_components[i].get() != component) ++i;
     if (i == m_components.size()) return true;
     component->m_destroyed = true;
+    Tasks::StopStartedBy(component);
     world.Unregister(component);
     component->Expire();
     world.componentGraveyard.push_back(std::move(m_components[i]));

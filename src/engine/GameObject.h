@@ -137,8 +137,8 @@ public:
         return nullptr;
     }
     // Takes a component off at once: OnDisable and OnDestroy run as on destruction, WeakRefs to
-    // it read null, and it is freed at the next safe point (it may remove itself in a hook). Tasks
-    // it started run on with its object: stop them in its OnDestroy.
+    // it read null, the tasks it started (Component::StartTask) end, and it is freed at the next
+    // safe point (it may remove itself in a hook).
     // False for null or a component of another object.
     bool RemoveComponent(Component* component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }

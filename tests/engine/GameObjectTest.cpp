@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Task.h"
+#include "engine/Wait.h"
 
 using engine::GameObject;
 using engine::WeakRef;
@@ -173,11 +176,36 @@ TEST_F(GameObjectTest, HooksFollowTheActiveAndEnabledStateAndTheFrame) {
     EXPECT_EQ(ev, (Events{"a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
 }
 
+// Writes "tick" every frame from a task of its own.
+class Ticker : public engine::Cloneable<Ticker> {
+public:
+    Events* out = nullptr;
+
+protected:
+    void Start() override { StartTask(Tick()); }
+
+private:
+    engine::Task Tick() {
+        for (;;) {
+            out->push_back("tick");
+            co_await engine::Wait::NextFrame();
+        }
+    }
+};
+
 TEST_F(GameObjectTest, ARemovedComponentIsDisabledDestroyedAndGone) {
     GameObject* o = GameObject::Create("Bot");
     auto* body = o->AddComponent<Recorder>("body", &ev);
     o->AddComponent<Recorder>("brain", &ev);
+    auto* ticker = o->AddComponent<Ticker>();
+    ticker->out = &ev;
+    Frames(1, 0.01f);
+    ASSERT_EQ(std::count(ev.begin(), ev.end(), "tick"), 1);
+    EXPECT_TRUE(o->RemoveComponent(ticker));
     const WeakRef<Recorder> ref(body);
+    ev.clear();
+    Frames(1, 0.01f);
+    EXPECT_EQ(std::count(ev.begin(), ev.end(), "tick"), 0) << "its task ended with it";
     ev.clear();
     EXPECT_TRUE(o->RemoveComponent(body));
     EXPECT_EQ(ev, (Events{"body:OnDisable", "body:OnDestroy"}));
@@ -185,7 +213,7 @@ TEST_F(GameObjectTest, ARemovedComponentIsDisabledDestroyedAndGone) {
     EXPECT_EQ(o->Components().size(), 1u);
     ev.clear();
     Frames(1, 0.01f);
-    EXPECT_EQ(ev, (Events{"brain:Start", "brain:Update", "brain:LateUpdate"})) << "the rest run on";
+    EXPECT_EQ(ev, (Events{"brain:Update", "brain:LateUpdate"})) << "the rest run on";
     EXPECT_FALSE(o->RemoveComponent(nullptr));
     GameObject* other = GameObject::Create("Other");
     EXPECT_FALSE(other->RemoveComponent(o->Components().front().get())) << "not its component";
