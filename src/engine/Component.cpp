@@ -11,7 +11,7 @@ void Component::SetEnabled(bool enabled) {
     if (m_owner) detail::World::Get().Refresh(this);
 }
 
-TaskHandle Component::StartTask(Task task) { return Tasks::Start(m_owner, std::move(task)); }
+TaskHandle Component::StartTask(Task task) { return Tasks::Start(m_owner, std::move(task), false, this); }
 
 bool Component::IsActiveAndEnabled() const {
     return m_enabled && !m_destroyed && m_owner && !m_owner->IsTemplate() && m_owner->ActiveInHierarchy();

@@ -72,7 +72,8 @@ public:
     // Component lookup on the owner object (defined in engine/GameObject.h).
     template <class T>
     T* GetComponent() const;
-    // Starts a task owned by the owner object (it ends when the object is destroyed).
+    // Starts a task owned by the owner object (it ends when the object is destroyed, or when this
+    // component is removed from it).
     TaskHandle StartTask(Task task);
 
     // A copy for Instantiate, not yet attached; nullptr when this component cannot be copied

@@ -95,7 +95,7 @@ bool FrameReady(TaskEntry* e) {
 
 TaskHandle Tasks::Start(GameObject* owner, Task task) { return Start(owner, std::move(task), false); }
 
-TaskHandle Tasks::Start(GameObject* owner, Task task, bool whileInactive) {
+TaskHandle Tasks::Start(GameObject* owner, Task task, bool whileInactive, const Component* starter) {
     if (!task.Valid()) return {};
     if (!owner || owner->m_destroyed || owner->IsTemplate() || (!whileInactive && !owner->ActiveInHierarchy())) {
         Log::Error(std::string("a task was started on ") +
@@ -107,6 +107,7 @@ TaskHandle Tasks::Start(GameObject* owner, Task task, bool whileInactive) {
     TaskEntry* e = entry.get();
     e->id = s.nextId++;
     e->owner = owner;
+    e->starter = starter;
     e->whileInactive = whileInactive;
     e->where = owner->Path();
     e->root = std::move(task);
@@ -133,6 +134,14 @@ void Tasks::StopAll(GameObject* owner) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         TaskEntry* e = entries[i].get();
         if (e->owner == owner && !e->finished) Stop(TaskHandle{e->id});
+    }
+}
+
+void Tasks::StopStartedBy(const Component* starter) {
+    auto& entries = S().entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        TaskEntry* e = entries[i].get();
+        if (e->starter == starter && !e->finished) Stop(TaskHandle{e->id});
     }
 }
 

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 namespace detail {
 struct World;
@@ -44,12 +45,16 @@ public:
     static TaskHandle Repeat(GameObject* owner, float delay, float interval, std::function<void()> fn);
 
 private:
+    friend class Component;
+    friend class GameObject;
     friend class FrameLoop;
     friend class Engine;
     friend class Wait;
     friend struct detail::World;
     enum class Stage { Frame, EndOfFrame };
-    static TaskHandle Start(GameObject* owner, Task task, bool whileInactive);
+    static TaskHandle Start(GameObject* owner, Task task, bool whileInactive, const Component* starter = nullptr);
+    // Stops the tasks a component started (it is being removed from its object).
+    static void StopStartedBy(const Component* starter);
     // Stops the tasks of these objects (all of them, or those that end with deactivation).
     static void StopAllOf(const std::vector<GameObject*>& owners, bool deactivatedOnly);
     static void RunStage(Stage stage);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Task.h"
+#include "engine/Wait.h"
 
 using engine::GameObject;
 using engine::WeakRef;
@@ -171,6 +174,59 @@ TEST_F(GameObjectTest, HooksFollowTheActiveAndEnabledStateAndTheFrame) {
     GameObject::Destroy(o);
     Frames(1, 0.01f);  // 0.01 s were left over from the second frame
     EXPECT_EQ(ev, (Events{"a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+}
+
+// Writes "tick" every frame from a task of its own.
+class Ticker : public engine::Cloneable<Ticker> {
+public:
+    Events* out = nullptr;
+
+protected:
+    void Start() override { StartTask(Tick()); }
+
+private:
+    engine::Task Tick() {
+        for (;;) {
+            out->push_back("tick");
+            co_await engine::Wait::NextFrame();
+        }
+    }
+};
+
+TEST_F(GameObjectTest, ARemovedComponentIsDisabledDestroyedAndGone) {
+    GameObject* o = GameObject::Create("Bot");
+    auto* body = o->AddComponent<Recorder>("body", &ev);
+    o->AddComponent<Recorder>("brain", &ev);
+    auto* ticker = o->AddComponent<Ticker>();
+    ticker->out = &ev;
+    Frames(1, 0.01f);
+    ASSERT_EQ(std::count(ev.begin(), ev.end(), "tick"), 1);
+    EXPECT_TRUE(o->RemoveComponent(ticker));
+    const WeakRef<Recorder> ref(body);
+    ev.clear();
+    Frames(1, 0.01f);
+    EXPECT_EQ(std::count(ev.begin(), ev.end(), "tick"), 0) << "its task ended with it";
+    ev.clear();
+    EXPECT_TRUE(o->RemoveComponent(body));
+    EXPECT_EQ(ev, (Events{"body:OnDisable", "body:OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(o->Components().size(), 1u);
+    ev.clear();
+    Frames(1, 0.01f);
+    EXPECT_EQ(ev, (Events{"brain:Update", "brain:LateUpdate"})) << "the rest run on";
+    EXPECT_FALSE(o->RemoveComponent(nullptr));
+    GameObject* other = GameObject::Create("Other");
+    EXPECT_FALSE(other->RemoveComponent(o->Components().front().get())) << "not its component";
+
+    // Tag and layer: "Untagged" and 0 by default; layers go down the tree when asked.
+    EXPECT_EQ(o->Tag(), "Untagged");
+    GameObject* child = GameObject::Create("FrontSkeleton", o);
+    o->SetLayer(15, true);
+    EXPECT_EQ(child->Layer(), 15);
+    o->SetLayer(32);
+    EXPECT_EQ(o->Layer(), 15);
+    EXPECT_EQ(Count(engine::LogType::Error), 1);
+    EXPECT_EQ(GameObject::Instantiate(o)->Layer(), 15) << "copies keep it";
 }
 
 TEST_F(GameObjectTest, AwakeWaitsForTheObjectToBecomeActiveAndStartRunsOnce) {

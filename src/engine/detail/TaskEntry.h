@@ -10,6 +10,7 @@
 #include "engine/Task.h"
 
 namespace engine {
+class Component;
 class GameObject;
 }
 
@@ -20,6 +21,7 @@ enum class WaitKind { None, NextFrame, EndOfFrame, Scaled, Unscaled, Until, Oper
 struct TaskEntry {
     std::uint64_t id = 0;
     GameObject* owner = nullptr;  // its tasks end before the object goes
+    const Component* starter = nullptr;  // the component that started it, if one did
     std::string where;            // owner's path when started, for reports
     Task root;
     bool whileInactive = false;  // keeps running when the owner is deactivated
