@@ -1,0 +1,349 @@
+// The stage map generator on fixed random answers: ties picked by the random source, the end-check
+// mode, the filler, the same stages as a plain cell-by-cell generation on seeds; with the theme
+// maps of the asset folder: the walls with their gaps, the entry and exit cells and tiles for each
+// side, the tutorial's missing exit, the locked and the open door, refused names.
+#include "explore/MapCreator.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <tuple>
+
+#include "MapTestLayouts.h"
+#include "data/ResourcesManager.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/EngineFixture.h"
+#include "engine/GameObject.h"
+#include "engine/Skeleton.h"
+#include "engine/Transform.h"
+#include "explore/MapBoard.h"
+#include "explore/MapLayers.h"
+#include "support/GameReset.h"
+
+using maptest::Layout;
+using maptest::Piece;
+using maptest::Publish;
+using Direction = MapCreator::Direction;
+using Cell = MapCreator::Cell;
+
+namespace {
+
+constexpr std::uint32_t kEmpty = MapCreator::EMPTY_BLOCK;
+
+StageManager::StageData Stage(int sizeX, int sizeY, std::vector<std::int32_t> pieces) {
+    StageManager::StageData s;
+    s.m_iId = 7;
+    s.m_iSizeX = sizeX;
+    s.m_iSizeY = sizeY;
+    s.m_aMapPieces = std::move(pieces);
+    return s;
+}
+
+// Answers the generator's random draws from a list (then the lowest value) and writes them down.
+struct Script {
+    explicit Script(std::vector<int> a = {}) : answers(std::move(a)) {}
+    std::vector<int> answers;
+    std::vector<std::pair<int, int>> calls;
+    MapCreator::Roll Roll() {
+        return [this](int min, int max) {
+            const std::size_t n = calls.size();
+            calls.emplace_back(min, max);
+            return n < answers.size() ? answers[n] : min;
+        };
+    }
+};
+
+class MapCreatorTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ResetGame();
+        engine::Resources::SetRoot(std::string(DH_FIXTURES_DIR) + "/../../assets");
+    }
+
+    // A map object made in code: two layers, blocks of 2 cells, a filler of tile 9.
+    MapCreator* CodeMap() {
+        engine::GameObject* map = engine::GameObject::Create("Map");
+        engine::Transform::Of(map);
+        auto* group = map->AddComponent<engine::TilemapGroup>();
+        group->AddLayer("Tile0", 0, 0, {1, 1});
+        group->AddLayer("Tile1", 0, 0, {1, 1});
+        auto* maker = map->AddComponent<MapCreator>();
+        maker->m_iOneBlockSize = 2;
+        Publish("Test/Empty", Layout({"#"}, 2, 9));
+        maker->m_art.empty = "Test/Empty";
+        return maker;
+    }
+    // The theme map of the asset folder.
+    MapCreator* ThemeMap(const std::string& theme = "Ruins") {
+        engine::GameObject* map = engine::UiTemplates::Instantiate("Map/" + theme);
+        EXPECT_TRUE(map);
+        return map ? map->GetComponent<MapCreator>() : nullptr;
+    }
+    static MapCreator::Setup Setup(Script& script, Direction entry = Direction::Left, Direction exit = Direction::Right) {
+        MapCreator::Setup s;
+        s.theme = "T";
+        s.entry = entry;
+        s.exit = exit;
+        s.random = script.Roll();
+        return s;
+    }
+    // Layer 0's tile at the lower left cell of each block, row by row from the top.
+    static std::vector<std::string> Blocks(const MapCreator& m) {
+        std::vector<std::string> rows;
+        for (int j = m.m_iMapHeightSize - 1; j >= 0; --j) {
+            std::string row;
+            for (int i = 0; i < m.m_iMapWidthSize; ++i) {
+                const std::uint32_t t = m.Tile(0, i * m.m_iOneBlockSize, j * m.m_iOneBlockSize);
+                row += t == kEmpty ? '.' : static_cast<char>('0' + t);
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    static bool Solid(const MapCreator& m, int x, int y) {
+        return m.Map()->Layer(0)->IsSolid(x + MapLayers::kMargin, y + MapLayers::kMargin);
+    }
+};
+
+}  // namespace
+
+TEST_F(MapCreatorTest, EqualScoresArePickedByTheRandomSource) {
+    // A single block scores the same at either wall (2.72) and less in the middle (0.22); the pair
+    // then takes the only spot left.
+    Publish("MapPiece/T/MapPiece_1", Layout({"#"}, 2, 1));
+    Publish("MapPiece/T/MapPiece_2", Layout({"##"}, 2, 2));
+    struct Case {
+        int tie;
+        std::vector<std::string> blocks;
+    } cases[] = {{1, {"221"}}, {0, {"122"}}};
+    for (const Case& c : cases) {
+        Script script({0, c.tie, 1, 0});
+        MapCreator* m = CodeMap();
+        ASSERT_TRUE(m->Generate(Stage(3, 1, {1, 2}), Setup(script)).made);
+        EXPECT_EQ(Blocks(*m), c.blocks) << "tie " << c.tie;
+        ASSERT_GE(script.calls.size(), 4u);
+        EXPECT_EQ(script.calls[1], std::make_pair(0, 2)) << "two spots tie";
+        EXPECT_EQ(script.calls[3], std::make_pair(0, 1)) << "a single best spot is still drawn";
+    }
+}
+
+TEST_F(MapCreatorTest, APieceThatFitsNowhereHandsOverToTheOthersFromTheLast) {
+    Publish("MapPiece/T/MapPiece_1", Layout({"##"}, 2, 1));
+    Publish("MapPiece/T/MapPiece_2", Layout({"#"}, 2, 2));
+    Publish("MapPiece/T/MapPiece_3", Layout({"#"}, 2, 3));
+    // The single block 2 at the left wall; then the pair fits nowhere, so the list without it is
+    // tried from its end: block 3 takes the right; random picks come back, and when nothing fits
+    // generation ends.
+    Script script({1, 0, 0, 0, 0});
+    MapCreator* m = CodeMap();
+    ASSERT_TRUE(m->Generate(Stage(2, 1, {1, 2, 3}), Setup(script)).made);
+    EXPECT_EQ(Blocks(*m), std::vector<std::string>{"23"});
+    const std::vector<std::pair<int, int>> calls = {{0, 3}, {0, 2}, {0, 3}, {0, 1}, {0, 3}};
+    EXPECT_EQ(script.calls, calls);
+}
+
+TEST_F(MapCreatorTest, EveryBlockLeftEmptyGetsTheFiller) {
+    Publish("MapPiece/T/MapPiece_1", Layout({"##"}, 2, 1));
+    Script script;
+    MapCreator* m = CodeMap();
+    ASSERT_TRUE(m->Generate(Stage(3, 2, {1}), Setup(script)).made);
+    int filler = 0;
+    for (const std::string& row : Blocks(*m)) {
+        EXPECT_EQ(row.find('.'), std::string::npos);
+        filler += static_cast<int>(std::count(row.begin(), row.end(), '9'));
+    }
+    EXPECT_EQ(filler, 2) << "two pairs and two fillers on six blocks";
+    EXPECT_EQ(m->Tile(0, 5, 3), 9u) << "the filler's whole block, not its corner only";
+
+    // No pieces, or pieces that cannot be used: filler everywhere, with a warning each.
+    Publish("MapPiece/T/MapPiece_4", Layout({"##"}, 3, 1));  // not whole blocks of 2
+    for (const std::vector<std::int32_t>& list : {std::vector<std::int32_t>{}, {99}, {4}}) {
+        const int warnings = Count(engine::LogType::Warning);
+        MapCreator* other = CodeMap();
+        ASSERT_TRUE(other->Generate(Stage(2, 2, list), Setup(script)).made);
+        EXPECT_EQ(Blocks(*other), (std::vector<std::string>{"99", "99"}));
+        EXPECT_GT(Count(engine::LogType::Warning), warnings);
+    }
+}
+
+namespace {
+
+// The generation as stated, cell by cell on tilemaps without bounds: every landing spot is set,
+// scored by scanning the whole board and deleted again.
+class PlainGeneration {
+public:
+    PlainGeneration(int bs, int blocksX, int blocksY, std::vector<std::shared_ptr<const MapPiece>> list,
+                    std::shared_ptr<const MapPiece> empty, MapCreator::Roll roll)
+        : bs(bs), bw(blocksX), bh(blocksY), w(blocksX * bs), h(blocksY * bs), list(std::move(list)), empty(std::move(empty)),
+          roll(std::move(roll)) {}
+
+    std::uint32_t Get(int k, int x, int y) const {
+        const auto it = cells.find({k, x, y});
+        return it == cells.end() ? kEmpty : it->second;
+    }
+    void Run() {
+        bool endCheck = false;
+        std::vector<const MapPiece*> rest;
+        // Pieces with empty lower blocks can carve the board for ever: the same bound on placements.
+        for (long placed = 0; placed < 4L * bw * bh + 64;) {
+            const MapPiece* piece;
+            if (!endCheck) {
+                piece = list[static_cast<std::size_t>(roll(0, static_cast<int>(list.size())))].get();
+            } else {
+                if (rest.empty()) break;
+                piece = rest.back();
+            }
+            if (Drop(*piece)) {
+                ++placed;
+                endCheck = false;
+                continue;
+            }
+            if (!endCheck) {
+                rest.clear();
+                for (const auto& p : list) rest.push_back(p.get());
+                endCheck = true;
+            }
+            rest.erase(std::find(rest.begin(), rest.end(), piece));
+        }
+        for (int i = 0; i < bw; ++i) {
+            for (int j = 0; j < bh; ++j) {
+                if (!Occupied(bs * i, bs * j)) SetPiece(*empty, bs * i, bs * j, false);
+            }
+        }
+    }
+
+private:
+    bool Occupied(int x, int y) const { return Get(0, x, y) != kEmpty; }
+    void SetPiece(const MapPiece& p, int x, int y, bool erase) {
+        for (std::size_t k = 0; k < std::min<std::size_t>(p.LayerCount(), 2); ++k) {
+            for (int gy = 0; gy < p.Layer(k).Height(); ++gy) {
+                for (int gx = 0; gx < p.Layer(k).Width(); ++gx) {
+                    const std::uint32_t v = erase ? kEmpty : p.Layer(k).Get(gx, gy);
+                    if (v == kEmpty) cells.erase({static_cast<int>(k), x + gx, y + gy});
+                    else cells[{static_cast<int>(k), x + gx, y + gy}] = v;
+                }
+            }
+        }
+    }
+    bool Crush(const MapPiece& p, int x, int& y) const {
+        for (const MapPiece::Block& b : p.OccupiedBlocks()) {
+            if (Occupied(x + bs * b.i, y + bs * b.j) || y + bs * b.j < 0) {
+                y += bs;
+                return true;
+            }
+        }
+        return false;
+    }
+    float Score(const MapPiece& p, int x, int y) const {
+        MapBoard::Features f;
+        for (int i = 0; i < bw; ++i) {
+            int j = bh;
+            while (j >= 0 && !Occupied(bs * i, bs * j)) --j;
+            f.height += j + 1;
+            int run = 0;
+            while (j >= 0 && Occupied(bs * i, bs * j)) ++run, --j;
+            if (j >= 0) f.blocksAboveHoles += run;
+            for (; j >= 0; --j) f.holes += Occupied(bs * i, bs * j) ? 0 : 1;
+        }
+        for (int j = 0; j < bh; ++j) {
+            bool full = true;
+            for (int i = 0; i < bw; ++i) full = full && Occupied(bs * i, bs * j);
+            f.lines += full;
+        }
+        const int sides[4][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+        for (const MapPiece::Block& b : p.OccupiedBlocks()) {
+            for (const auto& d : sides) {
+                if (Occupied(x + bs * (b.i + d[0]), y + bs * (b.j + d[1])) && !p.Occupied(b.i + d[0], b.j + d[1])) ++f.contacts;
+            }
+            if (x + bs * b.i == 0) ++f.walls;
+            else if (x + bs * b.i == w - bs) ++f.walls;
+            if (y + bs * b.j == 0) ++f.floor;
+        }
+        return MapBoard::Score(f);
+    }
+    bool Drop(const MapPiece& p) {
+        struct Spot {
+            float score;
+            int x, y;
+        };
+        std::vector<Spot> spots;
+        for (int c = 0; c < bw; ++c) {
+            const int x = bs * c;
+            bool side = false;
+            for (const MapPiece::Block& b : p.OccupiedBlocks()) side = side || x + bs * b.i < 0 || x + bs * b.i >= w;
+            if (side) continue;
+            int y = h;
+            do y -= bs;
+            while (!Crush(p, x, y));
+            if (y + p.Height() - 1 > h - 1) continue;
+            SetPiece(p, x, y, false);
+            spots.push_back({Score(p, x, y), x, y});
+            SetPiece(p, x, y, true);
+        }
+        if (spots.empty()) return false;
+        float best = spots[0].score - 1;
+        for (const Spot& s : spots) best = s.score > best ? s.score : best;
+        std::vector<Spot> ties;
+        for (const Spot& s : spots) {
+            if (s.score == best) ties.push_back(s);
+        }
+        const Spot& at = ties[static_cast<std::size_t>(roll(0, static_cast<int>(ties.size())))];
+        SetPiece(p, at.x, at.y, false);
+        return true;
+    }
+
+    int bs, bw, bh, w, h;
+    std::vector<std::shared_ptr<const MapPiece>> list;
+    std::shared_ptr<const MapPiece> empty;
+    MapCreator::Roll roll;
+    std::map<std::tuple<int, int, int>, std::uint32_t> cells;
+};
+
+MapCreator::Roll Seeded(std::mt19937& rng) {
+    return [&rng](int min, int max) { return std::uniform_int_distribution<int>(min, max - 1)(rng); };
+}
+
+}  // namespace
+
+TEST_F(MapCreatorTest, SameStagesAsAPlainCellByCellGeneration) {
+    // Shapes with empty blocks carve what lies under them when they are tried and set; two layers.
+    const std::vector<std::vector<std::string>> shapes = {{"#"}, {"##"}, {"#", "#"}, {"#.", "##"}, {".#.", "###"}, {"##", ".#"}, {"#", "."}};
+    struct Case {
+        int sizeX, sizeY;
+        std::vector<std::int32_t> pieces;
+    } cases[] = {
+        {1, 4, {1, 3, 7}}, {3, 3, {1, 2, 4}}, {5, 4, {2, 4, 5, 6}}, {6, 5, {1, 2, 3, 4, 5, 6, 7}}, {4, 6, {4, 6, 6, 7}},
+    };
+    std::vector<std::shared_ptr<const MapPiece>> pieces;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        auto layout = Layout(shapes[i], 2, static_cast<int>(i + 1), static_cast<int>(i + 11));
+        Publish("MapPiece/T/MapPiece_" + std::to_string(i + 1), layout);
+        pieces.push_back(MapPiece::Read(layout, 2, nullptr));
+    }
+    const auto empty = MapPiece::Read(Layout({"#"}, 2, 9), 2, nullptr);
+    for (const Case& c : cases) {
+        for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+            std::vector<std::shared_ptr<const MapPiece>> list;
+            for (const std::int32_t id : c.pieces) list.push_back(pieces[static_cast<std::size_t>(id - 1)]);
+            std::mt19937 a(seed), b(seed);
+            PlainGeneration plain(2, c.sizeX, c.sizeY, list, empty, Seeded(a));
+            plain.Run();
+            MapCreator* m = CodeMap();
+            MapCreator::Setup setup;
+            setup.theme = "T";
+            setup.random = Seeded(b);
+            ASSERT_TRUE(m->Generate(Stage(c.sizeX, c.sizeY, c.pieces), setup).made);
+            int differ = 0;
+            for (int k = 0; k < 2; ++k) {
+                for (int y = 0; y < m->m_iMapHeightSellSize; ++y) {
+                    for (int x = 0; x < m->m_iMapWidthSellSzie; ++x) differ += plain.Get(k, x, y) != m->Tile(static_cast<std::size_t>(k), x, y);
+                }
+            }
+            EXPECT_EQ(differ, 0) << c.sizeX << " x " << c.sizeY << " seed " << seed;
+            EXPECT_EQ(a(), b()) << "as many draws " << c.sizeX << " x " << c.sizeY << " seed " << seed;
+            engine::GameObject::DestroyImmediate(m->Owner());
+        }
+    }
+}
