@@ -299,7 +299,6 @@ MapCreator::Result MapCreator::Init(const StageManager::StageData& data, int num
             }
         }
     }
-    if (setup.theme.empty()) engine::Log::Warning("map: the selected map has no theme; the stage gets no map pieces");
     return Generate(data, setup);
 }
 
@@ -333,7 +332,7 @@ MapCreator::Result MapCreator::Generate(const StageManager::StageData& data, con
     if (m_ePrevEdgePos == m_eNextEdgePos && m_eNextEdgePos != Direction::None) {
         engine::Log::Warning("map: stage " + std::to_string(data.m_iId) + " has its entry and exit on one side");
     }
-    if (!setup.theme.empty() && !ResourcesManager::IsPlainName(setup.theme)) {
+    if (!ResourcesManager::IsPlainName(setup.theme)) {
         engine::Log::Warning("map theme name refused: \"" + setup.theme.substr(0, 80) + "\"; the stage gets no map pieces");
     }
 

@@ -347,3 +347,143 @@ TEST_F(MapCreatorTest, SameStagesAsAPlainCellByCellGeneration) {
         }
     }
 }
+
+namespace {
+
+// The wall line of a side: its cells along the side, in order.
+std::vector<Cell> WallLine(Direction side, int w, int h) {
+    std::vector<Cell> cells;
+    const bool alongX = side == Direction::Top || side == Direction::Bottom;
+    const int fixed = side == Direction::Top ? h : side == Direction::Bottom ? -1 : side == Direction::Left ? -1 : w;
+    for (int k = 0; k < (alongX ? w : h); ++k) cells.push_back(alongX ? Cell{k, fixed} : Cell{fixed, k});
+    return cells;
+}
+
+}  // namespace
+
+TEST_F(MapCreatorTest, WallsLeaveTheEntryAndExitGapsWithTheirTiles) {
+    struct Case {
+        Direction entry, exit;
+    } cases[] = {{Direction::Top, Direction::Bottom}, {Direction::Bottom, Direction::Left}, {Direction::Left, Direction::Right},
+                 {Direction::Right, Direction::Top}, {Direction::Right, Direction::None}};
+    const int w = 5 * 6, h = 3 * 6;  // 5 x 3 blocks of 6 cells
+    const auto gap = [&](Direction side) -> std::optional<Cell> {
+        switch (side) {
+            case Direction::Top: return Cell{w / 2 - 1, h};
+            case Direction::Bottom: return Cell{w / 2 - 1, -1};
+            case Direction::Left: return Cell{-1, h / 2 - 1};
+            case Direction::Right: return Cell{w, h / 2 - 1};
+            case Direction::None: break;
+        }
+        return std::nullopt;
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(static_cast<int>(c.entry)) + " to " + std::to_string(static_cast<int>(c.exit));
+        MapCreator* m = ThemeMap();
+        ASSERT_TRUE(m);
+        Script script;
+        MapCreator::Setup setup = Setup(script, c.entry, c.exit);
+        setup.theme = "Ruins";
+        const MapCreator::Result r = m->Generate(Stage(5, 3, {1, 2}), setup);
+        ASSERT_TRUE(r.made) << name;
+        EXPECT_EQ(m->m_iMapWidthSellSzie, w);
+        EXPECT_EQ(m->m_iMapHeightSellSize, h);
+        EXPECT_EQ(r.entry, gap(c.entry)) << name;
+        EXPECT_EQ(r.exit, gap(c.exit)) << name;
+        for (const Direction side : {Direction::Top, Direction::Bottom, Direction::Left, Direction::Right}) {
+            const bool open = side == c.entry || side == c.exit;
+            const std::vector<Cell> line = WallLine(side, w, h);
+            for (std::size_t k = 0; k < line.size(); ++k) {
+                const bool inGap = open && (line[k] == *gap(side) || (k > 0 && line[k - 1] == *gap(side)));
+                EXPECT_EQ(Solid(*m, line[k].x, line[k].y), !inGap) << name << " side " << static_cast<int>(side) << " cell " << k;
+                EXPECT_NE(m->Tile(0, line[k].x, line[k].y), kEmpty) << name << " nothing left open on the wall line";
+            }
+        }
+        for (const Cell corner : {Cell{-1, -1}, Cell{w, -1}, Cell{-1, h}, Cell{w, h}}) EXPECT_TRUE(Solid(*m, corner.x, corner.y)) << name;
+
+        // The entry and exit tiles stand in their gaps; the gap's outer side is closed.
+        ASSERT_TRUE(r.startTile) << name;
+        EXPECT_EQ(r.startTile->Tag(), "PrevPos");
+        EXPECT_EQ(m->m_pStartTile.Get(), r.startTile);
+        const engine::Vector3 at = engine::Transform::Of(r.startTile)->Position();
+        EXPECT_FLOAT_EQ(at.x, r.entry->x + 0.5f) << name;
+        EXPECT_FLOAT_EQ(at.y, r.entry->y + 0.5f) << name;
+        const Cell outer = c.entry == Direction::Top      ? Cell{r.entry->x, h + 1}
+                           : c.entry == Direction::Bottom ? Cell{r.entry->x, -2}
+                           : c.entry == Direction::Left   ? Cell{-2, r.entry->y}
+                                                          : Cell{w + 1, r.entry->y};
+        EXPECT_TRUE(Solid(*m, outer.x, outer.y)) << name;
+        if (c.exit == Direction::None) {
+            EXPECT_EQ(r.endTile, nullptr);
+            continue;
+        }
+        ASSERT_TRUE(r.endTile) << name;
+        EXPECT_EQ(r.endTile->Tag(), "NextPos");
+        const engine::Vector3 door = engine::Transform::Of(r.endTile)->Position();
+        EXPECT_FLOAT_EQ(door.x, r.exit->x + 0.5f) << name;
+        EXPECT_FLOAT_EQ(door.y, r.exit->y + 0.5f) << name;
+    }
+}
+
+TEST_F(MapCreatorTest, TheTutorialStageHasOneGapAndNoExit) {
+    MapCreator* m = ThemeMap();
+    ASSERT_TRUE(m);
+    Script script;
+    MapCreator::Setup setup = Setup(script, Direction::Bottom, Direction::None);
+    setup.theme = "Ruins";
+    const MapCreator::Result r = m->Generate(Stage(4, 4, {1, 2}), setup);
+    ASSERT_TRUE(r.made);
+    EXPECT_FALSE(r.exit);
+    EXPECT_EQ(r.endTile, nullptr);
+    EXPECT_FALSE(m->m_pEndTile);
+    int open = 0;
+    for (const Direction side : {Direction::Top, Direction::Bottom, Direction::Left, Direction::Right}) {
+        for (const Cell cell : WallLine(side, 24, 24)) open += Solid(*m, cell.x, cell.y) ? 0 : 1;
+    }
+    EXPECT_EQ(open, 2) << "the entry's two cells";
+    EXPECT_FALSE(Solid(*m, 11, -1));
+    EXPECT_FALSE(Solid(*m, 12, -1));
+}
+
+TEST_F(MapCreatorTest, ALockedDoorIsSolidAndShowsItsLock) {
+    for (const bool lock : {true, false}) {
+        MapCreator* m = ThemeMap("Sewers");
+        ASSERT_TRUE(m);
+        Script script;
+        MapCreator::Setup setup = Setup(script, Direction::Left, Direction::Top);
+        setup.theme = "Sewers";
+        setup.isLock = lock;
+        setup.num = 3;
+        const MapCreator::Result r = m->Generate(Stage(4, 3, {7, 8, 9}), setup);
+        ASSERT_TRUE(r.endTile);
+        EXPECT_EQ(m->m_isLock, lock);
+        EXPECT_EQ(m->GetNum(), 3);
+        const auto* skeleton = r.endTile->GetComponentInChildren<engine::Skeleton>(true);
+        ASSERT_TRUE(skeleton);
+        EXPECT_EQ(skeleton->Animation(0), lock ? "idel_lock" : "idel_open");
+        EXPECT_TRUE(skeleton->Loop(0));
+        const auto* box = r.endTile->GetComponent<engine::BoxCollider2D>();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->IsTrigger(), !lock) << (lock ? "solid while locked" : "a trigger once open");
+    }
+}
+
+TEST_F(MapCreatorTest, BundleNamesThatWouldLeaveTheirFolderAreRefused) {
+    for (const char* theme : {"../Ruins", "Ruins/../..", "", "Ru ins", "/etc"}) {
+        const int warnings = Count(engine::LogType::Warning);
+        MapCreator* m = ThemeMap();
+        ASSERT_TRUE(m);
+        Script script;
+        MapCreator::Setup setup = Setup(script);
+        setup.theme = theme;
+        const MapCreator::Result r = m->Generate(Stage(3, 2, {1, 2}), setup);
+        ASSERT_TRUE(r.made) << theme;
+        EXPECT_GT(Count(engine::LogType::Warning), warnings) << theme;
+        EXPECT_EQ(Blocks(*m), (std::vector<std::string>{">>>", ">>>"})) << "filler everywhere (tile 14) for " << theme;
+        EXPECT_TRUE(r.startTile) << "walls and gaps still built";
+    }
+    EXPECT_EQ(ResourcesManager::GetInst().GetMapPieceResources("../Ruins", "MapPiece_1"), nullptr);
+    EXPECT_EQ(ResourcesManager::GetInst().GetMapPieceResources("Ruins", "MapPiece_1/../x"), nullptr);
+    EXPECT_EQ(ResourcesManager::GetInst().GetMapResources("../ui/LobbyScene"), nullptr);
+    EXPECT_TRUE(ResourcesManager::GetInst().GetMapResources("Ruins"));
+}
