@@ -28,6 +28,11 @@ void MapBoard::Place(const MapPiece& piece, int column, int row) {
 }
 
 MapBoard::Features MapBoard::Try(const MapPiece& piece, int column, int row) {
+    if (piece.Full() && column >= 0 && row >= 0 && column + piece.BlocksX() <= m_width && row + piece.BlocksY() <= m_height) {
+        bool above = true;
+        for (int i = 0; i < piece.BlocksX(); ++i) above = above && m_columns[column + i].height <= row;
+        if (above) return TryFull(piece, column, row);
+    }
     const int i0 = std::max(0, column), i1 = std::min(m_width, column + piece.BlocksX());
     const int j0 = std::max(0, row), j1 = std::min(m_height, row + piece.BlocksY());
     bool empty = true;
@@ -57,6 +62,22 @@ MapBoard::Features MapBoard::Try(const MapPiece& piece, int column, int row) {
     }
     std::copy(m_savedRows.begin(), m_savedRows.end(), m_rowCount.begin() + j0);
     m_sumHeight = sums[0], m_sumHoles = sums[1], m_sumRun = sums[2], m_lines = sums[3];
+    return f;
+}
+
+MapBoard::Features MapBoard::TryFull(const MapPiece& piece, int column, int row) const {
+    Features f = Measure(piece, column, row);  // its contacts: the board outside its rectangle is as it will be
+    const int bh = piece.BlocksY();
+    for (int i = 0; i < piece.BlocksX(); ++i) {
+        const Column& old = m_columns[column + i];
+        const bool stacked = row == old.height;
+        const int topRun = bh + (stacked ? old.topRun : 0);
+        const bool onFloor = stacked ? old.onFloor : false;
+        f.height += row + bh - old.height;
+        f.holes += row - old.height;
+        f.blocksAboveHoles += (onFloor ? 0 : topRun) - old.run;
+    }
+    for (int j = row; j < row + bh; ++j) f.lines += m_rowCount[j] + piece.BlocksX() == m_width ? 1 : 0;
     return f;
 }
 
@@ -114,9 +135,9 @@ void MapBoard::Recount(int i) {
     int j = m_height - 1;
     while (j >= 0 && !m_blocks[Index(i, j)]) --j;
     c.height = j + 1;
-    int run = 0;
-    while (j >= 0 && m_blocks[Index(i, j)]) ++run, --j;
-    c.run = j >= 0 ? run : 0;  // a run down to row 0 stands on the floor, not on a hole
+    while (j >= 0 && m_blocks[Index(i, j)]) ++c.topRun, --j;
+    c.onFloor = j < 0;
+    c.run = c.onFloor ? 0 : c.topRun;  // a run down to row 0 stands on the floor, not on a hole
     for (; j >= 0; --j) c.holes += m_blocks[Index(i, j)] ? 0 : 1;
     SetColumn(i, c);
 }

@@ -53,7 +53,12 @@ public:
 private:
     struct Column {
         int height = 0, holes = 0, run = 0;
+        int topRun = 0;      // the occupied run from the top down, wherever it ends
+        bool onFloor = true;  // that run reaches row 0 (an empty column counts as on the floor)
     };
+    // A piece with every block occupied rests above each of its columns: its figures follow from
+    // the columns and rows without writing the board.
+    Features TryFull(const MapPiece& piece, int column, int row) const;
     std::size_t Index(int i, int j) const { return static_cast<std::size_t>(i) * m_height + j; }
     // Writes the rectangle (the piece's blocks, or empty ones without a piece) and brings the
     // column and row figures up to date.
