@@ -15,10 +15,12 @@
 #include "engine/BoxCollider2D.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Skeleton.h"
 #include "engine/Transform.h"
 #include "explore/MapBoard.h"
 #include "explore/MapLayers.h"
+#include "model/MapManager.h"
 #include "support/GameReset.h"
 
 using maptest::Layout;
@@ -486,4 +488,34 @@ TEST_F(MapCreatorTest, BundleNamesThatWouldLeaveTheirFolderAreRefused) {
     EXPECT_EQ(ResourcesManager::GetInst().GetMapPieceResources("Ruins", "MapPiece_1/../x"), nullptr);
     EXPECT_EQ(ResourcesManager::GetInst().GetMapResources("../ui/LobbyScene"), nullptr);
     EXPECT_TRUE(ResourcesManager::GetInst().GetMapResources("Ruins"));
+}
+
+TEST_F(MapCreatorTest, InitTakesTheEdgesSetBeforeAndTheSelectedMapsTheme) {
+    MapManager& maps = MapManager::GetInst();
+    auto theme = std::make_shared<MapManager::ThemaData>();
+    theme->m_iId = 2;
+    theme->m_strName = "Sewers";
+    maps.m_lThemaDataList = {theme};
+    maps.m_pNowSelectMap = std::make_shared<MapManager::MapData>();
+    maps.m_pNowSelectMap->m_iThemaId = 2;
+    engine::Random::Seed(3);
+
+    MapCreator* m = ThemeMap("Sewers");
+    ASSERT_TRUE(m);
+    m->m_ePrevEdgePos = Direction::Top;
+    m->m_eNextEdgePos = Direction::Bottom;
+    const MapCreator::Result r = m->Init(Stage(3, 2, {7}), 2, false);
+    ASSERT_TRUE(r.made);
+    EXPECT_EQ(r.entry, (Cell{8, 12}));
+    EXPECT_EQ(r.exit, (Cell{8, -1}));
+    EXPECT_EQ(m->GetNum(), 2);
+    EXPECT_FALSE(m->m_isLock);
+    EXPECT_EQ(Blocks(*m), (std::vector<std::string>{"111", "111"})) << "the theme's piece 7 fills the stage";
+
+    maps.m_pNowSelectMap = nullptr;
+    const int warnings = Count(engine::LogType::Warning);
+    MapCreator* other = ThemeMap("Sewers");
+    EXPECT_TRUE(other->Init(Stage(2, 1, {7}), 1, true).made);
+    EXPECT_EQ(Blocks(*other), std::vector<std::string>{">>"}) << "no selected map: no theme, filler only";
+    EXPECT_GT(Count(engine::LogType::Warning), warnings);
 }
