@@ -13,9 +13,12 @@
 #include "MapTestLayouts.h"
 #include "data/ResourcesManager.h"
 #include "engine/BoxCollider2D.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
+#include "engine/PhysicsListener.h"
 #include "engine/Random.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/Skeleton.h"
 #include "engine/Transform.h"
 #include "explore/MapBoard.h"
@@ -54,6 +57,12 @@ struct Script {
             return n < answers.size() ? answers[n] : min;
         };
     }
+};
+
+// Counts the exit tiles a body walks into.
+struct DoorFeel : engine::Cloneable<DoorFeel>, engine::PhysicsListener {
+    int entered = 0;
+    void OnTriggerEnter2D(engine::Collider2D& other) override { entered += other.Owner()->Tag() == "NextPos" ? 1 : 0; }
 };
 
 class MapCreatorTest : public enginetest::EngineFixture {
@@ -456,7 +465,7 @@ TEST_F(MapCreatorTest, ALockedDoorIsSolidAndShowsItsLock) {
         setup.theme = "Sewers";
         setup.isLock = lock;
         setup.num = 3;
-        const MapCreator::Result r = m->Generate(Stage(4, 3, {7, 8, 9}), setup);
+        const MapCreator::Result r = m->Generate(Stage(4, 3, {7}), setup);
         ASSERT_TRUE(r.endTile);
         EXPECT_EQ(m->m_isLock, lock);
         EXPECT_EQ(m->GetNum(), 3);
@@ -467,6 +476,28 @@ TEST_F(MapCreatorTest, ALockedDoorIsSolidAndShowsItsLock) {
         const auto* box = r.endTile->GetComponent<engine::BoxCollider2D>();
         ASSERT_TRUE(box);
         EXPECT_EQ(box->IsTrigger(), !lock) << (lock ? "solid while locked" : "a trigger once open");
+
+        // A body walking up the middle of the stage into the door's gap.
+        engine::GameObject* walker = engine::GameObject::Create("Explorer");
+        walker->SetTag("Character");
+        engine::Transform::Of(walker)->SetLocalPosition({12, 15});
+        auto* body = walker->AddComponent<engine::Rigidbody2D>();
+        walker->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
+        auto* feel = walker->AddComponent<DoorFeel>();
+        Frames(2);
+        body->SetVelocity({0, 3});
+        Frames(90);
+        const float y = engine::Transform::Of(walker)->Position().y;
+        if (lock) {
+            EXPECT_LT(y, 17.8f) << "stopped at the locked door";
+            EXPECT_EQ(feel->entered, 0);
+        } else {
+            EXPECT_GT(y, 18.2f) << "into the open door";
+            EXPECT_LT(y, 19.0f) << "stopped by the wall behind it";
+            EXPECT_EQ(feel->entered, 1);
+        }
+        engine::GameObject::DestroyImmediate(m->Owner());
+        engine::GameObject::DestroyImmediate(walker);
     }
 }
 
