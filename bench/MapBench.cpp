@@ -3,7 +3,9 @@
 // same tilemaps with the same cells and the same rebuild (x_fill).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,12 @@
 namespace {
 
 enum Way { kGenerate, kFill };
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 void BM_StageMap_Ratios(benchmark::State& state) {
     engine::Log::SetEcho(false);
@@ -58,11 +66,16 @@ void BM_StageMap_Ratios(benchmark::State& state) {
     engine::GameObject::DestroyImmediate(first);
 
     Turns turns(2, 1);
+    std::vector<double> cpu;  // the generation's own processor time, which the machine's load moves less
     for (auto _ : state) {
         engine::GameObject* a = fresh();
         engine::GameObject* b = fresh();
         MapCreator* m = a->GetComponent<MapCreator>();
-        state.SetIterationTime(turns.Run(kGenerate, [&] { benchmark::DoNotOptimize(m->Generate(stage, setup)); }));
+        state.SetIterationTime(turns.Run(kGenerate, [&] {
+            const double start = ThreadCpuSeconds();
+            benchmark::DoNotOptimize(m->Generate(stage, setup));
+            cpu.push_back(ThreadCpuSeconds() - start);
+        }));
         turns.Run(kFill, [&] {
             auto* group = b->GetComponent<engine::TilemapGroup>();
             const std::vector<engine::Tilemap*> to = group->Tilemaps();
@@ -83,6 +96,8 @@ void BM_StageMap_Ratios(benchmark::State& state) {
     state.counters["generate_ms"] = ours * 1e3;
     state.counters["fill_ms"] = plain * 1e3;
     state.counters["x_fill"] = ours / plain;
+    std::nth_element(cpu.begin(), cpu.begin() + static_cast<std::ptrdiff_t>(cpu.size() / 2), cpu.end());
+    state.counters["generate_cpu_ms"] = cpu[cpu.size() / 2] * 1e3;
     ResetGame();
 }
 BENCHMARK(BM_StageMap_Ratios)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
