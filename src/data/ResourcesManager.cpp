@@ -1,5 +1,6 @@
 #include "data/ResourcesManager.h"
 
+#include "engine/Log.h"
 #include "engine/UiTemplates.h"
 
 namespace {
@@ -10,7 +11,22 @@ std::string Join(std::string_view a, std::string_view b) {
     return joined;
 }
 
+bool Plain(std::string_view what, std::string_view name) {
+    if (ResourcesManager::IsPlainName(name)) return true;
+    engine::Log::Warning(std::string(what) + " name refused: \"" + std::string(name.substr(0, 80)) + "\"");
+    return false;
+}
+
 }  // namespace
+
+bool ResourcesManager::IsPlainName(std::string_view name) {
+    if (name.empty() || name.size() > 128) return false;
+    for (const char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!plain) return false;
+    }
+    return true;
+}
 
 ResourcesManager::Resource ResourcesManager::Get(Cache& cache, std::string cacheKey, std::string_view path) {
     const auto found = cache.find(cacheKey);
@@ -38,6 +54,7 @@ ResourcesManager::Resource ResourcesManager::GetBotResources(std::string_view ke
 }
 
 ResourcesManager::Resource ResourcesManager::GetMapResources(std::string_view key) {
+    if (!Plain("map", key)) return nullptr;
     return Get(m_dMapMap, std::string(key), Join("Map/", key));
 }
 
@@ -65,6 +82,7 @@ ResourcesManager::Resource ResourcesManager::GetAdBoxResources(std::string_view 
 }
 
 ResourcesManager::Resource ResourcesManager::GetMapPieceResources(std::string_view theme, std::string_view key) {
+    if (!Plain("map theme", theme) || !Plain("map piece", key)) return nullptr;
     return Get(m_dMapPieceMap, std::string(key), Join(Join("MapPiece/", theme), Join("/", key)));
 }
 

@@ -22,6 +22,8 @@ public:
     Resource GetUIResources(std::string_view key);         // "UI/" + key
     Resource GetShelterRoomResources(std::string_view key);  // "ShelterRoom/" + key
     Resource GetBotResources(std::string_view key);        // "Bot_" + key, under "Bot/"
+    // Keys and themes that come from the data bundle (map themes, piece keys) are refused with a
+    // warning unless IsPlainName.
     Resource GetMapResources(std::string_view key);        // "Map/" + key
     Resource GetMonsterResources(std::string_view key);    // "Monster_" + key, under "Monster/"
     Resource GetCharacterResources(std::string_view key);  // "Obj/Character/" + key
@@ -38,6 +40,9 @@ public:
     Cache& GetMapMap() { return m_dMapMap; }
     Cache& GetMapPieceMap() { return m_dMapPieceMap; }
     Cache& GetShelterRoomMap() { return m_dShelterRoomMap; }
+
+    // Letters, digits, "_" and "-" only, and not empty: a name that stays one file name.
+    static bool IsPlainName(std::string_view name);
 
     // Empties all ten caches.
     void ClearResourcesMap();

@@ -136,11 +136,15 @@ void Tilemap::RebuildColliders() {
     GameObject* holder = GameObject::Create("TileColliders", Owner());
     holder->SetTag(Owner()->Tag());
     Transform::Of(holder);
+    // Shaped while inactive: each box enters the physics world once, with its final shape (a
+    // reshape of a live box costs Box2D time linear in the proxies added since its last step).
+    holder->SetActive(false);
     for (const Run& r : done) {
         auto* box = holder->AddComponent<BoxCollider2D>();
         box->SetSize({(r.x1 - r.x0) * m_cellSize.x, (r.y1 - r.y0) * m_cellSize.y});
         box->SetOffset({(r.x0 + r.x1) * 0.5f * m_cellSize.x, (r.y0 + r.y1) * 0.5f * m_cellSize.y});
     }
+    holder->SetActive(true);
     m_colliders = holder;
 }
 

@@ -6,6 +6,7 @@
 #include "data/json/JsonObjectCollection.h"
 #include "data/json/JsonRead.h"
 #include "engine/Time.h"
+#include "explore/MapCreator.h"
 #include "explore/PlaySceneAnswers.h"
 #include "explore/PlaySceneHost.h"
 #include "explore/PlayScene_Controller.h"
@@ -89,6 +90,7 @@ void RegisterAnswers() {
 }  // namespace
 
 void ExploreModule::Register() {
+    MapCreator::RegisterTemplateType();
     RegisterConfirmations();
     RegisterAnswers();
     PlayScene_Controller::RegisterScene();

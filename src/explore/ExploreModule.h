@@ -1,7 +1,8 @@
 #pragma once
 // What the run registers at start: the actions of its confirmations (the ruby revival, the end of
 // a run without revival, the ad box), which work on the run driver through PlaySceneHost, and the
-// answers of the run's requests, handled by the run scene's request component (PlaySceneAnswers).
+// answers of the run's requests, handled by the run scene's request component (PlaySceneAnswers);
+// and the layout component type "MapCreator" of the stage map layouts.
 class ExploreModule {
 public:
     static void Register();

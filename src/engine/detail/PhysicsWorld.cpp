@@ -174,6 +174,14 @@ Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D* collider) const {
 void PhysicsWorld::Attach(ColliderEntry& e) {
     Rigidbody2D* carrier = nullptr;
     for (GameObject* o = e.collider->Owner(); o && !carrier; o = o->Parent()) {
+        // An object with many colliders (a tilemap's) is asked once per collider: look among the
+        // few live bodies instead of through its components.
+        if (m_bodies.size() < o->Components().size()) {
+            for (const auto& b : m_bodies) {
+                if (b->rigidbody->Owner() == o && o->GetComponent<Rigidbody2D>() == b->rigidbody) carrier = b->rigidbody;
+            }
+            continue;
+        }
         if (auto* rb = o->GetComponent<Rigidbody2D>(); rb && rb->m_slot != Rigidbody2D::kNoSlot) carrier = rb;
     }
     DropFixtures(e);
