@@ -8,7 +8,7 @@
 #include "data/SceneController.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "lobby/LobbySceneAnswers.h"
+#include "lobby/LobbyFloorAnswers.h"
 #include "model/PvPManager.h"
 #include "shell/AnswerRoutes.h"
 #include "shell/DialogActions.h"
@@ -22,7 +22,7 @@ PvPManager& PvP() { return PvPManager::GetInst(); }
 
 // The PvP controller, while the lobby is the scene.
 PvPControlAnswers* PvPControl() {
-    if (!SceneController::Find<LobbySceneAnswers>()) return nullptr;
+    if (!SceneController::Find<LobbyFloorAnswers>()) return nullptr;
     const engine::GameObject* object = engine::GameObject::Find(PvPControlAnswers::kObjectName);
     return object ? object->GetComponent<PvPControlAnswers>() : nullptr;
 }
@@ -55,6 +55,7 @@ void RegisterConfirmations() {
 
 void RegisterAnswers() {
     using Invasion = InvasionSceneAnswers;
+    AnswerRoutes::SetFlags("occupation/captureEnd", AnswerRoutes::kKeepsCurrencies);
     AnswerRoutes::Add("occupation/captureEnd", nullptr, AnswerRoutes::OnScene(&Invasion::InvasionEndComplete),
                       AnswerRoutes::OnSceneFail(&Invasion::InvasionEndFail));
     AnswerRoutes::Add(
@@ -78,4 +79,5 @@ void RegisterAnswers() {
 void BattleModule::Register() {
     RegisterConfirmations();
     RegisterAnswers();
+    RegisterLobbyAnswers();
 }

@@ -69,6 +69,7 @@ void PlayAd(AdManager::State state, const Data& data) { AdManager::Instance()->P
 }  // namespace
 
 void CitizensModule::Register() {
+    RegisterAnswers();
     // Out of the work slot: a mutant taken out of its cure, a worker whose production stops.
     for (const State state : {State::CureMutationKick, State::ProductCancel})
         OnSelected(state, [](const Citizen& c) { Request::RoomSlotExit(c.m_iId, false, false); });

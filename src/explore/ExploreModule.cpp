@@ -90,4 +90,5 @@ void RegisterAnswers() {
 void ExploreModule::Register() {
     RegisterConfirmations();
     RegisterAnswers();
+    RegisterLobbyAnswers();
 }

@@ -116,6 +116,7 @@ void BuyConfirmed(const Data& data) {
 }  // namespace
 
 void ItemsModule::Register() {
+    RegisterAnswers();
     DialogActions::Register(State::EquipItem, {.ok = [](const Data&) {
                                 const LobbySelection* lobby = SceneController::Find<LobbySelection>();
                                 const auto citizen = lobby ? lobby->SelectCharacter() : nullptr;

@@ -89,7 +89,13 @@ public:
     // Registers the scene's builder and the layout types of the floor view and the figure.
     static void RegisterScene();
 
-    LobbyScene_Controller() : Cloneable(SceneDialogHost::Scene::Lobby) {}
+    // After the login's; the back key: the message, the confirmation, the picture message and
+    // confirmation, the banish confirmation, then the starter package.
+    LobbyScene_Controller()
+        : Cloneable(SceneDialogHost::Scene::Lobby,
+                    DialogOrder{1,
+                                {Dialog::Ok, Dialog::OkCancel, Dialog::ImgOk, Dialog::ImgOkCancel,
+                                 Dialog::BanishOkCancel, Dialog::StarterPackage}}) {}
 
     // ---- Labels and refreshes that answer handlers call ----
     // The gold and ruby labels to the player's values (at once when unchanged, else counted over

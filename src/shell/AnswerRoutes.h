@@ -29,6 +29,25 @@ public:
     using Success = std::function<bool(Request& request)>;
     using Fail = std::function<bool(Request& request, std::int32_t failType)>;
 
+    // What a path's answer does beside its parser and handlers, set by the module that owns it.
+    enum Flag : unsigned {
+        // The "global" block's gold and ruby are left unapplied (the reward reveal adds them).
+        kKeepsCurrencies = 1u << 0,
+        // The loading panel stays open after the answer (until the next scene has loaded).
+        kKeepsLoadingPanel = 1u << 1,
+        // The gold the block brings is a production's: reported to the game service.
+        kProducedGold = 1u << 2,
+        // The gold the block brings is a random event's: kept for its reveal.
+        kRandomEventGold = 1u << 3,
+        // A store purchase: its body's "id" names the shop sale; a cancelled retry of one bought with
+        // real money ends in the purchase failure message.
+        kStorePurchase = 1u << 4,
+    };
+    // Adds flags to the path (they add up).
+    static void SetFlags(std::string_view path, unsigned flags);
+    // Whether the path has all of the flags.
+    static bool Has(std::string_view path, unsigned flags);
+
     // One parser per path; setting it again replaces it (with a warning).
     static void SetParser(std::string_view path, Parser parser);
     static void AddSuccess(std::string_view path, Success handler);
