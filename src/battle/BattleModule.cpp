@@ -3,7 +3,10 @@
 #include <functional>
 
 #include "battle/InvasionSceneAnswers.h"
+#include "battle/LobbyMonsterDefence.h"
 #include "battle/MonsterDefenceHost.h"
+#include "data/SceneParts.h"
+#include "lobby/LobbyScene_Controller.h"
 #include "battle/PvPControlAnswers.h"
 #include "data/SceneController.h"
 #include "engine/GameObject.h"
@@ -80,4 +83,5 @@ void BattleModule::Register() {
     RegisterConfirmations();
     RegisterAnswers();
     RegisterLobbyAnswers();
+    SceneParts::RegisterComponent<LobbyMonsterDefence>(LobbyScene_Controller::kSceneName, "the monster defence");
 }

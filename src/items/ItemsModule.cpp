@@ -7,7 +7,10 @@
 #include "data/SceneController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "items/LobbyItemPanelHost.h"
 #include "items/LobbyItemPanels.h"
+#include "lobby/LobbyScene_Controller.h"
+#include "data/SceneParts.h"
 #include "items/MarketBuyer.h"
 #include "items/MarketOpener.h"
 #include "lobby/LobbyScene_WebRequest.h"
@@ -117,6 +120,7 @@ void BuyConfirmed(const Data& data) {
 
 void ItemsModule::Register() {
     RegisterAnswers();
+    SceneParts::RegisterComponent<LobbyItemPanelHost>(LobbyScene_Controller::kSceneName, "the item panels");
     DialogActions::Register(State::EquipItem, {.ok = [](const Data&) {
                                 const LobbySelection* lobby = SceneController::Find<LobbySelection>();
                                 const auto citizen = lobby ? lobby->SelectCharacter() : nullptr;

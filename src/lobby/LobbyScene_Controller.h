@@ -123,6 +123,8 @@ public:
     Room* GetRoomById(std::int32_t id) const;
     Room* GetRoomByNowFloor(std::int32_t nowFloor) override;
     LobbyScene_CharacterUnit* GetCharacterUnitByCharOwn(const CharacterManager::CharacterOwn& citizen) const;
+    // The serials of the figures in their slots whose level-up icon shows, in figure order.
+    std::vector<std::int32_t> GetLevelUpCharacters() const;
     float GetCameraTopY() const { return m_fScrollTopY; }
     float GetCameraBottomY() const { return m_fScrollBottomY; }
 
