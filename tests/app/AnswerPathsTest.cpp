@@ -52,7 +52,7 @@ protected:
         for (const auto& gate : m_gates) gate->Open();
         m_server.Stop();
         EngineFixture::TearDown();
-        GameState::Reset();
+        ResetGame();
     }
     template <class T>
     void Add(engine::GameObject* object = nullptr) {

@@ -124,7 +124,7 @@ protected:
     void TearDown() override {
         QuitAsked();
         UiFixture::TearDown();
-        GameState::Reset();
+        ResetGame();
         engine::Time::SetTimeScale(1);
         engine::Config::Clear();
     }

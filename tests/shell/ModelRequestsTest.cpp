@@ -8,6 +8,7 @@
 #include "model/ModelRequests.h"
 #include "shell/WebServer.h"
 #include "stubserver/StubGameServer.h"
+#include "support/GameReset.h"
 #include "support/FramesUntil.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_F(ModelRequestsTest, WishProgressIsReportedThroughTheQueueAndClearedAtItsGo
 }
 
 TEST_F(ModelRequestsTest, WithoutTheShellsRegistrationNothingIsSent) {
-    GameState::Reset();
+    ResetGame();
     m_warnings.clear();
     EXPECT_FALSE(ModelRequests::Send("character/desireIncrs", platform::JsonMap()));
     EXPECT_EQ(m_warnings.size(), 1u);

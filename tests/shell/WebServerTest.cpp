@@ -117,7 +117,7 @@ protected:
         m_server.Stop();
         engine::Time::SetTimeScale(1);
         EngineFixture::TearDown();
-        GameState::Reset();
+        ResetGame();
         engine::Config::Clear();
     }
 
