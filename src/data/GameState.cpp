@@ -5,11 +5,9 @@
 #include <set>
 
 #include "data/SubUtill.h"
-#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
-#include "engine/WallClock.h"
 #include "platform/Services.h"
 
 namespace {
@@ -59,8 +57,6 @@ void GameState::Reset() {
     engine::Engine::Reset();
     platform::Services::Reset();
     // The engine's process-wide settings, as at start.
-    engine::Device::ResetOverrides();
-    engine::WallClock::UseReal();
     engine::Random::Reseed();
     engine::Screen::SetTargetFrameRate(60);
     engine::Screen::SetNeverSleep(false);

@@ -345,6 +345,10 @@ void LobbyScene_WebRequest::UpdateExpAll() {
     platform::JsonList srls;
     if (LobbyScene_Controller* driver = Driver())
         for (const std::int32_t srl : driver->GetLevelUpCharacters()) srls.Add(srl);
+    if (srls.Empty()) {
+        engine::Log::Warning("shelterFloor/procExpUpAll: no citizen is ready to level up; nothing sent");
+        return;
+    }
     platform::JsonMap body;
     body.Set("characterSrls", srls);
     Send("shelterFloor/procExpUpAll", body);

@@ -45,7 +45,8 @@ public:
     static void CreateGold();
     // "shelterFloor/procExpUp" {"characterSrl"}.
     static void UpdateExp(std::int32_t srl);
-    // "shelterFloor/procExpUpAll" {"characterSrls": the citizens ready to level, in figure order}.
+    // "shelterFloor/procExpUpAll" {"characterSrls": the citizens ready to level, in figure order};
+    // nothing is sent (with a warning) while none is.
     void UpdateExpAll();
     // "shelterFloor/procFactorySetItemRecipe" {"characterSrl": the selected citizen, "itemRecipeId"}.
     void ProductItemStart(std::int32_t recipeId);

@@ -339,6 +339,20 @@ TEST_F(LobbyFloorRequestsTest, TheFactoryStartsARecipeAndHandsInItsProduct) {
     EXPECT_TRUE(Has(Events(), "ItemProductComplete RecipeId_1"));
 }
 
+TEST_F(LobbyFloorRequestsTest, ExperienceOfAllGoesOutOnlyForFiguresReadyToLevelUp) {
+    const std::size_t before = m_server.RequestCount();
+    request->UpdateExpAll();  // every figure walks or its icon is hidden
+    EXPECT_FALSE(WebServer::Instance()->GetIsRequesting());
+    EXPECT_EQ(m_server.RequestCount(), before);
+    // A figure with the icon that is not in its slot does not count.
+    ReadyToLevelUp({101});
+    for (const auto& f : lobby->m_lCharacterUnitList)
+        if (f.Get() && f->m_pCharacterOwn && f->m_pCharacterOwn->m_iId == 101)
+            f->SetUnitState(LobbyScene_CharacterUnit::CharacterMoveState::SlotMove);
+    request->UpdateExpAll();
+    EXPECT_EQ(m_server.RequestCount(), before);
+}
+
 TEST_F(LobbyFloorRequestsTest, ExperienceOfAllIsWrittenToEveryCitizenNotOnlyThoseTheSweepVisits) {
     // 101 works the gold room; 103 rests in the living room, which the level-up sweep never visits.
     ReadyToLevelUp({101, 103});
@@ -371,7 +385,7 @@ TEST_F(LobbyFloorRequestsTest, ARefusalShowsItsKeyedTextAndServerTypesNeverReach
         {"exit", [](auto&) { LobbyScene_WebRequest::RoomSlotExit(103, false, false); }, "SLOT_EXIT_ERROR_"},
         {"procProduction", [](auto&) { LobbyScene_WebRequest::CreateGold(); }, "CREATE_GOLD_ERROR_"},
         {"procExpUp", [](auto&) { LobbyScene_WebRequest::UpdateExp(101); }, "PROC_EXP_UP_ERROR_"},
-        {"procExpUpAll", [](auto& t) { t.request->UpdateExpAll(); }, "PROC_EXP_UP_ALL_ERROR_"},
+        {"procExpUpAll", [](auto& t) { t.ReadyToLevelUp({101}), t.request->UpdateExpAll(); }, "PROC_EXP_UP_ALL_ERROR_"},
         {"procFactorySetItemRecipe", [](auto& t) { t.Select(5, 1, 105), t.request->ProductItemStart(1); },
          "SELECT_PRODUCT_ITEM_ERROR_"},
         {"procFactoryCreateItem", [](auto&) { LobbyScene_WebRequest::ProductItem(105, false, 1); }, "PRODUCT_ITEM_ERROR_"},

@@ -81,7 +81,7 @@ TEST_F(ModelRequestsTest, WishProgressIsReportedThroughTheQueueAndClearedAtItsGo
 }
 
 TEST_F(ModelRequestsTest, WithoutTheShellsRegistrationNothingIsSent) {
-    ResetGame();
+    GameState::Reset();
     m_warnings.clear();
     EXPECT_FALSE(ModelRequests::Send("character/desireIncrs", platform::JsonMap()));
     EXPECT_EQ(m_warnings.size(), 1u);

@@ -79,11 +79,13 @@ protected:
         ResetGame();
         engine::Config::Clear();
         engine::Settings::Open(m_dir / "settings.json");
+        engine::Device::ResetOverrides();
         engine::Device::SetSystemLanguage("Korean");
     }
     void TearDown() override {
         EngineFixture::TearDown();
         ResetGame();
+        engine::Device::ResetOverrides();
         engine::Config::Clear();
     }
 
