@@ -3,7 +3,7 @@
 // recorder and path table. A group's list is a macro taking one entry macro:
 //
 //     #define MY_ANSWERS(X)
-//         X("post/gets", Done, "", StorageGetComplete, Fail, StorageGetFail)
+//         X("group/path", Done, "", PathComplete, Fail, PathFail)
 //         X("", Body, "", OnlyAHandler, NoFail, _)
 //
 // (each line but the last ending in a backslash)

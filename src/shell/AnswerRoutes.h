@@ -9,9 +9,9 @@
 // in registration order until one is, and when none is, nothing is called (the scene has changed;
 // the parser has still run). OnScene makes such a handler from a component type.
 //
-//     AnswerRoutes::SetParser("shelterFloor/upgrade", [](Request& r) { RoomManager::GetInst()... });
-//     AnswerRoutes::AddSuccess("shelterFloor/upgrade", AnswerRoutes::OnScene<LobbyScene_WebRequest>(
-//         [](LobbyScene_WebRequest& lobby, Request& r) { lobby.UpgradeFloorComplete(r.m_dData); }));
+//     AnswerRoutes::SetParser("group/path", [](Request& r) { Manager::GetInst()... });
+//     AnswerRoutes::AddSuccess("group/path", AnswerRoutes::OnScene<GroupAnswers>(
+//         [](GroupAnswers& panel, Request& r) { panel.PathComplete(r.m_dData); }));
 #include <cstdint>
 #include <functional>
 #include <string>

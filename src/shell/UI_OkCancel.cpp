@@ -17,8 +17,8 @@
 
 namespace {
 
-// The retry was of a store purchase: "lobby/buyMarketSale" of a sale bought with real money (one
-// of the shop's store products).
+// The retry was of a store purchase (a path flagged kStorePurchase) of a sale bought with real
+// money (one of the shop's store products).
 bool IsStorePurchase(const UI_OkCancel::Data& data) {
     if (!data) return false;
     const TovikJson::JsonNode api = (*data)["api"];
