@@ -3,12 +3,15 @@
 #include <functional>
 
 #include "battle/InvasionSceneAnswers.h"
+#include "battle/LobbyMonsterDefence.h"
 #include "battle/MonsterDefenceHost.h"
+#include "data/SceneParts.h"
+#include "lobby/LobbyScene_Controller.h"
 #include "battle/PvPControlAnswers.h"
 #include "data/SceneController.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "lobby/LobbySceneAnswers.h"
+#include "lobby/LobbyFloorAnswers.h"
 #include "model/PvPManager.h"
 #include "shell/AnswerRoutes.h"
 #include "shell/DialogActions.h"
@@ -22,7 +25,7 @@ PvPManager& PvP() { return PvPManager::GetInst(); }
 
 // The PvP controller, while the lobby is the scene.
 PvPControlAnswers* PvPControl() {
-    if (!SceneController::Find<LobbySceneAnswers>()) return nullptr;
+    if (!SceneController::Find<LobbyFloorAnswers>()) return nullptr;
     const engine::GameObject* object = engine::GameObject::Find(PvPControlAnswers::kObjectName);
     return object ? object->GetComponent<PvPControlAnswers>() : nullptr;
 }
@@ -55,6 +58,7 @@ void RegisterConfirmations() {
 
 void RegisterAnswers() {
     using Invasion = InvasionSceneAnswers;
+    AnswerRoutes::SetFlags("occupation/captureEnd", AnswerRoutes::kKeepsCurrencies);
     AnswerRoutes::Add("occupation/captureEnd", nullptr, AnswerRoutes::OnScene(&Invasion::InvasionEndComplete),
                       AnswerRoutes::OnSceneFail(&Invasion::InvasionEndFail));
     AnswerRoutes::Add(
@@ -78,4 +82,6 @@ void RegisterAnswers() {
 void BattleModule::Register() {
     RegisterConfirmations();
     RegisterAnswers();
+    RegisterLobbyAnswers();
+    SceneParts::RegisterComponent<LobbyMonsterDefence>(LobbyScene_Controller::kSceneName, "the monster defence");
 }

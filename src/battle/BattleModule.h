@@ -6,4 +6,8 @@
 class BattleModule {
 public:
     static void Register();
+
+private:
+    // The lobby's battle paths (LobbyBattleAnswers), in BattleModuleLobbyAnswers.cpp.
+    static void RegisterLobbyAnswers();
 };

@@ -1,6 +1,6 @@
 #pragma once
-// What the monster-defence confirmations ask of the lobby; LobbyScene_Controller on
-// "SceneController" implements it.
+// What the monster-defence confirmations ask of the lobby; LobbyMonsterDefence, which BattleModule
+// adds to the lobby's "SceneController", implements it.
 #include <cstdint>
 
 class MonsterDefenceHost {

@@ -1,6 +1,6 @@
 #pragma once
 // What the citizens' confirmations ask of the lobby's citizen sheet beyond the selection;
-// LobbyScene_Controller on "SceneController" implements it.
+// LobbyCitizenSheet, which CitizensModule adds to the lobby's "SceneController", implements it.
 class CitizenSheetHost {
 public:
     virtual ~CitizenSheetHost() = default;

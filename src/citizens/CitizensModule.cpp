@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "citizens/CitizenSheetHost.h"
+#include "citizens/LobbyCitizenSheet.h"
+#include "data/SceneParts.h"
+#include "lobby/LobbyScene_Controller.h"
 #include "data/SceneController.h"
 #include "data/SubUtill.h"
 #include "engine/Log.h"
@@ -69,6 +72,8 @@ void PlayAd(AdManager::State state, const Data& data) { AdManager::Instance()->P
 }  // namespace
 
 void CitizensModule::Register() {
+    RegisterAnswers();
+    SceneParts::RegisterComponent<LobbyCitizenSheet>(LobbyScene_Controller::kSceneName, "the citizen sheet");
     // Out of the work slot: a mutant taken out of its cure, a worker whose production stops.
     for (const State state : {State::CureMutationKick, State::ProductCancel})
         OnSelected(state, [](const Citizen& c) { Request::RoomSlotExit(c.m_iId, false, false); });

@@ -6,4 +6,8 @@
 class CitizensModule {
 public:
     static void Register();
+
+private:
+    // The citizen paths (CitizenAnswers), in CitizensModuleAnswers.cpp.
+    static void RegisterAnswers();
 };

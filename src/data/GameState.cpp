@@ -4,7 +4,10 @@
 #include <map>
 #include <set>
 
+#include "data/SubUtill.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/Screen.h"
 #include "platform/Services.h"
 
 namespace {
@@ -53,6 +56,12 @@ void GameState::Reset() {
     // Objects first: a kept object going away may still read a single instance.
     engine::Engine::Reset();
     platform::Services::Reset();
+    // The engine's process-wide settings, as at start.
+    engine::Random::Reseed();
+    engine::Screen::SetTargetFrameRate(60);
+    engine::Screen::SetNeverSleep(false);
+    engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight, false);
+    SubUtill::m_iServerTimeStamp = 0;
     for (int round = 0; round < 4 && !Instances().empty(); ++round) Drop([](const Instance&) { return true; });
     const std::set<void (*)()> registries = Registries();
     for (void (*clear)() : registries) clear();

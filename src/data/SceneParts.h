@@ -7,12 +7,23 @@
 #include <string>
 #include <string_view>
 
+#include "data/SceneController.h"
+#include "engine/GameObject.h"
+
 class SceneParts {
 public:
     using Part = std::function<void()>;
 
     // Adds a part to the scene called `scene`. The name says who adds it (logged on a fault).
     static void Register(std::string_view scene, std::string_view name, Part part);
+    // A part that adds a T to the scene's "SceneController" (nothing when the scene has none).
+    template <class T>
+    static void RegisterComponent(std::string_view scene, std::string_view name) {
+        Register(scene, name, [] {
+            if (engine::GameObject* driver = engine::GameObject::Find(SceneController::kObjectName))
+                driver->AddComponent<T>();
+        });
+    }
     // Runs every part registered for `scene`, each behind the exception guard.
     static void Build(std::string_view scene);
     // How many parts are registered for `scene`.

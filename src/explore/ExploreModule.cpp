@@ -94,4 +94,5 @@ void ExploreModule::Register() {
     RegisterConfirmations();
     RegisterAnswers();
     PlayScene_Controller::RegisterScene();
+    RegisterLobbyAnswers();
 }

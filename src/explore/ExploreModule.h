@@ -6,4 +6,8 @@
 class ExploreModule {
 public:
     static void Register();
+
+private:
+    // The lobby's expedition paths (LobbyExploreAnswers), in ExploreModuleLobbyAnswers.cpp.
+    static void RegisterLobbyAnswers();
 };

@@ -5,14 +5,16 @@
 #include <string>
 
 #include "data/SceneController.h"
+#include "data/SceneParts.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "data/SceneParts.h"
+#include "items/LobbyItemPanelHost.h"
 #include "items/LobbyItemPanels.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketBuyer.h"
 #include "items/MarketOpener.h"
 #include "items/RewardResultScene.h"
+#include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "lobby/LobbySelection.h"
 #include "model/MarketManager.h"
@@ -128,7 +130,9 @@ void AddRewardResultScene() {
 }  // namespace
 
 void ItemsModule::Register() {
+    RegisterAnswers();
     LobbyScene_RewardResultPanel::RegisterLayout();
+    SceneParts::RegisterComponent<LobbyItemPanelHost>(LobbyScene_Controller::kSceneName, "the item panels");
     SceneParts::Register("LobbyScene", "items", AddRewardResultScene);
     SceneParts::Register("PlayScene", "items", AddRewardResultScene);
     DialogActions::Register(State::EquipItem, {.ok = [](const Data&) {

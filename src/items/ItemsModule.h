@@ -6,4 +6,8 @@
 class ItemsModule {
 public:
     static void Register();
+
+private:
+    // The item and reward paths (ItemAnswers, RewardAnswers), in ItemsModuleAnswers.cpp.
+    static void RegisterAnswers();
 };

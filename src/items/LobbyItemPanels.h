@@ -1,6 +1,6 @@
 #pragma once
-// What the item and shop confirmations ask of the lobby's panels; LobbyScene_Controller on
-// "SceneController" implements it.
+// What the item and shop confirmations ask of the lobby's panels; LobbyItemPanelHost, which
+// ItemsModule adds to the lobby's "SceneController", implements it.
 #include <cstdint>
 
 #include "shell/UI_ImgOkCanel.h"

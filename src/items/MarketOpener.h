@@ -1,5 +1,6 @@
 #pragma once
-// Opening the shop at a tab: the lobby's and the run's drivers on "SceneController" implement it
+// Opening the shop at a tab: in the lobby LobbyItemPanelHost, in the run its driver, on
+// "SceneController", implement it
 // (OpenMarketPanel, the shop made from the UI resource "MarketListBack").
 class MarketOpener {
 public:

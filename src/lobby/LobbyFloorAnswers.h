@@ -1,38 +1,22 @@
 #pragma once
-// What the lobby's request component (LobbyScene_WebRequest, on "SceneController") does with the
-// answers of the floor and work-slot requests ("shelterFloor/..."), after their parsers and the
-// "global" block. LobbyModule routes the paths to it; nothing is called while it is absent
-// (another scene). A fail handler is given the error type and shows its text.
-#include <cstdint>
+// What the lobby's request component (LobbyScene_WebRequest) does with the answers of the floor and
+// work-slot requests ("shelterFloor/..."), registered by LobbyModule. Nothing is called while no
+// component on "SceneController" implements it (another scene).
+#include "shell/AnswerList.h"
 
-#include "platform/JsonMap.h"
+// clang-format off
+#define DH_LOBBY_FLOOR_ANSWERS(X) \
+    X("shelterFloor/upgrade", Body, "", UpgradeFloorComplete, Fail, UpgradeFloorFail) \
+    X("shelterFloor/unlock", Body, "", UnlockFloorComplete, Fail, UnlockFloorFail) \
+    X("shelterFloor/entry", Flag, "isSelectSlot", RoomSlotEntryComplete, Fail, RoomSlotEntryFail) \
+    X("shelterFloor/exit", Flag, "isDirect", RoomSlotExitComplete, Fail, RoomSlotExitFail) \
+    X("shelterFloor/procProduction", Done, "", CreateGoldComplete, Fail, CreateGoldFail) \
+    X("shelterFloor/procExpUp", Body, "", UpdateExpComplete, Fail, UpdateExpFail) \
+    X("shelterFloor/procExpUpAll", Done, "", UpdateExpAllComplete, Fail, UpdateExpAllFail) \
+    X("shelterFloor/procFactorySetItemRecipe", Done, "", ProductItemStartComplete, Fail, ProductItemStartFail) \
+    X("shelterFloor/procFactoryCreateItem", Int, "itemRecipeId", ProductItemComplete, Fail, ProductItemFail) \
+    X("shelterFloor/procCure", Flag, "isDirect", CureMutationComplete, Fail, CureMutationFail) \
+    X("shelterFloor/procCureOkAndExit", Flag, "isDirect", ChangeMutationComplete, Fail, ChangeMutationFail)
+// clang-format on
 
-class LobbyFloorAnswers {
-public:
-    using Body = platform::JsonMap;  // the request body that was sent
-
-    virtual ~LobbyFloorAnswers() = default;
-
-    virtual void UpgradeFloorComplete(const Body& request) = 0;  // upgrade
-    virtual void UpgradeFloorFail(std::int32_t failType) = 0;
-    virtual void UnlockFloorComplete(const Body& request) = 0;  // unlock
-    virtual void UnlockFloorFail(std::int32_t failType) = 0;
-    virtual void RoomSlotEntryComplete(bool isSelectSlot) = 0;  // entry
-    virtual void RoomSlotEntryFail(std::int32_t failType) = 0;
-    virtual void RoomSlotExitComplete(bool isDirect) = 0;  // exit
-    virtual void RoomSlotExitFail(std::int32_t failType) = 0;
-    virtual void CreateGoldComplete() = 0;  // procProduction
-    virtual void CreateGoldFail(std::int32_t failType) = 0;
-    virtual void UpdateExpComplete(const Body& request) = 0;  // procExpUp
-    virtual void UpdateExpFail(std::int32_t failType) = 0;
-    virtual void UpdateExpAllComplete() = 0;  // procExpUpAll
-    virtual void UpdateExpAllFail(std::int32_t failType) = 0;
-    virtual void ProductItemStartComplete() = 0;  // procFactorySetItemRecipe
-    virtual void ProductItemStartFail(std::int32_t failType) = 0;
-    virtual void ProductItemComplete(std::int32_t itemRecipeId) = 0;  // procFactoryCreateItem
-    virtual void ProductItemFail(std::int32_t failType) = 0;
-    virtual void CureMutationComplete(bool isDirect) = 0;  // procCure
-    virtual void CureMutationFail(std::int32_t failType) = 0;
-    virtual void ChangeMutationComplete(bool isDirect) = 0;  // procCureOkAndExit
-    virtual void ChangeMutationFail(std::int32_t failType) = 0;
-};
+DH_ANSWER_INTERFACE(LobbyFloorAnswers, DH_LOBBY_FLOOR_ANSWERS)

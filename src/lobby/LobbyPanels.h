@@ -1,8 +1,8 @@
 #pragma once
 // The lobby panels that the floor answers open and close beyond the driver's own openers: the
 // mutant list, the unlock panel, the recipe list, the product result and the cure-room
-// slot list of the room panel. Until those panels exist, LobbyCallRecorder stands in and records
-// each call.
+// slot list of the room panel. The component that builds them implements it on "SceneController"
+// (found with SceneController::Find); until then the floor answers skip them.
 #include <cstdint>
 
 class LobbyPanels {

@@ -1,10 +1,9 @@
 #pragma once
 // The steps of the lobby's own sequences, alarms and figures that the floor answers start: the
-// figures' state and slot walks, the gold and level-up sweeps, the alarm bar's checks, the guide
-// cursors, the touch rule and the production countdown. Until they exist, LobbyCallRecorder
-// stands in and records each call.
+// figures' slot walks, the gold and level-up sweeps, the alarm bar's checks, the guide cursors,
+// the touch rule and the production countdown. The component that builds them implements it on
+// "SceneController" (found with SceneController::Find); until then the floor answers skip them.
 #include <cstdint>
-#include <vector>
 
 class LobbyScene_CharacterUnit;
 class LobbyScene_Room;
@@ -13,16 +12,10 @@ class LobbySceneSteps {
 public:
     virtual ~LobbySceneSteps() = default;
 
-    // The figure's icons and face from its citizen.
-    virtual void UpdateState(LobbyScene_CharacterUnit& figure) = 0;
-    // Its random-event flag cleared and the icon hidden, when set.
-    virtual void ClearRandomEvent(LobbyScene_CharacterUnit& figure) = 0;
     virtual void CitizenSlotEntryMove(LobbyScene_CharacterUnit& figure) = 0;
     virtual void CitizenSlotExitMove(LobbyScene_CharacterUnit& figure) = 0;
     virtual void MutationSlotDelete(LobbyScene_CharacterUnit& figure) = 0;
 
-    // The serials of the figures in their slots whose level-up icon shows, in figure order.
-    virtual std::vector<std::int32_t> GetLevelUpCharacters() = 0;
     virtual void CharacterOneLevelUp(std::int32_t srl) = 0;
     virtual void ShelterLevelUpRoomCheck() = 0;
     virtual void ShelterCreateGoldRoomCheck() = 0;

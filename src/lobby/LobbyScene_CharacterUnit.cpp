@@ -171,6 +171,16 @@ void LobbyScene_CharacterUnit::UpdateState() {
     else SetFace("sad");
 }
 
+void LobbyScene_CharacterUnit::ClearRandomEvent() {
+    if (!m_isRandomEvent) return;
+    m_isRandomEvent = false;
+    Show(m_pRandomEventIcon, false);
+}
+
+bool LobbyScene_CharacterUnit::IsReadyToLevelUp() const {
+    return m_eCharacterMoveState == CharacterMoveState::SlotEntry && Shown(m_pLevelUpIcon);
+}
+
 void LobbyScene_CharacterUnit::RefreshHPBar() {
     engine::GameObject* bar = Owner()->FindChild("HPBar");
     if (!bar || !m_pCharacterOwn) return;

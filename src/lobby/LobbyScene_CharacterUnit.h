@@ -73,6 +73,10 @@ public:
     void SetStartState();
     // The head icons and the face.
     void UpdateState();
+    // The random-event flag cleared and its icon hidden, when set.
+    void ClearRandomEvent();
+    // Standing in its slot with the level-up icon shown.
+    bool IsReadyToLevelUp() const;
     // Shows "HPBar": RP and HP over their maximums.
     void RefreshHPBar();
 

@@ -568,6 +568,15 @@ LobbyScene_CharacterUnit* LobbyScene_Controller::GetCharacterUnitByCharOwn(const
     return nullptr;
 }
 
+std::vector<std::int32_t> LobbyScene_Controller::GetLevelUpCharacters() const {
+    std::vector<std::int32_t> srls;
+    for (const auto& figure : m_lCharacterUnitList) {
+        if (figure.Get() && figure->m_pCharacterOwn && figure->IsReadyToLevelUp())
+            srls.push_back(figure->m_pCharacterOwn->m_iId);
+    }
+    return srls;
+}
+
 // ---- Answer hosts: the panels and sequences they drive are built elsewhere ----
 
 void LobbyScene_Controller::ParseUpdateExpAll(const TovikJson::JsonObjectCollection&, const platform::JsonMap&) {

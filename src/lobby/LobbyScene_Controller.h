@@ -89,7 +89,13 @@ public:
     // Registers the scene's builder and the layout types of the floor view and the figure.
     static void RegisterScene();
 
-    LobbyScene_Controller() : Cloneable(SceneDialogHost::Scene::Lobby) {}
+    // After the login's; the back key: the message, the confirmation, the picture message and
+    // confirmation, the banish confirmation, then the starter package.
+    LobbyScene_Controller()
+        : Cloneable(SceneDialogHost::Scene::Lobby,
+                    DialogOrder{1,
+                                {Dialog::Ok, Dialog::OkCancel, Dialog::ImgOk, Dialog::ImgOkCancel,
+                                 Dialog::BanishOkCancel, Dialog::StarterPackage}}) {}
 
     // ---- Labels and refreshes that answer handlers call ----
     // The gold and ruby labels to the player's values (at once when unchanged, else counted over
@@ -117,6 +123,8 @@ public:
     Room* GetRoomById(std::int32_t id) const;
     Room* GetRoomByNowFloor(std::int32_t nowFloor) override;
     LobbyScene_CharacterUnit* GetCharacterUnitByCharOwn(const CharacterManager::CharacterOwn& citizen) const;
+    // The serials of the figures in their slots whose level-up icon shows, in figure order.
+    std::vector<std::int32_t> GetLevelUpCharacters() const;
     float GetCameraTopY() const { return m_fScrollTopY; }
     float GetCameraBottomY() const { return m_fScrollBottomY; }
 

@@ -4,6 +4,7 @@
 
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
+#include "data/SceneController.h"
 #include "data/json/JsonRead.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
@@ -80,6 +81,39 @@ platform::JsonMap Channel(std::int32_t channelType, const std::string& channelId
     body.Set("channel", channel);
     return body;
 }
+
+// What the floor answers do while no panel or step component is on "SceneController": nothing.
+class NoPanels final : public LobbyPanels {
+public:
+    void CloseMutationListPanel() override {}
+    void CloseUnLockRoomPanel() override {}
+    void CloseItemRecipeListPanel() override {}
+    void OpenProductItemResultPanel(std::int32_t) override {}
+    bool ShowCureEffect(std::int32_t) override { return false; }
+    void UpdateCureCell(std::int32_t) override {}
+};
+
+class NoSteps final : public LobbySceneSteps {
+public:
+    void CitizenSlotEntryMove(LobbyScene_CharacterUnit&) override {}
+    void CitizenSlotExitMove(LobbyScene_CharacterUnit&) override {}
+    void MutationSlotDelete(LobbyScene_CharacterUnit&) override {}
+    void CharacterOneLevelUp(std::int32_t) override {}
+    void ShelterLevelUpRoomCheck() override {}
+    void ShelterCreateGoldRoomCheck() override {}
+    void CitizenTouchAbleUpdate() override {}
+    void CreateTimeCheck() override {}
+    void GuideFocusOff(LobbyScene_Room&) override {}
+    bool HasAlarm(std::int32_t) override { return false; }
+    void GuideFocusOnAlarm(std::int32_t) override {}
+    void GuideFocusOffAlarm(std::int32_t) override {}
+    void NextMapUnlockCheck() override {}
+    void WaitMutationCheck() override {}
+    void WaitCitizenCheck() override {}
+    void CompleteCureCheck() override {}
+    void CompleteCreateCheck() override {}
+    void LevelUpCharacterCheck() override {}
+};
 
 }  // namespace
 
@@ -229,6 +263,18 @@ void LobbyScene_WebRequest::MappingLogin(const std::string& id, const std::strin
 
 // ---- Floors and work slots ----
 
+LobbyPanels& LobbyScene_WebRequest::Panels() {
+    static NoPanels none;
+    LobbyPanels* panels = SceneController::Find<LobbyPanels>();
+    return panels ? *panels : none;
+}
+
+LobbySceneSteps& LobbyScene_WebRequest::Steps() {
+    static NoSteps none;
+    LobbySceneSteps* steps = SceneController::Find<LobbySceneSteps>();
+    return steps ? *steps : none;
+}
+
 LobbyScene_Controller* LobbyScene_WebRequest::Driver() const {
     return Owner() ? Owner()->GetComponent<LobbyScene_Controller>() : nullptr;
 }
@@ -297,7 +343,12 @@ void LobbyScene_WebRequest::UpdateExp(std::int32_t srl) {
 
 void LobbyScene_WebRequest::UpdateExpAll() {
     platform::JsonList srls;
-    for (const std::int32_t srl : Steps().GetLevelUpCharacters()) srls.Add(srl);
+    if (LobbyScene_Controller* driver = Driver())
+        for (const std::int32_t srl : driver->GetLevelUpCharacters()) srls.Add(srl);
+    if (srls.Empty()) {
+        engine::Log::Warning("shelterFloor/procExpUpAll: no citizen is ready to level up; nothing sent");
+        return;
+    }
     platform::JsonMap body;
     body.Set("characterSrls", srls);
     Send("shelterFloor/procExpUpAll", body);
@@ -424,7 +475,7 @@ void LobbyScene_WebRequest::RoomSlotEntryComplete(bool isSelectSlot) {
     if (!driver) return;
     PlaySound("slot");
     const std::int32_t type = SelectedRoomType();
-    if (LobbyScene_CharacterUnit* figure = SelectedFigure()) Steps().UpdateState(*figure);
+    if (LobbyScene_CharacterUnit* figure = SelectedFigure()) figure->UpdateState();
     if (WorkRoom(type)) {
         if (LobbyScene_CharacterUnit* figure = SelectedFigure()) Steps().CitizenSlotEntryMove(*figure);
         driver->ClosePanel(LobbyScene_Controller::Panel::CitizenList);
@@ -522,8 +573,8 @@ void LobbyScene_WebRequest::RoomSlotExitComplete(bool isDirect) {
     const std::int32_t type = SelectedRoomType();
     LobbyScene_CharacterUnit* figure = SelectedFigure();
     if (figure) {
-        Steps().ClearRandomEvent(*figure);
-        Steps().UpdateState(*figure);
+        figure->ClearRandomEvent();
+        figure->UpdateState();
     }
     if (WorkRoom(type)) {
         if (figure) Steps().CitizenSlotExitMove(*figure);
@@ -603,7 +654,7 @@ void LobbyScene_WebRequest::CureMutationComplete(bool isDirect) {
             Panels().UpdateCureCell(srl);
         }
     }
-    if (LobbyScene_CharacterUnit* figure = SelectedFigure()) Steps().UpdateState(*figure);
+    if (LobbyScene_CharacterUnit* figure = SelectedFigure()) figure->UpdateState();
 }
 
 void LobbyScene_WebRequest::CureMutationFail(std::int32_t failType) { ShowError("MUTATION_CURE_ERROR_", failType); }

@@ -6,15 +6,16 @@
 // handlers below, which redraw the lobby after the parsers have applied the answer.
 //
 // A fail handler shows its error text in the driver's OK dialog: the key of its prefix followed
-// by the error type. The panels and lobby steps that are not built yet are reached through
-// LobbyPanels and LobbySceneSteps; until they are set, a LobbyCallRecorder records the calls.
+// by the error type. The panels and lobby steps built apart are reached through LobbyPanels and
+// LobbySceneSteps on "SceneController"; while none implements them, their calls are skipped.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
-#include "lobby/LobbyCallRecorder.h"
+#include "lobby/LobbyPanels.h"
+#include "lobby/LobbySceneSteps.h"
 #include "lobby/LobbyFloorAnswers.h"
 
 class LobbyScene_CharacterUnit;
@@ -44,7 +45,8 @@ public:
     static void CreateGold();
     // "shelterFloor/procExpUp" {"characterSrl"}.
     static void UpdateExp(std::int32_t srl);
-    // "shelterFloor/procExpUpAll" {"characterSrls": the citizens ready to level, in figure order}.
+    // "shelterFloor/procExpUpAll" {"characterSrls": the citizens ready to level, in figure order};
+    // nothing is sent (with a warning) while none is.
     void UpdateExpAll();
     // "shelterFloor/procFactorySetItemRecipe" {"characterSrl": the selected citizen, "itemRecipeId"}.
     void ProductItemStart(std::int32_t recipeId);
@@ -129,15 +131,11 @@ public:
     // That notice's image OK dialog with the text of textKey, at once.
     void GoldLimitedNotice(std::string_view textKey) const;
 
-    // Where the panels and steps not built yet are reached; null goes back to the recorder.
-    void SetPanels(LobbyPanels* panels) { m_pPanels = panels; }
-    void SetSteps(LobbySceneSteps* steps) { m_pSteps = steps; }
-    LobbyCallRecorder& Recorder() { return m_recorder; }
-
 private:
     LobbyScene_Controller* Driver() const;
-    LobbyPanels& Panels() { return m_pPanels ? *m_pPanels : m_recorder; }
-    LobbySceneSteps& Steps() { return m_pSteps ? *m_pSteps : m_recorder; }
+    // The panels and steps on "SceneController", or ones that do nothing.
+    static LobbyPanels& Panels();
+    static LobbySceneSteps& Steps();
     // The first figure of the selected citizen, or null.
     LobbyScene_CharacterUnit* SelectedFigure() const;
     // The room type of the selected floor, 0 without one.
@@ -148,8 +146,4 @@ private:
     void PlayFirstCureZoom(LobbyScene_Controller& driver, bool isSelectSlot);
     // The end of every slot answer: touch rule, countdown and the selected floor redrawn.
     void SlotAnswerEnd(LobbyScene_Controller& driver);
-
-    LobbyPanels* m_pPanels = nullptr;
-    LobbySceneSteps* m_pSteps = nullptr;
-    LobbyCallRecorder m_recorder;
 };

@@ -8,6 +8,7 @@
 #include "shell/UI_OkCancel.h"
 
 void ServicesModule::Register() {
+    RegisterAnswers();
     using State = UI_OkCancel::State;
     // The account goes: first the tower's records kept on this device.
     DialogActions::Register(State::DropOut, {.ok = [](const auto&) {

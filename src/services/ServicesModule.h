@@ -5,4 +5,8 @@
 class ServicesModule {
 public:
     static void Register();
+
+private:
+    // The side panels' paths (SidePanelAnswers), in ServicesModuleAnswers.cpp.
+    static void RegisterAnswers();
 };

@@ -12,6 +12,7 @@ struct Route {
     AnswerRoutes::Parser parser;
     std::vector<AnswerRoutes::Success> success;
     std::vector<AnswerRoutes::Fail> fail;
+    unsigned flags = 0;
 };
 
 std::map<std::string, Route, std::less<>>& Routes() {
@@ -34,6 +35,13 @@ const Route* Find(std::string_view path) {
 }
 
 }  // namespace
+
+void AnswerRoutes::SetFlags(std::string_view path, unsigned flags) { Entry(path).flags |= flags; }
+
+bool AnswerRoutes::Has(std::string_view path, unsigned flags) {
+    const Route* route = Find(path);
+    return route && (route->flags & flags) == flags;
+}
 
 void AnswerRoutes::SetParser(std::string_view path, Parser parser) {
     Route& route = Entry(path);

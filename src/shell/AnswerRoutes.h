@@ -9,9 +9,9 @@
 // in registration order until one is, and when none is, nothing is called (the scene has changed;
 // the parser has still run). OnScene makes such a handler from a component type.
 //
-//     AnswerRoutes::SetParser("shelterFloor/upgrade", [](Request& r) { RoomManager::GetInst()... });
-//     AnswerRoutes::AddSuccess("shelterFloor/upgrade", AnswerRoutes::OnScene<LobbyScene_WebRequest>(
-//         [](LobbyScene_WebRequest& lobby, Request& r) { lobby.UpgradeFloorComplete(r.m_dData); }));
+//     AnswerRoutes::SetParser("group/path", [](Request& r) { Manager::GetInst()... });
+//     AnswerRoutes::AddSuccess("group/path", AnswerRoutes::OnScene<GroupAnswers>(
+//         [](GroupAnswers& panel, Request& r) { panel.PathComplete(r.m_dData); }));
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,6 +28,25 @@ public:
     // False when its component is absent.
     using Success = std::function<bool(Request& request)>;
     using Fail = std::function<bool(Request& request, std::int32_t failType)>;
+
+    // What a path's answer does beside its parser and handlers, set by the module that owns it.
+    enum Flag : unsigned {
+        // The "global" block's gold and ruby are left unapplied (the reward reveal adds them).
+        kKeepsCurrencies = 1u << 0,
+        // The loading panel stays open after the answer (until the next scene has loaded).
+        kKeepsLoadingPanel = 1u << 1,
+        // The gold the block brings is a production's: reported to the game service.
+        kProducedGold = 1u << 2,
+        // The gold the block brings is a random event's: kept for its reveal.
+        kRandomEventGold = 1u << 3,
+        // A store purchase: its body's "id" names the shop sale; a cancelled retry of one bought with
+        // real money ends in the purchase failure message.
+        kStorePurchase = 1u << 4,
+    };
+    // Adds flags to the path (they add up).
+    static void SetFlags(std::string_view path, unsigned flags);
+    // Whether the path has all of the flags.
+    static bool Has(std::string_view path, unsigned flags);
 
     // One parser per path; setting it again replaces it (with a warning).
     static void SetParser(std::string_view path, Parser parser);

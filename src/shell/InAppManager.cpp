@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "data/GameState.h"
 #include "data/LanguageManager.h"
 #include "data/SubUtill.h"
 #include "engine/Log.h"
@@ -106,6 +107,7 @@ void InAppManager::NationCheck() {
 
 void InAppManager::OnInitialized() {
     m_StoreController = &platform::Services::Billing();
+    GameState::TrackRegistry([] { m_StoreController = nullptr; });
     NationCheck();
 }
 

@@ -19,7 +19,7 @@ public:
     // What a delivered purchase is for.
     enum class PurchaseProcessingResultType { Initialize = 0, Buy = 1, Restore = 2 };
 
-    // A purchase delivered at the start of billing, waiting for "lobby/rePayment".
+    // A purchase delivered at the start of billing, waiting for the shop's repayment request.
     struct BuyProductData {
         std::string m_strProductId;
         std::string m_strInAppPaidObj;  // the receipt record
@@ -32,7 +32,7 @@ public:
         virtual ~SceneHost() = default;
         // LoginScene_Controller::NationCheck.
         virtual void NationCheck() {}
-        // LobbyScene_WebRequest::MarketBuy / PlayScene_WebRequest::MarketBuy: "lobby/buyMarketSale".
+        // LobbyScene_WebRequest::MarketBuy / PlayScene_WebRequest::MarketBuy: the store purchase.
         virtual void MarketBuy(int /*saleId*/, const std::string& /*inAppPaidObj*/, int /*marketType*/) {}
     };
 

@@ -57,7 +57,8 @@ public:
     // starts without the tap. Empty (the default): the player chooses, types and taps.
     static constexpr std::string_view kGuestNameSetting = "login.guest_name";
 
-    LoginScene_Controller() : SceneDialogDriver(Scene::Login) {}
+    // First among drivers; the back key: Cancel of the confirmation, else OK of the message.
+    LoginScene_Controller() : SceneDialogDriver(Scene::Login, {0, {Dialog::OkCancel, Dialog::Ok}}) {}
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
 
     // Registers the scene's builder: "UI Root" with the dialog host and the layout, and

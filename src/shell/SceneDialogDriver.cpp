@@ -47,6 +47,6 @@ bool SceneDialogDriver::BackKeyReachesScene() const {
 void SceneDialogDriver::Update() {
     if (!BackKeyReachesScene()) return;
     UI_FeedbackPanel* host = m_pFeedBackPanel.Get();
-    if (host && host->PressBackKey(m_eDialogScene)) return;
+    if (host && host->PressBackKey(m_order.backKeys)) return;
     OnBackKey();
 }

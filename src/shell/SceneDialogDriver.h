@@ -6,9 +6,10 @@
 //
 // The back key, checked in Update: when it went down this frame, no server request is in flight
 // and (lobby and run) the tutorial does not run, the open dialogs take it first in the scene's
-// order (UI_FeedbackPanel::PressBackKey); when none is open, OnBackKey carries on with the
+// driver's order (UI_FeedbackPanel::PressBackKey); when none is open, OnBackKey carries on with the
 // driver's own chain. A driver that overrides Update calls SceneDialogDriver::Update.
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
@@ -18,9 +19,17 @@ class UI_FeedbackPanel;
 
 class SceneDialogDriver : public engine::Component, public SceneDialogHost {
 public:
-    explicit SceneDialogDriver(Scene scene) : m_eDialogScene(scene) {}
+    // What each driver states of its dialogs: its priority among drivers (SceneDialogHost::Current)
+    // and the order in which the open dialogs take the back key (the first open one takes it).
+    struct DialogOrder {
+        int priority = 0;
+        std::vector<Dialog> backKeys;
+    };
+
+    SceneDialogDriver(Scene scene, DialogOrder order) : m_eDialogScene(scene), m_order(std::move(order)) {}
 
     Scene DialogScene() const final { return m_eDialogScene; }
+    int DialogPriority() const final { return m_order.priority; }
 
     // The scene's dialog host; the scene builder sets it.
     void SetFeedBackPanel(UI_FeedbackPanel* panel) { m_pFeedBackPanel = panel; }
@@ -48,5 +57,6 @@ private:
     UI_FeedbackPanel* ShownHost(const char* what);
 
     Scene m_eDialogScene;
+    DialogOrder m_order;
     engine::WeakRef<UI_FeedbackPanel> m_pFeedBackPanel;
 };

@@ -15,5 +15,11 @@ SceneDialogHost* SceneDialogHost::Find(std::initializer_list<Scene> scenes) {
 }
 
 SceneDialogHost* SceneDialogHost::Current() {
-    return Find({Scene::Login, Scene::Lobby, Scene::Play, Scene::Invasion});
+    const engine::GameObject* driver = engine::GameObject::Find(SceneController::kObjectName);
+    if (!driver) return nullptr;
+    SceneDialogHost* first = nullptr;
+    for (SceneDialogHost* host : driver->GetComponents<SceneDialogHost>()) {
+        if (!first || host->DialogPriority() < first->DialogPriority()) first = host;
+    }
+    return first;
 }

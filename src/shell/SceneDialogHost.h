@@ -15,11 +15,15 @@
 class SceneDialogHost {
 public:
     enum class Scene { Login, Lobby, Play, Invasion };
+    // The dialogs of the scene's dialog host that a back key can reach.
+    enum class Dialog { Ok, OkCancel, ImgOk, ImgOkCancel, BanishOkCancel, StarterPackage };
     using Data = std::shared_ptr<TovikJson::JsonObjectCollection>;
 
     virtual ~SceneDialogHost() = default;
 
     virtual Scene DialogScene() const = 0;
+    // Which driver Current picks when several on "SceneController" carry dialogs: the lowest.
+    virtual int DialogPriority() const { return 0; }
     virtual void OpenLoadingPanel(const std::string& text) = 0;
     virtual void CloseLoadingPanel() = 0;
     // Texts are shown as given (callers look up localised texts first).
@@ -30,6 +34,6 @@ public:
 
     // The driver on "SceneController" of the first of these scenes that it carries, or null.
     static SceneDialogHost* Find(std::initializer_list<Scene> scenes);
-    // The first of the login, lobby, run and invasion drivers, in that order, or null.
+    // The driver on "SceneController" of the lowest dialog priority (the first of equals), or null.
     static SceneDialogHost* Current();
 };

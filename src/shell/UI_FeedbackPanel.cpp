@@ -174,42 +174,36 @@ bool UI_FeedbackPanel::IsOpen(std::string_view child) const {
     return o && o->ActiveSelf();
 }
 
-bool UI_FeedbackPanel::PressBackKey(SceneDialogHost::Scene scene) {
+bool UI_FeedbackPanel::PressBackKey(const std::vector<SceneDialogHost::Dialog>& order) {
     Bind();
-    struct Step {
-        std::string_view child;
-        std::function<void()> press;
-    };
-    const Step ok{kOkBack, [this] {
-                      if (m_pOkPanel) m_pOkPanel->OkBtn();
-                  }};
-    const Step okCancel{kOkCancelBack, [this] {
-                            if (m_pOkCancelPanel) m_pOkCancelPanel->BackKey();
-                        }};
-    std::vector<Step> order;
-    switch (scene) {
-        case SceneDialogHost::Scene::Login: order = {okCancel, ok}; break;
-        case SceneDialogHost::Scene::Lobby:
-            order = {ok,
-                     okCancel,
-                     {kImgOkBack, [this] {
-                          if (m_pImgOkPanel) m_pImgOkPanel->OkBtn();
-                      }},
-                     {kImgOkCancelBack, [this] {
-                          if (m_pImgOkCancelPanel) m_pImgOkCancelPanel->CancelBtn();
-                      }},
-                     {kBanishOkCancelBack, [this] {
-                          if (m_pBanishOkCancelPanel) m_pBanishOkCancelPanel->CancelBtn();
-                      }},
-                     {kStarterPackageBack, [this] { CloseStarerPackage(); }}};
-            break;
-        case SceneDialogHost::Scene::Play: order = {ok, okCancel}; break;
-        case SceneDialogHost::Scene::Invasion: break;
-    }
-    for (const Step& step : order) {
-        if (!IsOpen(step.child)) continue;
-        step.press();
-        return true;
+    using Dialog = SceneDialogHost::Dialog;
+    for (const Dialog dialog : order) {
+        switch (dialog) {
+            case Dialog::Ok:
+                if (!IsOpen(kOkBack)) continue;
+                if (m_pOkPanel) m_pOkPanel->OkBtn();
+                return true;
+            case Dialog::OkCancel:
+                if (!IsOpen(kOkCancelBack)) continue;
+                if (m_pOkCancelPanel) m_pOkCancelPanel->BackKey();
+                return true;
+            case Dialog::ImgOk:
+                if (!IsOpen(kImgOkBack)) continue;
+                if (m_pImgOkPanel) m_pImgOkPanel->OkBtn();
+                return true;
+            case Dialog::ImgOkCancel:
+                if (!IsOpen(kImgOkCancelBack)) continue;
+                if (m_pImgOkCancelPanel) m_pImgOkCancelPanel->CancelBtn();
+                return true;
+            case Dialog::BanishOkCancel:
+                if (!IsOpen(kBanishOkCancelBack)) continue;
+                if (m_pBanishOkCancelPanel) m_pBanishOkCancelPanel->CancelBtn();
+                return true;
+            case Dialog::StarterPackage:
+                if (!IsOpen(kStarterPackageBack)) continue;
+                CloseStarerPackage();
+                return true;
+        }
     }
     return false;
 }

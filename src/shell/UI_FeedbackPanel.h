@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/UI_BanishOkCancel.h"
 #include "data/json/JsonObjectCollection.h"
@@ -82,13 +83,10 @@ public:
     // The child of that name is active.
     bool IsOpen(std::string_view child) const;
 
-    // The back key on the dialogs, in the scene's order; false when none of them took it.
-    //   login:  Cancel of OkCancelBack, else OK of OkBack;
-    //   lobby:  OK of OkBack, Cancel of OkCancelBack, OK of ImgOkBack, Cancel of ImgOkCancelBack,
-    //           Cancel of BanishOkCancelBack, CloseStarerPackage of StarterPackagePopupBack;
-    //   run:    OK of OkBack, else Cancel of OkCancelBack;
-    //   invasion: none.
-    bool PressBackKey(SceneDialogHost::Scene scene);
+    // The back key on the first open dialog of the driver's order; false when none of them took it.
+    // OK of OkBack, the retry-aware back of OkCancelBack, OK of ImgOkBack, Cancel of ImgOkCancelBack
+    // and of BanishOkCancelBack, CloseStarerPackage of StarterPackagePopupBack.
+    bool PressBackKey(const std::vector<SceneDialogHost::Dialog>& order);
 
     UI_Ok* m_pOkPanel = nullptr;
     UI_OkCancel* m_pOkCancelPanel = nullptr;

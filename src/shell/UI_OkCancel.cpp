@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "platform/Invariant.h"
 #include "model/MarketManager.h"
+#include "shell/AnswerRoutes.h"
 #include "shell/DialogActions.h"
 #include "shell/DialogParts.h"
 #include "shell/SceneDialogHost.h"
@@ -16,13 +17,13 @@
 
 namespace {
 
-// The retry was of a store purchase: "lobby/buyMarketSale" of a sale bought with real money (one
-// of the shop's store products).
+// The retry was of a store purchase (a path flagged kStorePurchase) of a sale bought with real
+// money (one of the shop's store products).
 bool IsStorePurchase(const UI_OkCancel::Data& data) {
     if (!data) return false;
     const TovikJson::JsonNode api = (*data)["api"];
     const TovikJson::JsonNode request = (*data)["requestData"];
-    if (!api || api->GetValue().Text() != UI_OkCancel::kBuyMarketSaleApi || !request || !request->GetValue().IsMap())
+    if (!api || !AnswerRoutes::Has(api->GetValue().Text(), AnswerRoutes::kStorePurchase) || !request || !request->GetValue().IsMap())
         return false;
     const platform::JsonMap body = request->GetValue().AsMap();
     const platform::JsonValue* id = body.Find("id");

@@ -85,9 +85,6 @@ public:
         virtual void GuestLogin() = 0;
     };
 
-    // The path of the request whose retry, when cancelled, may end in the store-purchase message.
-    static constexpr std::string_view kBuyMarketSaleApi = "lobby/buyMarketSale";
-
     // Shows the dialog; the caution flag shows the warning sign and moves the text below it.
     void Show(const std::string& text, State state, bool isCaution, Data data);
     // Close, then act by the state.

@@ -23,9 +23,6 @@
 
 namespace {
 
-// The loading panel stays open after this answer until the lobby has loaded the run.
-constexpr std::string_view kExploreStartApi = "explore/start";
-
 std::string Text(std::string_view key) { return LanguageManager::GetInst().GetText(key); }
 
 std::string BaseSetting(std::string_view key) {
@@ -261,7 +258,7 @@ void WebServer::FailWebRequestData(const TovikJson::JsonObjectCollection& err) {
     const TovikJson::JsonNode typeNode = err["type"];
     const std::int32_t type = typeNode ? platform::Invariant::ParseInt32(typeNode->GetValue().Text()).value_or(0) : 0;
     if (type >= 93 && type <= 99) {
-        if (request.m_strApi == kExploreStartApi) CloseLoadingPanel();
+        if (AnswerRoutes::Has(request.m_strApi, AnswerRoutes::kKeepsLoadingPanel)) CloseLoadingPanel();
         std::string message = Text("WEB_SERVER_ERROR_" + std::to_string(type));
         if (const TovikJson::JsonNode msg = err["msg"]) message += "\n" + msg->GetValue().Text();
         switch (type) {
@@ -283,7 +280,8 @@ void WebServer::ParseWebRequestData(TovikJson::JsonObjectCollection* /*ret, kept
 void WebServer::SuccessWebRequestData() { AnswerRoutes::Succeed(*m_pNowRequestData); }
 
 void WebServer::DesposeWebRequest() {
-    if (!m_pNowRequestData || m_pNowRequestData->m_strApi != kExploreStartApi) CloseLoadingPanel();
+    if (!m_pNowRequestData || !AnswerRoutes::Has(m_pNowRequestData->m_strApi, AnswerRoutes::kKeepsLoadingPanel))
+        CloseLoadingPanel();
     DisposeTransfer();
     // Still requesting: a request queued from here waits for the loop.
     TellEnded();

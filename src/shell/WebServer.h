@@ -144,7 +144,7 @@ public:
         // Shows or removes the guide alarm for PlayerManager::m_iGuideStep.
         virtual void GuideStepClearCheck() = 0;
     };
-    // Written and read by the answer routing ("lobby/rewardCollection").
+    // Written and read by the answer routing (a parser tells its handler whether the claim was taken).
     bool isCallSuccess = false;
 
     // Envelope builders: the body's compact JSON text enciphered as hex in the form field "p", plus
@@ -175,7 +175,7 @@ private:
                                                   const std::string& json, bool withSession);
     // Answer step for a status-200 answer of the game server.
     void WebRequestSuccess(const platform::HttpOperation& answer);
-    // Ends the current request: loading panel (but for "explore/start"), transfer, current request.
+    // Ends the current request: loading panel (but for a path flagged kKeepsLoadingPanel), transfer, current request.
     void DesposeWebRequest();
     void DisposeTransfer();
     // Tells the current request's m_fEnded, once.

@@ -1,6 +1,5 @@
 // WebServer::ParseGlobalData: the "global" block that any answer may carry beside "ret".
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -20,22 +19,12 @@
 #include "model/RoomManager.h"
 #include "model/SocialManager.h"
 #include "model/StorageManager.h"
+#include "shell/AnswerRoutes.h"
 #include "shell/WebServer.h"
 
 using TovikJson::JsonRead;
 
 namespace {
-
-// Reward paths whose answers leave the block's gold and ruby unapplied (the reward reveal adds what
-// they give as it shows the rewards).
-constexpr std::array<std::string_view, 12> kRewardPaths = {
-    "lobby/rewardAd",        "lobby/buyMarketSale",      "post/reward",
-    "occupation/captureEnd", "pvp/getWeeklyRank",        "lobby/rewardBanish",
-    "lobby/rewardTutorial",  "lobby/rewardChallenge",    "lobby/rewardCollection",
-    "lobby/rewardCharacter", "lobby/rewardSetCharacter", "monsterDefence/exit"};
-
-constexpr std::string_view kProductionApi = "shelterFloor/procProduction";
-constexpr std::string_view kRandomEventApi = "lobby/rewardRandomEvent";
 
 // A present value that does not convert is a warning; an absent one is nothing.
 template <class T>
@@ -70,11 +59,11 @@ void GuideAlarmCheck() {
 
 void ApplyGold(PlayerManager& player, std::int32_t gold, std::string_view api) {
     const std::int64_t gain = std::int64_t{gold} - player.GetGold();
-    if (api == kProductionApi) {
+    if (AnswerRoutes::Has(api, AnswerRoutes::kProducedGold)) {
         SocialManager& social = SocialManager::GetInst();
         if (gain > 999) social.ReportProgress("Achievement_1", 100);
         social.ReportScore(gain, "Leaderboard_1");
-    } else if (api == kRandomEventApi) {
+    } else if (AnswerRoutes::Has(api, AnswerRoutes::kRandomEventGold)) {
         player.m_iRandomEventGold = static_cast<std::int32_t>(std::clamp<std::int64_t>(
             gain, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     }
@@ -86,7 +75,7 @@ void ApplyGold(PlayerManager& player, std::int32_t gold, std::string_view api) {
 void ApplyOnUser(const platform::JsonMap& user, std::string_view api) {
     PlayerManager& player = PlayerManager::GetInst();
     SocialManager& social = SocialManager::GetInst();
-    const bool currencies = std::find(kRewardPaths.begin(), kRewardPaths.end(), api) == kRewardPaths.end();
+    const bool currencies = !AnswerRoutes::Has(api, AnswerRoutes::kKeepsCurrencies);
     if (const auto gold = Int(user, "gold"); gold && currencies) ApplyGold(player, *gold, api);
     if (const auto ruby = Int(user, "ruby"); ruby && currencies) player.SetRuby(*ruby);
     if (const auto fuel = Int(user, "fuel")) player.SetFuel(*fuel);

@@ -4,9 +4,12 @@
 // has still run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/GlobalManager.h"
@@ -49,7 +52,7 @@ protected:
         for (const auto& gate : m_gates) gate->Open();
         m_server.Stop();
         EngineFixture::TearDown();
-        GameState::Reset();
+        ResetGame();
     }
     template <class T>
     void Add(engine::GameObject* object = nullptr) {
@@ -100,118 +103,88 @@ protected:
 
 using Calls = std::vector<std::string>;
 
+struct Row {
+    std::string path;
+    std::string success;  // "" when nothing is called
+    std::string fail;
+    std::string body = kBody;
+};
+
+// The lobby's answer groups, as their lists say them.
+struct ListEntry {
+    const char* path;
+    std::string_view kind;
+    const char* key;
+    const char* success;
+    std::string_view failKind;
+    const char* fail;
+};
+#define LIST_ENTRY(path, kind, key, success, failKind, fail) {path, #kind, key, #success, #failKind, #fail},
+#define LIST_GROUP(group, list) list(LIST_ENTRY)
+constexpr ListEntry kListEntries[] = {RECORDING_LOBBY_GROUPS(LIST_GROUP)};
+
+// A row per routed entry: the body carries the key the handler reads, the handler is written
+// down with what it was given. A path whose handler the module routes itself has its own row.
+std::vector<Row> GroupRows() {
+    std::vector<Row> rows;
+    for (const ListEntry& e : kListEntries) {
+        if (!*e.path || (e.kind == "None" && e.failKind != "NoFail")) continue;
+        Row row{e.path, "", ""};
+        const std::string name = std::string("Lobby.") + e.success;
+        if (e.kind == "Done") row.success = name;
+        if (e.kind == "Body") row.success = name + " " + kBody;
+        if (e.kind == "RetBody") row.success = name + " {} " + kBody;
+        if (e.kind == "Flag") {
+            row.body = std::string(R"({")") + e.key + R"(":true})";
+            row.success = name + " true";
+        }
+        if (e.kind == "Int") {
+            row.body = std::string(R"({")") + e.key + R"(":3})";
+            row.success = name + " 3";
+        }
+        if (e.failKind == "Fail") row.fail = std::string("Lobby.") + e.fail + " 5";
+        if (e.failKind == "FailBody") row.fail = std::string("Lobby.") + e.fail + " 5 " + row.body;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 }  // namespace
 
 TEST_F(AnswerPathsTest, EveryPathReachesItsScenesHandlerAndItsFailHandler) {
-    const struct {
-        const char* path;
-        const char* success;  // "" when nothing is called
-        const char* fail;
-        const char* body = kBody;
-    } paths[] = {
-        {"autoExplore/check", R"(Lobby.AutoExploreUpdateComplete {} {"id":7})", "Lobby.AutoExploreUpdateFail 5"},
-        {"autoExplore/end", R"(Lobby.AutoExploreReturnEndComplete {"id":7})", "Lobby.AutoExploreReturnEndFail 5"},
-        {"autoExplore/fastReturn", R"(Lobby.AutoExploreFastReturnEndComplete {"id":7})",
-         "Lobby.AutoExploreFastReturnEndFail 5"},
-        {"autoExplore/giveup", R"(Lobby.AutoExploreGiveUpComplete {"id":7})", "Lobby.AutoExploreGiveUpFail 5"},
-        {"autoExplore/reExplore", "Lobby.AutoExploreReExploreComplete", "Lobby.AutoExploreReExploreFail 5"},
-        {"autoExplore/resurrection", "Lobby.AutoExploreRevivalComplete", "Lobby.AutoExploreRevivalFail 5"},
-        {"autoExplore/return", "Lobby.AutoExploreReturnStartComplete", "Lobby.AutoExploreReturnStartFail 5"},
-        {"autoExplore/start", R"(Lobby.AutoExploreStartComplete {"id":7})", "Lobby.AutoExploreStartFail 5"},
-        {"character/convertInside", R"(Lobby.CitizenConvertInsideComplete {"id":7})",
-         "Lobby.CitizenConvertInsideFail 5"},
-        {"character/cureAllRp", R"(Lobby.AllCitizenRpCureComplete {"id":7})", "Lobby.AllCitizenRpCureFail 5"},
-        {"character/cureRp", R"(Lobby.RpCureComplete {"id":7})", "Lobby.RpCureFail 5"},
+    // The paths outside the lobby's groups, and those whose handler the group's list does not say.
+    const Row handRows[] = {
         {"character/desireIncrs", "", ""},
-        {"character/desireReset", "Lobby.DesireClearComplete", "Lobby.DesireClearFail 5"},
-        {"character/desireSets", "", ""},
-        {"character/equipItem", "Lobby.EquipItemComplete", "Lobby.EquipItemFail 5"},
-        {"character/lvUpByGold", R"(Lobby.GoldLevelUpComplete {"id":7})", "Lobby.GoldLevelUpFail 5"},
         {"character/remove", R"(Lobby.RemoveWaitCitizenListComplete {"type":2})", "Lobby.RemoveCharacterFail 5",
          R"({"type":2})"},
-        {"character/reportExplore", R"(Lobby.ExploreReturnComplete {"id":7})", "Lobby.ExploreReturnFail 5"},
-        {"character/skinChange", "Lobby.ChangeCharacterCustomizeSuccess", "Lobby.ChangeCharacterCustomizeFail 5"},
-        {"character/updateName", "Lobby.ChangeCharacterNameComplete", "Lobby.ChangeCharacterNameFail 5"},
-        {"event/promoDhOpenWithTovik", "Lobby.PromoWithTovikComplete", "Lobby.PromoWithTovikFail 5"},
         {"explore/exit", "Play.ExploreExitComplete false", "Play.ExploreExitFail 5"},
         {"explore/resurrection", "Play.ExploreResurrectionComplete", "Play.ExploreResurrectionFail 5"},
-        {"explore/start", "Lobby.ExploreStartComplete", "Lobby.ExploreStartFail 5"},
-        {"explore/unlockMap", R"(Lobby.UnlockMapComplete {"id":7})", "Lobby.UnlockMapFail 5"},
         {"getClientSync", "Login.GetAssetBundleVerComplete", "Login.GetAssetBundleVerFail 5"},
-        {"infinityExplore/getHighFloorPlayer", R"(Lobby.GetInfinityShelterClearCharacterInfoSuccess {"id":7})",
-         "Lobby.GetInfinityShelterClearCharacterInfoFail 5"},
-        {"infinityExplore/getInfinityRank", "Lobby.GetInfinityShelterInfoSuccess",
-         "Lobby.GetInfinityShelterInfoFail 5"},
-        {"item/decompose", "Lobby.DecomposeItemComplete", "Lobby.DecomposeItemFail 5"},
         {"item/sells", "Lobby.InventorySellsItemComplete [[101,1]]", "Lobby.SellItemsFail 5", R"({"items":[[101,1]]})"},
-        {"lobby/buyMarketSale", R"(Lobby.MarketBuyComplete {"id":7})", R"(Lobby.MarketBuyFail 5 {"id":7})"},
-        {"lobby/createFuels", "Lobby.FuelItemsComplete", "Lobby.FuelItemsFail 5"},
-        {"lobby/levelupItem", "Lobby.LevelUpItemComplete", ""},
-        {"lobby/rePayment", R"(Lobby.RemainInAppProductGetComplete {"id":7})", "Lobby.RemainInAppProductGetFail 5"},
-        {"lobby/refreshRandomAdTs", "Lobby.LobbyRandomAdReNewComplete", "Lobby.LobbyRandomAdReNewFail 5"},
-        {"lobby/rewardAd", "Lobby.RewardAdExploreEndComplete 3", "Lobby.RewardAdFail 5", R"({"adType":3})"},
-        {"lobby/rewardAdCollection", "Lobby.GetAdItemSuccess", "Lobby.GetADItemFail 5"},
-        {"lobby/rewardAdPick", "Lobby.AdRewardPrepareBuffComplete", "Lobby.AdRewardPrepareBuffFail 5"},
-        {"lobby/rewardBanish", "Lobby.BanishPointGachaComplete", "Lobby.BanishPointGachaFail 5"},
-        {"lobby/rewardChallenge", "Lobby.ChallengeRewardGetComplete", "Lobby.ChallengeRewardGetFail 5"},
-        {"lobby/rewardCharacter", "Lobby.GetCharacterRewardSuccess", "Lobby.GetCharacterRewardFail 5"},
         {"lobby/rewardCollection", R"(Lobby.GetCollectionRewardSuccess {"id":7})", "Lobby.GetCollectionRewardFail 5"},
-        {"lobby/rewardRandomEvent", "Lobby.RandomEventComplete", "Lobby.RandomEventFail 5"},
-        {"lobby/rewardSetCharacter", "Lobby.GetSetCharacterRewardSuccess", "Lobby.GetSetCharacterRewardFail 5"},
-        {"lobby/rewardTutorial", R"(Lobby.GetGuideMissionRewardComplete {"id":7})",
-         "Lobby.GetGuideMissionRewardFail 5"},
         {"lobby/skipAd", "", ""},  // the ad service's, whatever the scene (AdManagerTest)
-        {"lobby/upgradeInventory", "Lobby.InventoryLevelUpComlete", "Lobby.InventoryLevelUpFail 5"},
-        {"lobby/upgradeItem", "Lobby.GradeUpItemComplete", ""},
         {"login", "Login.LoginComplete", "Login.LoginFail 5"},
-        {"mission/change", "Lobby.MissionChangeComplete", "Lobby.MissionChangeFail 5"},
         {"mission/progress", "", ""},
-        {"mission/updates", R"(Lobby.MissionCompleteComplete {"id":7})", "Lobby.MissionCompleteFail 5"},
-        {"monsterDefence/exit", "Lobby.MonsterDefenceExitSuccess", "Lobby.MonsterDefenceExitFail 5"},
-        {"monsterDefence/start", "Lobby.MonsterDefenceStartSuccess", "Lobby.MonsterDefenceStartFail 5"},
         {"occupation/captureEnd", "Invasion.InvasionEndComplete", "Invasion.InvasionEndFail 5"},
-        {"occupation/captureStart", R"(Lobby.InvasionStartComplete {"id":7})", "Lobby.InvasionStartFail 5"},
-        {"post/gets", "Lobby.StorageGetComplete", "Lobby.StorageGetFail 5"},
-        {"post/removes", "Lobby.StorageDeleteComplete", "Lobby.StorageDeleteFail 5"},
-        {"post/reward", R"(Lobby.StorageRewardComplete {"id":7})", "Lobby.StorageRewardFail 5"},
         {"pvp/battleEnd", "PvP.PvPBattleEndComplete false", ""},
         {"pvp/battleStart", "PvP.PvPAttackComplete", ""},
-        {"pvp/getWeeklyRank", "Lobby.GetPvPRankComplete", "Lobby.GetPvPRankFail 5"},
         {"pvp/match", "PvP.PvPMatchingComplete", "PvP.PvPMatchingFail 5"},
         {"regist", "Login.RegistComplete", "Login.RegistFail 5"},
-        {"shelterFloor/entry", "Lobby.RoomSlotEntryComplete true", "Lobby.RoomSlotEntryFail 5",
-         R"({"isSelectSlot":true})"},
-        {"shelterFloor/exit", "Lobby.RoomSlotExitComplete true", "Lobby.RoomSlotExitFail 5", R"({"isDirect":true})"},
-        {"shelterFloor/procCure", "Lobby.CureMutationComplete false", "Lobby.CureMutationFail 5",
-         R"({"isDirect":false})"},
-        {"shelterFloor/procCureOkAndExit", "Lobby.ChangeMutationComplete true", "Lobby.ChangeMutationFail 5",
-         R"({"isDirect":"True"})"},
-        {"shelterFloor/procExpUp", R"(Lobby.UpdateExpComplete {"id":7})", "Lobby.UpdateExpFail 5"},
-        {"shelterFloor/procExpUpAll", "Lobby.UpdateExpAllComplete", "Lobby.UpdateExpAllFail 5"},
-        {"shelterFloor/procFactoryCreateItem", "Lobby.ProductItemComplete 12", "Lobby.ProductItemFail 5",
-         R"({"itemRecipeId":12})"},
-        {"shelterFloor/procFactorySetItemRecipe", "Lobby.ProductItemStartComplete", "Lobby.ProductItemStartFail 5"},
-        {"shelterFloor/procProduction", "Lobby.CreateGoldComplete", "Lobby.CreateGoldFail 5"},
-        {"shelterFloor/repairGateHp", "Lobby.RepairGateHpComplete", ""},
-        {"shelterFloor/unlock", R"(Lobby.UnlockFloorComplete {"id":7})", "Lobby.UnlockFloorFail 5"},
-        {"shelterFloor/upgrade", R"(Lobby.UpgradeFloorComplete {"id":7})", "Lobby.UpgradeFloorFail 5"},
-        {"user/changeAccount", "Lobby.MappingLoginComplete", "Lobby.MappingLoginFail 5"},
-        {"user/dropout", "Lobby.DropOutComplete", "Lobby.DropOutFail 5"},
-        {"user/findAccount", R"(Lobby.MappingGetComplete {} {"id":7})", "Lobby.MappingGetFail 5"},
-        {"user/getNameByChannel", "Lobby.GetUserComplete", "Lobby.GetUserFail 5"},
-        {"user/setIdPw", "Lobby.MappingRegistComplete", "Lobby.MappingRegistFail 5"},
-        {"user/updateChannel", "Lobby.UpdateChannelComplete", "Lobby.UpdateChannelFail 5"},
         {"user/updateCountryCode", "Login.SetNationCodeComplete", "Login.SetNationCodeFail 5"},
-        {"user/updateTutorialProcType", "Lobby.ClearTutorialComplete true", "Lobby.ClearTutorialFail 5",
-         R"({"isOnGoing":true})"},
     };
+    std::vector<Row> paths(std::begin(handRows), std::end(handRows));
+    for (const Row& row : GroupRows()) {
+        const bool own = std::any_of(std::begin(handRows), std::end(handRows),
+                                     [&](const Row& hand) { return hand.path == row.path; });
+        if (!own) paths.push_back(row);
+    }
     AllScenes();
     std::set<std::string> routed;
     for (const auto& p : paths) {
         SCOPED_TRACE(p.path);
         const Calls none;
-        EXPECT_EQ(Succeed(p.path, p.body), *p.success ? Calls{p.success} : none);
-        EXPECT_EQ(Fail(p.path, p.body), *p.fail ? Calls{p.fail} : none);
+        EXPECT_EQ(Succeed(p.path, p.body), !p.success.empty() ? Calls{p.success} : none);
+        EXPECT_EQ(Fail(p.path, p.body), !p.fail.empty() ? Calls{p.fail} : none);
         routed.insert(p.path);
     }
     // The bundle's path is served by the client itself (AssetBundleLoaderTest, LoginSceneTest).
@@ -241,6 +214,11 @@ TEST_F(AnswerPathsTest, BranchingPathsPickTheirHandlerFromTheBodyOrTheAnswer) {
     EXPECT_EQ(InventoryManager::GetInst().GetItem(101)->m_iCount, 3);
     EXPECT_EQ(Succeed("item/sells", R"({"items":[[101,1]]})"), Calls{"Lobby.InventorySellsItemComplete [[101,1]]"});
     EXPECT_EQ(InventoryManager::GetInst().GetItem(101)->m_iCount, 2);
+
+    // A flag sent as text.
+    EXPECT_EQ(Succeed("shelterFloor/procCureOkAndExit", R"({"isDirect":"True"})"),
+              Calls{"Lobby.ChangeMutationComplete true"});
+    EXPECT_EQ(Succeed("shelterFloor/procCure", R"({"isDirect":false})"), Calls{"Lobby.CureMutationComplete false"});
 
     // An answer without "ret": the parser reads an empty object, and the handler still runs.
     EXPECT_EQ(Send("login", "{}"), Calls{"Login.LoginComplete"});

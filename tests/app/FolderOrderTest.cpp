@@ -1,10 +1,13 @@
-// The source folders depend one way: a file may include headers of its own folder and of the
-// folders before it in kFolderOrder, never of a folder after it (see the top README's layout).
+// The folders depend one way: a file may include headers of its own folder and of the folders
+// before it in kFolderOrder, never of a folder after it (see the top README's layout). The check
+// reads quoted and angle-bracket includes and "../" paths in every source and header kind, in src/
+// and in tests/, tools/, bench/ and fuzz/, each against the folder it may use.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -14,8 +17,11 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::array<std::string_view, 12> kFolderOrder = {
     "engine", "platform", "data", "model", "shell", "lobby", "explore", "citizens", "items", "battle", "services", "app"};
+constexpr std::array<std::string_view, 6> kSourceKinds = {".h", ".hpp", ".inl", ".cpp", ".cc", ".cxx"};
 
 int Rank(std::string_view folder) {
     for (std::size_t i = 0; i < kFolderOrder.size(); ++i)
@@ -23,30 +29,73 @@ int Rank(std::string_view folder) {
     return -1;
 }
 
-// "file:line: includes folder/header" for every include under src that runs up the order; a folder
-// that is not in the order is reported too, so that a new folder gets its place.
-std::vector<std::string> UpwardIncludes(const std::filesystem::path& src) {
-    static const std::regex include(R"(^\s*#\s*include\s*"([A-Za-z_]+)/)");
+// The highest folder a file under the root may use, by where it sits: src/<folder> and
+// tests/<folder> their own; the test support, the fuzz targets and the program all; the stand-in
+// server and the benchmarks the shell. Null for a file that is not checked (src/x.cpp).
+std::optional<int> Ceiling(const fs::path& relative, std::string* unknown) {
+    std::vector<std::string> parts;
+    for (const auto& p : relative) parts.push_back(p.string());
+    if (parts.size() < 2) return std::nullopt;
+    const std::string& top = parts[0];
+    if (top == "tools" || top == "bench") return Rank("shell");
+    if (top == "fuzz") return Rank("app");
+    if (parts.size() < 3) return std::nullopt;
+    const std::string& folder = parts[1];
+    if (top == "tests" && (folder == "support" || folder == "tools" || folder == "fixtures")) return Rank("app");
+    if (top != "src" && top != "tests") return std::nullopt;
+    const int own = Rank(folder);
+    if (own < 0) *unknown = folder;
+    return own;
+}
+
+bool IsSource(const fs::path& path) {
+    const std::string ext = path.extension().string();
+    for (const std::string_view kind : kSourceKinds)
+        if (ext == kind) return true;
+    return false;
+}
+
+// The folder an include names: its first part, with "../" paths resolved against the including
+// file (under the root); "" for a system header or a path outside the folders.
+std::string TargetFolder(const fs::path& root, const fs::path& file, const std::string& name) {
+    if (name.rfind("../", 0) == 0 || name.rfind("./", 0) == 0) {
+        const fs::path resolved = (file.parent_path() / name).lexically_normal();
+        const fs::path relative = resolved.lexically_relative(root);
+        auto it = relative.begin();
+        if (it == relative.end() || *it == "..") return "";
+        if (++it == relative.end()) return "";  // src/x.h
+        return it->string();
+    }
+    const std::size_t slash = name.find('/');
+    return slash == std::string::npos ? "" : name.substr(0, slash);
+}
+
+// "file:line: include" for every include under root (src, tests, tools, bench, fuzz) that runs up
+// the order of its folder; a folder that is not in the order is reported too, so that a new folder
+// gets its place.
+std::vector<std::string> UpwardIncludes(const fs::path& root) {
+    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string ext = entry.path().extension().string();
-        if (ext != ".h" && ext != ".cpp") continue;
-        const std::filesystem::path relative = std::filesystem::relative(entry.path(), src);
-        if (relative.begin() == relative.end() || std::next(relative.begin()) == relative.end()) continue;  // src/x.cpp
-        const std::string folder = relative.begin()->string();
-        const int own = Rank(folder);
-        if (own < 0) {
-            found.push_back(relative.string() + ": folder \"" + folder + "\" has no place in the order");
-            continue;
-        }
-        std::ifstream in(entry.path());
-        std::string line;
-        for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch m;
-            if (!std::regex_search(line, m, include)) continue;
-            const int target = Rank(m[1].str());
-            if (target > own) found.push_back(relative.string() + ":" + std::to_string(number) + ": " + line);
+    for (const char* top : {"src", "tests", "tools", "bench", "fuzz"}) {
+        if (!fs::is_directory(root / top)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
+            if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+            const fs::path relative = fs::relative(entry.path(), root);
+            std::string unknown;
+            const std::optional<int> ceiling = Ceiling(relative, &unknown);
+            if (!unknown.empty()) {
+                found.push_back(relative.string() + ": folder \"" + unknown + "\" has no place in the order");
+                continue;
+            }
+            if (!ceiling) continue;
+            std::ifstream in(entry.path());
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number) {
+                std::smatch m;
+                if (!std::regex_search(line, m, include)) continue;
+                const int target = Rank(TargetFolder(root, entry.path(), m[2].str()));
+                if (target > *ceiling) found.push_back(relative.string() + ":" + std::to_string(number) + ": " + line);
+            }
         }
     }
     return found;
@@ -58,26 +107,41 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+bool Finds(const std::vector<std::string>& found, const std::string& part) {
+    return Joined(found).find(part) != std::string::npos;
+}
+
 }  // namespace
 
-TEST(FolderOrder, NoSourceIncludesAFolderAfterItsOwn) {
-    const std::filesystem::path src = std::filesystem::path(DH_FIXTURES_DIR).parent_path().parent_path() / "src";
-    ASSERT_TRUE(std::filesystem::is_directory(src));
-    const std::vector<std::string> upward = UpwardIncludes(src);
+TEST(FolderOrder, NoFileIncludesAFolderAfterTheOneItMayUse) {
+    const fs::path root = fs::path(DH_FIXTURES_DIR).parent_path().parent_path();
+    ASSERT_TRUE(fs::is_directory(root / "src"));
+    const std::vector<std::string> upward = UpwardIncludes(root);
     EXPECT_TRUE(upward.empty()) << Joined(upward);
 }
 
-TEST(FolderOrder, TheCheckFindsAnUpwardIncludeAndANewFolder) {
+TEST(FolderOrder, TheCheckFindsEachFormOfAnUpwardIncludeAndANewFolder) {
     TempFolder dir;
-    const std::filesystem::path src = dir / "src";
-    std::filesystem::create_directories(src / "model");
-    std::filesystem::create_directories(src / "shell");
-    std::filesystem::create_directories(src / "extra");
-    std::ofstream(src / "shell" / "Down.cpp") << "#include \"model/RoomManager.h\"\n#include \"shell/Down.h\"\n";
-    std::ofstream(src / "model" / "Up.cpp") << "#include <vector>\n  #  include \"lobby/LobbyScene_Controller.h\"\n";
-    std::ofstream(src / "extra" / "New.h") << "#pragma once\n";
-    const std::vector<std::string> upward = UpwardIncludes(src);
-    ASSERT_EQ(upward.size(), 2u) << Joined(upward);
-    EXPECT_NE(Joined(upward).find("model/Up.cpp:2:"), std::string::npos) << Joined(upward);
-    EXPECT_NE(Joined(upward).find("\"extra\" has no place"), std::string::npos) << Joined(upward);
+    const fs::path root = dir.Path();
+    for (const char* folder : {"src/model", "src/shell", "src/extra", "tests/data", "tools/stubserver", "bench", "fuzz"})
+        fs::create_directories(root / folder);
+    const auto write = [&](const char* path, const char* text) { std::ofstream(root / path) << text; };
+    // Allowed: downward, own folder, system headers, a sibling by "../".
+    write("src/shell/Down.cpp", "#include \"model/RoomManager.h\"\n#include <vector>\n#include \"../model/X.h\"\n");
+    // Upward, one form each.
+    write("src/model/Quoted.cpp", "#include <vector>\n  #  include \"lobby/LobbyScene_Controller.h\"\n");
+    write("src/model/Angle.h", "#include <items/ItemAnswers.h>\n");
+    write("src/model/Parent.hpp", "#include \"../shell/WebServer.h\"\n");
+    write("src/model/Inline.inl", "#include \"battle/BattleModule.h\"\n");
+    write("tests/data/Test.cpp", "#include \"data/GameState.h\"\n#include \"model/PlayerManager.h\"\n");
+    write("tools/stubserver/Server.cpp", "#include \"shell/WireEnvelope.h\"\n#include \"lobby/LobbyModule.h\"\n");
+    write("bench/Bench.cpp", "#include \"app/GameModules.h\"\n");
+    write("fuzz/Target.cpp", "#include \"app/GameModules.h\"\n");
+    write("src/extra/New.h", "#pragma once\n");
+    const std::vector<std::string> upward = UpwardIncludes(root);
+    EXPECT_EQ(upward.size(), 8u) << Joined(upward);
+    for (const char* expected : {"src/model/Quoted.cpp:2:", "src/model/Angle.h:1:", "src/model/Parent.hpp:1:",
+                                 "src/model/Inline.inl:1:", "tests/data/Test.cpp:2:", "tools/stubserver/Server.cpp:2:",
+                                 "bench/Bench.cpp:1:", "\"extra\" has no place"})
+        EXPECT_TRUE(Finds(upward, expected)) << expected << "\n" << Joined(upward);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/AssetBundle.h"
-#include "data/CsvFixtures.h"
+#include "support/CsvFixtures.h"
 #include "data/CsvManager.h"
 #include "engine/Log.h"
 #include "support/TempFolder.h"

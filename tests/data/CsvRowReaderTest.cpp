@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/CsvRowReader.h"
-#include "data/CsvFixtures.h"
+#include "support/CsvFixtures.h"
 #include "engine/Log.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CsvFixtures.h"
+#include "support/CsvFixtures.h"
 #include "data/CsvManager.h"
 #include "data/TextStoreFixture.h"
 #include "engine/Log.h"

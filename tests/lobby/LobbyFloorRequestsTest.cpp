@@ -16,6 +16,7 @@
 #include "engine/UiLabel.h"
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/LobbyScene_WebRequest.h"
+#include "support/LobbyCallRecorder.h"
 #include "model/InventoryManager.h"
 #include "model/TutorialManager.h"
 #include "platform/Services.h"
@@ -42,6 +43,17 @@ public:  // the case tables' lambdas reach the fixture through a reference
         ASSERT_NE(lobby, nullptr);
         request = lobby->m_pLobbyWebRequest.Get();
         ASSERT_NE(request, nullptr);
+        recorder = lobby->Owner()->AddComponent<LobbyCallRecorder>();
+    }
+    // The figures of those citizens stand in their slots with the level-up icon shown.
+    void ReadyToLevelUp(std::initializer_list<std::int32_t> srls) {
+        for (const std::int32_t srl : srls) {
+            for (const auto& f : lobby->m_lCharacterUnitList) {
+                if (!f.Get() || !f->m_pCharacterOwn || f->m_pCharacterOwn->m_iId != srl) continue;
+                f->SetUnitState(LobbyScene_CharacterUnit::CharacterMoveState::SlotEntry);
+                if (engine::GameObject* icon = f->m_pLevelUpIcon.Get()) icon->SetActive(true);
+            }
+        }
     }
 
     // Waits for the queue to empty; the last request as "path body".
@@ -52,8 +64,8 @@ public:  // the case tables' lambdas reach the fixture through a reference
     }
     // The calls to the panels and steps not built yet since the last look.
     Calls Took() {
-        Calls calls = std::move(request->Recorder().m_lCalls);
-        request->Recorder().m_lCalls.clear();
+        Calls calls = std::move(recorder->m_lCalls);
+        recorder->m_lCalls.clear();
         return calls;
     }
     static bool Has(const Calls& calls, const std::string& call) {
@@ -110,6 +122,7 @@ public:  // the case tables' lambdas reach the fixture through a reference
 
     LobbyScene_Controller* lobby = nullptr;
     LobbyScene_WebRequest* request = nullptr;
+    LobbyCallRecorder* recorder = nullptr;
 };
 
 }  // namespace
@@ -133,10 +146,10 @@ TEST_F(LobbyFloorRequestsTest, EachBuilderSendsItsBodyInItsKeyOrder) {
         {"experience", [](auto&) { LobbyScene_WebRequest::UpdateExp(101); }, R"(shelterFloor/procExpUp {"characterSrl":101})"},
         {"experience of all",
          [](auto& t) {
-             t.request->Recorder().m_lLevelUpSerials = {102, 101};
+             t.ReadyToLevelUp({102, 101});
              t.request->UpdateExpAll();
          },
-         R"(shelterFloor/procExpUpAll {"characterSrls":[102,101]})"},
+         R"(shelterFloor/procExpUpAll {"characterSrls":[101,102]})"},
         {"recipe", [](auto& t) { t.Select(5, 1, 105), t.request->ProductItemStart(1); },
          R"(shelterFloor/procFactorySetItemRecipe {"characterSrl":105,"itemRecipeId":1})"},
         {"product", [](auto&) { LobbyScene_WebRequest::ProductItem(105, false, 1); },
@@ -198,15 +211,21 @@ TEST_F(LobbyFloorRequestsTest, ACitizenEntersAndLeavesAWorkSlot) {
     EXPECT_EQ(rooms.GetRoomFloorData(4)->m_dWorkSlotList.at(2)->m_iId, 108);
     EXPECT_FALSE(PanelShown(lobby->m_pCitizenListPanel));
     EXPECT_FALSE(PanelShown(lobby->m_pRoomPanel));  // reopened only during the tutorial
-    EXPECT_EQ(Took(), (Calls{"UpdateState 108", "CitizenSlotEntryMove 108", "CitizenTouchAbleUpdate", "CreateTimeCheck"}));
+    EXPECT_EQ(Took(), (Calls{"CitizenSlotEntryMove 108", "CitizenTouchAbleUpdate", "CreateTimeCheck"}));
 
     // Leaving it from the shelter view opens no panel; from the gold room it reopens the room panel.
+    // The figure's random event goes with it.
+    LobbyScene_CharacterUnit* figure = lobby->GetCharacterUnitByCharOwn(*Citizen(108));
+    ASSERT_NE(figure, nullptr);
+    figure->m_isRandomEvent = true;
+    if (engine::GameObject* icon = figure->m_pRandomEventIcon.Get()) icon->SetActive(true);
     LobbyScene_WebRequest::RoomSlotExit(108, true, false);
     Sent();
     EXPECT_EQ(rooms.GetIsCharacterFloorData(108), nullptr);
     EXPECT_FALSE(PanelShown(lobby->m_pRoomPanel));
-    EXPECT_EQ(Took(), (Calls{"ClearRandomEvent 108", "UpdateState 108", "CitizenSlotExitMove 108", "CitizenTouchAbleUpdate",
-                             "CreateTimeCheck"}));
+    EXPECT_FALSE(figure->m_isRandomEvent);
+    EXPECT_FALSE(figure->m_pRandomEventIcon.Get() && figure->m_pRandomEventIcon->ActiveSelf());
+    EXPECT_EQ(Took(), (Calls{"CitizenSlotExitMove 108", "CitizenTouchAbleUpdate", "CreateTimeCheck"}));
     Select(2, 1, 101);
     LobbyScene_WebRequest::RoomSlotExit(101, true, false);
     Sent();
@@ -225,7 +244,7 @@ TEST_F(LobbyFloorRequestsTest, ACitizenEntersAndLeavesAWorkSlot) {
     // At guide step 3 the first entry moves the guide from the living room to the waiting mutants.
     ASSERT_TRUE(stubserver::LocalPlay::Install(m_server, kAnswers));
     engine::Settings::SetInt("GuideStep", 3);
-    request->Recorder().m_lShownAlarms = {LobbyScene_WebRequest::kWaitMutationAlarm};
+    recorder->m_lShownAlarms = {LobbyScene_WebRequest::kWaitMutationAlarm};
     request->RoomSlotEntry(true);
     Sent();
     EXPECT_EQ(engine::Settings::GetInt("GuideStep"), 4);
@@ -279,11 +298,11 @@ TEST_F(LobbyFloorRequestsTest, AMutantEntersTheCureRoomWithTheFirstCureZoomOnce)
 
 TEST_F(LobbyFloorRequestsTest, TheCureRoomCuresAndReleasesItsMutant) {
     Select(3, 1, 104);
-    request->Recorder().m_lCureCellSerials = {104};
+    recorder->m_lCureCellSerials = {104};
     LobbyScene_WebRequest::CureMutation(104, false, false);
     Sent();
     EXPECT_EQ(Citizen(104)->m_iCureCount, 2);
-    EXPECT_EQ(Took(), (Calls{"ShowCureEffect 104", "CompleteCureCheck", "UpdateCureCell 104", "UpdateState 104"}));
+    EXPECT_EQ(Took(), (Calls{"ShowCureEffect 104", "CompleteCureCheck", "UpdateCureCell 104"}));
 
     request->ChangeMutation(false);
     Sent();
@@ -320,9 +339,23 @@ TEST_F(LobbyFloorRequestsTest, TheFactoryStartsARecipeAndHandsInItsProduct) {
     EXPECT_TRUE(Has(Events(), "ItemProductComplete RecipeId_1"));
 }
 
+TEST_F(LobbyFloorRequestsTest, ExperienceOfAllGoesOutOnlyForFiguresReadyToLevelUp) {
+    const std::size_t before = m_server.RequestCount();
+    request->UpdateExpAll();  // every figure walks or its icon is hidden
+    EXPECT_FALSE(WebServer::Instance()->GetIsRequesting());
+    EXPECT_EQ(m_server.RequestCount(), before);
+    // A figure with the icon that is not in its slot does not count.
+    ReadyToLevelUp({101});
+    for (const auto& f : lobby->m_lCharacterUnitList)
+        if (f.Get() && f->m_pCharacterOwn && f->m_pCharacterOwn->m_iId == 101)
+            f->SetUnitState(LobbyScene_CharacterUnit::CharacterMoveState::SlotMove);
+    request->UpdateExpAll();
+    EXPECT_EQ(m_server.RequestCount(), before);
+}
+
 TEST_F(LobbyFloorRequestsTest, ExperienceOfAllIsWrittenToEveryCitizenNotOnlyThoseTheSweepVisits) {
     // 101 works the gold room; 103 rests in the living room, which the level-up sweep never visits.
-    request->Recorder().m_lLevelUpSerials = {101, 103};
+    ReadyToLevelUp({101, 103});
     request->UpdateExpAll();
     Sent();
     for (const std::int32_t srl : {101, 103}) {
@@ -352,7 +385,7 @@ TEST_F(LobbyFloorRequestsTest, ARefusalShowsItsKeyedTextAndServerTypesNeverReach
         {"exit", [](auto&) { LobbyScene_WebRequest::RoomSlotExit(103, false, false); }, "SLOT_EXIT_ERROR_"},
         {"procProduction", [](auto&) { LobbyScene_WebRequest::CreateGold(); }, "CREATE_GOLD_ERROR_"},
         {"procExpUp", [](auto&) { LobbyScene_WebRequest::UpdateExp(101); }, "PROC_EXP_UP_ERROR_"},
-        {"procExpUpAll", [](auto& t) { t.request->UpdateExpAll(); }, "PROC_EXP_UP_ALL_ERROR_"},
+        {"procExpUpAll", [](auto& t) { t.ReadyToLevelUp({101}), t.request->UpdateExpAll(); }, "PROC_EXP_UP_ALL_ERROR_"},
         {"procFactorySetItemRecipe", [](auto& t) { t.Select(5, 1, 105), t.request->ProductItemStart(1); },
          "SELECT_PRODUCT_ITEM_ERROR_"},
         {"procFactoryCreateItem", [](auto&) { LobbyScene_WebRequest::ProductItem(105, false, 1); }, "PRODUCT_ITEM_ERROR_"},
@@ -424,7 +457,7 @@ TEST_F(LobbyFloorRequestsTest, AnAnswerAfterTheLobbyHasGoneIsAppliedWithoutAHand
     }
     Select(2, 1, 101);
     request->UpgradeFloor();
-    request->Recorder().m_lLevelUpSerials = {101, 103};
+    ReadyToLevelUp({101, 103});
     request->UpdateExpAll();
     engine::SceneManager::LoadScene("EndingScene");
     engine::FrameLoop::Tick(0.001f);

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "data/CsvFixtures.h"
+#include "support/CsvFixtures.h"
 #include "data/CsvManager.h"
 #include "model/CharacterManager.h"
 

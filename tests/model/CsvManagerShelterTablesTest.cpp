@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "data/CsvFixtures.h"
+#include "support/CsvFixtures.h"
 #include "data/CsvManager.h"
 #include "model/ItemManager.h"
 #include "model/RoomManager.h"

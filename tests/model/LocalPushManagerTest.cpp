@@ -17,7 +17,7 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        GameState::Reset();
+        ResetGame();
     }
 };
 

@@ -61,7 +61,7 @@ protected:
     void TearDown() override {
         m_server.Stop();
         EngineFixture::TearDown();
-        GameState::Reset();
+        ResetGame();
     }
     // The parser's lines go to the scene's record when it is there (so the order shows), else here.
     std::vector<std::string>& calls() { return scene ? scene->calls : m_orphanCalls; }

@@ -45,7 +45,19 @@ using Lobby = UI_ImgOkCanel::LobbyHost;
 // A scene driver with a real dialog host; it records what reaches the scene itself.
 class TestDriver : public SceneDialogDriver, public AdManager::SceneHost, public Lobby {
 public:
-    explicit TestDriver(Scene scene) : SceneDialogDriver(scene) {}
+    explicit TestDriver(Scene scene) : SceneDialogDriver(scene, OrderOf(scene)) {}
+    // The orders the scenes' drivers state (the run's as the run driver will).
+    static DialogOrder OrderOf(Scene scene) {
+        using D = Dialog;
+        switch (scene) {
+            case Scene::Login: return {0, {D::OkCancel, D::Ok}};
+            case Scene::Lobby:
+                return {1, {D::Ok, D::OkCancel, D::ImgOk, D::ImgOkCancel, D::BanishOkCancel, D::StarterPackage}};
+            case Scene::Play: return {2, {D::Ok, D::OkCancel}};
+            case Scene::Invasion: return {3, {}};
+        }
+        return {};
+    }
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
 
     // AdManager::SceneHost
@@ -112,7 +124,7 @@ protected:
     void TearDown() override {
         QuitAsked();
         UiFixture::TearDown();
-        GameState::Reset();
+        ResetGame();
         engine::Time::SetTimeScale(1);
         engine::Config::Clear();
     }

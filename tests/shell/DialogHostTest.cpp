@@ -88,7 +88,7 @@ TEST_F(DialogHostTest, ALayoutWithoutItsDialogsGivesWarningsAndNoCrash) {
     host->OpenOkPanel("text", UI_Ok::State::Normal, false);
     host->OpenLoadingPanel("LOADING");
     host->OpenStarterPackage();
-    EXPECT_FALSE(host->PressBackKey(Scene::Lobby));
+    EXPECT_FALSE(host->PressBackKey(TestDriver::OrderOf(Scene::Lobby).backKeys));
     EXPECT_GT(Count(engine::LogType::Warning), 0);
 
     engine::Resources::SetRoot(m_dir.Path());

@@ -37,7 +37,7 @@ protected:
     void TearDown() override {
         m_server.Stop();
         EngineFixture::TearDown();
-        GameState::Reset();
+        ResetGame();
     }
     // A fresh game in the lobby: 5000 gold, 40 ruby, signed in to the game services.
     void Fresh() {

@@ -72,7 +72,7 @@ protected:
     void TearDown() override {
         m_server.Stop();
         EngineFixture::TearDown();
-        GameState::Reset();
+        ResetGame();
         engine::Device::ResetOverrides();
         engine::Config::Clear();
         engine::UiRoot::SetRenderer(nullptr);

@@ -8,6 +8,7 @@
 #include "model/ModelRequests.h"
 #include "shell/WebServer.h"
 #include "stubserver/StubGameServer.h"
+#include "support/GameReset.h"
 #include "support/FramesUntil.h"
 
 namespace {

@@ -30,7 +30,7 @@ protected:
     void TearDown() override {
         engine::Time::SetTimeScale(1);
         EngineFixture::TearDown();
-        GameState::Reset();
+        ResetGame();
     }
     static float Alpha() { return AutoFade::Instance()->Alpha(); }
 

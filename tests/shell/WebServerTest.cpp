@@ -50,6 +50,8 @@ class RecordingScene : public engine::Component, public SceneDialogHost {
 public:
     explicit RecordingScene(Scene scene) : m_scene(scene) {}
     Scene DialogScene() const override { return m_scene; }
+    // The priorities the scene drivers state: login, lobby, run, invasion.
+    int DialogPriority() const override { return static_cast<int>(m_scene); }
     void OpenLoadingPanel(const std::string& text) override {
         calls.push_back("loading " + text);
         if (throwOnLoading) throw std::runtime_error("no loading panel in this layout");
@@ -115,7 +117,7 @@ protected:
         m_server.Stop();
         engine::Time::SetTimeScale(1);
         EngineFixture::TearDown();
-        GameState::Reset();
+        ResetGame();
         engine::Config::Clear();
     }
 
@@ -532,7 +534,7 @@ TEST_F(WebServerTest, RetryOkResendsTheHeldRequestAndCancelDropsIt) {
     }
 }
 
-TEST_F(WebServerTest, PanelsAndDialogsGoToTheFirstDriverInSceneOrder) {
+TEST_F(WebServerTest, PanelsAndDialogsGoToTheDriverOfTheLowestDialogPriority) {
     using Scene = SceneDialogHost::Scene;
     const struct {
         const char* name;

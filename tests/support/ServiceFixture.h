@@ -76,15 +76,15 @@ class ServiceFixture : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        ResetGame();
         engine::Config::Clear();
         engine::Settings::Open(m_dir / "settings.json");
         engine::Device::ResetOverrides();
         engine::Device::SetSystemLanguage("Korean");
-        ResetGame();
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        GameState::Reset();
+        ResetGame();
         engine::Device::ResetOverrides();
         engine::Config::Clear();
     }

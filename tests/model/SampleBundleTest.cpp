@@ -12,7 +12,7 @@
 #include "model/InvasionManager.h"
 #include "model/MonsterDefenceManager.h"
 #include "data/AssetBundle.h"
-#include "data/CsvFixtures.h"
+#include "support/CsvFixtures.h"
 #include "data/CsvManager.h"
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"

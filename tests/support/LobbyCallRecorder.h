@@ -1,38 +1,47 @@
 #pragma once
-// Stands in for the lobby panels and steps that are not built yet: each call is recorded as one
-// line, its name and its arguments ("CloseMutationListPanel", "CharacterOneLevelUp 101"). A
-// figure is named by its citizen's serial, a floor view by its floor id. The answers it gives are
-// its fields: the level-up serials, the shown alarms and the serials of the shown cure cells.
+// Stands in on "SceneController" for the lobby panels and steps that are not built yet: each call
+// is recorded as one line, its name and its arguments ("CloseMutationListPanel",
+// "CharacterOneLevelUp 101"). A figure is named by its citizen's serial, a floor view by its floor
+// id. The answers it gives are its fields: the shown alarms and the serials of the shown cure cells.
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Component.h"
 #include "lobby/LobbyPanels.h"
 #include "lobby/LobbySceneSteps.h"
+#include "lobby/LobbyScene_CharacterUnit.h"
+#include "lobby/LobbyScene_Room.h"
 
-class LobbyCallRecorder : public LobbyPanels, public LobbySceneSteps {
+class LobbyCallRecorder : public engine::Component, public LobbyPanels, public LobbySceneSteps {
 public:
+    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
+
     void CloseMutationListPanel() override { Record("CloseMutationListPanel"); }
     void CloseUnLockRoomPanel() override { Record("CloseUnLockRoomPanel"); }
     void CloseItemRecipeListPanel() override { Record("CloseItemRecipeListPanel"); }
     void OpenProductItemResultPanel(std::int32_t itemId) override { Record("OpenProductItemResultPanel", itemId); }
-    bool ShowCureEffect(std::int32_t srl) override;
+    bool ShowCureEffect(std::int32_t srl) override {
+        Record("ShowCureEffect", srl);
+        return Holds(m_lCureCellSerials, srl);
+    }
     void UpdateCureCell(std::int32_t srl) override { Record("UpdateCureCell", srl); }
 
-    void UpdateState(LobbyScene_CharacterUnit& figure) override { Record("UpdateState", figure); }
-    void ClearRandomEvent(LobbyScene_CharacterUnit& figure) override { Record("ClearRandomEvent", figure); }
     void CitizenSlotEntryMove(LobbyScene_CharacterUnit& figure) override { Record("CitizenSlotEntryMove", figure); }
     void CitizenSlotExitMove(LobbyScene_CharacterUnit& figure) override { Record("CitizenSlotExitMove", figure); }
     void MutationSlotDelete(LobbyScene_CharacterUnit& figure) override { Record("MutationSlotDelete", figure); }
-    std::vector<std::int32_t> GetLevelUpCharacters() override { return m_lLevelUpSerials; }
     void CharacterOneLevelUp(std::int32_t srl) override { Record("CharacterOneLevelUp", srl); }
     void ShelterLevelUpRoomCheck() override { Record("ShelterLevelUpRoomCheck"); }
     void ShelterCreateGoldRoomCheck() override { Record("ShelterCreateGoldRoomCheck"); }
     void CitizenTouchAbleUpdate() override { Record("CitizenTouchAbleUpdate"); }
     void CreateTimeCheck() override { Record("CreateTimeCheck"); }
-    void GuideFocusOff(LobbyScene_Room& room) override;
-    bool HasAlarm(std::int32_t alarm) override;
+    void GuideFocusOff(LobbyScene_Room& room) override {
+        Record("GuideFocusOff", room.m_pFloorData ? room.m_pFloorData->m_iId : 0);
+    }
+    bool HasAlarm(std::int32_t alarm) override { return Holds(m_lShownAlarms, alarm); }
     void GuideFocusOnAlarm(std::int32_t alarm) override { Record("GuideFocusOnAlarm", alarm); }
     void GuideFocusOffAlarm(std::int32_t alarm) override { Record("GuideFocusOffAlarm", alarm); }
     void NextMapUnlockCheck() override { Record("NextMapUnlockCheck"); }
@@ -43,12 +52,18 @@ public:
     void LevelUpCharacterCheck() override { Record("LevelUpCharacterCheck"); }
 
     std::vector<std::string> m_lCalls;
-    std::vector<std::int32_t> m_lLevelUpSerials;
     std::vector<std::int32_t> m_lShownAlarms;
     std::vector<std::int32_t> m_lCureCellSerials;
 
 private:
     void Record(std::string_view call) { m_lCalls.emplace_back(call); }
-    void Record(std::string_view call, std::int64_t value);
-    void Record(std::string_view call, const LobbyScene_CharacterUnit& figure);
+    void Record(std::string_view call, std::int64_t value) {
+        m_lCalls.push_back(std::string(call) + " " + std::to_string(value));
+    }
+    void Record(std::string_view call, const LobbyScene_CharacterUnit& figure) {
+        Record(call, figure.m_pCharacterOwn ? figure.m_pCharacterOwn->m_iId : 0);
+    }
+    static bool Holds(const std::vector<std::int32_t>& list, std::int32_t value) {
+        return std::find(list.begin(), list.end(), value) != list.end();
+    }
 };

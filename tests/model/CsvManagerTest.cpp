@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/CsvFixtures.h"
+#include "support/CsvFixtures.h"
 #include "data/CsvManager.h"
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"

@@ -1,0 +1,40 @@
+#include "battle/LobbyMonsterDefence.h"
+
+#include <string>
+
+#include "data/SceneController.h"
+#include "engine/Log.h"
+#include "lobby/LobbyScene_Controller.h"
+
+namespace {
+
+LobbyScene_Controller* Driver() { return SceneController::Find<LobbyScene_Controller>(); }
+
+void SetShown(const LobbyScene_Controller::Object& object, bool shown) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+void LobbyMonsterDefence::HideMonsterDefencePanel() {
+    LobbyScene_Controller* lobby = Driver();
+    if (!lobby) return;
+    SetShown(lobby->monsterDefencePanel, false);
+    SetShown(lobby->m_pBlackBG, false);
+}
+
+void LobbyMonsterDefence::SelectRoomById(std::int32_t id) {
+    if (LobbyScene_Controller* lobby = Driver()) lobby->m_pSelectRoom = lobby->GetRoomById(id);
+}
+
+void LobbyMonsterDefence::OpenRoomPanel(int state) {
+    if (LobbyScene_Controller* lobby = Driver()) lobby->OpenRoomPanel(state);
+}
+
+void LobbyMonsterDefence::ShowMonsterDefenceResult(bool isWin) {
+    LobbyScene_Controller* lobby = Driver();
+    if (!lobby) return;
+    engine::Log::Info(std::string("ShowMonsterDefenceResult ") + (isWin ? "win" : "loss") +
+                      ": the result panel is a placeholder");
+    SetShown(lobby->battleResultPanel, true);
+}

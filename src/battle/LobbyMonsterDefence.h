@@ -1,0 +1,16 @@
+#pragma once
+// The monster defence's part of the lobby (added to its "SceneController" by BattleModule): what
+// the defence confirmations ask of the lobby (MonsterDefenceHost), on the driver's panel objects,
+// selection and room panel. The result panel is a placeholder until the defence is built.
+#include <cstdint>
+
+#include "battle/MonsterDefenceHost.h"
+#include "engine/Component.h"
+
+class LobbyMonsterDefence : public engine::Cloneable<LobbyMonsterDefence>, public MonsterDefenceHost {
+public:
+    void HideMonsterDefencePanel() override;
+    void SelectRoomById(std::int32_t id) override;
+    void OpenRoomPanel(int state) override;
+    void ShowMonsterDefenceResult(bool isWin) override;
+};

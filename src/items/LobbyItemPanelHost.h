@@ -1,0 +1,35 @@
+#pragma once
+// The item panels' part of the lobby (added to its "SceneController" by ItemsModule): what the item
+// and shop confirmations ask of the lobby's panels (LobbyItemPanels) and the shop's opener
+// (MarketOpener). The panels are the driver's panel objects; the inventory and shop panels that
+// are not built yet show as the driver's placeholders, and their bundle buttons are logged.
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "items/LobbyItemPanels.h"
+#include "items/MarketOpener.h"
+
+class LobbyScene_Controller;
+
+class LobbyItemPanelHost : public engine::Cloneable<LobbyItemPanelHost>, public LobbyItemPanels, public MarketOpener {
+public:
+    // ---- LobbyItemPanels ----
+    bool IsOpen(Panel panel) const override;
+    void Hide(Panel panel) override;
+    std::int32_t EquipItemType() const override { return m_iEquipItemType; }
+    void InventoryBundleOk() override;
+    void ExploreReturnBundleOk() override;
+    void OpenItemListPanel(bool isFirstOpen, InventoryType type, InventoryState state) override;
+
+    // ---- MarketOpener ----
+    void OpenMarketPanel(PanelTap tap, PanelState state) override;
+
+    // The item type the equipment list shows (set when the list opens).
+    std::int32_t m_iEquipItemType = 0;
+
+private:
+    static LobbyScene_Controller* Driver();
+    // The driver's object of the panel, or null.
+    static engine::GameObject* PanelObject(Panel panel);
+};

@@ -1,0 +1,30 @@
+// ServicesModule::RegisterAnswers: the parsers of the mission and mailbox paths and their handlers
+// (SidePanelAnswers).
+#include "model/MissionManager.h"
+#include "model/StorageManager.h"
+#include "services/ServicesModule.h"
+#include "services/SidePanelAnswers.h"
+#include "shell/AnswerRoutes.h"
+
+
+namespace {
+
+using Request = AnswerRoutes::Request;
+
+const TovikJson::JsonObjectCollection& Ret(const Request& r) { return AnswerRoutes::Ret(r); }
+
+}  // namespace
+
+void ServicesModule::RegisterAnswers() {
+    AnswerRoutes::SetParser("mission/change",
+                            [](Request& r) { MissionManager::GetInst().ParseMissionChangeData(r.m_dData); });
+    AnswerRoutes::SetParser("mission/updates",
+                            [](Request& r) { MissionManager::GetInst().ParseMissionUpdateData(r.m_dData, Ret(r)); });
+    AnswerRoutes::SetParser("post/gets", [](Request& r) { StorageManager::GetInst().ParseGetStorageData(Ret(r)); });
+    AnswerRoutes::SetParser("post/removes", [](Request&) { StorageManager::GetInst().ParseDeleteStorageData(); });
+    AnswerRoutes::SetParser("post/reward",
+                            [](Request& r) { StorageManager::GetInst().ParseRewardStorageData(Ret(r), r.m_dData); });
+    AnswerRoutes::SetFlags("post/reward", AnswerRoutes::kKeepsCurrencies);
+    using Group = SidePanelAnswers;
+    DH_SIDE_PANEL_ANSWERS(DH_ANSWER_ROUTE)
+}
