@@ -99,7 +99,8 @@ public:
 
     static PlayScene_Controller* Instance;
 
-    PlayScene_Controller() : Cloneable(SceneDialogHost::Scene::Play) {}
+    // After the lobby's; the back key: the message, then the confirmation.
+    PlayScene_Controller() : Cloneable(SceneDialogHost::Scene::Play, DialogOrder{2, {Dialog::Ok, Dialog::OkCancel}}) {}
 
     // ---- Start ----
     void GameStart();

@@ -30,15 +30,15 @@ int Rank(std::string_view folder) {
 }
 
 // The highest folder a file under the root may use, by where it sits: src/<folder> and
-// tests/<folder> their own; the test support, the fuzz targets and the program all; the stand-in
-// server and the benchmarks the shell. Null for a file that is not checked (src/x.cpp).
+// tests/<folder> their own; the test support, the fuzz targets, the benchmarks and the program
+// all; the stand-in server the shell. Null for a file that is not checked (src/x.cpp).
 std::optional<int> Ceiling(const fs::path& relative, std::string* unknown) {
     std::vector<std::string> parts;
     for (const auto& p : relative) parts.push_back(p.string());
     if (parts.size() < 2) return std::nullopt;
     const std::string& top = parts[0];
-    if (top == "tools" || top == "bench") return Rank("shell");
-    if (top == "fuzz") return Rank("app");
+    if (top == "tools") return Rank("shell");
+    if (top == "fuzz" || top == "bench") return Rank("app");
     if (parts.size() < 3) return std::nullopt;
     const std::string& folder = parts[1];
     if (top == "tests" && (folder == "support" || folder == "tools" || folder == "fixtures")) return Rank("app");
@@ -135,13 +135,13 @@ TEST(FolderOrder, TheCheckFindsEachFormOfAnUpwardIncludeAndANewFolder) {
     write("src/model/Inline.inl", "#include \"battle/BattleModule.h\"\n");
     write("tests/data/Test.cpp", "#include \"data/GameState.h\"\n#include \"model/PlayerManager.h\"\n");
     write("tools/stubserver/Server.cpp", "#include \"shell/WireEnvelope.h\"\n#include \"lobby/LobbyModule.h\"\n");
-    write("bench/Bench.cpp", "#include \"app/GameModules.h\"\n");
+    write("bench/Bench.cpp", "#include \"app/GameModules.h\"\n");  // allowed: benchmarks measure any folder
     write("fuzz/Target.cpp", "#include \"app/GameModules.h\"\n");
     write("src/extra/New.h", "#pragma once\n");
     const std::vector<std::string> upward = UpwardIncludes(root);
-    EXPECT_EQ(upward.size(), 8u) << Joined(upward);
+    EXPECT_EQ(upward.size(), 7u) << Joined(upward);
     for (const char* expected : {"src/model/Quoted.cpp:2:", "src/model/Angle.h:1:", "src/model/Parent.hpp:1:",
                                  "src/model/Inline.inl:1:", "tests/data/Test.cpp:2:", "tools/stubserver/Server.cpp:2:",
-                                 "bench/Bench.cpp:1:", "\"extra\" has no place"})
+                                 "\"extra\" has no place"})
         EXPECT_TRUE(Finds(upward, expected)) << expected << "\n" << Joined(upward);
 }

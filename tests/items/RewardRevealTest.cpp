@@ -24,6 +24,7 @@
 #include "engine/UiRoot.h"
 #include "engine/UiSprite.h"
 #include "explore/PlaySceneHost.h"
+#include "items/LobbyItemPanelHost.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketOpener.h"
 #include "items/RewardResultScene.h"
@@ -288,6 +289,8 @@ TEST(RewardRevealImages, GoldRubyFuelAndShieldImagesByAmount) {
 }
 
 TEST_F(RewardRevealTest, ClosingOpensTheScreenOfThePlaceTheRewardsCameFrom) {
+    // The fake shop stands in for the item panels' own opener.
+    ASSERT_TRUE(lobby->Owner()->RemoveComponent(lobby->Owner()->GetComponent<LobbyItemPanelHost>()));
     auto* shop = lobby->Owner()->AddComponent<ShopAndRun>();
     const struct {
         State state;
