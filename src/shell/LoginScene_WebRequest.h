@@ -40,7 +40,9 @@ public:
     void DownAssetBundleComplete();
 
     void GetAssetBundleVerComplete() override;
-    void GetAssetBundleVerFail(std::int32_t) override {}
+    // Every error type but "login"'s 1 (no account: the registration) ends in the error dialog,
+    // naming the path and the type as it came, whose OK starts the scene again.
+    void GetAssetBundleVerFail(std::int32_t failType) override;
     void LoginComplete() override;
     void LoginFail(std::int32_t failType) override;
     void RegistComplete() override;
@@ -52,4 +54,5 @@ public:
 
 private:
     static platform::JsonMap Body(bool isRegist, const std::string* name);
+    static void OpenFailDialog(std::int32_t failType);
 };
