@@ -40,15 +40,16 @@ public:
     void DownAssetBundleComplete();
 
     void GetAssetBundleVerComplete() override;
-    // Every error type but "login"'s 1 (no account: the registration) ends in the error dialog,
-    // naming the path and the type as it came, whose OK starts the scene again.
+    // Every error type of "getClientSync", "login" (but its 1, no account: the registration) and
+    // "user/updateCountryCode" ends in the error dialog, naming the path and the type as it came,
+    // whose OK starts the scene again.
     void GetAssetBundleVerFail(std::int32_t failType) override;
     void LoginComplete() override;
     void LoginFail(std::int32_t failType) override;
     void RegistComplete() override;
     void RegistFail(std::int32_t failType) override;
     void SetNationCodeComplete() override;
-    void SetNationCodeFail(std::int32_t) override {}
+    void SetNationCodeFail(std::int32_t failType) override { OpenFailDialog(failType); }
 
     engine::WeakRef<LoginScene_Controller> m_pLoginScene;
 

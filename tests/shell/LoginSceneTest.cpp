@@ -416,6 +416,8 @@ TEST_F(LoginSceneTest, AnswersTheLoginCannotUseEndInTheErrorDialogWithARestart) 
          "Web server error : getClientSync\nerror type soon", "open/getClientSync"},
         {"login type", "auth/login", R"({"err":{"type":7}})", "Web server error : login\nerror type 7", "auth/login"},
         {"login without a type", "auth/login", R"({"err":{}})", "Web server error : login\nerror type 0", "auth/login"},
+        {"nation code type", "play/user/updateCountryCode", R"({"err":{"type":5}})",
+         "Web server error : user/updateCountryCode\nerror type 5", "play/user/updateCountryCode"},
         {"negative version", "open/getClientSync", versions("-1"), badVersion, "open/getClientSync"},
         {"version of 2^32", "open/getClientSync", versions("4294967296"), badVersion, "open/getClientSync"},
         {"version of another type", "open/getClientSync", versions("true"), badVersion, "open/getClientSync"},
