@@ -1,4 +1,4 @@
-// The wire envelope on any text: hex reads exactly when every pair is hex digits and writes back as
+// The wire envelope on any text: hex reads exactly when it is pairs of hex digits and writes back as
 // the same digits in lowercase; any text decodes or fails with an error text; a text enciphered
 // decodes to itself (invalid UTF-8 as U+FFFD, without tabs and line breaks).
 #include <cctype>
@@ -12,8 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::string_view pairs = text.substr(0, size - size % 2);
-    bool allHex = true;
+    const std::string_view pairs = text;
+    bool allHex = size % 2 == 0;
     for (const char c : pairs) allHex &= std::isxdigit(static_cast<unsigned char>(c)) != 0;
 
     const auto bytes = WireEnvelope::FromHex(text);

@@ -59,7 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     BuildWorld();
     PlayerManager& player = PlayerManager::GetInst();
-    player.ParseLoginData(*input->answer, false, nullptr);
+    const int goldBefore = player.GetGold();
+    if (!player.ParseLoginData(*input->answer, false, nullptr)) {
+        // Refused: nothing of the account was taken.
+        if (player.GetGold() != goldBefore || !player.m_strSessionId.empty()) fuzz::Fail("a refused login changed the account", "");
+        return 0;
+    }
     CheckWorld();
 
     const auto global = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>((*input->answer)["global"]);

@@ -182,12 +182,23 @@ std::string LanguageManager::GetText(std::string_view strId, std::string_view st
         text = chosen;
     }
     ReplaceAll(text, "@", "\n");
-    const std::pair<std::string_view, std::string_view> arguments[] = {
-        {"#1", strCustomArg1}, {"#2", strCustomArg2}, {"#3", strCustomArg3}};
-    for (const auto& [placeholder, argument] : arguments) {
-        if (!argument.empty()) ReplaceAll(text, placeholder, argument);
+    const std::string_view arguments[] = {strCustomArg1, strCustomArg2, strCustomArg3};
+    if (arguments[0].empty() && arguments[1].empty() && arguments[2].empty()) return text;
+    // One pass, so that a placeholder inside an argument stays as it is.
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '#' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '3') {
+            const std::string_view argument = arguments[text[i + 1] - '1'];
+            if (!argument.empty()) {
+                out += argument;
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
     }
-    return text;
+    return out;
 }
 
 std::string LanguageManager::Missing(std::string_view key) const {

@@ -44,7 +44,8 @@ public:
 
     // The finished text of a key. A key Korean lacks comes back unchanged. Otherwise the chosen
     // language's text with every "@" turned into a line feed, then "#1", "#2" and "#3" replaced in
-    // that order by the arguments that are not empty (an empty argument leaves its placeholder).
+    // one pass by the arguments that are not empty (an empty argument leaves its placeholder; a
+    // placeholder inside an argument stays as it is).
     // Should the chosen language lack a key that Korean holds, the key comes back.
     std::string GetText(std::string_view strId, std::string_view strCustomArg1 = {},
                         std::string_view strCustomArg2 = {}, std::string_view strCustomArg3 = {}) const;

@@ -65,6 +65,12 @@ public:
     static bool MappingIdCheck(std::string_view str);
     // Anything but Hangul, CJK ideographs and Japanese kana.
     static bool MappingPasswordCheck(std::string_view str);
+    // A name from the server (a nickname, a citizen's name) as it is shown: control characters (C0,
+    // DEL, C1) and the bidirectional embeddings, overrides and isolates (U+202A..U+202E,
+    // U+2066..U+2069) dropped, bytes that are not UTF-8 as U+FFFD.
+    static std::string ShownName(std::string_view name);
+    // The shown name escaped for marked-up text (engine::UiMarkup::Escape), so that it shows as it is.
+    static std::string NameMarkup(std::string_view name);
 
     // ---- Random picks (SubUtillRandom.cpp) ----
     // Rows of 32-bit integers; a weighted table holds the value in column 0 and its weight in column 1.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/UiMarkup.h"
 #include "platform/Utf8.h"
 
 namespace {
@@ -48,3 +49,20 @@ bool SubUtill::MappingIdCheck(std::string_view str) { return EveryCharacter(str,
 bool SubUtill::MappingPasswordCheck(std::string_view str) {
     return EveryCharacter(str, [](char32_t c) { return !IsEastAsian(c); });
 }
+
+std::string SubUtill::ShownName(std::string_view name) {
+    const std::string text = platform::Utf8::Sanitize(name);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t cp;
+        const std::size_t n = platform::Utf8::Decode(text, pos, cp);
+        const bool control = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+        const bool bidi = (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+        if (!control && !bidi) out.append(text, pos, n);
+        pos += n;
+    }
+    return out;
+}
+
+std::string SubUtill::NameMarkup(std::string_view name) { return engine::UiMarkup::Escape(ShownName(name)); }

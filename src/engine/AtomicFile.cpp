@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -55,7 +56,10 @@ bool IsTempOf(std::string_view name, std::string_view base) {
 int AtomicFile::RemoveStaleTemps(const std::string& path) {
     const std::string base = std::filesystem::path(path).filename().string();
     if (base.empty()) return 0;
-    const std::string folder = FolderOf(path);
+    return RemoveFiles(FolderOf(path), [&base](std::string_view name) { return IsTempOf(name, base); });
+}
+
+int AtomicFile::RemoveFiles(const std::string& folder, const std::function<bool(std::string_view name)>& which) {
     std::error_code ec;
     std::filesystem::directory_iterator it(folder, ec);
     if (ec) return 0;
@@ -63,7 +67,7 @@ int AtomicFile::RemoveStaleTemps(const std::string& path) {
     for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
         if (ec) break;
         const std::string name = it->path().filename().string();
-        if (!IsTempOf(name, base) || !it->is_regular_file(ec)) continue;
+        if (!which(name) || !it->is_regular_file(ec)) continue;
         if (::unlink(it->path().c_str()) == 0) ++removed;
     }
     return removed;

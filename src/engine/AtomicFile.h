@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file writes.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ public:
     // ("<name>.XXXXXX.tmp" in path's folder); call it at start, before the first Write. Returns how
     // many were removed. Nothing else is touched.
     static int RemoveStaleTemps(const std::string& path);
+    // Removes the regular files of folder whose names which accepts (not below it); returns how
+    // many. A folder that cannot be read removes nothing.
+    static int RemoveFiles(const std::string& folder, const std::function<bool(std::string_view name)>& which);
 
     // Creates the folder and its missing parents; new folders get mode 0700.
     static bool MakeFolder(const std::string& folder, std::string* error = nullptr);

@@ -5,6 +5,7 @@
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
+#include "data/SubUtill.h"
 #include "data/json/JsonRead.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
@@ -517,7 +518,8 @@ void LobbyScene_WebRequest::RoomSlotEntryComplete(bool isSelectSlot) {
         if (!TutorialRuns()) {
             if (Stored("FirstMutationCure") != 0) {
                 driver->OpenOkPanel(
-                    LanguageManager::GetInst().GetText("MUTATION_SLOT_ENTRY", driver->m_pSelectCharacter->m_pData->m_strName),
+                    LanguageManager::GetInst().GetText("MUTATION_SLOT_ENTRY",
+                                                       SubUtill::NameMarkup(driver->m_pSelectCharacter->m_pData->m_strName)),
                     UI_Ok::State::Normal);
             } else {
                 PlayFirstCureZoom(*driver, isSelectSlot);

@@ -39,6 +39,10 @@ bool DeviceManager::WriteFile(std::string_view name, std::uint32_t tag, bool pre
     header.PutUInt32(tag);
     header.PutUInt32(present ? 1 : 0);
     header.PutUInt32(count);
+    // A save cut short (the process killed) leaves its temp file; the next save of the name removes it.
+    if (const int stale = engine::AtomicFile::RemoveStaleTemps(*path); stale > 0)
+        engine::Log::Warning("the device file \"" + std::string(name) + "\": " + std::to_string(stale) +
+                             " temporary files of an unfinished save removed");
     std::string error;
     if (!engine::AtomicFile::Write(*path, header.Bytes() + fields, 0600, &error)) {
         engine::Log::Warning("the device file \"" + std::string(name) + "\" was not saved: " + error);

@@ -25,8 +25,9 @@ public:
     // The data folder: the user's data folder + "/SaveData".
     static std::string deviceFilePath();
 
-    // Writes object (null saves a null) to the file of that name, making the folder when missing.
-    // False, with a warning, when the name is refused or the write fails.
+    // Writes object (null saves a null) to the file of that name, making the folder when missing;
+    // temp files that an earlier save of the name left when cut short are removed first. False,
+    // with a warning, when the name is refused or the write fails.
     template <class T>
     static bool SaveData(const T* object, std::string_view name) {
         DeviceFields fields;

@@ -37,7 +37,7 @@ bool PlayerManager::ParseAssetBundleVer(const TovikJson::JsonObjectCollection& a
     const auto bundleVer = Read<std::uint32_t>(answer, "assetBundleVer", &JsonValue::ToUInt32);
     const auto minBundleVer = Read<std::uint32_t>(answer, "minAssetBundleVer", &JsonValue::ToUInt32);
     if (!clientVer || !minClientVer || !bundleVer || !minBundleVer) {
-        engine::Log::Error("getClientSync: the answer lacks one of its four version numbers");
+        engine::Log::Error("getClientSync: one of its four version numbers is missing, of another type or out of range");
         return false;
     }
     m_iAssetBundleVer = std::max(*bundleVer, *minBundleVer);

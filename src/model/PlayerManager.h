@@ -68,7 +68,8 @@ public:
 
     // "getClientSync": the required client version and the bundle version to download, each the
     // larger of its plain and its minimum value. False, with an error line and nothing changed,
-    // when one of the four numbers is missing or not a number of its width.
+    // when one of the four numbers is missing or not a number of its width (a text that is no
+    // number, a fraction; negative or 2^32 or more for the bundle versions).
     bool ParseAssetBundleVer(const TovikJson::JsonObjectCollection& answer);
     // "user/updateChannel" succeeded: the channel of the request's "channel" [type, id] becomes the
     // player's, and a game-service channel becomes the stored way to log in. The answer is not read.
@@ -83,7 +84,9 @@ public:
     // it, in a fixed order (floors before citizens, citizens before their carried items). isRegist
     // and request (the "regist" body; null for "login") are not read. A block or account value that
     // is missing or of another type is a warning naming it and is skipped; the rest still applies.
-    void ParseLoginData(const TovikJson::JsonObjectCollection& answer, bool isRegist, const platform::JsonMap* request);
+    // False, with an error line and nothing changed, when "user" (an object), "sessId" (a text) or
+    // "shelterFloors" (an array) is missing.
+    bool ParseLoginData(const TovikJson::JsonObjectCollection& answer, bool isRegist, const platform::JsonMap* request);
     // The stored setting "GOLD_LIMITED" back to 0 when the gold is below the game constant
     // "LIMITED_GOLD".
     void GoldLimitCheck() const;

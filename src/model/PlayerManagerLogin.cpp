@@ -210,14 +210,21 @@ void ReadCureList(PlayerManager& player, const platform::JsonMap& ret) {
 
 }  // namespace
 
-void PlayerManager::ParseLoginData(const TovikJson::JsonObjectCollection& answer, bool /*isRegist*/,
+bool PlayerManager::ParseLoginData(const TovikJson::JsonObjectCollection& answer, bool /*isRegist*/,
                                    const platform::JsonMap* /*request*/) {
     engine::Log::Info("login answer: parsing");
     const platform::JsonMap ret = JsonRead::MapOf(answer);
-    ReadServerTime(ret);
-    Set(ret, "sessId", m_strSessionId);
+    // Without the account, the session or the floors there is no shelter to enter.
     const std::optional<platform::JsonMap> user = Required(JsonRead::Map(ret, "user"), "user");
-    if (user) ReadAccount(*this, *user);
+    const auto sessId = Required(JsonRead::Text(ret, "sessId"), "sessId");
+    const bool hasFloors = List(ret, "shelterFloors").has_value();
+    if (!user || !sessId || !hasFloors) {
+        engine::Log::Error("login answer: refused, a required value is missing");
+        return false;
+    }
+    ReadServerTime(ret);
+    m_strSessionId = *sessId;
+    ReadAccount(*this, *user);
 
     MapManager& maps = MapManager::GetInst();
     RoomManager& rooms = RoomManager::GetInst();
@@ -262,6 +269,7 @@ void PlayerManager::ParseLoginData(const TovikJson::JsonObjectCollection& answer
                       [this](const platform::JsonMap& stage) { Set(stage, "stageId", m_MonsterDefenceStage); });
     }
     AnalyticsManager::GetInst().FirstTimeExperience("LoginSuccess");
+    return true;
 }
 
 void PlayerManager::GoldLimitCheck() const {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "data/SubUtill.h"
 #include "data/json/JsonRead.h"
 #include "engine/Log.h"
-#include "engine/UiMarkup.h"
 #include "model/RewardManager.h"
 
 namespace {
@@ -63,7 +63,7 @@ std::optional<StorageManager::StorageData> ReadPost(const platform::JsonValue& e
 
 }  // namespace
 
-std::string StorageManager::StorageData::SendUserNameMarkup() const { return engine::UiMarkup::Escape(m_strSendUserName); }
+std::string StorageManager::StorageData::SendUserNameMarkup() const { return SubUtill::NameMarkup(m_strSendUserName); }
 
 StorageManager::MailboxAction StorageManager::GetMailboxAction() const {
     if (m_iNowStorageCount == 0) return MailboxAction::None;

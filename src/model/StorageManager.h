@@ -37,7 +37,7 @@ public:
         std::int32_t m_iRegTs = 0;
 
         // The sender's name for a label with markup: another player chose it, so its markup is
-        // escaped and it shows as typed.
+        // escaped and its control and direction-override characters dropped (SubUtill::NameMarkup).
         std::string SendUserNameMarkup() const;
     };
 

@@ -1,5 +1,6 @@
 #include "shell/AssetBundleLoader.h"
 
+#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -95,7 +96,22 @@ void AssetBundleLoader::ReadTables(std::vector<AssetBundle::Asset> assets) {
         engine::ExceptionReport::Report(std::make_exception_ptr(*fault), "the tables of the data bundle");
         return;
     }
+    RemoveOlderVersions(PlayerManager::GetInst().m_iAssetBundleVer);
     if (WebServer* web = WebServer::Existing(); web && web->NowRequestData()) web->SuccessWebRequestData();
+}
+
+int AssetBundleLoader::RemoveOlderVersions(std::uint32_t version) {
+    // "csv_<version>-<hash>.duskhollow", or a temp file of one ("....XXXXXX.tmp").
+    const int removed = engine::AtomicFile::RemoveFiles(engine::Paths::CacheDir() + "/bundles", [version](std::string_view name) {
+        if (!name.starts_with("csv_") || name.find(".duskhollow") == std::string_view::npos) return false;
+        std::uint32_t cached = 0;
+        const char* first = name.data() + 4;
+        const char* last = name.data() + name.size();
+        const auto [stop, problem] = std::from_chars(first, last, cached);
+        return problem == std::errc() && stop != first && stop != last && *stop == '-' && cached < version;
+    });
+    if (removed > 0) engine::Log::Info("the data bundle's cache: " + std::to_string(removed) + " files of older versions removed");
+    return removed;
 }
 
 void AssetBundleLoader::Refuse(const std::string& why) {

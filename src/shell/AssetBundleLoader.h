@@ -15,7 +15,8 @@
 // A cache file that does not read as a bundle is deleted and the bundle fetched again; temp files
 // that a cache write cut short by the process's end left beside it are removed first. A fault in a
 // table goes to the exception report (the exception dialog) and no handler runs: the game goes no
-// further with half-read tables.
+// further with half-read tables. Once the tables of a version are read, the cache files of older
+// versions are removed.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,6 +35,9 @@ public:
     static void DownAssetBundle();
     // The cache file of the bundle of that URL and version.
     static std::string CachePath(std::string_view url, std::uint32_t version);
+    // Removes the cache files of versions lower than version (of any URL) and their temp files;
+    // returns how many. Called once the tables of a version have been read.
+    static int RemoveOlderVersions(std::uint32_t version);
 
 protected:
     void Update() override;

@@ -2,7 +2,9 @@
 
 #include "data/Globals.h"
 #include "data/LanguageManager.h"
+#include "data/SubUtill.h"
 #include "engine/GameObject.h"
+#include "engine/UiMarkup.h"
 #include "model/PlayerManager.h"
 #include "shell/SceneDialogHost.h"
 
@@ -27,11 +29,12 @@ std::string ErrorExceptionManager::Report(const std::string& condition, const st
     std::string report = "Client ver : " + std::string(Globals::CLIENT_VERSION) +
                          " Bundle ver : " + std::string(Globals::BUNDLE_VERSION) + " ";
     report += "\n ";
-    report += LanguageManager::GetInst().GetText("ERROR_EXCEPTION", PlayerManager::GetInst().GetNickName());
+    // The dialog's label reads markup: what comes from outside shows as it is.
+    report += LanguageManager::GetInst().GetText("ERROR_EXCEPTION", SubUtill::NameMarkup(PlayerManager::GetInst().GetNickName()));
     report += " \n ";
-    report += condition;
+    report += engine::UiMarkup::Escape(condition);
     report += " \n ";
-    report += stackTrace;
+    report += engine::UiMarkup::Escape(stackTrace);
     return report;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/UiLabel.h"
 #include "engine/Transform.h"
 #include "engine/UiRoot.h"
+#include "data/SubUtill.h"
 #include "model/PlayerManager.h"
 #include "model/SceneTransManager.h"
 #include "shell/UI_FeedbackPanel.h"
@@ -26,7 +27,7 @@ void Build() {
     engine::GameObject* root = engine::GameObject::Create("UI Root");
     root->AddComponent<engine::UiRoot>();
     AddLabel(root, "Label", 120, 96)->SetPlainText(std::string(LobbyPlaceholder::kLabel));
-    AddLabel(root, "NickName", -40, 48)->SetPlainText(PlayerManager::GetInst().m_strNickName);
+    AddLabel(root, "NickName", -40, 48)->SetPlainText(SubUtill::ShownName(PlayerManager::GetInst().m_strNickName));
     UI_FeedbackPanel::Create(root);
 }
 

@@ -86,9 +86,23 @@ void LoginScene_WebRequest::LoginComplete() {
     if (LoginScene_Controller* scene = m_pLoginScene.Get()) scene->InAppInit();
 }
 
+void LoginScene_WebRequest::GetAssetBundleVerFail(std::int32_t failType) { OpenFailDialog(failType); }
+
 void LoginScene_WebRequest::LoginFail(std::int32_t failType) {
-    if (failType != 1) return;
+    if (failType != 1) {
+        OpenFailDialog(failType);
+        return;
+    }
     if (LoginScene_Controller* scene = m_pLoginScene.Get()) scene->OpenRegistPanel();
+}
+
+void LoginScene_WebRequest::OpenFailDialog(std::int32_t failType) {
+    WebServer* web = WebServer::Instance();
+    const WebServer::RequestData* request = web->NowRequestData();
+    const std::string api = request ? request->m_strApi : std::string("?");
+    // The type as it came: a text that is no number is named as it is.
+    const std::string type = request && !request->m_strErrType.empty() ? request->m_strErrType : std::to_string(failType);
+    web->OpenFailPanel("Web server error : " + api + "\nerror type " + type);
 }
 
 void LoginScene_WebRequest::RegistComplete() {

@@ -40,16 +40,20 @@ public:
     void DownAssetBundleComplete();
 
     void GetAssetBundleVerComplete() override;
-    void GetAssetBundleVerFail(std::int32_t) override {}
+    // Every error type of "getClientSync", "login" (but its 1, no account: the registration) and
+    // "user/updateCountryCode" ends in the error dialog, naming the path and the type as it came,
+    // whose OK starts the scene again.
+    void GetAssetBundleVerFail(std::int32_t failType) override;
     void LoginComplete() override;
     void LoginFail(std::int32_t failType) override;
     void RegistComplete() override;
     void RegistFail(std::int32_t failType) override;
     void SetNationCodeComplete() override;
-    void SetNationCodeFail(std::int32_t) override {}
+    void SetNationCodeFail(std::int32_t failType) override { OpenFailDialog(failType); }
 
     engine::WeakRef<LoginScene_Controller> m_pLoginScene;
 
 private:
     static platform::JsonMap Body(bool isRegist, const std::string* name);
+    static void OpenFailDialog(std::int32_t failType);
 };

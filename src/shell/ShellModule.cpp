@@ -101,18 +101,32 @@ void RegisterConfirmations() {
                             }});
 }
 
+constexpr const char* kLoginRefused = "the answer lacks \"user\", \"sessId\" or \"shelterFloors\"";
+
 // The login scene's paths.
 void RegisterAnswers() {
     using Login = LoginSceneAnswers;
     using Request = AnswerRoutes::Request;
     AnswerRoutes::Add(
-        "getClientSync", [](Request& r) { PlayerManager::GetInst().ParseAssetBundleVer(AnswerRoutes::Ret(r)); },
+        "getClientSync",
+        [](Request& r) {
+            if (!PlayerManager::GetInst().ParseAssetBundleVer(AnswerRoutes::Ret(r)))
+                r.m_strRefused = "the answer lacks a version number or one is out of range";
+        },
         AnswerRoutes::OnScene(&Login::GetAssetBundleVerComplete), AnswerRoutes::OnSceneFail(&Login::GetAssetBundleVerFail));
     AnswerRoutes::Add(
-        "login", [](Request& r) { PlayerManager::GetInst().ParseLoginData(AnswerRoutes::Ret(r), false, nullptr); },
+        "login",
+        [](Request& r) {
+            if (!PlayerManager::GetInst().ParseLoginData(AnswerRoutes::Ret(r), false, nullptr))
+                r.m_strRefused = kLoginRefused;
+        },
         AnswerRoutes::OnScene(&Login::LoginComplete), AnswerRoutes::OnSceneFail(&Login::LoginFail));
     AnswerRoutes::Add(
-        "regist", [](Request& r) { PlayerManager::GetInst().ParseLoginData(AnswerRoutes::Ret(r), true, &r.m_dData); },
+        "regist",
+        [](Request& r) {
+            if (!PlayerManager::GetInst().ParseLoginData(AnswerRoutes::Ret(r), true, &r.m_dData))
+                r.m_strRefused = kLoginRefused;
+        },
         AnswerRoutes::OnScene(&Login::RegistComplete), AnswerRoutes::OnSceneFail(&Login::RegistFail));
     AnswerRoutes::AddSuccess(WebServer::kAssetBundleApi,
                              AnswerRoutes::OnScene(&LoginScene_WebRequest::DownAssetBundleComplete));

@@ -140,11 +140,11 @@ engine::Task WebServer::WebRequest(bool isNewRequest) {
             } else {
                 engine::Log::Warning("the data bundle came, but no loader takes it");
             }
-        } else if (operation->StatusCode() == 200) {
+        } else if (operation->StatusCode() == 200 || !operation->Error().empty()) {
+            // A transport failure (refused connection or certificate) has no status: its reason shows.
             WebRequestSuccess(*operation);
         } else {
-            OpenOkPanel("Web server status error : " + request->m_strApi + "\n" + std::to_string(operation->StatusCode()),
-                        UI_Ok::State::Normal);
+            OpenFailPanel("Web server status error : " + request->m_strApi + "\n" + std::to_string(operation->StatusCode()));
         }
         DesposeWebRequest();
         if (m_qWebRequestsDataList.empty()) co_return;
@@ -220,10 +220,21 @@ std::shared_ptr<platform::HttpOperation> WebServer::Post(std::string_view segmen
 void WebServer::WebRequestSuccess(const platform::HttpOperation& answer) {
     const std::string& api = m_pNowRequestData->m_strApi;
     if (!answer.Error().empty()) {
-        OpenOkPanel("Web server error : " + api + "\n" + answer.Error(), UI_Ok::State::Normal);
+        OpenFailPanel("Web server error : " + api + "\n" + answer.Error());
         return;
     }
-    platform::Result<std::string> text = WireEnvelope::Decode(answer.Body());
+    ReadAnswer(answer.Body());
+}
+
+void WebServer::ApplyAnswer(std::shared_ptr<RequestData> request, std::string_view body) {
+    const std::shared_ptr<RequestData> current = std::exchange(m_pNowRequestData, std::move(request));
+    ReadAnswer(body);
+    m_pNowRequestData = current;
+}
+
+void WebServer::ReadAnswer(std::string_view body) {
+    const std::string& api = m_pNowRequestData->m_strApi;
+    platform::Result<std::string> text = WireEnvelope::Decode(body);
     if (!text) {
         // Not hexadecimal, not decipherable or empty: shown like an answer that is no JSON object.
         engine::Log::Warning("the answer of " + api + " cannot be read: " + text.Error());
@@ -248,6 +259,11 @@ void WebServer::WebParsingForJson(const std::string& text) {
     request.m_isAnswered = true;
     request.m_pRecvData = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>((*answer)["ret"]);
     ParseWebRequestData(request.m_pRecvData.get());
+    if (!request.m_strRefused.empty()) {
+        request.m_isAnswered = false;
+        OpenFailPanel("Web server error : " + request.m_strApi + "\n" + request.m_strRefused);
+        return;
+    }
     if (const auto global = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>((*answer)["global"]))
         ParseGlobalData(*global);
     SuccessWebRequestData();
@@ -256,7 +272,12 @@ void WebServer::WebParsingForJson(const std::string& text) {
 void WebServer::FailWebRequestData(const TovikJson::JsonObjectCollection& err) {
     RequestData& request = *m_pNowRequestData;
     const TovikJson::JsonNode typeNode = err["type"];
-    const std::int32_t type = typeNode ? platform::Invariant::ParseInt32(typeNode->GetValue().Text()).value_or(0) : 0;
+    request.m_strErrType = typeNode ? typeNode->GetValue().Text() : "";
+    const std::optional<std::int32_t> parsed = platform::Invariant::ParseInt32(request.m_strErrType);
+    if (!parsed)
+        engine::Log::Error("the error answer of " + request.m_strApi + " has a type that is no number: \"" +
+                           request.m_strErrType + "\"");
+    const std::int32_t type = parsed.value_or(0);
     if (type >= 93 && type <= 99) {
         if (AnswerRoutes::Has(request.m_strApi, AnswerRoutes::kKeepsLoadingPanel)) CloseLoadingPanel();
         std::string message = Text("WEB_SERVER_ERROR_" + std::to_string(type));
@@ -358,6 +379,15 @@ void WebServer::CloseLoadingPanel() {
 
 void WebServer::OpenOkPanel(const std::string& text, UI_Ok::State state) {
     ToScene("OpenOkPanel", [&](SceneDialogHost& scene) { scene.OpenOkPanel(text, state); });
+}
+
+void WebServer::OpenFailPanel(const std::string& text) {
+    engine::Log::Error(text);
+    // The login scene has no other way on: its OK starts it again.
+    ToScene("OpenOkPanel", [&](SceneDialogHost& scene) {
+        scene.OpenOkPanel(text, scene.DialogScene() == SceneDialogHost::Scene::Login ? UI_Ok::State::ReStart
+                                                                                     : UI_Ok::State::Normal);
+    });
 }
 
 void WebServer::OpenOkCancelPanel(const std::string& text, UI_OkCancel::State state, bool isImg,

@@ -63,6 +63,11 @@ public:
         // parser and handlers ran), false for every other end, a dropped held request too.
         std::function<void(bool answered)> m_fEnded;
         bool m_isAnswered = false;
+        // Set by a parser that refuses the answer (a required value missing or out of range): why.
+        // The "global" block and the success handlers are skipped and the error dialog opens.
+        std::string m_strRefused;
+        // The "type" of an error answer as it came ("" when it had none), for the fail handlers.
+        std::string m_strErrType;
     };
     using Type = RequestData::Type;
 
@@ -108,10 +113,15 @@ public:
     // The decrypted answer of the current request, applied before it returns: an answer that is no
     // JSON object shows "RECV_DATA_NULL" (restart) and runs nothing; "err" goes to the error
     // routing; otherwise "ret" is kept in the request and given to the path's parser, then the
-    // "global" block is applied, then the path's success handler runs (AnswerRoutes).
+    // "global" block is applied, then the path's success handler runs (AnswerRoutes). A parser
+    // that refuses the answer (m_strRefused) ends it there with the error dialog.
     void WebParsingForJson(const std::string& text);
+    // The answer step of a status-200 answer body (the envelope's hex) for this request, as the
+    // queue runs it when the answer comes; the current request is restored after. For the answer
+    // road's checks.
+    void ApplyAnswer(std::shared_ptr<RequestData> request, std::string_view body);
     // Error types 93 to 99 open their dialog for every path; any other goes to the path's fail
-    // handler, given the type.
+    // handler, given the type (0, with an error line, when it is absent or no number).
     void FailWebRequestData(const TovikJson::JsonObjectCollection& err);
     void ParseWebRequestData(TovikJson::JsonObjectCollection* ret);
     // The "global" block, in its fixed order: the mail count, PvP matching, the daily reward, then
@@ -161,6 +171,9 @@ public:
     void OpenOkPanel(const std::string& text, UI_Ok::State state);
     void OpenOkCancelPanel(const std::string& text, UI_OkCancel::State state, bool isImg,
                            std::shared_ptr<TovikJson::JsonObjectCollection> data);
+    // An answer that failed or was refused: logged as an error and shown in an OK dialog, which in
+    // the login scene starts the scene again (state ReStart) and elsewhere only closes.
+    void OpenFailPanel(const std::string& text);
 
 protected:
     void Awake() override;
@@ -175,6 +188,8 @@ private:
                                                   const std::string& json, bool withSession);
     // Answer step for a status-200 answer of the game server.
     void WebRequestSuccess(const platform::HttpOperation& answer);
+    // Decodes the body and applies it to the current request (WebParsingForJson).
+    void ReadAnswer(std::string_view body);
     // Ends the current request: loading panel (but for a path flagged kKeepsLoadingPanel), transfer, current request.
     void DesposeWebRequest();
     void DisposeTransfer();

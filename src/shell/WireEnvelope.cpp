@@ -101,6 +101,11 @@ std::string WireEnvelope::ToHex(std::span<const std::uint8_t> bytes) {
 
 platform::Result<WireEnvelope::Bytes> WireEnvelope::FromHex(std::string_view hex) {
     using R = platform::Result<Bytes>;
+    if (hex.size() % 2 != 0) {
+        const std::size_t last = hex.size() - 1;
+        return R::Failure(DigitValue(hex[last]) < 0 ? "not hexadecimal at character " + std::to_string(last)
+                                                    : "an odd number of hexadecimal digits");
+    }
     Bytes out;
     out.reserve(hex.size() / 2);
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {

@@ -24,7 +24,7 @@ public:
 
     // Two lowercase digits per byte, no separators.
     static std::string ToHex(std::span<const std::uint8_t> bytes);
-    // Pairs of digits in either letter case; a trailing odd character is ignored. A character
-    // that is not a hex digit fails, naming its position.
+    // Pairs of digits in either letter case. A character that is not a hex digit fails, naming
+    // its position; so does an odd count of digits.
     static platform::Result<Bytes> FromHex(std::string_view hex);
 };

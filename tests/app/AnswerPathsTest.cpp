@@ -76,6 +76,11 @@ protected:
         return calls;
     }
     std::vector<std::string> Succeed(const std::string& path, const std::string& body = kBody) {
+        // The login's answers are refused without the values they cannot go on without.
+        if (path == "getClientSync")
+            return Send(path, R"({"ret":{"clientVer":84,"assetBundleVer":1,"minClientVer":84,"minAssetBundleVer":1}})", body);
+        if (path == "login" || path == "regist")
+            return Send(path, R"({"ret":{"user":{},"sessId":"s","shelterFloors":[]}})", body);
         return Send(path, R"({"ret":{}})", body);
     }
     std::vector<std::string> Fail(const std::string& path, const std::string& body = kBody) {
@@ -221,7 +226,8 @@ TEST_F(AnswerPathsTest, BranchingPathsPickTheirHandlerFromTheBodyOrTheAnswer) {
     EXPECT_EQ(Succeed("shelterFloor/procCure", R"({"isDirect":false})"), Calls{"Lobby.CureMutationComplete false"});
 
     // An answer without "ret": the parser reads an empty object, and the handler still runs.
-    EXPECT_EQ(Send("login", "{}"), Calls{"Login.LoginComplete"});
+    EXPECT_EQ(Send("user/dropout", "{}"), Calls{"Lobby.DropOutComplete"});
+    EXPECT_EQ(Send("login", "{}"), Calls{}) << "a login answer without its account is refused";
 
     // A dropped run's answer reaches no parser.
     PlayerManager::GetInst().m_isClear = true;

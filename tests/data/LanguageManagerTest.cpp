@@ -111,8 +111,8 @@ TEST_F(LanguageManagerTest, GetTextMakesLineBreaksThenPutsInTheGivenArguments) {
         {"ARGS", "x", "y", "z", "x then y then z, again x"},
         {"ARGS", "x", "", "", "x then #2 then #3, again x"},
         {"ARGS", "", "", "z", "#1 then #2 then z, again #1"},
-        {"ARGS", "[#2]", "y", "", "[y] then y then #3, again [y]"},   // the first argument's "#2" is replaced too
-        {"ARGS", "#1", "#3", "z", "#1 then z then z, again #1"},      // but nothing is replaced twice in one step
+        {"ARGS", "[#2]", "y", "", "[#2] then y then #3, again [#2]"},  // an argument's "#2" stays
+        {"ARGS", "#1", "#3", "z", "#1 then #3 then z, again #1"},      // nothing is replaced twice
         {"ARGS", "a@b", "", "", "a@b then #2 then #3, again a@b"},     // arguments make no line breaks
         {"PLAIN", "x", "y", "z", "plain"},
         {"MISSING_KEY@#1", "x", "y", "z", "MISSING_KEY@#1"},          // unknown keys come back as they are

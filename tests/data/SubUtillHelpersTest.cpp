@@ -49,6 +49,26 @@ TEST(SubUtillChecks, NickNameAllowsHangulLatinDigitsSpaceCjkAndKana) {
     for (const auto& c : cases) EXPECT_EQ(SubUtill::NickNameCheck(c.text), c.passes) << c.text;
 }
 
+// A name from the server is shown without control or direction-override characters, and escaped
+// for marked-up text so that its brackets show as typed.
+TEST(SubUtillChecks, ShownNamesDropControlAndOverrideCharactersAndEscapeTheirMarkup) {
+    const struct {
+        std::string name, shown, markup;
+    } cases[] = {
+        {"Nova", "Nova", "Nova"},
+        {"\xE2\x80\xAE" "evil" "\xE2\x80\xAC", "evil", "evil"},  // U+202E ... U+202C
+        {"a\xE2\x81\xA6" "b\xE2\x81\xA9", "ab", "ab"},            // U+2066, U+2069 isolates
+        {"line\nbreak\ttab\x7F\xC2\x85", "linebreaktab", "linebreaktab"},  // C0, DEL, C1 (U+0085)
+        {"[ff0000]Red[-]", "[ff0000]Red[-]", "[[]ff0000]Red[[]-]"},
+        {"\xE2\x80\x8F" "\xEB\xB3\x84", "\xE2\x80\x8F" "\xEB\xB3\x84", "\xE2\x80\x8F" "\xEB\xB3\x84"},  // a mark stays
+        {"x\xFF", "x\xEF\xBF\xBD", "x\xEF\xBF\xBD"},  // not UTF-8
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SubUtill::ShownName(c.name), c.shown) << c.name;
+        EXPECT_EQ(SubUtill::NameMarkup(c.name), c.markup) << c.name;
+    }
+}
+
 TEST(SubUtillChecks, AccountIdIsAsciiLettersAndDigitsAndThePasswordAnythingButEastAsianScripts) {
     const CheckCase ids[] = {{"", true}, {"abcXYZ019", true}, {"a_b", false}, {"a b", false}, {"아이디", false}};
     for (const auto& c : ids) EXPECT_EQ(SubUtill::MappingIdCheck(c.text), c.passes) << c.text;

@@ -288,10 +288,12 @@ TEST_F(LobbyFloorRequestsTest, AMutantEntersTheCureRoomWithTheFirstCureZoomOnce)
     EXPECT_TRUE(PanelShown(lobby->m_pMutationListPanel));  // 203 still waits
 
     // The next mutant, the last one waiting, gets the dialog with its name and closes the list.
+    // A renamed citizen's markup shows as typed.
+    Citizen(203)->m_pData->m_strName = "[ff0000]Red";
     Select(3, 1, 203);
     request->RoomSlotEntry(false);
     Sent();
-    EXPECT_EQ(OkText(), LanguageManager::GetInst().GetText("MUTATION_SLOT_ENTRY", Citizen(203)->m_pData->m_strName));
+    EXPECT_EQ(OkText(), LanguageManager::GetInst().GetText("MUTATION_SLOT_ENTRY", "[[]ff0000]Red"));
     EXPECT_FALSE(lobby->m_isRoomScrollLock);
     EXPECT_TRUE(Has(Took(), "CloseMutationListPanel"));
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/EngineFixture.h"
 #include "model/DeviceManager.h"
@@ -132,4 +134,21 @@ TEST_F(DeviceManagerTest, ASaveTheDiskRefusesIsFalseWithAWarning) {
     EXPECT_FALSE(DeviceManager::SaveData(IntList{1, 2}, "refused"));
     EXPECT_EQ(Load("refused"), nullptr);
     EXPECT_EQ(Count(engine::LogType::Warning), 1);
+}
+
+// A save cut short leaves "<name>.dat.XXXXXX.tmp"; the next save of that name removes such files
+// and nothing else.
+TEST_F(DeviceManagerTest, TheNextSaveRemovesTempFilesOfASaveCutShort) {
+    ASSERT_TRUE(DeviceManager::SaveData(IntList{1}, "list"));
+    const std::vector<std::string> stale = {File("list") + ".a1B2c3.tmp", File("list") + ".ZZZZZZ.tmp"};
+    const std::vector<std::string> kept = {File("list") + ".a1B2c.tmp", File("other") + ".a1B2c3.tmp",
+                                           File("list") + ".a1B2c3.tmp.old"};
+    for (const auto& file : stale) TempFolder::WriteAll(file, "part of a save");
+    for (const auto& file : kept) TempFolder::WriteAll(file, "not ours");
+    ASSERT_TRUE(DeviceManager::SaveData(IntList{2, 3}, "list"));
+    for (const auto& file : stale) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const auto& file : kept) EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_EQ(*Load("list"), (IntList{2, 3}));
+    ASSERT_EQ(Count(engine::LogType::Warning), 1);
+    EXPECT_NE(logged[0].message.find("2 temporary files of an unfinished save removed"), std::string::npos);
 }

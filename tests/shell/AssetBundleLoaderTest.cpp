@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "data/CsvManager.h"
 #include "engine/Config.h"
@@ -102,12 +103,27 @@ TEST_F(AssetBundleLoaderTest, ASecondStartOfTheSameVersionReadsTheCacheAndANewVe
     EXPECT_EQ(scene->calls, (std::vector<std::string>{"loading LOADING", "close loading",  // the cached bundle
                                                        "loading LOADING", "close loading"}));  // the next answer
 
+    // The new version replaces the older ones and their temp files in the cache; a newer one, and
+    // files of other names, stay.
+    const std::filesystem::path folder = std::filesystem::path(CacheFile(205)).parent_path();
+    const std::string older = std::filesystem::path(CacheFile(17)).filename().string();
+    TempFolder::WriteAll(folder / older, "an old bundle");
+    TempFolder::WriteAll(folder / (older + ".a1B2c3.tmp"), "part of an old bundle");
+    TempFolder::WriteAll(folder / "csv_204-0123456789abcdef.duskhollow", "another server's old bundle");
+    TempFolder::WriteAll(folder / "csv_300-0123456789abcdef.duskhollow", "a newer bundle");
+    TempFolder::WriteAll(folder / "csv_x-0123456789abcdef.duskhollow", "not ours");
+    TempFolder::WriteAll(folder / "notes.txt", "not ours");
     Start(206);
     ASSERT_TRUE(Download());
     ASSERT_EQ(BundleRequests(), 1u);
     EXPECT_EQ(m_server.Requests()[0].path, "global/Android/server1/AssetBundles/csv_206.duskhollow");
     EXPECT_TRUE(std::filesystem::exists(CacheFile(206)));
     EXPECT_EQ(completed, 1);
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{std::filesystem::path(CacheFile(206)).filename().string(),
+                                           "csv_300-0123456789abcdef.duskhollow", "csv_x-0123456789abcdef.duskhollow",
+                                           "notes.txt"}));
 }
 
 TEST_F(AssetBundleLoaderTest, AFailedCutOrDamagedDownloadReadsNoTableShowsAnErrorAndTheQueueGoesOn) {

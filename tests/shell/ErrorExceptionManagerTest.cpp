@@ -95,6 +95,11 @@ TEST_F(ErrorExceptionManagerTest, TheFirstFaultOfTheRunIsReportedWithTheVersions
               "Client ver : 84 Bundle ver : 198 \n Sorry Mina, the game must close. \n " + fault.message + " \n " +
                   fault.stack);
 
+    // What comes from outside shows as it is in the marked-up label.
+    PlayerManager::GetInst().m_strNickName = "[00ff00]Mi\xE2\x80\xAEna";
+    EXPECT_EQ(ErrorExceptionManager::Report("index [9]", "at [Update]"),
+              "Client ver : 84 Bundle ver : 198 \n Sorry [[]00ff00]Mina, the game must close. \n index [[]9] \n at [[]Update]");
+
     Frames(3);  // the same fault every frame, and another kind
     engine::Log::Write(LogType::Error, "later", "at Load");
     EXPECT_EQ(LabelText(run, "OkBack/Label").find("later"), std::string::npos);

@@ -233,7 +233,13 @@ TEST_F(LoginAnswerTest, SmallAnswersKeepTheParsesOwnRules) {
         engine::Settings::DeleteAll();
         web = WebServer::Instance();
         web->SetServerDomain(m_server.BaseUrl());
-        Login(std::string(R"({"ret":)") + c.ret + "}", kDeviceMs - 3600 * 1000);
+        // The members without which a login answer is refused, where the case leaves them out.
+        std::string ret = c.ret;
+        for (const char* required : {R"("user":{})", R"("sessId":"s")", R"("shelterFloors":[])"}) {
+            const std::string key = std::string(required).substr(0, std::string(required).find(':'));
+            if (ret.find(key) == std::string::npos) ret.insert(1, std::string(required) + (ret.size() > 2 ? "," : ""));
+        }
+        Login(R"({"ret":)" + ret + "}", kDeviceMs - 3600 * 1000);
         c.check();
     }
     EXPECT_FALSE(m_warnings.empty()) << "the keys these answers lack are named";

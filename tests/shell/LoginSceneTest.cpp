@@ -42,6 +42,7 @@
 #include "shell/WebServer.h"
 #include "stubserver/LocalPlay.h"
 #include "stubserver/StubGameServer.h"
+#include "support/ClosedPort.h"
 #include "support/GameReset.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
@@ -469,4 +470,68 @@ TEST_F(LoginSceneTest, TheBackKeyWaitsForTheRequestAndTheLoadingDotsCycleUntilTh
     EXPECT_EQ(host->m_pOkCancelPanel->m_pState, UI_OkCancel::State::Exit);
     pressBack();
     EXPECT_FALSE(host->IsOpen(UI_FeedbackPanel::kOkCancelBack)) << "the second press is its Cancel";
+}
+
+// Answers the login cannot go on from: error types with no dialog of their own (a number or not),
+// version numbers out of range or of another type, a login answer without its account, session or
+// floors, and a refused connection. Each ends in the error dialog naming the path and the type or
+// reason, logged, whose OK starts the scene again; nothing further is sent.
+TEST_F(LoginSceneTest, AnswersTheLoginCannotUseEndInTheErrorDialogWithARestart) {
+    const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedPort());
+    const auto versions = [](const std::string& bundleVer) {
+        return R"({"ret":{"clientVer":84,"assetBundleVer":)" + bundleVer + R"(,"minClientVer":84,"minAssetBundleVer":1}})";
+    };
+    const std::string badVersion = "Web server error : getClientSync\nthe answer lacks a version number or one is out of range";
+    const std::string badLogin = "Web server error : login\nthe answer lacks \"user\", \"sessId\" or \"shelterFloors\"";
+    const struct {
+        const char* name;
+        const char* key;  // the path scripted
+        std::string answer;
+        std::string dialog;  // the dialog's text, or its start when it ends in the transport's reason
+        std::string lastKey;
+    } cases[] = {
+        {"unknown type", "open/getClientSync", R"({"err":{"type":42}})", "Web server error : getClientSync\nerror type 42",
+         "open/getClientSync"},
+        {"type no number", "open/getClientSync", R"({"err":{"type":"soon"}})",
+         "Web server error : getClientSync\nerror type soon", "open/getClientSync"},
+        {"login type", "auth/login", R"({"err":{"type":7}})", "Web server error : login\nerror type 7", "auth/login"},
+        {"login without a type", "auth/login", R"({"err":{}})", "Web server error : login\nerror type 0", "auth/login"},
+        {"nation code type", "play/user/updateCountryCode", R"({"err":{"type":5}})",
+         "Web server error : user/updateCountryCode\nerror type 5", "play/user/updateCountryCode"},
+        {"negative version", "open/getClientSync", versions("-1"), badVersion, "open/getClientSync"},
+        {"version of 2^32", "open/getClientSync", versions("4294967296"), badVersion, "open/getClientSync"},
+        {"version of another type", "open/getClientSync", versions("true"), badVersion, "open/getClientSync"},
+        {"no user", "auth/login", R"({"ret":{"sessId":"s","shelterFloors":[]}})", badLogin, "auth/login"},
+        {"no session", "auth/login", R"({"ret":{"user":{},"shelterFloors":[]}})", badLogin, "auth/login"},
+        {"no floors", "auth/login", R"({"ret":{"user":{},"sessId":"s"}})", badLogin, "auth/login"},
+        {"refused connection", "", "", "Web server error : getClientSync\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(stubserver::LocalPlay::Install(m_server, kAnswers));
+        if (*c.key) m_server.Answer(c.key, c.answer);
+        logged.clear();
+        Launch("Nova");
+        if (!*c.key) engine::Config::Set(WebServer::kServerBaseSetting, closed);
+        ASSERT_TRUE(RunUntil([] { return !OkDialogText().empty() && Idle(); })) << Log();
+        RunFor(0.5f);
+        const std::string text = OkDialogText();
+        if (*c.key) {
+            EXPECT_EQ(text, c.dialog);
+            ASSERT_FALSE(Keys().empty());
+            EXPECT_EQ(Keys().back(), c.lastKey) << "nothing follows";
+        } else {
+            EXPECT_TRUE(text.starts_with(c.dialog) && text.size() > c.dialog.size()) << text;
+            EXPECT_EQ(m_server.RequestCount(), 0u);
+        }
+        EXPECT_EQ(Login()->FeedBackPanel()->m_pOkPanel->m_pState, UI_Ok::State::ReStart);
+        EXPECT_FALSE(InLobby());
+        const std::string firstLine = text.substr(0, text.find('\n'));
+        EXPECT_NE(Log().find(firstLine), std::string::npos) << "logged" << Log();
+    }
+    // Its OK starts the login again, which goes on once the server answers.
+    ASSERT_TRUE(stubserver::LocalPlay::Install(m_server, kAnswers));
+    engine::Config::Set(WebServer::kServerBaseSetting, m_server.BaseUrl());
+    Login()->FeedBackPanel()->m_pOkPanel->OkBtn();
+    ASSERT_TRUE(RunUntil(InLobby)) << Log();
 }

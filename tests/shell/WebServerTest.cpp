@@ -371,7 +371,7 @@ TEST_F(WebServerTest, AnswersThatCannotBeAppliedShowADialogAndTheQueueGoesOn) {
     } cases[] = {
         {"status 503", {.answer = R"({"ret":{}})", .status = 503}, "", false,
          "ok 0: Web server status error : shelterFloor/upgrade\n503", false},
-        {"no connection", {}, closed, false, "ok 0: Web server status error : shelterFloor/upgrade\n0", false},
+        {"no connection", {}, closed, false, "ok 0: Web server error : shelterFloor/upgrade\n", true},
         {"cut after the headers", {.answer = R"({"ret":{}})", .fault = Fault::CloseConnection}, "", false,
          "ok 0: Web server error : shelterFloor/upgrade\n", true},
         {"not hexadecimal", {.answer = R"({"ret":{}})", .fault = Fault::NotHex}, "", false, cannotRead, false},

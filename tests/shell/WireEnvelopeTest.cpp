@@ -29,8 +29,8 @@ TEST_F(WireEnvelopeTest, HexReadsPairsInEitherCaseAndRefusesOtherCharacters) {
         {"", true, {}},
         {"00ff7f", true, {0x00, 0xff, 0x7f}},
         {"00FFaB", true, {0x00, 0xff, 0xab}},
-        {"abc", true, {0xab}},      // a trailing odd character is ignored
-        {"ab!", true, {0xab}},      // whatever it is
+        {"abc", false, {}},  // an odd digit at the end
+        {"ab!", false, {}},
         {"0g", false, {}},
         {"zz00", false, {}},
         {" 0ab", false, {}},
@@ -45,6 +45,8 @@ TEST_F(WireEnvelopeTest, HexReadsPairsInEitherCaseAndRefusesOtherCharacters) {
         }
     }
     EXPECT_NE(WireEnvelope::FromHex("00zz").Error().find("character 2"), std::string::npos);
+    EXPECT_NE(WireEnvelope::FromHex("00z").Error().find("character 2"), std::string::npos);
+    EXPECT_FALSE(WireEnvelope::Decode(std::string(kIdOneHex) + "0")) << "a whole answer and one digit more";
     EXPECT_EQ(WireEnvelope::ToHex(WireEnvelope::Bytes{0x00, 0x0a, 0xf0, 0xff}), "000af0ff");
 
     // every byte value, at every place of the sixteen-byte steps and the rest after them
@@ -81,7 +83,6 @@ TEST_F(WireEnvelopeTest, DecodeGivesTheTextBack) {
     std::string upper = kIdOneHex;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(WireEnvelope::Decode(upper).Value(), R"({"id":1})");
-    EXPECT_EQ(WireEnvelope::Decode(std::string(kIdOneHex) + "7").Value(), R"({"id":1})");
 
     // Sixteen bytes of text gain a whole block; escapes and non-ASCII text survive.
     for (const std::string& text : {std::string(R"({"name":"abcdef"})").substr(0, 16),

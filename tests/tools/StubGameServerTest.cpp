@@ -216,6 +216,8 @@ TEST_F(StubGameServerTest, BadRequestsAreRefusedAndRecorded) {
         {"/play/x", "p=" + good, kForm, 400, "no field \"sessId\""},
         {"/play/x", "p=zz&sessId=s", kForm, 400, "not hexadecimal at character 0"},
         {"/play/x", "p=&sessId=s", kForm, 400, "cipherText is empty"},
+        {"/play/x", "p=" + good + "7&sessId=s", kForm, 400, "an odd number of hexadecimal digits"},
+        {"/play/x", "p=" + good + "%21&sessId=s", kForm, 400, "not hexadecimal at character 32"},
         {"/play/x", "p=" + good.substr(0, 30) + "&sessId=s", kForm, 400, "does not decode"},
         {"/play/x", "p=%zz%&&=&sessId=s", kForm, 400, "not hexadecimal"},
         {"/play/x", "p=" + Hex("hello") + "&sessId=s", kForm, 400, "not a JSON object"},
@@ -409,19 +411,97 @@ TEST(StubGameServerSlowClients, ConnectionsOverTheTimeLimitAreClosedAndOthersAre
         }
     });
 
-    std::this_thread::sleep_for(100ms);  // the slow ones hold both threads
+    std::this_thread::sleep_for(100ms);  // the slow ones are all connected
     httplib::Client client(server.BaseUrl());
     client.set_read_timeout(10s);
     const auto start = std::chrono::steady_clock::now();
     const auto res = client.Post("/open/getClientSync", "p=" + Hex("{}"), kForm);
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_TRUE(res && res->status == 200) << httplib::to_string(res.error());
-    EXPECT_LT(waited, 5s) << "served once the slow connections used up their time";
+    EXPECT_LT(waited, 1s) << "slow connections hold no worker";
     for (int i = 0; i < 100 && closedByServer < kSlow; ++i) std::this_thread::sleep_for(50ms);
     EXPECT_EQ(closedByServer, kSlow);
     done = true;
     trickle.join();
     for (const int fd : sockets) ::close(fd);
+}
+
+namespace {
+
+int Connect(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<std::uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+// 500 connections that send nothing and 48 that send a byte of their head every 100 ms and connect
+// again whenever the server closes them (at the one-second limit here): a normal request is still
+// answered within a second, each time, and the silent connections are closed.
+TEST(StubGameServerLoad, IdleAndSlowReconnectingConnectionsDoNotHoldANormalRequest) {
+    StubGameServer server({.requestTimeLimit = 1s});
+    const auto port = server.Start();
+    ASSERT_TRUE(port);
+    server.Answer("open/getClientSync", R"({"ret":{}})");
+
+    std::vector<int> idle;
+    for (int i = 0; i < 500; ++i) {
+        const int fd = Connect(port.Value());
+        ASSERT_GE(fd, 0) << i;
+        idle.push_back(fd);
+    }
+    std::atomic<bool> done{false};
+    std::atomic<int> reconnects{0};
+    std::thread slow([&] {
+        const std::string head = "POST /open/getClientSync HTTP/1.1\r\nHost: x\r\nX-Slow: " + std::string(100000, 'a');
+        std::vector<int> fds(48, -1);
+        std::vector<std::size_t> at(48, 0);
+        while (!done) {
+            for (std::size_t i = 0; i < fds.size(); ++i) {
+                char byte;
+                if (fds[i] >= 0 && (::send(fds[i], &head[at[i]++ % head.size()], 1, MSG_NOSIGNAL) != 1 ||
+                                    ::recv(fds[i], &byte, 1, MSG_DONTWAIT) == 0)) {
+                    ::close(fds[i]);
+                    fds[i] = -1;
+                    ++reconnects;
+                }
+                if (fds[i] < 0) fds[i] = Connect(port.Value());
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        for (const int fd : fds)
+            if (fd >= 0) ::close(fd);
+    });
+
+    httplib::Client client(server.BaseUrl());
+    client.set_read_timeout(10s);
+    for (int round = 0; round < 6; ++round) {
+        std::this_thread::sleep_for(500ms);
+        const auto start = std::chrono::steady_clock::now();
+        const auto res = client.Post("/open/getClientSync", "p=" + Hex("{}"), kForm);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_TRUE(res && res->status == 200) << round << ": " << httplib::to_string(res.error());
+        EXPECT_LT(waited, 1s) << round;
+    }
+    int closed = 0;
+    for (const int fd : idle) {
+        char byte;
+        closed += ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+        ::close(fd);
+    }
+    EXPECT_EQ(closed, 500) << "silent connections are closed";
+    EXPECT_GE(reconnects, 48) << "slow connections are closed at their limit";
+    done = true;
+    slow.join();
+    server.Stop();
 }
 
 TEST(StubGameServerLog, LogLinesShowControlCharactersAndBadBytesEscaped) {

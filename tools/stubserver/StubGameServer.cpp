@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -21,13 +22,14 @@
 #include "platform/Utf8.h"
 #include "shell/WireEnvelope.h"
 #include "stubserver/BoundedServer.h"
+#include "stubserver/RequestReader.h"
 
 namespace stubserver {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kBundleKey = "bundle";
-constexpr std::size_t kMaxPayload = 8u << 20;
+constexpr std::size_t kMaxPayload = RequestReader::kMaxPayload;
 
 struct Reply {
     int status = 200;
@@ -73,69 +75,6 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
-// Form decoding: "+" is a space, %XX a byte; a "%" without two hex digits stays as it is.
-std::string FormDecode(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '+') {
-            out += ' ';
-            continue;
-        }
-        if (s[i] == '%' && i + 2 < s.size()) {
-            const platform::Result<WireEnvelope::Bytes> byte = WireEnvelope::FromHex(s.substr(i + 1, 2));
-            if (byte) {
-                out += static_cast<char>(byte.Value()[0]);
-                i += 2;
-                continue;
-            }
-        }
-        out += s[i];
-    }
-    return out;
-}
-
-std::vector<std::pair<std::string, std::string>> ParseForm(std::string_view body) {
-    std::vector<std::pair<std::string, std::string>> fields;
-    while (!body.empty()) {
-        const std::size_t amp = body.find('&');
-        const std::string_view piece = body.substr(0, amp);
-        body = amp == std::string_view::npos ? std::string_view() : body.substr(amp + 1);
-        if (piece.empty()) continue;
-        const std::size_t eq = piece.find('=');
-        fields.emplace_back(FormDecode(piece.substr(0, eq)),
-                            eq == std::string_view::npos ? std::string() : FormDecode(piece.substr(eq + 1)));
-    }
-    return fields;
-}
-
-bool IsForm(std::string_view contentType) {
-    const std::string_view type = contentType.substr(0, contentType.find(';'));
-    constexpr std::string_view kForm = "application/x-www-form-urlencoded";
-    return type.size() == kForm.size() && std::equal(type.begin(), type.end(), kForm.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
-}
-
-// The kind and path of a URL path.
-void Classify(const std::string& method, const std::string& urlPath, RecordedRequest& r) {
-    static const std::regex kBundle(R"(/global/Android/server1/AssetBundles/csv_[0-9]{1,10}\.duskhollow)");
-    static const std::pair<const char*, UrlKind> kSegments[] = {
-        {"/open/", UrlKind::Open}, {"/auth/", UrlKind::Auth}, {"/play/", UrlKind::Play}};
-    if (method == "POST") {
-        for (const auto& [segment, kind] : kSegments) {
-            const std::string_view s(segment);
-            if (urlPath.size() > s.size() && urlPath.starts_with(s)) {
-                r.kind = kind;
-                r.path = urlPath.substr(s.size());
-                return;
-            }
-        }
-    }
-    r.kind = method == "GET" && std::regex_match(urlPath, kBundle) ? UrlKind::Bundle : UrlKind::Other;
-    r.path = urlPath.empty() ? urlPath : urlPath.substr(1);
-}
-
 // Hex that reads but whose last block's padding byte deciphers as 0, which no key accepts.
 std::string SpoiledCipherHex() {
     const platform::Result<std::string> hex = WireEnvelope::Encode("0123456789abcdef");  // two blocks
@@ -177,7 +116,8 @@ std::string RecordedRequest::LogLine() const {
 }
 
 struct StubGameServer::Impl {
-    explicit Impl(Options o) : options(std::move(o)), http(options.requestTimeLimit) {}
+    explicit Impl(Options o)
+        : options(std::move(o)), http(BoundedServer::Limits{.request = options.requestTimeLimit, .workers = options.threads}) {}
 
     Options options;
     BoundedServer http;
@@ -203,19 +143,23 @@ struct StubGameServer::Impl {
         std::lock_guard lock(stopMutex);
         return stopping;
     }
-    void Serve(const httplib::Request& req, httplib::Response& res, const std::string* body);
+    // release lets go of the body once it has been read.
+    void Serve(const httplib::Request& req, httplib::Response& res, const std::string* body,
+               const std::function<void()>& release);
     Reply Decide(const httplib::Request& req, const std::string* body, RecordedRequest& r, std::chrono::milliseconds& delay);
     Reply Envelope(const Script& script, RecordedRequest& r);
     Reply Bundle(const Script* script, RecordedRequest& r);
-    void Record(const RecordedRequest& r);
+    void Record(RecordedRequest r);
 };
 
 // body: the request body as read; null when it could not be read whole.
-void StubGameServer::Impl::Serve(const httplib::Request& req, httplib::Response& res, const std::string* body) {
+void StubGameServer::Impl::Serve(const httplib::Request& req, httplib::Response& res, const std::string* body,
+                                 const std::function<void()>& release) {
     RecordedRequest r;
     std::chrono::milliseconds delay{0};
     Reply reply = Decide(req, body, r, delay);
-    Record(r);
+    release();  // what is kept of it is in r now
+    Record(std::move(r));
     if (delay.count() > 0) {
         std::unique_lock lock(stopMutex);
         stopSignal.wait_for(lock, delay, [this] { return stopping; });
@@ -236,9 +180,7 @@ void StubGameServer::Impl::Serve(const httplib::Request& req, httplib::Response&
 
 Reply StubGameServer::Impl::Decide(const httplib::Request& req, const std::string* body, RecordedRequest& r,
                                    std::chrono::milliseconds& delay) {
-    r.method = req.method;
-    r.contentType = req.get_header_value("Content-Type");
-    Classify(req.method, req.path, r);
+    RequestReader::Classify(req.method, req.path, req.get_header_value("Content-Type"), r);
 
     std::optional<Script> script;
     {
@@ -251,18 +193,7 @@ Reply StubGameServer::Impl::Decide(const httplib::Request& req, const std::strin
     }
     if (r.kind == UrlKind::Other) return Refuse(r, 404, "not a request of the protocol");
 
-    if (!IsForm(r.contentType)) return Refuse(r, 400, "not a form (Content-Type \"" + r.contentType + "\")");
-    if (!body) return Refuse(r, 413, "the body is larger than " + std::to_string(kMaxPayload) + " bytes, cut short or too slow");
-    r.fields = ParseForm(*body);
-    if (const std::string* s = r.Field("sessId")) r.sessId = *s;
-    const std::string* p = r.Field("p");
-    if (p == nullptr) return Refuse(r, 400, "no field \"p\"");
-    if (r.kind == UrlKind::Play && !r.sessId) return Refuse(r, 400, "no field \"sessId\"");
-    platform::Result<std::string> text = WireEnvelope::Decode(*p);
-    if (!text) return Refuse(r, 400, "field \"p\" does not decode: " + text.Error());
-    r.body = std::move(text).Value();
-    const std::optional<platform::JsonValue> json = platform::JsonReader::Read(r.body);
-    if (!json || !json->IsMap()) return Refuse(r, 400, "the body is not a JSON object");
+    if (const int status = RequestReader::ReadBody(body, r); status != 0) return Refuse(r, status, r.error);
     if (!script) return Refuse(r, 404, "no answer scripted for " + r.Key());
 
     delay = script->delay;
@@ -328,11 +259,13 @@ Reply StubGameServer::Impl::Bundle(const Script* script, RecordedRequest& r) {
     return reply;
 }
 
-void StubGameServer::Impl::Record(const RecordedRequest& r) {
+void StubGameServer::Impl::Record(RecordedRequest r) {
+    std::optional<RecordedRequest> observed;
+    if (options.onRequest) observed = r;
     {
         std::lock_guard lock(mutex);
-        records.push_back(r);
         recordBytes += RecordBytes(r);
+        records.push_back(std::move(r));
         ++recordedCount;
         while (records.size() > std::max<std::size_t>(options.maxRecords, 1) ||
                (records.size() > 1 && recordBytes > options.maxRecordBytes)) {
@@ -341,9 +274,9 @@ void StubGameServer::Impl::Record(const RecordedRequest& r) {
         }
     }
     recorded.notify_all();
-    if (options.onRequest) {
+    if (observed) {
         std::lock_guard lock(observerMutex);
-        options.onRequest(r);
+        options.onRequest(*observed);
     }
 }
 
@@ -351,22 +284,23 @@ StubGameServer::StubGameServer() : StubGameServer(Options{}) {}
 
 StubGameServer::StubGameServer(Options options) : m_impl(std::make_unique<Impl>(std::move(options))) {
     httplib::Server& http = m_impl->http;
-    // One request per connection, each within its time limit, so Stop never waits long.
-    http.new_task_queue = [threads = std::max(m_impl->options.threads, 1)] {
-        return new httplib::ThreadPool(static_cast<std::size_t>(threads));
-    };
     http.set_payload_max_length(kMaxPayload);
     Impl* impl = m_impl.get();
     // Bodies are read here rather than by the library, whose own limit for forms is 8 KB.
     http.Post(".*", [impl](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+        // Read once into a body of the announced size (within the bound), so it is never copied.
         std::string body;
+        const std::string announced = req.get_header_value("Content-Length");
+        std::size_t expected = 0;
+        std::from_chars(announced.data(), announced.data() + announced.size(), expected);
+        body.reserve(std::min(expected, kMaxPayload));
         const bool whole = read([&body](const char* data, std::size_t length) {
             body.append(data, length);
             return true;
         });
-        impl->Serve(req, res, whole ? &body : nullptr);
+        impl->Serve(req, res, whole ? &body : nullptr, [&body] { std::string().swap(body); });
     });
-    http.Get(".*", [impl](const httplib::Request& req, httplib::Response& res) { impl->Serve(req, res, &req.body); });
+    http.Get(".*", [impl](const httplib::Request& req, httplib::Response& res) { impl->Serve(req, res, &req.body, [] {}); });
 }
 
 StubGameServer::~StubGameServer() { Stop(); }
@@ -386,6 +320,7 @@ platform::Result<int> StubGameServer::Start() {
     } else if (!impl.http.bind_to_port(kHost, port)) {
         return R::Failure(std::string("cannot bind ") + kHost + ":" + std::to_string(port));
     }
+    impl.http.WidenBacklog();
     impl.listenEnded = false;
     impl.thread = std::thread([&impl] {
         impl.http.listen_after_bind();
@@ -411,6 +346,7 @@ void StubGameServer::Stop() {
     impl.stopSignal.notify_all();
     impl.http.stop();
     impl.thread.join();
+    impl.http.Shutdown();
 }
 
 bool StubGameServer::Running() const { return m_impl->thread.joinable() && m_impl->http.is_running(); }

@@ -12,9 +12,10 @@
 // bundle and the records may be set and read from any thread. The cipher settings are read from
 // engine::Config on every request, so change them only while no request is in flight.
 //
-// Bounds: a request body may be up to 8 MB; a connection has Options::requestTimeLimit to send its
-// request and as long again to take its answer, and is closed when it takes longer, so slow clients
-// hold a server thread for a bounded time only; the records keep the newest requests within
+// Bounds: a request body may be up to 8 MB; a connection has Options::requestTimeLimit from its
+// accept to send its request and as long again to take its answer, and is closed when it takes
+// longer or is silent for 2 s; requests are read ahead until whole before a worker takes them, so
+// idle and slow clients hold no worker (BoundedServer); the records keep the newest requests within
 // Options::maxRecords and Options::maxRecordBytes.
 #include <chrono>
 #include <cstddef>
@@ -86,7 +87,7 @@ public:
         int port = 0;  // 0: a free port
         // Called on a server thread after each request is recorded; calls are never concurrent.
         std::function<void(const RecordedRequest&)> onRequest{};
-        int threads = 16;  // requests served at once
+        int threads = 16;  // whole requests served at once
         std::chrono::milliseconds requestTimeLimit{10000};
         std::size_t maxRecords = 10000;
         std::size_t maxRecordBytes = std::size_t{64} << 20;  // of paths, fields and bodies
