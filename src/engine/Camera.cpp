@@ -85,6 +85,7 @@ void Camera::DrawWorld(Renderer& renderer) {
     };
     std::vector<Item> items;
     for (WorldDrawable* d : detail::DrawList::Get().drawables) {
+        if (!(camera->m_cullingMask >> d->Owner()->Layer() & 1u)) continue;
         if (d->IsActiveAndEnabled()) items.push_back({d, Transform::ToWorld(d->Owner(), {}).z});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {

@@ -7,6 +7,8 @@
 // Main() is the camera the world is drawn through: the first enabled camera on an active object,
 // in the order they were enabled. Tween its position with Tweens::Move on its Transform and its
 // size with Tweens::OrthoSizeTo.
+#include <cstdint>
+
 #include "engine/ColorF.h"
 #include "engine/Component.h"
 #include "engine/Renderer.h"
@@ -25,6 +27,10 @@ public:
     ColorF Background() const { return m_background; }
     void SetBackground(ColorF color) { m_background = color; }
 
+    // Bit n set: drawables on objects of layer n are drawn (GameObject::SetLayer). All by default.
+    std::uint32_t CullingMask() const { return m_cullingMask; }
+    void SetCullingMask(std::uint32_t mask) { m_cullingMask = mask; }
+
     // The object's world position (z included).
     Vector3 Position() const;
     // Canvas pixels per world unit.
@@ -40,7 +46,7 @@ public:
     Vector3 ViewportToWorld(Vector2 viewport) const;
 
     // Through the main camera, when there is one: clears the canvas to its background, draws every
-    // active world drawable in order (see WorldDrawable), then the darkness of the 2D light
+    // active world drawable of its culling mask in order (see WorldDrawable), then the darkness of the 2D light
     // (Light2D). Nothing without a main camera.
     static void DrawWorld(Renderer& renderer);
 
@@ -51,6 +57,7 @@ protected:
 private:
     float m_size = 5;
     ColorF m_background{0.1f, 0.1f, 0.12f, 1};
+    std::uint32_t m_cullingMask = 0xFFFFFFFFu;
 };
 
 }  // namespace engine

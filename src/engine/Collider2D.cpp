@@ -14,7 +14,9 @@ Collider2D::Collider2D(const Collider2D& other)
       m_radius(other.m_radius),
       m_vertical(other.m_vertical),
       m_offset(other.m_offset),
-      m_trigger(other.m_trigger) {}
+      m_trigger(other.m_trigger),
+      m_category(other.m_category),
+      m_mask(other.m_mask) {}
 
 void Collider2D::SetOffset(Vector2 offset) {
     if (!std::isfinite(offset.x) || !std::isfinite(offset.y) || offset == m_offset) return;
@@ -26,6 +28,18 @@ void Collider2D::SetTrigger(bool trigger) {
     if (trigger == m_trigger) return;
     m_trigger = trigger;
     if (m_slot != kNoSlot) detail::PhysicsWorld::Get().TriggerChanged(this);
+}
+
+void Collider2D::SetCategory(std::uint16_t bits) {
+    if (bits == m_category) return;
+    m_category = bits;
+    if (m_slot != kNoSlot) detail::PhysicsWorld::Get().FilterChanged(this);
+}
+
+void Collider2D::SetMask(std::uint16_t bits) {
+    if (bits == m_mask) return;
+    m_mask = bits;
+    if (m_slot != kNoSlot) detail::PhysicsWorld::Get().FilterChanged(this);
 }
 
 const std::string& Collider2D::Tag() const {

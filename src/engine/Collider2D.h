@@ -11,6 +11,11 @@
 // collider out of physics at once (queries stop finding it; its open trigger contacts get their
 // exit at the next physics step), SetTrigger switches the kind from the next step. A collider's
 // tag is its object's tag. Physics2D finds colliders by ray, circle, box and point.
+//
+// Layers: a collider belongs to the categories of its Category bits (default kDefaultCategory) and
+// meets only colliders in its Mask (default all). Two colliders touch (block each other, or sense
+// each other as triggers) only when each one's category is in the other's mask; the change holds
+// from the next step. Queries find colliders whatever their layers.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -33,6 +38,13 @@ public:
     void SetOffset(Vector2 offset);
     bool IsTrigger() const { return m_trigger; }
     void SetTrigger(bool trigger);
+    static constexpr std::uint16_t kDefaultCategory = 0x0001;
+    static constexpr std::uint16_t kAllCategories = 0xFFFF;
+    std::uint16_t Category() const { return m_category; }
+    void SetCategory(std::uint16_t bits);
+    std::uint16_t Mask() const { return m_mask; }
+    void SetMask(std::uint16_t bits);
+
     // The owner's tag.
     const std::string& Tag() const;
     // The body this collider moves with, or nullptr while it stands on its own.
@@ -59,6 +71,8 @@ private:
 
     Vector2 m_offset;
     bool m_trigger = false;
+    std::uint16_t m_category = kDefaultCategory;
+    std::uint16_t m_mask = kAllCategories;
     std::size_t m_slot = kNoSlot;  // in the physics world's collider list
 };
 

@@ -105,7 +105,7 @@ void FrameLoop::Tick(float unscaledDeltaTime) {
     ++t.frame;
     t.unscaledDelta = dt;
     t.unscaledTime += dt;
-    t.delta = std::min(dt * t.scale, Time::kMaxDeltaTime);
+    t.delta = dt * t.scale;
     t.frameTime += t.delta;
 
     world.RunHook(detail::Hook::Start);

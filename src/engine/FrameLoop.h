@@ -4,7 +4,8 @@
 //
 // One frame, in order:
 //   1. clocks advance (see Time); Start of components due for it;
-//   2. fixed steps: for each 0.02 s of accumulated scaled time (at most Time::kMaxFixedSteps),
+//   2. fixed steps: for each 0.02 s of accumulated scaled time (at most Time::kMaxFixedSteps; the
+//      time beyond them is dropped from the fixed clock, not from DeltaTime),
 //      FixedUpdate hooks, then FixedUpdate callbacks, then the physics step (Rigidbody2D) and its
 //      contact reports (PhysicsListener);
 //   3. Update hooks, then Update callbacks;

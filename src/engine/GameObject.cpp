@@ -94,6 +94,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
             const std::vector<GameObject*> children = src.m_children;  // before the copy may join them
             GameObject* copy = Create(src.m_name, parent);
             copy->m_tag = src.m_tag;
+            copy->m_layer = src.m_layer;
             copy->m_activeSelf = src.m_activeSelf;
             job.map.Add(&src, copy);
             for (std::size_t i = 0; i < src.m_components.size(); ++i) {
@@ -189,7 +190,17 @@ GameObject::Home GameObject::GetHome() const {
 bool GameObject::IsTemplate() const { return GetHome() == Home::Template; }
 bool GameObject::IsKept() const { return GetHome() == Home::Kept; }
 
-void GameObject::SetParent(GameObject* parent) {
+void GameObject::SetLayer(int layer, bool children) {
+    if (layer < 0 || layer > 31) {
+        Log::Error("SetLayer: \"" + m_name + "\" cannot go to layer " + std::to_string(layer));
+        return;
+    }
+    m_layer = layer;
+    if (!children) return;
+    for (GameObject* child : m_children) child->SetLayer(layer, true);
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (m_destroyed || parent == m_parent) return;
     const Home home = GetHome();
     if (parent) {
@@ -211,6 +222,10 @@ void GameObject::SetParent(GameObject* parent) {
         Log::Error("SetParent: \"" + m_name + "\" cannot leave its template");
         return;
     }
+    Transform* own = keepWorldPosition ? GetComponent<Transform>() : nullptr;
+    const Vector3 worldPosition = own ? own->Position() : Vector3{};
+    const Vector3 worldScale = own ? own->LossyScale() : Vector3{};
+    const float worldRotation = own ? own->Rotation() : 0;
     World& world = World::Get();
     ++Transform::s_changes;
     if (m_parent) {
@@ -225,7 +240,36 @@ void GameObject::SetParent(GameObject* parent) {
         m_home = home;
         world.RootsOf(home).push_back(this);
     }
+    if (own) own->PlaceInWorld(worldPosition, worldRotation, worldScale);
     if (home != Home::Template) world.RefreshTree(this);
+}
+
+bool GameObject::RemoveComponent(Component* component) {
+    if (!component || component->m_owner != this) return false;
+    std::size_t i = 0;
+    while (i < m_components.size() && m_components[i].get() != component) ++i;
+    if (i == m_components.size()) return false;
+    World& world = World::Get();
+    if (component->m_live) {
+        component->m_live = false;
+        world.Call(component, detail::Hook::OnDisable);
+    }
+    if (component->m_awake && !component->m_destroyed) {
+        component->m_destroyed = true;
+        world.Call(component, detail::Hook::OnDestroy);
+    }
+    // Hooks may have changed the list: find it again.
+    i = 0;
+    while (i < m_components.size() && m_components[i].get() != component) ++i;
+    if (i == m_components.size()) return true;
+    component->m_destroyed = true;
+    world.Unregister(component);
+    component->Expire();
+    world.componentGraveyard.push_back(std::move(m_components[i]));
+    m_components.erase(m_components.begin() + static_cast<std::ptrdiff_t>(i));
+    m_types.erase(m_types.begin() + static_cast<std::ptrdiff_t>(i));
+    world.FreeGraveyard();
+    return true;
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {

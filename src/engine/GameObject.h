@@ -55,8 +55,14 @@ public:
 
     const std::string& Name() const { return m_name; }
     void SetName(std::string_view name) { m_name = name; }
+    // "Untagged" unless set.
+    static constexpr std::string_view kUntagged = "Untagged";
     const std::string& Tag() const { return m_tag; }
     void SetTag(std::string_view tag) { m_tag = tag; }
+    // The drawing layer (0..31, default 0) that cameras select by (Camera::SetCullingMask); with
+    // children, the whole subtree goes to it. Values outside 0..31 are refused.
+    int Layer() const { return m_layer; }
+    void SetLayer(int layer, bool children = false);
     // Names from the root down, joined by "/".
     std::string Path() const;
 
@@ -64,7 +70,10 @@ public:
     GameObject* Root();
     // Moves the object to be the last child of parent, or a root of its current home for nullptr.
     // Refused (with an error) for a parent in another kind of home or inside the object itself.
-    void SetParent(GameObject* parent);
+    // With keepWorldPosition its Transform is changed so that its world position, rotation and
+    // scale stay where they were (as far as the new parent's scale allows); else the local
+    // values are kept.
+    void SetParent(GameObject* parent, bool keepWorldPosition = false);
     // Copy the list before destroying children while going through it.
     const std::vector<GameObject*>& Children() const { return m_children; }
     std::size_t ChildCount() const { return m_children.size(); }
@@ -127,6 +136,11 @@ public:
         }
         return nullptr;
     }
+    // Takes a component off at once: OnDisable and OnDestroy run as on destruction, WeakRefs to
+    // it read null, and it is freed at the next safe point (it may remove itself in a hook). Tasks
+    // it started run on with its object: stop them in its OnDestroy.
+    // False for null or a component of another object.
+    bool RemoveComponent(Component* component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
     // Components()[index] as a T, or nullptr (also past the end).
     template <class T>
@@ -173,7 +187,8 @@ private:
     }
 
     std::string m_name;
-    std::string m_tag;
+    std::string m_tag{kUntagged};
+    int m_layer = 0;
     GameObject* m_parent = nullptr;
     std::vector<GameObject*> m_children;  // owned
     std::vector<std::unique_ptr<Component>> m_components;

@@ -1,5 +1,6 @@
 #include "engine/Input.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/Time.h"
@@ -7,12 +8,19 @@
 namespace engine {
 namespace {
 
-struct InputState {
-    bool down = false;           // held at the end of the frame
-    bool hasTouch = false;       // a touch exists this frame
+// One pointer (the mouse or a finger) from its first event until it is up and reported.
+struct PointerState {
+    int id = 0;
+    bool down = false;      // held at the end of the frame
+    bool hasTouch = false;  // a touch exists this frame
     Input::Touch touch;
     Vector2 position;
-    std::deque<InputEvent> carried;  // pointer events for the next frame
+    std::deque<InputEvent> carried;  // its events for the next frame
+};
+
+struct InputState {
+    std::vector<PointerState> pointers;  // in the order they began
+    Vector2 lastSeen;
     bool back = false;
     bool submit = false;
     int backspaces = 0;
@@ -33,6 +41,61 @@ bool IsPointer(InputEvent::Type t) {
            t == InputEvent::Type::PointerUp || t == InputEvent::Type::PointerCancel;
 }
 
+// Runs one pointer's queued events for this frame; what must wait for the next frame stays queued.
+void Step(PointerState& p, std::deque<InputEvent>& queue) {
+    using TouchPhase = Input::TouchPhase;
+    const Vector2 before = p.position;
+    const bool wasDown = p.down;
+    std::optional<TouchPhase> phase;
+    while (!queue.empty()) {
+        const InputEvent e = queue.front();
+        const Vector2 at{e.x, e.y};
+        if (e.type == InputEvent::Type::PointerDown) {
+            if (p.down) {  // a second press without a release: keep the touch, take the place
+                p.position = at;
+            } else if (phase) {
+                break;  // released this frame already: the new press starts next frame
+            } else {
+                p.down = true;
+                p.position = at;
+                phase = TouchPhase::Began;
+            }
+        } else if (e.type == InputEvent::Type::PointerMove) {
+            if (p.down) p.position = at;
+        } else if (p.down) {  // up or cancel
+            if (phase == TouchPhase::Began) break;  // pressed this frame: release next frame
+            p.down = false;
+            p.position = at;
+            phase = e.type == InputEvent::Type::PointerUp ? TouchPhase::Ended : TouchPhase::Cancelled;
+        }
+        queue.pop_front();
+    }
+    p.carried = std::move(queue);
+
+    if (!phase && p.down) phase = p.position == before ? TouchPhase::Stationary : TouchPhase::Moved;
+    p.hasTouch = phase.has_value();
+    if (p.hasTouch) {
+        p.touch.fingerId = p.id;
+        p.touch.phase = *phase;
+        p.touch.position = p.position;
+        p.touch.deltaPosition = *phase == TouchPhase::Began || !wasDown ? Vector2{} : p.position - before;
+    }
+}
+
+// The touch a pointer shows in this frame, if any.
+std::optional<Input::Touch> TouchOf(const PointerState& p) {
+    if (!p.hasTouch) return std::nullopt;
+    if (!Current()) {
+        // A frame without a feed: a held pointer stays where it was, anything else is over.
+        if (!p.down) return std::nullopt;
+        Input::Touch held = p.touch;
+        held.phase = Input::TouchPhase::Stationary;
+        held.deltaPosition = {};
+        return held;
+    }
+    return p.touch;
+}
+
 }  // namespace
 
 void Input::Feed(const std::vector<InputEvent>& events) {
@@ -42,73 +105,52 @@ void Input::Feed(const std::vector<InputEvent>& events) {
     s.backspaces = 0;
     s.text.clear();
 
-    std::deque<InputEvent> pointer;
-    pointer.swap(s.carried);
+    std::vector<std::deque<InputEvent>> queues;
+    for (PointerState& p : s.pointers) queues.push_back(std::move(p.carried));
     for (const InputEvent& e : events) {
         switch (e.type) {
             case InputEvent::Type::Back: s.back = true; break;
             case InputEvent::Type::TextInput: s.text += e.text; break;
             case InputEvent::Type::KeyBackspace: ++s.backspaces; break;
             case InputEvent::Type::KeyEnter: s.submit = true; break;
-            default:
-                if (IsPointer(e.type)) pointer.push_back(e);
+            default: {
+                if (!IsPointer(e.type)) break;
+                const auto it = std::find_if(s.pointers.begin(), s.pointers.end(),
+                                             [&](const PointerState& p) { return p.id == e.pointer; });
+                if (it != s.pointers.end()) {
+                    queues[static_cast<std::size_t>(it - s.pointers.begin())].push_back(e);
+                } else if (e.type == InputEvent::Type::PointerDown) {  // anything else of an unknown pointer counts for nothing
+                    PointerState fresh;
+                    fresh.id = e.pointer;
+                    s.pointers.push_back(std::move(fresh));
+                    queues.emplace_back(1, e);
+                }
                 break;
-        }
-    }
-
-    const Vector2 before = s.position;
-    const bool wasDown = s.down;
-    std::optional<TouchPhase> phase;
-    while (!pointer.empty()) {
-        const InputEvent e = pointer.front();
-        const Vector2 at{e.x, e.y};
-        if (e.type == InputEvent::Type::PointerDown) {
-            if (s.down) {  // a second press without a release: keep the touch, take the place
-                s.position = at;
-            } else if (phase) {
-                break;  // released this frame already: the new press starts next frame
-            } else {
-                s.down = true;
-                s.position = at;
-                phase = TouchPhase::Began;
             }
-        } else if (e.type == InputEvent::Type::PointerMove) {
-            if (s.down) s.position = at;
-        } else if (s.down) {  // up or cancel
-            if (phase == TouchPhase::Began) break;  // pressed this frame: release next frame
-            s.down = false;
-            s.position = at;
-            phase = e.type == InputEvent::Type::PointerUp ? TouchPhase::Ended : TouchPhase::Cancelled;
         }
-        pointer.pop_front();
     }
-    s.carried = std::move(pointer);
-
-    if (!phase && s.down) {
-        phase = s.position == before ? TouchPhase::Stationary : TouchPhase::Moved;
+    for (std::size_t i = 0; i < s.pointers.size(); ++i) {
+        Step(s.pointers[i], queues[i]);
+        if (s.pointers[i].hasTouch) s.lastSeen = s.pointers[i].position;
     }
-    s.hasTouch = phase.has_value();
-    if (s.hasTouch) {
-        s.touch.fingerId = 0;
-        s.touch.phase = *phase;
-        s.touch.position = s.position;
-        s.touch.deltaPosition = *phase == TouchPhase::Began || !wasDown ? Vector2{} : s.position - before;
-    }
+    std::erase_if(s.pointers, [](const PointerState& p) { return !p.down && !p.hasTouch && p.carried.empty(); });
 }
 
-int Input::TouchCount() { return GetTouch() ? 1 : 0; }
+std::vector<Input::Touch> Input::Touches() {
+    std::vector<Touch> out;
+    for (const PointerState& p : S().pointers) {
+        if (auto t = TouchOf(p)) out.push_back(*t);
+    }
+    return out;
+}
+
+int Input::TouchCount() { return static_cast<int>(Touches().size()); }
 
 std::optional<Input::Touch> Input::GetTouch() {
-    if (!S().hasTouch) return std::nullopt;
-    if (!Current()) {
-        // A frame without a feed: a held pointer stays where it was, anything else is over.
-        if (!S().down) return std::nullopt;
-        Touch held = S().touch;
-        held.phase = TouchPhase::Stationary;
-        held.deltaPosition = {};
-        return held;
+    for (const PointerState& p : S().pointers) {
+        if (auto t = TouchOf(p)) return t;
     }
-    return S().touch;
+    return std::nullopt;
 }
 
 bool Input::PointerDown() {
@@ -126,7 +168,10 @@ bool Input::PointerUp() {
     return t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Cancelled);
 }
 
-Vector2 Input::PointerPosition() { return S().position; }
+Vector2 Input::PointerPosition() {
+    const auto t = GetTouch();
+    return t ? t->position : S().lastSeen;
+}
 bool Input::BackPressed() { return S().back && Current(); }
 const std::string& Input::TextTyped() {
     static const std::string none;

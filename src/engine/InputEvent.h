@@ -1,6 +1,7 @@
 #pragma once
 // One raw input event of a frame, as the window back end reports it. Positions are in the logical
-// canvas (1080 x 1920 by default, origin top left); a pointer is the mouse or a finger.
+// canvas (1080 x 1920 by default, origin top left); a pointer is the mouse or a finger, told
+// apart by pointer (0 for the mouse, a number per finger held for the others).
 #include <string>
 
 namespace engine {
@@ -21,6 +22,7 @@ struct InputEvent {
     float x = 0.0f;
     float y = 0.0f;
     std::string text = {};
+    int pointer = 0;
 };
 
 }  // namespace engine

@@ -16,6 +16,13 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
     if (m_slot != kNoSlot) detail::PhysicsWorld::Get().SetVelocity(this, velocity);
 }
 
+void Rigidbody2D::SetBodyType(BodyType type) {
+    if (type == m_bodyType) return;
+    m_velocity = Velocity();
+    m_bodyType = type;
+    if (m_slot != kNoSlot) detail::PhysicsWorld::Get().TypeChanged(this);
+}
+
 void Rigidbody2D::OnEnable() { detail::PhysicsWorld::Get().AddBody(this); }
 
 void Rigidbody2D::OnDisable() {

@@ -185,7 +185,7 @@ bool Skeleton::Advance(int track, float dt) {
         const bool loop = t->loop;
         if (!loop) t->ended = true;
         for (const auto& e : a.events) {
-            if (m_onEvent) ExceptionReport::Guard("skeleton event", [&] { m_onEvent(track, a.name, e.name); });
+            TellEvent(track, a.name, e.name);
             if (!same(id)) return false;
         }
         Complete(*t);
@@ -202,7 +202,7 @@ bool Skeleton::Advance(int track, float dt) {
         t->time = atEnd ? a.duration : to;
         for (const auto& e : a.events) {
             if (e.time < from || (e.time >= to && !atEnd)) continue;
-            if (m_onEvent) ExceptionReport::Guard("skeleton event", [&] { m_onEvent(track, a.name, e.name); });
+            TellEvent(track, a.name, e.name);
             if (!same(id)) return false;
         }
         if (!atEnd) break;
@@ -220,11 +220,60 @@ bool Skeleton::Advance(int track, float dt) {
     return true;
 }
 
+int Skeleton::AddCompleteListener(CompleteFn fn, const Object* owner) {
+    return AddListener(m_completeListeners, std::move(fn), owner);
+}
+
+int Skeleton::AddEventListener(EventFn fn, const Object* owner) { return AddListener(m_eventListeners, std::move(fn), owner); }
+
+template <class Fn>
+int Skeleton::AddListener(std::vector<Listener<Fn>>& list, Fn fn, const Object* owner) {
+    if (!fn) return 0;
+    const int id = m_nextListener++;
+    list.push_back({id, std::move(fn), owner != nullptr, WeakRef<Object>(const_cast<Object*>(owner))});
+    return id;
+}
+
+void Skeleton::RemoveListener(int id) {
+    std::erase_if(m_completeListeners, [&](const auto& l) { return l.id == id; });
+    std::erase_if(m_eventListeners, [&](const auto& l) { return l.id == id; });
+}
+
+template <class Fn, class... Args>
+void Skeleton::Tell(std::vector<Listener<Fn>>& list, const char* what, const Args&... args) {
+    std::erase_if(list, [](const auto& l) { return l.owned && !l.owner; });
+    if (list.empty()) return;
+    const WeakRef<Skeleton> alive(this);
+    std::vector<int> ids;
+    for (const auto& l : list) ids.push_back(l.id);
+    for (const int id : ids) {
+        // A listener may remove others, or end this skeleton.
+        if (!alive) return;
+        const auto it = std::find_if(list.begin(), list.end(), [&](const auto& l) { return l.id == id; });
+        if (it == list.end() || (it->owned && !it->owner)) continue;
+        const Fn fn = it->fn;
+        ExceptionReport::Guard(what, [&] { fn(args...); });
+    }
+}
+
+void Skeleton::TellEvent(int track, const std::string& animation, const std::string& event) {
+    const WeakRef<Skeleton> alive(this);
+    if (m_onEvent) {
+        const EventFn fn = m_onEvent;
+        ExceptionReport::Guard("skeleton event", [&] { fn(track, animation, event); });
+    }
+    if (alive) Tell(m_eventListeners, "skeleton event", track, animation, event);
+}
+
 void Skeleton::Complete(const Track& t) {
-    if (!m_onComplete) return;
     const int track = t.index;
     const std::string name = t.animation->name;
-    ExceptionReport::Guard("skeleton animation end", [&] { m_onComplete(track, name); });
+    const WeakRef<Skeleton> alive(this);
+    if (m_onComplete) {
+        const CompleteFn fn = m_onComplete;
+        ExceptionReport::Guard("skeleton animation end", [&] { fn(track, name); });
+    }
+    if (alive) Tell(m_completeListeners, "skeleton animation end", track, name);
 }
 
 void Skeleton::DrawWorld(Renderer& renderer, const Camera& camera) {

@@ -23,6 +23,7 @@
 
 #include "engine/ColorF.h"
 #include "engine/SkeletonData.h"
+#include "engine/WeakRef.h"
 #include "engine/WorldDrawable.h"
 
 namespace engine {
@@ -77,13 +78,21 @@ public:
     void SetTimeScale(float scale);
     ColorF GetColor() const { return m_color; }
     void SetColor(ColorF color) { m_color = color; }
+    // The tint's red, green and blue; alpha stays as it is.
+    void SetTint(ColorF tint) { m_color = tint.WithAlpha(m_color.a); }
     float Alpha() const { return m_color.a; }
     void SetAlpha(float alpha) { m_color.a = alpha; }
 
-    // When an animation reaches its end (each loop's end for a looping one).
+    // When an animation reaches its end (each loop's end for a looping one). The one set here
+    // replaces the last one set here; listeners added below are told as well, after it.
     void OnComplete(CompleteFn fn) { m_onComplete = std::move(fn); }
-    // When an animation passes one of its events.
+    // When an animation passes one of its events (the same way).
     void OnEvent(EventFn fn) { m_onEvent = std::move(fn); }
+    // More listeners, told in the order they were added. With an owner (an object or component),
+    // a listener is dropped once its owner is destroyed. Returns an id for RemoveListener.
+    int AddCompleteListener(CompleteFn fn, const Object* owner = nullptr);
+    int AddEventListener(EventFn fn, const Object* owner = nullptr);
+    void RemoveListener(int id);
 
     void DrawWorld(Renderer& renderer, const Camera& camera) override;
 
@@ -104,6 +113,19 @@ private:
     // Moves one track on by dt; false when a notice changed the track.
     bool Advance(int track, float dt);
     void Complete(const Track& t);
+    // Tells every listener of events (the one set by OnEvent first).
+    void TellEvent(int track, const std::string& animation, const std::string& event);
+    template <class Fn>
+    struct Listener {
+        int id = 0;
+        Fn fn;
+        bool owned = false;
+        WeakRef<Object> owner;
+    };
+    template <class Fn>
+    int AddListener(std::vector<Listener<Fn>>& list, Fn fn, const Object* owner);
+    template <class Fn, class... Args>
+    void Tell(std::vector<Listener<Fn>>& list, const char* what, const Args&... args);
     void StartSlots();
 
     std::shared_ptr<const SkeletonData> m_data;
@@ -117,6 +139,9 @@ private:
     ColorF m_color = ColorF::White();
     CompleteFn m_onComplete;
     EventFn m_onEvent;
+    std::vector<Listener<CompleteFn>> m_completeListeners;
+    std::vector<Listener<EventFn>> m_eventListeners;
+    int m_nextListener = 1;
 };
 
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
     void SetSize(Vector2 size);
     ColorF GetColor() const { return m_color; }
     void SetColor(ColorF color) { m_color = color; }
+    // The tint's red, green and blue; alpha stays as it is.
+    void SetTint(ColorF tint) { m_color = tint.WithAlpha(m_color.a); }
     float Alpha() const { return m_color.a; }
     void SetAlpha(float alpha) { m_color.a = alpha; }
     bool FlipX() const { return m_flipX; }

@@ -85,8 +85,13 @@ bool Tilemap::IsSolid(int x, int y) const {
 
 Vector2 Tilemap::CellCenter(int x, int y) const { return {(x + 0.5f) * m_cellSize.x, (y + 0.5f) * m_cellSize.y}; }
 
-GameObject* Tilemap::ObjectAt(int x, int y) const {
-    if (!Inside(x, y) || m_objects.size() != m_cells.size()) return nullptr;
+GameObject* Tilemap::ObjectAt(int x, int y) {
+    if (!Inside(x, y) || !Owner()) return nullptr;
+    if (m_objects.size() != m_cells.size()) {
+        m_objects.resize(m_cells.size());
+        m_objectData.resize(m_cells.size(), kEmpty);
+    }
+    UpdateObject(x, y);
     return m_objects[Index(x, y)].Get();
 }
 
@@ -143,22 +148,24 @@ void Tilemap::RebuildObjects() {
     m_objects.resize(m_cells.size());
     m_objectData.resize(m_cells.size(), kEmpty);
     for (int y = 0; y < m_height; ++y) {
-        for (int x = 0; x < m_width; ++x) {
-            const std::size_t i = Index(x, y);
-            const std::uint32_t data = m_cells[i];
-            const TileSet::Tile* tile = m_tiles ? m_tiles->Find(data) : nullptr;
-            const bool wanted = tile && !tile->object.empty();
-            if (m_objects[i] && m_objectData[i] == data && wanted) continue;
-            GameObject::DestroyImmediate(m_objects[i].Get());
-            m_objects[i] = nullptr;
-            m_objectData[i] = kEmpty;
-            if (!wanted) continue;
-            if (GameObject* made = UiTemplates::Instantiate(tile->object, Owner())) {
-                Transform::Of(made)->SetLocalPosition(CellCenter(x, y));
-                m_objects[i] = made;
-                m_objectData[i] = data;
-            }
-        }
+        for (int x = 0; x < m_width; ++x) UpdateObject(x, y);
+    }
+}
+
+void Tilemap::UpdateObject(int x, int y) {
+    const std::size_t i = Index(x, y);
+    const std::uint32_t data = m_cells[i];
+    const TileSet::Tile* tile = m_tiles ? m_tiles->Find(data) : nullptr;
+    const bool wanted = tile && !tile->object.empty();
+    if (m_objects[i] && m_objectData[i] == data && wanted) return;
+    GameObject::DestroyImmediate(m_objects[i].Get());
+    m_objects[i] = nullptr;
+    m_objectData[i] = kEmpty;
+    if (!wanted) return;
+    if (GameObject* made = UiTemplates::Instantiate(tile->object, Owner())) {
+        Transform::Of(made)->SetLocalPosition(CellCenter(x, y));
+        m_objects[i] = made;
+        m_objectData[i] = data;
     }
 }
 

@@ -58,8 +58,9 @@ public:
     Vector2 CellCenter(int x, int y) const;
 
     void Rebuild();
-    // The object made for the tile at a cell by the last Rebuild, or nullptr.
-    GameObject* ObjectAt(int x, int y) const;
+    // The object of the tile at a cell, or nullptr: made at once when the cell's tile carries one
+    // and it was not made yet (or the cell changed since), so it is there before any Rebuild.
+    GameObject* ObjectAt(int x, int y);
 
     void DrawWorld(Renderer& renderer, const Camera& camera) override;
     void RemapReferences(const CloneMap& map) override;
@@ -69,13 +70,15 @@ private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * m_width + x; }
     void RebuildColliders();
     void RebuildObjects();
+    // Makes, keeps or drops the object of one cell to fit its tile.
+    void UpdateObject(int x, int y);
 
     int m_width = 0;
     int m_height = 0;
     Vector2 m_cellSize{1, 1};
     std::vector<std::uint32_t> m_cells;
     std::shared_ptr<const TileSet> m_tiles;
-    // What the last Rebuild made: the collider holder, and per cell its object and the data it was made for.
+    // What was made: the collider holder (by Rebuild), and per cell its object and the data it was made for.
     WeakRef<GameObject> m_colliders;
     std::vector<WeakRef<GameObject>> m_objects;
     std::vector<std::uint32_t> m_objectData;

@@ -10,10 +10,10 @@ namespace engine {
 class Time {
 public:
     static constexpr float kFixedDeltaTime = 0.02f;
-    // At most this many fixed steps run in one frame; a frame's scaled delta is capped at
-    // kMaxFixedSteps * kFixedDeltaTime, so a slow frame slows the game instead of piling up steps.
+    // At most this many fixed steps run in one frame; the rest of a slow frame's time is dropped
+    // from the fixed clock, so a slow frame slows physics instead of piling up steps. DeltaTime
+    // outside the fixed steps is the frame's whole scaled time.
     static constexpr int kMaxFixedSteps = 4;
-    static constexpr float kMaxDeltaTime = kMaxFixedSteps * kFixedDeltaTime;
 
     static float DeltaTime();
     static float UnscaledDeltaTime();

@@ -22,7 +22,7 @@ Transform* Transform::Of(GameObject* object) {
 }
 
 Vector3 Transform::Apply(Vector3 p) const {
-    Vector3 s{p.x * m_scale.x, p.y * m_scale.y, p.z * m_scale.z};
+    Vector3 s{p.x * (m_mirrored ? -m_scale.x : m_scale.x), p.y * m_scale.y, p.z * m_scale.z};
     if (m_rotation != 0) {
         const float c = std::cos(m_rotation * kRadians), n = std::sin(m_rotation * kRadians);
         s = {s.x * c - s.y * n, s.x * n + s.y * c, s.z};
@@ -36,7 +36,7 @@ Vector3 Transform::Unapply(Vector3 p) const {
         const float c = std::cos(m_rotation * kRadians), n = std::sin(m_rotation * kRadians);
         d = {d.x * c + d.y * n, -d.x * n + d.y * c, d.z};
     }
-    return {SafeDivide(d.x, m_scale.x), SafeDivide(d.y, m_scale.y), SafeDivide(d.z, m_scale.z)};
+    return {SafeDivide(d.x, m_mirrored ? -m_scale.x : m_scale.x), SafeDivide(d.y, m_scale.y), SafeDivide(d.z, m_scale.z)};
 }
 
 Vector3 Transform::ToWorld(const GameObject* space, Vector3 local) {
@@ -58,7 +58,7 @@ Vector3 Transform::ToLocal(const GameObject* space, Vector3 world) {
 Vector3 Transform::ScaleOf(const GameObject* space) {
     Vector3 s{1, 1, 1};
     for (const GameObject* o = space; o; o = o->Parent()) {
-        if (const auto* t = o->GetComponent<Transform>()) s = {s.x * t->m_scale.x, s.y * t->m_scale.y, s.z * t->m_scale.z};
+        if (const auto* t = o->GetComponent<Transform>()) s = {s.x * (t->m_mirrored ? -t->m_scale.x : t->m_scale.x), s.y * t->m_scale.y, s.z * t->m_scale.z};
     }
     return s;
 }
@@ -75,6 +75,20 @@ float Transform::Rotation() const {
         if (const auto* t = o->GetComponent<Transform>()) r += t->m_rotation;
     }
     return r;
+}
+
+void Transform::PlaceInWorld(Vector3 position, float rotation, Vector3 scale) {
+    const GameObject* parent = Owner() ? Owner()->Parent() : nullptr;
+    float parentRotation = 0;
+    for (const GameObject* o = parent; o; o = o->Parent()) {
+        if (const auto* t = o->GetComponent<Transform>()) parentRotation += t->m_rotation;
+    }
+    const Vector3 parentScale = ScaleOf(parent);
+    const float sx = m_mirrored ? -1.0f : 1.0f;
+    m_position = ToLocal(parent, position);
+    m_rotation = rotation - parentRotation;
+    m_scale = {SafeDivide(scale.x, parentScale.x) * sx, SafeDivide(scale.y, parentScale.y), SafeDivide(scale.z, parentScale.z)};
+    ++s_changes;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const { return ToWorld(Owner(), local); }

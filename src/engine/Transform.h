@@ -38,6 +38,14 @@ public:
         ++s_changes;
     }
 
+    // Turned 180 degrees about the vertical axis: its x axis points the other way (a mirror of
+    // its subtree, as a negative x scale; LossyScale shows it).
+    bool Mirrored() const { return m_mirrored; }
+    void SetMirrored(bool mirrored) {
+        m_mirrored = mirrored;
+        ++s_changes;
+    }
+
     // World position; setting it keeps the parents as they are.
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -63,6 +71,8 @@ private:
     // Counts changes of any transform or parent, so that physics knows when to look again.
     static inline std::uint64_t s_changes = 0;
 
+    // Local values that put it at these world values under its current parent.
+    void PlaceInWorld(Vector3 position, float rotation, Vector3 scale);
     // This transform's own step: parent space from local space, and back.
     Vector3 Apply(Vector3 p) const;
     Vector3 Unapply(Vector3 p) const;
@@ -70,6 +80,7 @@ private:
     Vector3 m_position;
     Vector3 m_scale{1, 1, 1};
     float m_rotation = 0;
+    bool m_mirrored = false;
 };
 
 }  // namespace engine

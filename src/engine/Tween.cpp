@@ -53,6 +53,11 @@ Tween& Tween::SetTarget(const void* target) {
     return *this;
 }
 
+Tween& Tween::SetId(std::string_view id) {
+    if (auto n = Node()) n->name = id;
+    return *this;
+}
+
 Tween& Tween::SetLink(const Object* object) {
     if (auto n = Node()) {
         n->link = WeakRef<Object>(const_cast<Object*>(object));

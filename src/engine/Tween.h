@@ -11,6 +11,7 @@
 // to the log and the tween goes on (one thrown by a setter ends the tween).
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/Ease.h"
 #include "engine/TweenTypes.h"
@@ -45,6 +46,8 @@ public:
     Tween& SetUpdate(TweenUpdate update, bool unscaled = false);
     // The id that Tweens::Kill(target) and Tweens::IsTweening(target) find it by.
     Tween& SetTarget(const void* target);
+    // A name that Tweens::KillById finds it by (several tweens may share one).
+    Tween& SetId(std::string_view id);
     // Ends the tween, without callbacks, once this object is destroyed (the shortcut tweens of
     // Tweens link their component themselves).
     Tween& SetLink(const Object* object);

@@ -121,16 +121,30 @@ void Tweens::Update(TweenUpdate kind) {
     std::erase_if(S().top, [](const auto& n) { return n->done || n->nested; });
 }
 
-int Tweens::Kill(const void* target, bool complete) {
-    if (!target) return 0;
+namespace {
+
+template <class Match>
+int KillWhere(Match&& match, bool complete, void (*end)(const std::shared_ptr<detail::TweenNode>&, bool)) {
     int count = 0;
     const auto all = S().top;
     for (const auto& node : all) {
-        if (node->done || node->nested || node->target != target) continue;
-        End(node, complete);
+        if (node->done || node->nested || !match(*node)) continue;
+        end(node, complete);
         ++count;
     }
     return count;
+}
+
+}  // namespace
+
+int Tweens::Kill(const void* target, bool complete) {
+    if (!target) return 0;
+    return KillWhere([&](const detail::TweenNode& n) { return n.target == target; }, complete, &End);
+}
+
+int Tweens::KillById(std::string_view id, bool complete) {
+    if (id.empty()) return 0;
+    return KillWhere([&](const detail::TweenNode& n) { return n.name == id; }, complete, &End);
 }
 
 void Tweens::KillAll(bool complete) {

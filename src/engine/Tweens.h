@@ -17,6 +17,7 @@
 //   s.Append(Tweens::ScaleTo(t, 0.97f, 0.5f)).AppendInterval(1).AppendCallback([] { ... });
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -84,6 +85,8 @@ public:
 
     // Ends every top-level tween and sequence with this target (see Tween::Kill); how many.
     static int Kill(const void* target, bool complete = false);
+    // The same for every top-level tween and sequence given this id (Tween::SetId).
+    static int KillById(std::string_view id, bool complete = false);
     static void KillAll(bool complete = false);
     static bool IsTweening(const void* target);
     // Top-level tweens and sequences not yet ended.

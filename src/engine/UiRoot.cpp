@@ -24,10 +24,16 @@ struct RootState {
     Renderer* renderer = nullptr;
     std::vector<WeakRef<UiRoot>> roots;  // enabled roots, in the order they came
     std::uint64_t dispatchedFrame = 0;
-    WeakRef<GameObject> pressed;         // the object whose handlers got the press
-    WeakRef<UiScrollView> dragTarget;    // the scroll view a drag would move
-    Vector2 pressAt;
-    bool dragging = false;
+    // One per touch that pressed, in the order they pressed.
+    struct Press {
+        int finger = 0;
+        WeakRef<GameObject> pressed;       // the object whose handlers got the press
+        WeakRef<UiScrollView> dragTarget;  // the scroll view a drag would move
+        Vector2 pressAt;
+        Vector2 position;                  // where the touch is now
+        bool dragging = false;
+    };
+    std::vector<Press> presses;
 };
 
 RootState& S() {
@@ -197,50 +203,68 @@ bool IsAtOrBelow(const GameObject* o, const GameObject* top) {
     return false;
 }
 
-void Release(bool click, Vector2 at) {
+RootState::Press* PressOf(int finger) {
+    for (RootState::Press& p : S().presses) {
+        if (p.finger == finger) return &p;
+    }
+    return nullptr;
+}
+
+void Release(int finger, bool click, Vector2 at) {
     RootState& s = S();
-    GameObject* pressed = s.pressed.Get();
-    const bool wasDragging = s.dragging;
-    if (UiScrollView* sv = s.dragTarget.Get(); sv && wasDragging) sv->EndDrag();
-    s.pressed = nullptr;
-    s.dragTarget = nullptr;
-    s.dragging = false;
-    if (!pressed || wasDragging) return;
+    RootState::Press* press = PressOf(finger);
+    if (!press) return;
+    const RootState::Press p = *press;
+    std::erase_if(s.presses, [&](const RootState::Press& q) { return q.finger == finger; });
+    GameObject* pressed = p.pressed.Get();
+    if (UiScrollView* sv = p.dragTarget.Get(); sv && p.dragging) sv->EndDrag();
+    if (!pressed || p.dragging) return;
     Send(pressed, "release", [](UiPointerTarget& t) { t.OnPointerPress(false); });
     if (click && IsAtOrBelow(UiRoot::Raycast(at), pressed)) {
         Send(pressed, "click", [](UiPointerTarget& t) { t.OnPointerClick(); });
     }
 }
 
+// Each touch presses, drags and releases on its own.
 void Dispatch() {
     RootState& s = S();
-    const auto touch = Input::GetTouch();
-    if (!touch) return;
-    switch (touch->phase) {
-        case Input::TouchPhase::Began: {
-            Release(false, touch->position);
-            GameObject* hit = UiRoot::Raycast(touch->position);
-            UiInput::BlurUnless(hit);
-            s.pressAt = touch->position;
-            s.dragTarget = hit ? hit->GetComponentInParent<UiScrollView>() : nullptr;
-            s.pressed = HandlerObject(hit);
-            Send(s.pressed.Get(), "press", [](UiPointerTarget& t) { t.OnPointerPress(true); });
-            break;
-        }
-        case Input::TouchPhase::Moved: {
-            UiScrollView* sv = s.dragTarget.Get();
-            if (!sv) break;
-            if (!s.dragging && Vector2::Distance(touch->position, s.pressAt) > UiRoot::kDragThreshold) {
-                s.dragging = true;
-                Send(s.pressed.Get(), "release", [](UiPointerTarget& t) { t.OnPointerPress(false); });
-                sv->BeginDrag();
+    for (const Input::Touch& touch : Input::Touches()) {
+        switch (touch.phase) {
+            case Input::TouchPhase::Began: {
+                Release(touch.fingerId, false, touch.position);
+                GameObject* hit = UiRoot::Raycast(touch.position);
+                UiInput::BlurUnless(hit);
+                RootState::Press press;
+                press.finger = touch.fingerId;
+                press.pressAt = press.position = touch.position;
+                press.dragTarget = hit ? hit->GetComponentInParent<UiScrollView>() : nullptr;
+                press.pressed = HandlerObject(hit);
+                s.presses.push_back(press);
+                Send(press.pressed.Get(), "press", [](UiPointerTarget& t) { t.OnPointerPress(true); });
+                break;
             }
-            if (s.dragging) sv->Drag(touch->deltaPosition);
-            break;
+            case Input::TouchPhase::Moved: {
+                RootState::Press* press = PressOf(touch.fingerId);
+                if (!press) break;
+                press->position = touch.position;
+                UiScrollView* sv = press->dragTarget.Get();
+                if (!sv) break;
+                if (!press->dragging && Vector2::Distance(touch.position, press->pressAt) > UiRoot::kDragThreshold) {
+                    press->dragging = true;
+                    const WeakRef<GameObject> pressed = press->pressed;
+                    const WeakRef<UiScrollView> view = sv;
+                    Send(pressed.Get(), "release", [](UiPointerTarget& t) { t.OnPointerPress(false); });
+                    if (UiScrollView* v = view.Get()) v->BeginDrag();
+                }
+                RootState::Press* still = PressOf(touch.fingerId);
+                UiScrollView* v = still && still->dragging ? still->dragTarget.Get() : nullptr;
+                if (v) v->Drag(touch.deltaPosition);
+                break;
+            }
+            case Input::TouchPhase::Stationary: break;
+            case Input::TouchPhase::Ended: Release(touch.fingerId, true, touch.position); break;
+            case Input::TouchPhase::Cancelled: Release(touch.fingerId, false, touch.position); break;
         }
-        case Input::TouchPhase::Stationary: break;
-        case Input::TouchPhase::Ended: Release(true, touch->position); break;
-        case Input::TouchPhase::Cancelled: Release(false, touch->position); break;
     }
 }
 
@@ -324,7 +348,20 @@ bool UiRoot::IsOverUi(Vector2 screen) { return Raycast(screen) != nullptr; }
 
 bool UiRoot::IsPointerOverUi() { return IsOverUi(Input::PointerPosition()); }
 
-GameObject* UiRoot::PressedObject() { return S().pressed.Get(); }
+GameObject* UiRoot::PressedObject() {
+    for (const auto& p : S().presses) {
+        if (GameObject* o = p.pressed.Get()) return o;
+    }
+    return nullptr;
+}
+
+std::optional<Vector2> UiRoot::PressPosition(const GameObject* object) {
+    if (!object) return std::nullopt;
+    for (const auto& p : S().presses) {
+        if (p.pressed.Is(object) && p.pressed) return p.position;
+    }
+    return std::nullopt;
+}
 
 void UiRoot::DrawAll(Renderer& renderer) {
     if (!renderer.IsDrawing()) return;  // a frame that is not drawn costs nothing here

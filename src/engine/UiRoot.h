@@ -3,10 +3,11 @@
 // so that the logical screen (Screen::Width x Screen::Height canvas pixels) spans 2 world units in
 // height, centred on the origin, y up; widgets below it are laid out in canvas pixels.
 //
-// Each frame (in the first root's Update) the roots turn the primary touch (Input) into widget
-// events: a press goes to the topmost visible touchable widget under the pointer, a release over
-// the same object without a drag is a click, and a drag beyond kDragThreshold moves the nearest
-// scroll view at or above the pressed widget instead. DrawAll draws every active root's widgets.
+// Each frame (in the first root's Update) the roots turn every touch (Input) into widget events,
+// each touch on its own, so that two fingers press two widgets at once: a press goes to the
+// topmost visible touchable widget under the touch, a release over the same object without a
+// drag is a click, and a drag beyond kDragThreshold moves the nearest scroll view at or above
+// the pressed widget instead. DrawAll draws every active root's widgets.
 // Headless runs build and lay out the same trees; only drawing is skipped in frames not kept.
 #include <optional>
 #include <string_view>
@@ -49,8 +50,10 @@ public:
     static bool IsOverUi(Vector2 screen);
     // Whether the current pointer (Input's primary touch) is over the UI.
     static bool IsPointerOverUi();
-    // The object pressed by the current touch, or nullptr.
+    // The object pressed by the earliest touch still pressing one, or nullptr.
     static GameObject* PressedObject();
+    // Where the touch that pressed object is now (canvas pixels), while it holds it.
+    static std::optional<Vector2> PressPosition(const GameObject* object);
 
     // Draws every active root's visible widgets in depth order, clipped by their panels.
     static void DrawAll(Renderer& renderer);

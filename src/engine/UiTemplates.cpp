@@ -206,7 +206,15 @@ struct Builder {
         }
         const UiTemplateFields fields(&node, path, &error);
         object->SetActive(fields.Bool("active", true));
-        object->SetTag(fields.String("tag"));
+        object->SetTag(fields.String("tag", GameObject::kUntagged));
+        if (fields.Has("layer")) {
+            const int layer = fields.Int("layer", 0);
+            if (layer < 0 || layer > 31) {
+                fields.Fail("\"layer\" is not a layer from 0 to 31");
+            } else {
+                object->SetLayer(layer);
+            }
+        }
         Transform* t = Transform::Of(object);
         t->SetLocalPosition(fields.Xyz("position", {}));
         t->SetLocalScale(fields.Xyz("scale", Vector3::One()));

@@ -7,7 +7,8 @@
 //   {
 //     "name": "OkBack",                   a text, required
 //     "active": true,                     optional
-//     "tag": "",                          optional
+//     "tag": "Untagged",                  optional
+//     "layer": 0,                         drawing layer 0..31; optional
 //     "position": [0, 30] or [x, y, z],   local, in pixels (y up); optional
 //     "scale": 1 or [x, y] or [x, y, z],  optional
 //     "rotation": 0,                      degrees about z; optional
@@ -39,7 +40,8 @@
 //   SpriteRenderer: "sprite", "size", "color", "alpha", "depth", "flipX", "fillAmount".
 //   TextMesh: "text", "size" (character height), "color", "alpha", "outline", "outlineColor", "depth".
 //   BoxCollider: "size"; CircleCollider: "radius"; CapsuleCollider: "size", "direction" (Vertical,
-//     Horizontal); each also "offset" and "trigger".   Rigidbody: no fields.
+//     Horizontal); each also "offset", "trigger", "category" and "mask" (bits, 0..65535).
+//   Rigidbody: "bodyType" (Dynamic, Kinematic, Static).
 //   Skeleton: "data" (description path), "skin", "animation" with "track" (0) and "loop" (true),
 //     "timeScale", "color", "alpha", "depth", "flipX".
 //   Particles: "duration", "loop", "rate", "lifetime", "speed", "size", "color", "playOnAwake", "depth".

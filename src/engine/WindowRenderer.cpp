@@ -102,13 +102,30 @@ void WindowRenderer::EndFrame() {
     }
 }
 
-void WindowRenderer::ToCanvas(int wx, int wy, float& x, float& y) const {
+int WindowRenderer::FingerPointer(std::int64_t finger, bool press) {
+    if (const auto it = m_fingers.find(finger); it != m_fingers.end()) return it->second;
+    if (!press) return 0;
+    int pointer = 1;
+    for (bool taken = true; taken; ) {
+        taken = false;
+        for (const auto& [id, number] : m_fingers) {
+            if (number == pointer) {
+                ++pointer;
+                taken = true;
+            }
+        }
+    }
+    m_fingers[finger] = pointer;
+    return pointer;
+}
+
+void WindowRenderer::ToCanvas(float wx, float wy, float& x, float& y) const {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(m_window, &ww, &wh);
     SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
     // Window units to output pixels (they differ on high-density screens), then out of the letterbox.
-    const float px = ww > 0 ? static_cast<float>(wx) * ow / ww : 0;
-    const float py = wh > 0 ? static_cast<float>(wy) * oh / wh : 0;
+    const float px = ww > 0 ? wx * ow / ww : 0;
+    const float py = wh > 0 ? wy * oh / wh : 0;
     const Rect fit = FitRect(static_cast<float>(ow), static_cast<float>(oh), static_cast<float>(Width()),
                              static_cast<float>(Height()));
     x = fit.w > 0 ? (px - fit.x) * Width() / fit.w : 0;
@@ -126,11 +143,33 @@ std::vector<InputEvent> WindowRenderer::PollEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back({InputEvent::Type::Quit});
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m_pressed) {
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    if (m_pressed) out.push_back({InputEvent::Type::PointerCancel});
                     m_pressed = false;
-                    out.push_back({InputEvent::Type::PointerCancel});
+                    for (const auto& [finger, pointer] : m_fingers) {
+                        ev.type = InputEvent::Type::PointerCancel;
+                        ev.pointer = pointer;
+                        out.push_back(ev);
+                    }
+                    m_fingers.clear();
                 }
                 break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                // Fingers report 0..1 across the window.
+                const bool press = e.type == SDL_FINGERDOWN;
+                ev.pointer = FingerPointer(e.tfinger.fingerId, press);
+                if (ev.pointer == 0) break;  // a finger we never saw pressed
+                ev.type = press ? InputEvent::Type::PointerDown
+                                : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp : InputEvent::Type::PointerMove;
+                int ww = 0, wh = 0;
+                SDL_GetWindowSize(m_window, &ww, &wh);
+                ToCanvas(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh), ev.x, ev.y);
+                out.push_back(ev);
+                if (e.type == SDL_FINGERUP) m_fingers.erase(e.tfinger.fingerId);
+                break;
+            }
             case SDL_TEXTINPUT:
                 ev.type = InputEvent::Type::TextInput;
                 ev.text = e.text.text;
@@ -138,16 +177,17 @@ std::vector<InputEvent> WindowRenderer::PollEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button != SDL_BUTTON_LEFT) break;
+                // Touches come as finger events; the mouse events SDL makes of them are left out.
+                if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
                 m_pressed = e.type == SDL_MOUSEBUTTONDOWN;
                 ev.type = m_pressed ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
-                ToCanvas(e.button.x, e.button.y, ev.x, ev.y);
+                ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y), ev.x, ev.y);
                 out.push_back(ev);
                 break;
             case SDL_MOUSEMOTION:
-                if (!m_pressed) break;  // like a finger: moves only count while pressed
+                if (!m_pressed || e.motion.which == SDL_TOUCH_MOUSEID) break;  // like a finger: moves only count while pressed
                 ev.type = InputEvent::Type::PointerMove;
-                ToCanvas(e.motion.x, e.motion.y, ev.x, ev.y);
+                ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), ev.x, ev.y);
                 out.push_back(ev);
                 break;
             case SDL_KEYDOWN:

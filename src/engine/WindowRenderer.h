@@ -2,6 +2,8 @@
 // The back end with an SDL window. The game draws into a canvas texture of the logical size, which is
 // shown letterboxed in a resizable window scaled to fit the desktop. Pointer positions are mapped back
 // into the canvas. A kept frame is read back from the canvas before it is shown.
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -37,7 +39,9 @@ private:
     WindowRenderer(int width, int height);
     bool Open(const Options& options, std::string* error);
     // A window position to canvas coordinates.
-    void ToCanvas(int wx, int wy, float& x, float& y) const;
+    void ToCanvas(float wx, float wy, float& x, float& y) const;
+    // The pointer number (1 up) of a held finger, given at its press and freed at its release.
+    int FingerPointer(std::int64_t finger, bool press);
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
@@ -47,6 +51,7 @@ private:
     bool m_keep = false;
     bool m_hasFrame = false;
     bool m_pressed = false;
+    std::map<std::int64_t, int> m_fingers;  // held fingers and their pointer numbers
     int m_screenSaver = -1;  // last applied never-sleep state, -1 for none yet
 };
 

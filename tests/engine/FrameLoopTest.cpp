@@ -8,8 +8,11 @@
 
 #include "EngineFixture.h"
 #include "engine/FrameLoop.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 
 using engine::FrameLoop;
 using engine::GameObject;
@@ -31,7 +34,7 @@ TEST_F(FrameLoopTest, FixedStepsFollowAccumulatedScaledTimeWithAFewStepsAtMostPe
         {"one step a frame", 1, {0.02f, 0.02f, 0.02f}, 3, 0.06},
         {"half steps add up", 1, {0.01f, 0.01f, 0.01f, 0.01f}, 2, 0.04},
         {"60 fps", 1, std::vector<float>(6, 1.0f / 60), 5, 0.1},
-        {"slow frame is capped", 1, {1.0f}, Time::kMaxFixedSteps, Time::kMaxDeltaTime},
+        {"a slow frame runs a few steps and counts whole", 1, {1.0f}, Time::kMaxFixedSteps, 1.0},
         {"time scale 0 stops them", 0, {0.02f, 0.5f}, 0, 0},
         {"time scale 2 doubles them", 2, {0.02f, 0.02f}, 4, 0.08},
         {"bad steps count as 0", 1, {-1.0f, nan, std::numeric_limits<float>::infinity()}, 0, 0},
@@ -52,6 +55,27 @@ TEST_F(FrameLoopTest, FixedStepsFollowAccumulatedScaledTimeWithAFewStepsAtMostPe
         EXPECT_EQ(Time::FrameCount(), c.frames.size()) << c.name;
         EXPECT_FALSE(Time::InFixedStep());
     }
+}
+
+TEST_F(FrameLoopTest, ALongFrameIsSeenWholeByFrameCallbacksWhilePhysicsStepsStayBounded) {
+    GameObject* mover = GameObject::Create("Mover");
+    auto* body = mover->AddComponent<engine::Rigidbody2D>();
+    mover->AddComponent<engine::CircleCollider2D>();
+    body->SetVelocity({1, 0});
+    int steps = 0;
+    std::vector<float> seen;
+    FrameLoop::Add(Stage::FixedUpdate, [&] { ++steps; });
+    FrameLoop::Add(Stage::Update, [&] { seen.push_back(Time::DeltaTime()); });
+    FrameLoop::Tick(1.7f);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_FLOAT_EQ(seen[0], 1.7f);
+    EXPECT_NEAR(Time::Elapsed(), 1.7, 1e-6);
+    EXPECT_EQ(steps, Time::kMaxFixedSteps);
+    EXPECT_NEAR(engine::Transform::Of(mover)->Position().x, Time::kMaxFixedSteps * Time::kFixedDeltaTime, 1e-4)
+        << "the body moves for the steps run only";
+    // The dropped time is not caught up later: the next short frame runs one step.
+    FrameLoop::Tick(0.02f);
+    EXPECT_EQ(steps, Time::kMaxFixedSteps + 1);
 }
 
 TEST_F(FrameLoopTest, ClocksReportScaledAndUnscaledTime) {

@@ -173,6 +173,34 @@ TEST_F(GameObjectTest, HooksFollowTheActiveAndEnabledStateAndTheFrame) {
     EXPECT_EQ(ev, (Events{"a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
 }
 
+TEST_F(GameObjectTest, ARemovedComponentIsDisabledDestroyedAndGone) {
+    GameObject* o = GameObject::Create("Bot");
+    auto* body = o->AddComponent<Recorder>("body", &ev);
+    o->AddComponent<Recorder>("brain", &ev);
+    const WeakRef<Recorder> ref(body);
+    ev.clear();
+    EXPECT_TRUE(o->RemoveComponent(body));
+    EXPECT_EQ(ev, (Events{"body:OnDisable", "body:OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(o->Components().size(), 1u);
+    ev.clear();
+    Frames(1, 0.01f);
+    EXPECT_EQ(ev, (Events{"brain:Start", "brain:Update", "brain:LateUpdate"})) << "the rest run on";
+    EXPECT_FALSE(o->RemoveComponent(nullptr));
+    GameObject* other = GameObject::Create("Other");
+    EXPECT_FALSE(other->RemoveComponent(o->Components().front().get())) << "not its component";
+
+    // Tag and layer: "Untagged" and 0 by default; layers go down the tree when asked.
+    EXPECT_EQ(o->Tag(), "Untagged");
+    GameObject* child = GameObject::Create("FrontSkeleton", o);
+    o->SetLayer(15, true);
+    EXPECT_EQ(child->Layer(), 15);
+    o->SetLayer(32);
+    EXPECT_EQ(o->Layer(), 15);
+    EXPECT_EQ(Count(engine::LogType::Error), 1);
+    EXPECT_EQ(GameObject::Instantiate(o)->Layer(), 15) << "copies keep it";
+}
+
 TEST_F(GameObjectTest, AwakeWaitsForTheObjectToBecomeActiveAndStartRunsOnce) {
 
     GameObject* parent = GameObject::Create("P");

@@ -63,6 +63,41 @@ TEST_F(InputTest, TapWithinOneFrameShowsBeganThenEnded) {
     EXPECT_EQ(Input::PointerPosition(), (engine::Vector2{7, 8}));
 }
 
+TEST_F(InputTest, SeveralTouchesEachKeepTheirPhases) {
+    const auto finger = [](Type type, float x, int pointer) { return InputEvent{type, x, 0, {}, pointer}; };
+    Input::Feed({finger(Type::PointerDown, 10, 1), finger(Type::PointerDown, 500, 2)});
+    auto touches = Input::Touches();
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].fingerId, 1);
+    EXPECT_EQ(touches[1].fingerId, 2);
+    EXPECT_EQ(touches[1].phase, Phase::Began);
+
+    // One moves, one taps up and down again within the frame, the mouse comes in.
+    Input::Feed({finger(Type::PointerMove, 20, 1), finger(Type::PointerUp, 500, 2), finger(Type::PointerDown, 600, 2),
+                 finger(Type::PointerDown, 900, 0)});
+    touches = Input::Touches();
+    ASSERT_EQ(touches.size(), 3u);
+    EXPECT_EQ(touches[0].phase, Phase::Moved);
+    EXPECT_EQ(touches[0].deltaPosition.x, 10);
+    EXPECT_EQ(touches[1].phase, Phase::Ended);
+    EXPECT_EQ(touches[2].fingerId, 0);
+    EXPECT_EQ(touches[2].phase, Phase::Began);
+    EXPECT_EQ(Input::GetTouch()->fingerId, 1) << "the primary touch is the first that began";
+    EXPECT_EQ(Input::PointerPosition().x, 20);
+
+    Input::Feed({finger(Type::PointerUp, 20, 1)});
+    touches = Input::Touches();
+    ASSERT_EQ(touches.size(), 3u);
+    EXPECT_EQ(touches[0].phase, Phase::Ended);
+    EXPECT_EQ(touches[1].phase, Phase::Began) << "the second press of finger 2";
+    EXPECT_EQ(touches[1].position.x, 600);
+    EXPECT_EQ(touches[2].phase, Phase::Stationary);
+    Input::Feed({});
+    EXPECT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch()->fingerId, 2);
+    EXPECT_EQ(Input::PointerDown(), false) << "the single-pointer view reads the new primary touch";
+}
+
 TEST_F(InputTest, KeysAndTextLastOneFrame) {
     Input::Feed({Ev(Type::Back), Ev(Type::TextInput, 0, 0, "가"), Ev(Type::TextInput, 0, 0, "b"), Ev(Type::KeyBackspace),
                  Ev(Type::KeyEnter)});

@@ -121,6 +121,70 @@ TEST_F(PhysicsTest, SolidContactEntersOnceThenStaysEveryStep) {
     EXPECT_LT(Transform::Of(hero)->Position().x, 0.56f) << "the wall stops the body";
 }
 
+TEST_F(PhysicsTest, AMissileTurnedSolidBouncesOffWallsButNotOffUnits) {
+    constexpr std::uint16_t kWalls = Collider2D::kDefaultCategory, kUnits = 0x0002, kTargets = 0x0004, kShots = 0x0008;
+    // A unit: its solid body on the unit layer, its target trigger on the target layer.
+    GameObject* unit = At("Unit", {1, 0});
+    unit->AddComponent<Rigidbody2D>();
+    Box(unit, {0.4f, 0.4f})->SetCategory(kUnits);
+    GameObject* target = Transform::Of(GameObject::Create("Target", unit))->Owner();
+    Box(target, {0.4f, 0.4f}, true)->SetCategory(kTargets);
+    Box(At("Wall", {3, 0}), {0.5f, 3});
+
+    GameObject* missile = At("Missile", {0, 0});
+    auto* body = missile->AddComponent<Rigidbody2D>();
+    auto* shape = missile->AddComponent<CircleCollider2D>();
+    shape->SetRadius(0.1f);
+    shape->SetCategory(kShots);
+    shape->SetMask(kWalls | kTargets);
+    missile->AddComponent<Recorder>();
+    for (int i = 0; i < 80; ++i) {
+        body->SetVelocity({4, 0});
+        Steps(1);
+    }
+    EXPECT_NEAR(Transform::Of(unit)->Position().x, 1, 1e-4) << "the unit was not pushed";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Missile hit Unit"), 0);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Missile enter Target"), 1) << "its targets are still sensed";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Missile hit Wall"), 1);
+    EXPECT_LT(Transform::Of(missile)->Position().x, 2.66f) << "the wall stops it";
+
+    // Without the mask the same flight is stopped by the unit's body.
+    Transform::Of(missile)->SetLocalPosition({0, 0, 0});
+    shape->SetMask(Collider2D::kAllCategories);
+    events.clear();
+    for (int i = 0; i < 40; ++i) {
+        body->SetVelocity({4, 0});
+        Steps(1);
+    }
+    EXPECT_GE(std::count(events.begin(), events.end(), "Missile hit Unit"), 1);
+}
+
+TEST_F(PhysicsTest, KinematicBodiesPushAndAreNotPushedStaticOnesStandStill) {
+    GameObject* pusher = At("Pusher", {0, 0});
+    auto* kinematic = pusher->AddComponent<Rigidbody2D>();
+    kinematic->SetBodyType(Rigidbody2D::BodyType::Kinematic);
+    Box(pusher, {0.4f, 0.4f});
+    GameObject* crate = At("Crate", {0.6f, 0});
+    crate->AddComponent<Rigidbody2D>();
+    Box(crate, {0.4f, 0.4f});
+    GameObject* post = At("Post", {0, 2});
+    auto* still = post->AddComponent<Rigidbody2D>();
+    still->SetBodyType(Rigidbody2D::BodyType::Static);
+    Box(post, {0.4f, 0.4f});
+    for (int i = 0; i < 50; ++i) {
+        kinematic->SetVelocity({1, 0});
+        still->SetVelocity({0, 1});
+        Steps(1);
+    }
+    EXPECT_NEAR(Transform::Of(pusher)->Position().x, 1, 0.01f) << "nothing slows a kinematic body";
+    EXPECT_GT(Transform::Of(crate)->Position().x, 1.3f) << "the crate was pushed ahead";
+    EXPECT_EQ(Transform::Of(post)->Position().y, 2) << "a static body stands still";
+    EXPECT_EQ(still->Velocity(), (Vector2{0, 1})) << "its velocity is kept for when it moves again";
+    still->SetBodyType(Rigidbody2D::BodyType::Dynamic);
+    Steps(10);
+    EXPECT_GT(Transform::Of(post)->Position().y, 2.1f);
+}
+
 TEST_F(PhysicsTest, RaycastListsEveryHitInOrder) {
     Box(At("Start", {0, 0}), {0.4f, 0.4f});  // the ray begins inside it
     Box(At("Sensor", {2, 0}), {0.5f, 2}, true);
@@ -263,6 +327,19 @@ TEST_F(PhysicsTest, DestroyedObjectsLeaveNothingBehind) {
     Steps(2);
     EXPECT_EQ(events, std::vector<std::string>{"Hero enter Tile"}) << "no report with a destroyed collider";
     EXPECT_TRUE(Physics2D::OverlapPoint({0.45f, 0}).empty());
+
+    // A removed body leaves its collider standing where it is; a removed collider is gone.
+    auto* body = hero->GetComponent<Rigidbody2D>();
+    body->SetVelocity({5, 0});
+    ASSERT_TRUE(hero->RemoveComponent(body));
+    Steps(5);
+    EXPECT_EQ(Transform::Of(hero)->Position().x, 0);
+    ASSERT_EQ(Names(Physics2D::OverlapPoint({0, 0})), std::vector<std::string>{"Hero"});
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}).front()->AttachedRigidbody(), nullptr);
+    ASSERT_TRUE(hero->RemoveComponent(hero->GetComponent<BoxCollider2D>()));
+    Steps(1);
+    EXPECT_TRUE(Physics2D::OverlapPoint({0, 0}).empty());
+    Box(hero, {0.4f, 0.4f});
     GameObject::DestroyImmediate(hero);
     EXPECT_TRUE(Physics2D::Raycast({-1, 0}, {1, 0}).empty());
 }

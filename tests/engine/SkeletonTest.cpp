@@ -100,6 +100,35 @@ TEST_F(SkeletonTest, LoopsNoticeEachEndAndEventsInOrder) {
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "end pose"), 1) << "a zero-length animation ends at its first step";
 }
 
+TEST_F(SkeletonTest, SeveralListenersAreAllToldUntilRemovedOrTheirOwnerIsGone) {
+    GameObject* unit = GameObject::Create("Unit");
+    auto* owner = unit->AddComponent<Skeleton>();  // any component can own a listener
+    std::vector<std::string> heard;
+    skeleton->AddCompleteListener([&](int, const std::string& a) { heard.push_back("base end " + a); }, unit);
+    const int kind = skeleton->AddCompleteListener([&](int, const std::string& a) { heard.push_back("kind end " + a); }, owner);
+    skeleton->AddEventListener([&](int, const std::string&, const std::string& e) { heard.push_back("base " + e); }, unit);
+    const int loose = skeleton->AddEventListener([&](int, const std::string&, const std::string& e) { heard.push_back("loose " + e); });
+    skeleton->SetAnimation(0, "attack", false);
+    Frames(11, 0.05f);
+    const std::vector<std::string> all{"base swing", "loose swing", "base hit", "loose hit", "base end attack", "kind end attack"};
+    EXPECT_EQ(heard, all);
+    EXPECT_EQ(notes, (std::vector<std::string>{"0 attack:swing", "0 attack:hit", "0 end attack"})) << "the set ones still heard";
+
+    heard.clear();
+    skeleton->RemoveListener(loose);
+    unit->RemoveComponent(owner);  // the component's listener goes with it
+    skeleton->SetAnimation(0, "attack", false);
+    Frames(11, 0.05f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"base swing", "base hit", "base end attack"}));
+
+    heard.clear();
+    GameObject::DestroyImmediate(unit);
+    skeleton->SetAnimation(0, "attack", false);
+    Frames(11, 0.05f);
+    EXPECT_TRUE(heard.empty()) << "the object's listeners went with it";
+    skeleton->RemoveListener(kind);  // already gone: nothing happens
+}
+
 TEST_F(SkeletonTest, SkinsSlotsBonesAndUnknownNames) {
     EXPECT_EQ(skeleton->Skin(), "asian_man") << "the first skin to start with";
     EXPECT_TRUE(skeleton->SetSkin("mutant_woman"));
@@ -112,6 +141,9 @@ TEST_F(SkeletonTest, SkinsSlotsBonesAndUnknownNames) {
     EXPECT_EQ(skeleton->BoneRotation("head"), -12.5f);
     EXPECT_EQ(skeleton->AnimationDuration("attack"), 0.5f);
     EXPECT_EQ(skeleton->AnimationDuration("fly"), 0);
+    skeleton->SetAlpha(0.1f);  // blinking
+    skeleton->SetTint({0.713f, 0.956f, 1});
+    EXPECT_EQ(skeleton->GetColor(), (ColorF{0.713f, 0.956f, 1, 0.1f})) << "a tint keeps the alpha";
 
     skeleton->SetAnimation(0, "idle", true);
     EXPECT_FALSE(skeleton->SetAnimation(0, "fly", true));
@@ -132,6 +164,40 @@ TEST_F(SkeletonTest, SkinsSlotsBonesAndUnknownNames) {
     Frames(10, 0.1f);
     EXPECT_TRUE(notes.empty());
     EXPECT_FALSE(twin->IsPlaying(0));
+}
+
+TEST_F(SkeletonTest, TheRunsFiguresHaveEveryAnimationTheRunPlays) {
+    Resources::SetRoot(std::string(DH_FIXTURES_DIR) + "/../../assets");
+    const struct {
+        const char* path;
+        std::vector<const char*> animations;
+    } figures[] = {
+        {"skeletons/explorer", {"idle", "run", "stun", "pickup", "dead", "revival"}},
+        {"skeletons/monster", {"idle", "run", "dead", "attack", "jump"}},
+        {"skeletons/box", {"open"}},
+        {"skeletons/exit_door", {"idel_lock", "unlock", "idel_open"}},
+        {"skeletons/entry_door", {"idel_lock"}},
+        {"skeletons/bot", {"run", "idle"}},
+        {"skeletons/explosion", {"dead"}},
+        {"skeletons/trap", {"on"}},
+        {"skeletons/stage_clear", {"animation"}},
+        {"skeletons/rescue_citizen", {"rescue"}},
+    };
+    for (const auto& f : figures) {
+        const auto data = SkeletonData::Load(f.path);
+        ASSERT_NE(data, nullptr) << f.path;
+        for (const char* a : f.animations) {
+            const auto* found = data->FindAnimation(a);
+            ASSERT_NE(found, nullptr) << f.path << " " << a;
+            EXPECT_GT(found->duration, 0) << f.path << " " << a;
+        }
+    }
+    const auto explorer = SkeletonData::Load("skeletons/explorer");
+    EXPECT_TRUE(explorer->HasBone("head"));
+    EXPECT_TRUE(explorer->HasSlot("face"));
+    EXPECT_TRUE(explorer->HasSkin("asian_woman") && explorer->HasSkin("mu_african_man")) << "any citizen can explore";
+    EXPECT_TRUE(SkeletonData::Load("skeletons/rescue_citizen")->HasSlot("smile"));
+    EXPECT_EQ(Count(LogType::Warning), 0);
 }
 
 TEST_F(SkeletonTest, BadDescriptionsAreRefused) {

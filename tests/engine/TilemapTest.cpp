@@ -85,7 +85,6 @@ TEST_F(TilemapTest, TileParametersByName) {
 
 TEST_F(TilemapTest, RebuildMakesWallCollidersAndTileObjects) {
     Tilemap* map = Map(6, 4);
-    map->Owner()->SetTag("Untagged");
     for (int x = 0; x < 6; ++x) map->Set(x, 0, 1), map->Set(x, 3, 1);  // floor and ceiling
     map->Set(0, 1, 1), map->Set(0, 2, 1);                                 // a wall
     map->Set(4, 1, 9);                                                    // a door
@@ -99,7 +98,7 @@ TEST_F(TilemapTest, RebuildMakesWallCollidersAndTileObjects) {
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_NEAR(hits[0].point.y, 20, 1e-3);
     EXPECT_NEAR(hits[1].point.y, 21.5f, 1e-3);
-    EXPECT_EQ(hits[0].collider->Tag(), "Untagged");
+    EXPECT_EQ(hits[0].collider->Tag(), "Untagged") << "the walls take the map's tag, \"Untagged\" by default";
     EXPECT_EQ(Physics2D::OverlapPoint({10.25f, 21}).size(), 1u) << "the wall";
     EXPECT_TRUE(Physics2D::OverlapPoint({10.75f, 21}).empty());
 
@@ -120,6 +119,24 @@ TEST_F(TilemapTest, RebuildMakesWallCollidersAndTileObjects) {
     EXPECT_EQ(map->Owner()->ChildCount(), 2u) << "one collider holder, one door";
     EXPECT_TRUE(Physics2D::OverlapPoint({10.25f, 20.75f}).empty()) << "the wall's lower cell is gone";
     EXPECT_EQ(Physics2D::OverlapPoint({10.25f, 21.25f}).size(), 1u);
+}
+
+TEST_F(TilemapTest, TileObjectsAreThereAsSoonAsTheirCellsAreSet) {
+    Tilemap* map = Map(6, 4);
+    map->Set(4, 1, 9);
+    GameObject* door = map->ObjectAt(4, 1);
+    ASSERT_NE(door, nullptr) << "found before any Rebuild";
+    EXPECT_EQ(door->Tag(), "NextPos");
+    EXPECT_EQ(Transform::Of(door)->Position(), (Vector3{12.25f, 20.75f, 0}));
+    EXPECT_EQ(map->ObjectAt(4, 1), door) << "made once";
+    map->Rebuild();
+    EXPECT_EQ(map->ObjectAt(4, 1), door) << "the rebuild keeps it";
+    EXPECT_EQ(map->Owner()->ChildCount(), 1u);
+    map->Set(4, 1, 1);
+    EXPECT_EQ(map->ObjectAt(4, 1), nullptr) << "a changed cell drops it";
+    EXPECT_EQ(map->Owner()->ChildCount(), 0u);
+    EXPECT_EQ(map->ObjectAt(0, 0), nullptr);
+    EXPECT_EQ(map->ObjectAt(-1, 9), nullptr);
 }
 
 TEST_F(TilemapTest, GroupAndTemplateLoadLayers) {

@@ -194,7 +194,7 @@ TEST_F(TweenTest, TweensMadeDuringAnUpdateStartWithTheNextOne) {
     EXPECT_EQ(firstStepFrame[0], 1);
 }
 
-TEST_F(TweenTest, KillByHandleAndByTargetWithOrWithoutCompleting) {
+TEST_F(TweenTest, KillByHandleByTargetAndByIdWithOrWithoutCompleting) {
     GameObject* o = GameObject::Create("Panel");
     Transform* t = Transform::Of(o);
     int completes = 0;
@@ -222,6 +222,18 @@ TEST_F(TweenTest, KillByHandleAndByTargetWithOrWithoutCompleting) {
     Tween none;
     none.SetEase(Ease::InBack).Kill();
     EXPECT_FALSE(none.IsActive());
+
+    // By id: every tween and sequence of that id, and no other.
+    const Tween row = FloatTo(1, 1).SetId("MSStateView");
+    Sequence rows = Tweens::Sequence();
+    rows.Append(FloatTo(1, 1)).SetId("MSStateView");
+    const Tween label = FloatTo(1, 1).SetId("MSStateViewLabel");
+    Frames(2);
+    EXPECT_EQ(Tweens::KillById("MSStateView"), 2);
+    EXPECT_FALSE(row.IsActive());
+    EXPECT_FALSE(rows.IsActive());
+    EXPECT_TRUE(label.IsActive());
+    EXPECT_EQ(Tweens::KillById(""), 0);
 }
 
 TEST_F(TweenTest, NestedTweensCannotBeKilledAlone) {

@@ -48,9 +48,16 @@ protected:
         engine::Input::Feed(events);
         engine::FrameLoop::Tick(1.0f / 60);
     }
-    static engine::InputEvent Down(engine::Vector2 p) { return {engine::InputEvent::Type::PointerDown, p.x, p.y}; }
-    static engine::InputEvent Move(engine::Vector2 p) { return {engine::InputEvent::Type::PointerMove, p.x, p.y}; }
-    static engine::InputEvent Up(engine::Vector2 p) { return {engine::InputEvent::Type::PointerUp, p.x, p.y}; }
+    // Events of the mouse, or of a finger's pointer number.
+    static engine::InputEvent Down(engine::Vector2 p, int finger = 0) {
+        return {engine::InputEvent::Type::PointerDown, p.x, p.y, {}, finger};
+    }
+    static engine::InputEvent Move(engine::Vector2 p, int finger = 0) {
+        return {engine::InputEvent::Type::PointerMove, p.x, p.y, {}, finger};
+    }
+    static engine::InputEvent Up(engine::Vector2 p, int finger = 0) {
+        return {engine::InputEvent::Type::PointerUp, p.x, p.y, {}, finger};
+    }
     static void Tap(engine::Vector2 p) {
         Pointer({Down(p)});
         Pointer({Up(p)});

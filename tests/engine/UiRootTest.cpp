@@ -12,6 +12,7 @@
 #include "engine/UiButton.h"
 #include "engine/UiInput.h"
 #include "engine/UiLabel.h"
+#include "engine/UiPointerTarget.h"
 #include "engine/UiPanel.h"
 #include "engine/UiProgressBar.h"
 #include "engine/UiSprite.h"
@@ -187,6 +188,44 @@ TEST_F(UiRootTest, ButtonClicksOnReleaseOverItAndShowsThePress) {
     button->SetEnabled(false);
     Tap(Screen(0, -100));
     EXPECT_EQ(clicks.size(), 2u) << "a disabled button takes no clicks";
+}
+
+// A held pad that follows its own touch, as a joystick does.
+class Pad : public engine::Cloneable<Pad>, public engine::UiPointerTarget {
+public:
+    void OnPointerPress(bool pressed) override { held = pressed; }
+    bool held = false;
+};
+
+TEST_F(UiRootTest, TwoTouchesPressTwoWidgetsAtOnce) {
+    GameObject* pad = Make("Pad", {-300, -600});
+    Widget<UiWidget>(pad, {300, 300})->SetTouchable(true);
+    auto* stick = pad->AddComponent<Pad>();
+    GameObject* skill = Make("SkillBtn", {300, -600});
+    Widget<UiWidget>(skill, {150, 150});
+    auto* button = skill->AddComponent<UiButton>();
+    int clicks = 0;
+    button->SetOnClick([&] { ++clicks; });
+
+    // Both pressed in the same frame: each widget gets its press.
+    Pointer({Down(Screen(-300, -600), 1), Down(Screen(300, -600), 2)});
+    EXPECT_TRUE(stick->held);
+    EXPECT_TRUE(button->IsPressed());
+    Pointer({Up(Screen(300, -600), 2), Move(Screen(-250, -600), 1)});
+    EXPECT_EQ(clicks, 1) << "the button clicks while the pad is held";
+    EXPECT_TRUE(stick->held);
+    EXPECT_EQ(UiRoot::PressPosition(pad), Screen(-250, -600)) << "the pad sees its own touch";
+    EXPECT_FALSE(UiRoot::PressPosition(skill).has_value());
+
+    // Taps of other fingers, and of the mouse, go on reaching the button.
+    Pointer({Down(Screen(300, -600), 3)});
+    Pointer({Up(Screen(300, -600), 3)});
+    Tap(Screen(300, -600));
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(UiRoot::PressedObject(), pad);
+    Pointer({Up(Screen(-250, -600), 1)});
+    EXPECT_FALSE(stick->held);
+    EXPECT_EQ(UiRoot::PressedObject(), nullptr);
 }
 
 TEST_F(UiRootTest, ClickGoesToTheButtonAroundATouchableChild) {

@@ -46,6 +46,15 @@ void Push(Uint32 type, int x = 0, int y = 0, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_PushEvent(&e);
 }
 
+void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+}
+
 void PushKey(SDL_Keycode key, bool repeat) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
@@ -95,4 +104,29 @@ TEST(WindowRenderer, DrawsTheCanvasAndMapsEventsIntoIt) {
     EXPECT_FLOAT_EQ(events[2].y, 480);
     EXPECT_EQ(events[3].type, InputEvent::Type::Back);
     EXPECT_EQ(events[4].type, InputEvent::Type::Quit);
+    EXPECT_EQ(events[0].pointer, 0) << "the mouse";
+
+    // Fingers: a pointer number each while held; the mouse events SDL makes of them are left out.
+    PushFinger(SDL_FINGERDOWN, 77, 0.5f, 0.5f);
+    SDL_Event touchMouse{};
+    touchMouse.type = SDL_MOUSEBUTTONDOWN;
+    touchMouse.button.button = SDL_BUTTON_LEFT;
+    touchMouse.button.which = SDL_TOUCH_MOUSEID;
+    SDL_PushEvent(&touchMouse);
+    PushFinger(SDL_FINGERDOWN, 78, 0.25f, 0.25f);
+    PushFinger(SDL_FINGERUP, 77, 0.5f, 0.5f);
+    PushFinger(SDL_FINGERMOTION, 99, 0.1f, 0.1f);  // never pressed: dropped
+    PushFinger(SDL_FINGERDOWN, 79, 1, 1);          // takes the freed number
+    const auto fingers = r->PollEvents();
+    ASSERT_EQ(fingers.size(), 4u);
+    EXPECT_EQ(fingers[0].type, InputEvent::Type::PointerDown);
+    EXPECT_EQ(fingers[0].pointer, 1);
+    EXPECT_FLOAT_EQ(fingers[0].x, 540);
+    EXPECT_FLOAT_EQ(fingers[0].y, 960);
+    EXPECT_EQ(fingers[1].pointer, 2);
+    EXPECT_FLOAT_EQ(fingers[1].x, 270);
+    EXPECT_EQ(fingers[2].type, InputEvent::Type::PointerUp);
+    EXPECT_EQ(fingers[2].pointer, 1);
+    EXPECT_EQ(fingers[3].pointer, 1);
+    EXPECT_FLOAT_EQ(fingers[3].x, 1080);
 }

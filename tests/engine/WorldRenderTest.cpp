@@ -161,6 +161,20 @@ TEST_F(WorldRenderTest, NothingIsDrawnWithoutACameraOrInFramesNotKept) {
     Camera::DrawWorld(*renderer);
     renderer->EndFrame();
     EXPECT_TRUE(Near(At({540, 960}), {9, 9, 9, 255}, 0)) << "the kept frame is untouched";
+
+    // A camera draws only the layers of its culling mask.
+    Camera* camera = Camera::Main();
+    GameObject::Find("Flag")->SetLayer(15);
+    camera->SetCullingMask(~(1u << 15));
+    renderer->BeginFrame(true);
+    Camera::DrawWorld(*renderer);
+    renderer->EndFrame();
+    EXPECT_TRUE(Near(At({540, 960}), camera->Background().ToColor(), 0)) << "its layer is left out";
+    camera->SetCullingMask(1u << 15);
+    renderer->BeginFrame(true);
+    Camera::DrawWorld(*renderer);
+    renderer->EndFrame();
+    EXPECT_FALSE(Near(At({540, 960}), camera->Background().ToColor(), 0));
 }
 
 TEST_F(WorldRenderTest, AFilledBarShowsItsShareFromTheLeftAndWorldTextsDrawAtTheirObjects) {

@@ -5,10 +5,12 @@
 
 #include "EngineFixture.h"
 #include "engine/Camera.h"
+#include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Light2D.h"
 #include "engine/ObjectPools.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
@@ -137,6 +139,28 @@ TEST_F(PoolTest, PushedCopiesAreReused) {
     Frames(1);
     EXPECT_EQ(ObjectPools::IdleCount("Obj/Missile/Bolt"), 0);
     EXPECT_NE(ObjectPools::Pop("Obj/Missile/Bolt"), nullptr);
+}
+
+TEST_F(WorldTest, TemplatesGiveTagsLayersCollisionBitsAndBodyTypes) {
+    std::string error;
+    const auto missile = UiTemplates::Parse(
+        R"({"name": "Missile", "layer": 8, "components": [{"type": "Rigidbody", "bodyType": "Kinematic"},
+            {"type": "CapsuleCollider", "category": 8, "mask": 5}], "children": [{"name": "IsBomb"}]})",
+        "inline", &error);
+    ASSERT_TRUE(missile) << error;
+    GameObject* copy = GameObject::Instantiate(missile->Root());
+    EXPECT_EQ(copy->Tag(), "Untagged") << "no tag in the file";
+    EXPECT_EQ(copy->Layer(), 8);
+    EXPECT_EQ(copy->GetComponent<Rigidbody2D>()->GetBodyType(), Rigidbody2D::BodyType::Kinematic);
+    EXPECT_EQ(copy->GetComponent<Collider2D>()->Category(), 8);
+    EXPECT_EQ(copy->GetComponent<Collider2D>()->Mask(), 5);
+    EXPECT_EQ(copy->FindChild("IsBomb")->Tag(), "Untagged");
+
+    for (const char* bad : {R"({"name": "A", "layer": 32})",
+                            R"({"name": "A", "components": [{"type": "BoxCollider", "mask": 65536}]})",
+                            R"({"name": "A", "components": [{"type": "Rigidbody", "bodyType": "Floating"}]})"}) {
+        EXPECT_FALSE(UiTemplates::Parse(bad, "bad", &error)) << bad;
+    }
 }
 
 TEST_F(WorldTest, ParticlesPlayForTheirDurationAndStop) {

@@ -65,7 +65,7 @@ TEST_F(LobbyElevatorTest, TheCabStepsAFloorWhenMoreThanHalfASecondHasGatheredAnd
     EXPECT_EQ(Elevator().m_iNowElevatorFloor, 3);
     ExpectSkins(3);
 
-    // A long frame (held to 0.08 s by the engine) after 7 frames: one step, and the timer starts
+    // A long frame after 7 frames: one step, and the timer starts
     // from 0 again, so 8 more frames are still not enough.
     Frames(7);
     engine::FrameLoop::Tick(1.0f);

@@ -94,8 +94,7 @@ protected:
         return engine::GameObject::Create("SceneController")->AddComponent<FakeScene>(scene);
     }
 
-    // Frames of the app: the frame loop, then the service pump. Frames of kFrame seconds keep
-    // scaled time whole (a frame counts at most Time::kMaxDeltaTime of it).
+    // Frames of the app: the frame loop, then the service pump, kFrame seconds each.
     static constexpr float kFrame = 0.05f;
     static void Step(int frames) {
         for (int i = 0; i < frames; ++i) {

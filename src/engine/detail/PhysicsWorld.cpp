@@ -32,6 +32,15 @@ Vector2 Rotate(Vector2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+b2BodyType B2Type(Rigidbody2D::BodyType type) {
+    switch (type) {
+        case Rigidbody2D::BodyType::Kinematic: return b2_kinematicBody;
+        case Rigidbody2D::BodyType::Static: return b2_staticBody;
+        case Rigidbody2D::BodyType::Dynamic: break;
+    }
+    return b2_dynamicBody;
+}
+
 bool SamePlace(const Pose& a, const Pose& b) {
     return a.position.x == b.position.x && a.position.y == b.position.y && a.rotation == b.rotation;
 }
@@ -150,6 +159,14 @@ void PhysicsWorld::TriggerChanged(Collider2D* collider) {
     for (int i = 0; i < e.fixtureCount; ++i) e.fixtures[i]->SetSensor(collider->m_trigger);
 }
 
+void PhysicsWorld::FilterChanged(Collider2D* collider) {
+    ColliderEntry& e = *m_colliders[collider->m_slot];
+    b2Filter filter;
+    filter.categoryBits = collider->m_category;
+    filter.maskBits = collider->m_mask;
+    for (int i = 0; i < e.fixtureCount; ++i) e.fixtures[i]->SetFilterData(filter);
+}
+
 Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D* collider) const {
     return m_colliders[collider->m_slot]->rigidbody;
 }
@@ -211,6 +228,8 @@ void PhysicsWorld::MakeFixtures(ColliderEntry& e) {
     def.friction = 0;
     def.restitution = 0;
     def.isSensor = c.m_trigger;
+    def.filter.categoryBits = c.m_category;
+    def.filter.maskBits = c.m_mask;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&e);
     const auto add = [&](const b2Shape& shape) {
         def.shape = &shape;
@@ -264,7 +283,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* rigidbody) {
     entry->rigidbody = rigidbody;
     entry->pose = WorldPose(rigidbody->Owner());
     b2BodyDef def;
-    def.type = b2_dynamicBody;
+    def.type = B2Type(rigidbody->m_bodyType);
     def.position = ToB2(entry->pose.position.XY());
     def.angle = entry->pose.rotation * kRadians;
     def.linearVelocity = ToB2(rigidbody->m_velocity);
@@ -303,7 +322,14 @@ void PhysicsWorld::Reattach(GameObject* tree) {
     }
 }
 
+void PhysicsWorld::TypeChanged(Rigidbody2D* rigidbody) {
+    b2Body* body = m_bodies[rigidbody->m_slot]->body;
+    body->SetType(B2Type(rigidbody->m_bodyType));
+    body->SetLinearVelocity(ToB2(rigidbody->m_velocity));
+}
+
 Vector2 PhysicsWorld::VelocityOf(const Rigidbody2D* rigidbody) const {
+    if (rigidbody->m_bodyType == Rigidbody2D::BodyType::Static) return rigidbody->m_velocity;
     return FromB2(m_bodies[rigidbody->m_slot]->body->GetLinearVelocity());
 }
 

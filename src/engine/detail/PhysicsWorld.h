@@ -28,12 +28,14 @@ public:
     void RemoveCollider(Collider2D* collider);
     void ShapeChanged(Collider2D* collider);
     void TriggerChanged(Collider2D* collider);
+    void FilterChanged(Collider2D* collider);
     Rigidbody2D* BodyOf(const Collider2D* collider) const;
 
     void AddBody(Rigidbody2D* body);
     void RemoveBody(Rigidbody2D* body);
     Vector2 VelocityOf(const Rigidbody2D* body) const;
     void SetVelocity(Rigidbody2D* body, Vector2 velocity);
+    void TypeChanged(Rigidbody2D* body);
 
     // One fixed step: bodies follow moved transforms, Box2D steps, transforms follow the bodies,
     // contacts are reported. Nothing when nothing was ever added.

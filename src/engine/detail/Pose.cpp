@@ -14,7 +14,8 @@ Pose WorldPose(const GameObject* object) {
     for (const GameObject* o = object; o; o = o->Parent()) {
         const Transform* t = o->GetComponent<Transform>();
         if (!t) continue;
-        const Vector3 s = t->LocalScale();
+        Vector3 s = t->LocalScale();
+        if (t->Mirrored()) s.x = -s.x;
         p = {p.x * s.x, p.y * s.y, p.z * s.z};
         if (const float r = t->LocalRotation(); r != 0) {
             const float rad = r * std::numbers::pi_v<float> / 180.0f;

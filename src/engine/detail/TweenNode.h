@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ColorF.h"
@@ -44,6 +45,7 @@ struct TweenNode {
     TweenUpdate update = TweenUpdate::Frame;
     bool unscaled = false;
     const void* target = nullptr;
+    std::string name;  // Tween::SetId
     WeakRef<Object> link;
     bool linked = false;
     std::function<void()> onUpdate, onComplete, onKill;

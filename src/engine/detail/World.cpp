@@ -225,6 +225,7 @@ void World::FreeGraveyard() {
         graveyard.clear();
         for (GameObject* o : due) delete o;
     }
+    if (busy == 0) componentGraveyard.clear();
     if (busy == 0) Compact();
 }
 

@@ -2,6 +2,7 @@
 // The engine's object world: scene and kept roots, the update list of components, queued
 // destruction and the build bracket that defers Awake. Internal to the engine.
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
@@ -22,6 +23,7 @@ struct World {
     std::vector<WeakRef<Component>> pendingAwake;
     int busy = 0;                       // hooks or task steps on the call stack
     std::vector<GameObject*> graveyard;  // destroyed while busy; freed at the next safe point
+    std::vector<std::unique_ptr<Component>> componentGraveyard;  // removed components, the same way
 
     static World& Get();
 

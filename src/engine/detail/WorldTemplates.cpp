@@ -1,6 +1,8 @@
 #include "engine/detail/WorldTemplates.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
@@ -38,6 +40,13 @@ void TintedFields(Drawable& d, F f) {
 void ColliderFields(Collider2D& c, F f) {
     c.SetOffset(f.Xy("offset", {}));
     c.SetTrigger(f.Bool("trigger", false));
+    const auto bits = [&](const char* key, std::uint16_t fallback) {
+        const int v = f.Int(key, fallback);
+        if (v < 0 || v > 0xFFFF) f.Fail(std::string("\"") + key + "\" is not a number of 16 bits");
+        return static_cast<std::uint16_t>(v);
+    };
+    c.SetCategory(bits("category", Collider2D::kDefaultCategory));
+    c.SetMask(bits("mask", Collider2D::kAllCategories));
 }
 
 void TilemapFields(Tilemap& t, F f) {
@@ -101,7 +110,10 @@ void AddWorldFactories(std::map<std::string, UiTemplates::Factory, std::less<>>&
         c->SetDirection(static_cast<CapsuleCollider2D::Direction>(f.Choice("direction", {"Vertical", "Horizontal"}, 0)));
         ColliderFields(*c, f);
     };
-    r["Rigidbody"] = [](GameObject& o, F) { o.AddComponent<Rigidbody2D>(); };
+    r["Rigidbody"] = [](GameObject& o, F f) {
+        o.AddComponent<Rigidbody2D>()->SetBodyType(
+            static_cast<Rigidbody2D::BodyType>(f.Choice("bodyType", {"Dynamic", "Kinematic", "Static"}, 0)));
+    };
     r["Skeleton"] = [](GameObject& o, F f) {
         auto* s = o.AddComponent<Skeleton>();
         if (f.Has("data")) s->SetData(f.String("data"));
