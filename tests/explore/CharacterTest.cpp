@@ -11,7 +11,13 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/Time.h"
 #include "explore/Character.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TileSet.h"
+#include "engine/Tilemap.h"
+#include "engine/TilemapGroup.h"
 #include "explore/JoyStick.h"
+#include "explore/PollutionObj.h"
+#include "explore/TrapObj.h"
 #include "explore/PlaySceneFixture.h"
 
 namespace {
@@ -274,6 +280,114 @@ TEST_F(CharacterTest, ThePhysicsStepSetsVelocityFromTheJoystickAndTheTile) {
     stick->Dir = {0, 1};
     engine::FrameLoop::Tick(step);
     EXPECT_EQ(explorer->GetMoveDir().y, 0) << "a locked explorer is not steered";
+}
+
+TEST_F(CharacterTest, TheTileUnderTheExplorerGivesItsKind) {
+    engine::Tilemap* floor = run->GetNowStage()->m_pMap->GetComponent<engine::TilemapGroup>()->Layer(0);
+    ASSERT_NE(floor, nullptr);
+    auto tiles = std::make_shared<engine::TileSet>();
+    engine::TileSet::Tile plain, safe, right;
+    safe.params["Type"] = 1;
+    right.params["Type"] = 4;
+    tiles->Set(1, plain);
+    tiles->Set(2, safe);
+    tiles->Set(3, right);
+    floor->SetTileSet(tiles);
+    const engine::Vector3 at = engine::Transform::Of(explorer->Owner())->Position();
+    const int column = static_cast<int>(at.x / floor->CellSize().x);
+    const int row = static_cast<int>(at.y / floor->CellSize().y);
+    const std::pair<std::uint32_t, Character::TileState> cases[] = {{2, Character::TileState::Safe},
+                                                                    {3, Character::TileState::AddForceRight},
+                                                                    {1, Character::TileState::Normal},
+                                                                    {engine::Tilemap::kEmpty, Character::TileState::Normal}};
+    for (const auto& [tile, state] : cases) {
+        floor->Set(column, row, tile);
+        explorer->UnitUpdate();
+        EXPECT_EQ(explorer->GetTileState(), state) << tile;
+    }
+}
+
+TEST_F(CharacterTest, TrapsAndPuddlesHitOnlyAnExplorerThatCanBeHurt) {
+    engine::Collider2D& body = *explorer->GetComponent<engine::CapsuleCollider2D>();
+    auto* trap = engine::GameObject::Create("Trap")->AddComponent<TrapObj>();
+    trap->m_iDamage = 3;
+    engine::GameObject* puddleObject = engine::GameObject::Create("Puddle");
+    auto* sprite = puddleObject->AddComponent<engine::SpriteRenderer>();
+    auto* puddle = puddleObject->AddComponent<PollutionObj>();
+    puddle->m_iAttackPower = 4;
+    struct Case {
+        const char* name;
+        bool isTrap;
+        State state;
+        bool invincible, started;
+        float alpha, hp;
+    } cases[] = {
+        {"trap", true, State::Normal, true, false, 1, 17},
+        {"trap on a digging explorer", true, State::Dig, false, true, 1, 20},
+        {"puddle", false, State::Dig, false, true, 1, 16},
+        {"puddle while invincible", false, State::Normal, true, true, 1, 20},
+        {"puddle before the run starts", false, State::Normal, false, false, 1, 20},
+        {"fading puddle", false, State::Normal, false, true, 0.4f, 20},
+        {"stunned", false, State::Stun, false, true, 1, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        explorer->SetHp(20);
+        explorer->SetUnitState(c.state);
+        explorer->m_isInvincible = c.invincible;
+        run->SetStart(c.started);
+        sprite->SetAlpha(c.alpha);
+        if (c.isTrap) {
+            trap->OnTriggerEnter2D(body);
+        } else {
+            puddle->OnTriggerEnter2D(body);
+        }
+        EXPECT_EQ(explorer->GetHp(), c.hp);
+    }
+}
+
+TEST_F(CharacterTest, ALowHpTriggerAddsItsBuffOnce) {
+    const BuffManager::buffData* added = BuffManager::GetInst().GetBuffData(1);
+    ASSERT_NE(added, nullptr);
+    Buff* trigger = Give(Type::HpLessAddBuff, 1, 3, 1);
+    rows.back().m_iConditionValue = 30;
+    explorer->SetHp(explorer->GetMaxHp() / 2);
+    EXPECT_EQ(explorer->m_lBuffList.size(), 1u) << "above 30 %";
+    EXPECT_FALSE(trigger->m_isLock);
+    explorer->SetHp(explorer->GetMaxHp() / 4);
+    ASSERT_EQ(explorer->m_lBuffList.size(), 1u) << "the trigger used its one count";
+    EXPECT_EQ(explorer->m_lBuffList.front()->m_pBuffData, added);
+}
+
+TEST_F(CharacterTest, PickupsReachTheRun) {
+    explorer->GetItem(5, 1);
+    explorer->GetItem(5, 2);
+    explorer->GetGold(30);
+    explorer->GetRuby(2);
+    engine::GameObject* citizen = engine::GameObject::Create("Citizen");
+    explorer->GetCitizen(citizen);
+    EXPECT_EQ(run->GetItemList(), (std::map<std::int32_t, std::int32_t>{{5, 3}}));
+    EXPECT_EQ(run->m_iGetGold, 30);
+    EXPECT_EQ(run->m_iGetRuby, 2);
+    ASSERT_EQ(run->m_lGetCharacterList.size(), 1u);
+    EXPECT_EQ(run->m_lGetCharacterList.front().Get(), citizen);
+}
+
+TEST_F(CharacterTest, TheWalkOutReachesTheExitAndEndsTheRun) {
+    float x = 0, y = 0;
+    run->GetNowStage()->GetEndPos(x, y);
+    run->SetStart(false);
+    explorer->MoveEnd(true);
+    EXPECT_EQ(explorer->GetUnitState(), State::Etc);
+    EXPECT_FALSE(run->m_isFixedUpdate);
+    const engine::Vector3 from = engine::Transform::Of(explorer->Owner())->Position();
+    Seconds(std::hypot(x - from.x, y - from.y) * 0.5f + 0.1f);
+    const engine::Vector3 at = engine::Transform::Of(explorer->Owner())->Position();
+    EXPECT_NEAR(at.x, x, 1e-3f);
+    EXPECT_NEAR(at.y, y, 1e-3f);
+    EXPECT_NEAR(at.z, y * 0.1f, 1e-3f);
+    EXPECT_EQ(explorer->GetUnitState(), State::Normal);
+    EXPECT_TRUE(run->m_isFixedUpdate);
 }
 
 TEST(CharacterRules, TheHeadTiltsTowardTheWalk) {
