@@ -10,6 +10,9 @@
 #include "engine/UiButton.h"
 #include "engine/UiRoot.h"
 #include "engine/UiWidget.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Time.h"
+#include "explore/Character.h"
 #include "explore/JoyStick.h"
 #include "explore/PlaySceneFixture.h"
 
@@ -21,6 +24,7 @@ class JoyStickTest : public PlaySceneFixture {
 protected:
     void SetUp() override {
         PlaySceneFixture::SetUp();
+        RecordingPopulation::withExplorer = false;
         run = Run();
         ASSERT_NE(run, nullptr);
         stick = run->m_pJoyStick.Get();
@@ -142,6 +146,30 @@ TEST_F(JoyStickTest, ASecondFingerPressesAHudButtonWhileTheStickIsHeld) {
     EXPECT_EQ(stick->GetJoyStickVector().x, 0);
     EXPECT_EQ(stick->Stick->LocalPosition().x, 0);
     EXPECT_EQ(engine::Transform::Of(stick->Owner())->LocalPosition().y, JoyStick::kRestPosition.y);
+}
+
+TEST_F(JoyStickTest, DraggingTheStickWalksTheExplorerThatWay) {
+    run->RandomSituateMyCharacter(*run->GetNowStage());
+    Character* explorer = run->GetExplorer();
+    ASSERT_NE(explorer, nullptr);
+    Frame({});
+    engine::Transform* body = engine::Transform::Of(explorer->Owner());
+    const engine::Vector3 from = body->Position();
+
+    PressAndDrag(0, 0.2f);  // straight up, full strength
+    for (int i = 0; i < 30; ++i) Frame({});
+    const engine::Vector3 at = body->Position();
+    const float step = engine::Time::FixedDeltaTime();
+    EXPECT_NEAR(explorer->GetRigidbody()->Velocity().y, explorer->GetMoveSpeed() * step, 1e-5f);
+    EXPECT_GT(at.y, from.y);
+    EXPECT_NEAR(at.x, from.x, 1e-4f);
+    EXPECT_EQ(explorer->GetNowSkeleton()->Animation(0), "run");
+
+    Frame({Event(InputEvent::Type::PointerUp, press, 1)});
+    Frame({});
+    EXPECT_EQ(explorer->GetNowSpeed(), 0) << "released: the explorer stops";
+    EXPECT_EQ(explorer->GetRigidbody()->Velocity().y, 0);
+    EXPECT_EQ(explorer->GetNowSkeleton()->Animation(0), "idle");
 }
 
 }  // namespace
