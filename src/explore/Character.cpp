@@ -171,10 +171,7 @@ bool Character::SufferHp(float damage, bool isAction, bool isAvoid) {
             ShowUp(LanguageManager::GetInst().GetText("BATTLE_SHIELD"), static_cast<int>(MessageType::Avoid), kAvoidText,
                    kAvoidOutline);
             StartInvincible(kShieldInvincible);
-            if (shield->m_pBuffData && shield->m_pBuffData->m_iConsumeType == 3) {
-                shield->CountBuff(1);
-                UpdateBuff();
-            }
+            if (shield->m_pBuffData && shield->m_pBuffData->m_iConsumeType == 3) shield->CountBuff(1);
             return false;
         }
     }

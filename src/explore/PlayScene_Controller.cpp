@@ -573,6 +573,12 @@ void PlayScene_Controller::FixedUpdate() {
     explorer->UnitUpdate();
 }
 
+void PlayScene_Controller::Update() {
+    SceneDialogDriver::Update();
+    if (!m_isUpdate || !m_isStart) return;
+    if (UnitBase* explorer = m_pChar.Get()) explorer->UpdateBuff();
+}
+
 void PlayScene_Controller::RevivalStart() {
     if (JoyStick* stick = m_pJoyStick.Get()) stick->Release();
     if (Character* explorer = GetExplorer()) {

@@ -241,6 +241,8 @@ protected:
     void Start() override;
     // While the run updates: the explorer steered by the joystick, then its UnitUpdate.
     void FixedUpdate() override;
+    // While the run updates and its clock runs: the explorer's buffs step.
+    void Update() override;
     void OnDestroy() override;
     void OnBackKey() override { StopGame(); }
 

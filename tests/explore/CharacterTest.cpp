@@ -117,6 +117,7 @@ TEST_F(CharacterTest, AHitIsResolvedByShieldsThenMissThenDamage) {
 TEST_F(CharacterTest, ACountedAttackShieldEndsWithItsLastUse) {
     Give(Type::AttackShield, 0, 3, 1);
     EXPECT_FALSE(explorer->SufferHp(5, true, true));
+    engine::FrameLoop::Tick(0.016f);  // the run steps the buffs
     EXPECT_TRUE(explorer->m_lBuffList.empty());
     EXPECT_EQ(explorer->GetHp(), 20);
 }
