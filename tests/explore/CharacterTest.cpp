@@ -157,6 +157,28 @@ TEST_F(CharacterTest, TheRecordKeepsWholeHpAndOneForAnyHpLeft) {
     EXPECT_EQ(explorer->GetHp(), explorer->GetMaxHp());
 }
 
+TEST_F(CharacterTest, EachStateHasItsTintAndTheDamageShieldOutranksThem) {
+    engine::Skeleton* figure = explorer->GetNowSkeleton();
+    const struct {
+        bool shield;
+        State state;
+        engine::ColorF color;
+    } cases[] = {
+        {false, State::Stun, {1, 0.2f, 0, 0.8f}},        {false, State::Dig, {1, 0.2f, 0, 1}},
+        {false, State::Normal, {1, 1, 1, 1}},            {true, State::Stun, {0.713f, 0.956f, 1, 1}},
+        {true, State::Dead, {0.713f, 0.956f, 1, 1}},     {false, State::Etc, {1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        explorer->m_isDamageShield = c.shield;
+        explorer->SetUnitState(c.state);
+        const engine::ColorF got = figure->GetColor();
+        EXPECT_NEAR(got.r, c.color.r, 1e-4f) << static_cast<int>(c.state) << c.shield;
+        EXPECT_NEAR(got.g, c.color.g, 1e-4f) << static_cast<int>(c.state) << c.shield;
+        EXPECT_NEAR(got.b, c.color.b, 1e-4f) << static_cast<int>(c.state) << c.shield;
+        EXPECT_NEAR(got.a, c.color.a, 1e-4f) << static_cast<int>(c.state) << c.shield;
+    }
+}
+
 TEST_F(CharacterTest, RpDamageSpillsIntoHp) {
     explorer->SetRp(4);
     explorer->SufferRp(10);
