@@ -289,7 +289,7 @@ void Character::Die() {
     const int roll = engine::Random::Range(1, 100);
     const AdManager* ads = AdManager::Instance();
     m_pPlayScene->m_isAdRevival =
-        AdRevivalOffered(map4 && map4->m_isLock, m_pPlayScene->m_fGameTimer, roll,
+        AdRevivalOffered(!map4 || map4->m_isLock, m_pPlayScene->m_fGameTimer, roll,
                          GlobalManager::GetInst().GetConstValue_Int("AD_REVIVAL_RATE"), ads && ads->isReady());
     const engine::Skeleton* figure = GetNowSkeleton();
     m_pPlayScene->GameOver((figure ? figure->AnimationDuration("dead") : 0) + kDeadExtra);

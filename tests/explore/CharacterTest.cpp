@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 
+#include "engine/Config.h"
 #include "engine/FrameLoop.h"
 #include "engine/Random.h"
 #include "engine/Rigidbody2D.h"
@@ -18,6 +19,9 @@
 #include "explore/JoyStick.h"
 #include "explore/PollutionObj.h"
 #include "explore/TrapObj.h"
+#include "platform/ServiceKeys.h"
+#include "platform/Services.h"
+#include "shell/AdManager.h"
 #include "explore/PlaySceneFixture.h"
 
 namespace {
@@ -40,6 +44,8 @@ protected:
     void Fresh() {
         if (explorer) engine::GameObject::DestroyImmediate(explorer->Owner());
         rows.clear();
+        // The citizen record keeps the last explorer's HP; a dead one would die again at start.
+        PlayerManager::GetInst().m_pSelectCharacter->m_iHp = 1000;
         // In the middle of the stage, clear of its walls.
         const StageGenerator* stage = run->GetNowStage()->Generator();
         ASSERT_NE(stage, nullptr);
@@ -219,6 +225,47 @@ TEST_F(CharacterTest, TheAdRevivalIsOfferedOnlyAfterTheFirstHalfMinuteOnceMap4Is
     for (const Case& c : cases) {
         EXPECT_EQ(Character::AdRevivalOffered(c.locked, c.timer, c.roll, 50, c.ready), c.offered)
             << c.locked << " " << c.timer << " " << c.roll << " " << c.ready;
+    }
+}
+
+TEST_F(CharacterTest, ADeathRollsTheAdRevivalOfferOnceAnAdIsReady) {
+    engine::Config::Set(platform::ServiceKeys::kAdSdkKey, "sdk-key");
+    engine::Config::Set(platform::ServiceKeys::kInterstitialAdUnit, "interstitial");
+    engine::Config::Set(platform::ServiceKeys::kRewardedAdUnit, "rewarded");
+    AdManager::Instance()->Init();
+    for (int i = 0; i < 3; ++i) {
+        engine::FrameLoop::Tick(0.05f);
+        platform::Services::Pump(0.05f);
+    }
+    ASSERT_TRUE(AdManager::Instance()->isReady());
+    auto& maps = MapManager::GetInst().m_lMapDataList;
+    auto map4 = std::make_shared<MapManager::MapData>();
+    map4->m_iId = Character::kAdRevivalMap;
+    map4->m_isLock = false;
+    maps.push_back(map4);
+
+    const auto die = [&](std::uint32_t seed, float timer) {
+        Fresh();
+        run->m_fGameTimer = timer;
+        engine::Random::Seed(seed);
+        explorer->SufferHp(1000, true, false);  // no miss roll: the offer's roll is the first
+        return run->m_isAdRevival;
+    };
+    int offered = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        engine::Random::Seed(seed);
+        const bool rolled = engine::Random::Range(1, 100) <= 50;  // "AD_REVIVAL_RATE" of the bundle
+        EXPECT_EQ(die(seed, 30), rolled) << seed;
+        EXPECT_FALSE(die(seed, 29)) << "the first half minute once map 4 is open";
+        offered += rolled;
+    }
+    EXPECT_GT(offered, 0);
+    EXPECT_LT(offered, 20);
+    map4->m_isLock = true;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        engine::Random::Seed(seed);
+        const bool rolled = engine::Random::Range(1, 100) <= 50;
+        EXPECT_EQ(die(seed, 0), rolled) << "map 4 locked: from the start";
     }
 }
 
