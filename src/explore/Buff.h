@@ -13,9 +13,26 @@ public:
 
     // Steps the buff by delta seconds; may mark it ended.
     virtual void UpdateBuff(float delta) { (void)delta; }
+    // True for a row whose condition is -1; for the low-HP and low-RP triggers, when the
+    // condition is at least value.
+    bool ConditionCheck(int value) const {
+        if (!m_pBuffData || m_pBuffData->m_iConditionValue == -1) return true;
+        const BuffManager::Type type = m_pBuffData->m_eType;
+        if (type == BuffManager::Type::HpLessAddBuff || type == BuffManager::Type::RpLessAddBuff)
+            return m_pBuffData->m_iConditionValue >= value;
+        return false;
+    }
+    // A counted use: nothing for an unlimited buff; spent reaching the total ends it.
+    virtual void CountBuff(float value) {
+        if (m_iConsumeValue == 0) return;
+        m_fNowConsumeValue += value;
+        if (m_fNowConsumeValue >= static_cast<float>(m_iConsumeValue)) m_isEnd = true;
+    }
 
     const BuffManager::buffData* m_pBuffData = nullptr;
     bool m_isEnd = false;
+    // A trigger buff that has fired.
+    bool m_isLock = false;
     // Its row in the run HUD's buff list, or none.
     engine::WeakRef<engine::GameObject> m_pBuffUiObj;
     float m_fValue = 0;

@@ -19,7 +19,9 @@
 #include "engine/UiRoot.h"
 #include "engine/UiTemplates.h"
 #include "engine/Wait.h"
+#include "explore/Character.h"
 #include "explore/FlatStageGenerator.h"
+#include "explore/JoyStick.h"
 #include "explore/ObjPoolManager.h"
 #include "explore/PlayScene_WebRequest.h"
 #include "model/BuffManager.h"
@@ -132,6 +134,9 @@ void PlayScene_Controller::SetStageMapMaker(StageMapMaker maker) {
 }
 
 void PlayScene_Controller::RegisterScene() {
+    engine::UiTemplates::Register("JoyStick", [](engine::GameObject& object, const engine::UiTemplateFields&) {
+        object.AddComponent<JoyStick>();
+    });
     engine::UiTemplates::Register("FollowCam", [](engine::GameObject& object, const engine::UiTemplateFields& f) {
         auto* cam = object.AddComponent<FollowCam>();
         cam->m_vOffset = f.Xyz("offset", {0, 0, -10});
@@ -156,6 +161,7 @@ void PlayScene_Controller::BindScene() {
     m_pNavigatorStick = part("NavigatorStick");
     m_pHpWarning = part("HpWarning");
     m_pJoyStickGuide = part("JoyStickGuide");
+    if (engine::GameObject* stick = part("JoyStickArea/JoyStick")) m_pJoyStick = stick->GetComponent<JoyStick>();
     if (engine::GameObject* timer = part("ChallengeTimer")) m_pChallengeTimer = timer->GetComponent<engine::UiLabel>();
     if (engine::GameObject* grid = part("BuffGrid")) m_pBuffGrid = grid->GetComponent<engine::UiGrid>();
     if (engine::GameObject* resume = m_pMissionList ? m_pMissionList->FindChild("ResumeBtn") : nullptr) {
@@ -323,7 +329,11 @@ engine::Task PlayScene_Controller::MapInit() {
     ObjPoolManager::GetInst().LoadPollutionLiquidPool(1);
     if (!m_pNowStage) co_return;
     SetShown(m_pNowStage->m_pMap, true);
-    if (population) population->RandomSituateMyCharacter(*this, *m_pNowStage);
+    if (population) {
+        population->RandomSituateMyCharacter(*this, *m_pNowStage);
+    } else {
+        RandomSituateMyCharacter(*m_pNowStage);
+    }
     PrepareBuffCheck();
     if (FollowCam* camera = m_pFollowCamera.Get()) {
         if (UnitBase* explorer = m_pChar.Get()) {
@@ -439,9 +449,11 @@ engine::Task PlayScene_Controller::FirstJoyStickGuide() {
 void PlayScene_Controller::NextMap() { engine::Log::Warning("the next stage is not reachable yet"); }
 
 void PlayScene_Controller::ExplorerMoveEnd(bool toExit) {
-    // The explorer's own walk comes with it; the run ends where the walk would.
     SetStart(false);
-    (void)toExit;
+    if (Character* explorer = GetExplorer()) {
+        explorer->MoveEnd(toExit);
+        return;
+    }
     GameOver(0.5f);
 }
 
@@ -514,7 +526,11 @@ void PlayScene_Controller::ExitReportFailed() {
 
 void PlayScene_Controller::GameOver(float delay) {
     // The result screens come with the run's end; until then the run goes home.
-    engine::Tasks::After(Owner(), delay, [this] { GoToLobbyScene(); });
+    engine::Tasks::After(Owner(), delay, [this] {
+        Character* explorer = GetExplorer();
+        if (explorer && explorer->RevivalByBuffs()) return;
+        GoToLobbyScene();
+    });
 }
 
 void PlayScene_Controller::RestoreExplorerSpeed() {
@@ -532,4 +548,56 @@ void PlayScene_Controller::WalkOutOfMap() {
     SetStart(false);
     if (UnitBase* explorer = m_pChar.Get()) explorer->SetNowSpeed(0);
     ExplorerMoveEnd(false);
+}
+
+void PlayScene_Controller::StartInvincible(float seconds) {
+    if (Character* explorer = GetExplorer()) explorer->StartInvincible(seconds);
+}
+
+// ---- The explorer ----
+
+Character* PlayScene_Controller::GetExplorer() const { return dynamic_cast<Character*>(m_pChar.Get()); }
+
+void PlayScene_Controller::RandomSituateMyCharacter(Stage& stage) {
+    float x = 0, y = 0;
+    stage.GetStartPos(x, y);
+    Character::Situate(*this, x, y);
+}
+
+void PlayScene_Controller::FixedUpdate() {
+    if (!m_isUpdate) return;
+    Character* explorer = GetExplorer();
+    if (!explorer) return;
+    const JoyStick* stick = m_pJoyStick.Get();
+    explorer->Steer(stick ? stick->GetJoyStickVector() : engine::Vector2{});
+    explorer->UnitUpdate();
+}
+
+void PlayScene_Controller::Update() {
+    SceneDialogDriver::Update();
+    if (!m_isUpdate || !m_isStart) return;
+    if (UnitBase* explorer = m_pChar.Get()) explorer->UpdateBuff();
+}
+
+void PlayScene_Controller::RevivalStart() {
+    if (JoyStick* stick = m_pJoyStick.Get()) stick->Release();
+    if (Character* explorer = GetExplorer()) {
+        explorer->SetNowSpeed(explorer->GetMoveSpeed());
+        explorer->SetSkeletonAnimationLoop(true);
+        explorer->StartInvincible(1);
+    }
+    SetStart(true);
+    SetJoyStickShown(true);
+}
+
+void PlayScene_Controller::SetJoyStickShown(bool shown) {
+    JoyStick* stick = m_pJoyStick.Get();
+    if (!stick) return;
+    if (!shown) stick->Release();
+    stick->Owner()->SetActive(shown);
+}
+
+void PlayScene_Controller::ShowUpStringEffect(engine::Transform*, engine::Vector3, engine::Vector3,
+                                              const ShowUpMessage& message, engine::ColorF, engine::ColorF) {
+    m_lShowUpMessages.push_back(message);
 }

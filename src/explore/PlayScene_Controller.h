@@ -42,6 +42,9 @@
 #include "shell/SceneDialogDriver.h"
 #include "shell/UI_FeedbackPanel.h"
 
+class Character;
+class JoyStick;
+
 class PlayScene_Controller : public engine::Cloneable<PlayScene_Controller, SceneDialogDriver>,
                              public PlaySceneHost,
                              public StartTileObj::Host {
@@ -56,6 +59,13 @@ public:
     static constexpr std::string_view kMapDataError = "EXPLORE_MAP_DATA_ERROR";
     static constexpr std::string_view kMusic = "explore";
     static constexpr float kMapDepth = 10;
+
+    enum class ShowUpMessageType : std::int32_t { Normal = 0, ItemMax = 1, LockDoor = 2, Avoid = 3, Buff = 4 };
+    // A floating text over a unit.
+    struct ShowUpMessage {
+        std::string m_strMessage;
+        ShowUpMessageType m_eType = ShowUpMessageType::Normal;
+    };
 
     // One stage of the run.
     struct Stage {
@@ -166,8 +176,25 @@ public:
     void CalmNowStage() override {}
     void PrevMap() override;
     void WalkOutOfMap() override;
-    void StartInvincible(float) override {}
+    void StartInvincible(float seconds) override;
     void TurnMonsterBack(engine::Collider2D&) override {}
+
+    // ---- The explorer ----
+    // m_pChar as the explorer, or null.
+    Character* GetExplorer() const;
+    // The explorer on the stage's entry (when no Population places it).
+    void RandomSituateMyCharacter(Stage& stage);
+    // The joystick released, the explorer moving and looping again, 1 s of invincibility, the
+    // run clock and the joystick back.
+    void RevivalStart();
+    // Hidden also releases it.
+    void SetJoyStickShown(bool shown);
+    // A floating text over a unit: kept in m_lShowUpMessages (newest last) for the HUD to show.
+    void ShowUpStringEffect(engine::Transform* parent, engine::Vector3 localPosition, engine::Vector3 localScale,
+                            const ShowUpMessage& message, engine::ColorF textColor, engine::ColorF outlineColor);
+    std::vector<ShowUpMessage> m_lShowUpMessages;
+    engine::WeakRef<JoyStick> m_pJoyStick;
+    bool m_isAdRevival = false;
 
     // ---- State ----
     std::map<int, Stage> m_dStageMap;
@@ -213,6 +240,10 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // While the run updates: the explorer steered by the joystick, then its UnitUpdate.
+    void FixedUpdate() override;
+    // While the run updates and its clock runs: the explorer's buffs step.
+    void Update() override;
     void OnDestroy() override;
     void OnBackKey() override { StopGame(); }
 

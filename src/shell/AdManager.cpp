@@ -107,6 +107,8 @@ void AdManager::LoadRewardedAd() { Ads().Load(AdFormat::Rewarded, rewardedAdUnit
 
 bool AdManager::isReadyInterstitial() const { return Ads().IsReady(AdFormat::Interstitial, interstitialAdUnitId); }
 
+bool AdManager::isReady() const { return Ads().IsReady(AdFormat::Rewarded, rewardedAdUnitId); }
+
 void AdManager::OpenLoadingPanel(const std::string& text) {
     if (SceneDialogHost* host = Dialogs()) host->OpenLoadingPanel(text);
 }

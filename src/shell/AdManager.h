@@ -63,6 +63,8 @@ public:
     // Undoes the preparations of an ad that failed (OK of a dialog in state AdFail).
     void AdFail();
     bool isReadyInterstitial() const;
+    // A rewarded ad is loaded.
+    bool isReady() const;
     // Spends an ad-skip item: "lobby/skipAd" with an empty body.
     void SkipAD();
     // Answer handlers of "lobby/skipAd".
