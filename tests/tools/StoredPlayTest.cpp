@@ -47,11 +47,14 @@ public:
     Json Ask(const std::string& url, const Json& body, const std::string& session = "") {
         return Json::parse(loopback::AskText(m_server.BaseUrl(), url, body.dump(), session), nullptr, false);
     }
-    // The "ret" of a floor request, or its error type as {"err": type}.
-    Json Floor(const std::string& path, const Json& body, const std::string& session) {
-        const Json answer = Ask("/play/shelterFloor/" + path, body, session);
+    // The "ret" of a play request, or its error type as {"err": type}.
+    Json Play(const std::string& path, const Json& body, const std::string& session) {
+        const Json answer = Ask("/play/" + path, body, session);
         if (answer.contains("err")) return Json{{"err", answer["err"]["type"]}};
         return answer.value("ret", Json::object());
+    }
+    Json Floor(const std::string& path, const Json& body, const std::string& session) {
+        return Play("shelterFloor/" + path, body, session);
     }
     AccountStore& Store() { return *m_store; }
 
@@ -241,4 +244,110 @@ TEST(StoredPlayTest, ARegistrationIsCheckedAndServersShareTheFolder) {
     EXPECT_EQ(login["ret"]["user"]["name"], "Gil");
     EXPECT_EQ(two.Floor("upgrade", {{"id", 1}}, login["ret"]["sessId"])["level"], 2);
     EXPECT_EQ(one.Ask("/auth/login", {{"channel", {1, "g-1"}}})["ret"]["shelterFloors"][0]["level"], 2);
+}
+
+// A run: the first citizen leaves its work slot for a map, and its report brings it home with its
+// HP, RP and experience, puts its loot and gold in the account and clears the map; the next login
+// carries it all.
+TEST(StoredPlayTest, ARunReportComesHomeToTheNextLogin) {
+    TempFolder data;
+    StoredServer server(data.Path());
+    const Json reg = Regist(server, "Runner")["ret"];
+    const std::string s = reg["sessId"];
+    const std::string guestId = reg["user"]["channelRefId"];
+    const auto start = [&](const char* body) { return server.Play("explore/start", Json::parse(body), s); };
+    ASSERT_FALSE(server.Floor("entry", {{"id", 2}, {"slot", 1}, {"characterSrl", 1}, {"isSelectSlot", true}}, s).contains("err"));
+
+    for (const char* bad : {R"({"characterSrl":1,"mapId":999,"prepareBuffIds":[],"playType":1,"ad":false})",
+                            R"({"characterSrl":1,"mapId":1,"prepareBuffIds":[],"playType":0,"ad":false})",
+                            R"({"characterSrl":1,"mapId":1,"prepareBuffIds":["x"],"playType":1,"ad":false})",
+                            R"({"characterSrl":1,"mapId":1,"prepareBuffIds":[],"playType":1})",
+                            R"({"characterSrl":7,"mapId":1,"prepareBuffIds":[],"playType":1,"ad":false})"})
+        EXPECT_EQ(start(bad), Json::parse(R"({"err":1})")) << bad;
+    EXPECT_EQ(server.Play("explore/exit", {{"characterSrl", 1}, {"hp", 1}, {"rp", 1}, {"exp", 0}, {"isWatchableAd", false},
+                                           {"playType", 1}}, s),
+              Json::parse(R"({"err":2})")) << "not on a run";
+    const Json started = start(R"({"characterSrl":1,"mapId":1,"prepareBuffIds":[3],"playType":1,"ad":false})");
+    EXPECT_EQ(started["character"], Json::parse(R"({"srl":1,"hp":110,"exp":0,"isExplore":true,"lastExploreMapId":1})"));
+    EXPECT_EQ(start(R"({"characterSrl":1,"mapId":1,"prepareBuffIds":[],"playType":1,"ad":false})"), Json::parse(R"({"err":2})"));
+    EXPECT_EQ(server.Floor("entry", {{"id", 2}, {"slot", 1}, {"characterSrl", 1}, {"isSelectSlot", true}}, s)["err"], 2)
+        << "away on a run";
+
+    // Reviving on stage 11 of map 1: 30 of the stage and 1 for each 300 s (and one more) of curing
+    // 110 HP at 30 s a point; 50 ruby pays once.
+    const auto revive = [&](int stage) { return server.Play("explore/resurrection", {{"characterSrl", 1}, {"stageId", stage}}, s); };
+    EXPECT_EQ(revive(101), Json::parse(R"({"err":1})")) << "a stage of another map";
+    EXPECT_EQ(server.Ask("/play/explore/resurrection", {{"characterSrl", 1}, {"stageId", 11}}, s)["global"]["onUser"]["ruby"], 8);
+    EXPECT_EQ(revive(11), Json::parse(R"({"err":3})"));
+
+    const Json exited = server.Ask("/play/explore/exit", Json::parse(R"({"characterSrl":1,"hp":40,"rp":7,"exp":3,
+        "isWatchableAd":false,"playType":1,"pickupRuby":2,"pickupGold":25,"isClear":true,
+        "pickupItems":[{"itemId":101,"cnt":2},{"itemId":102,"cnt":1}],"killMonsterIds":[1]})"), s);
+    EXPECT_EQ(exited["ret"]["character"], Json::parse(R"({"srl":1,"hp":40,"rp":7,"exp":3,"isExplore":false})"));
+    EXPECT_EQ(exited["ret"]["maps"], Json::parse(R"({"mapId":1,"isClear":true,"challengeTime":0,"star":0})"));
+    EXPECT_EQ(exited["ret"]["clearRewards"], Json::array());
+    EXPECT_EQ(exited["global"]["onUser"], Json::parse(R"({"gold":1025,"ruby":10})"));
+
+    const Json login = Login(server, guestId)["ret"];
+    const Json* runner = CitizenIn(login, 1);
+    ASSERT_NE(runner, nullptr);
+    const Json home = Json::parse(R"({"hp":40,"rp":7,"exp":3,"isExplore":false,"isInside":true,"shelterFloorId":0,
+                                      "lastExploreMapId":1})");
+    for (const auto& [key, value] : home.items()) EXPECT_EQ((*runner)[key], value) << key;
+    EXPECT_EQ(login["items"], Json::parse(R"([{"characterSrl":0,"itemId":101,"cnt":2},{"characterSrl":0,"itemId":102,"cnt":1}])"));
+    EXPECT_EQ(login["user"]["gold"], 1025);
+    EXPECT_EQ(login["user"]["ruby"], 10);
+    for (const Json& map : login["maps"])
+        EXPECT_EQ(map["isClear"], map["mapId"] == 1) << map.dump();
+
+    // HP and RP above full come home full; a challenge run keeps its best time.
+    const std::string s2 = login["sessId"];
+    ASSERT_FALSE(server.Play("explore/start", Json::parse(R"({"characterSrl":1,"mapId":1,"prepareBuffIds":[],"playType":2,"ad":false})"), s2)
+                     .contains("err"));
+    const Json second = server.Play("explore/exit", Json::parse(R"({"characterSrl":1,"hp":9999,"rp":9999,"exp":0,
+        "isWatchableAd":true,"playType":2,"challengeTime":95})"), s2);
+    EXPECT_EQ(second["character"]["hp"], 110);
+    EXPECT_EQ(second["character"]["rp"], reg["characters"][0]["rp"]) << "level 1 still";
+    EXPECT_EQ(second["maps"]["challengeTime"], 95);
+    EXPECT_FALSE(second.contains("clearRewards")) << "cleared before";
+}
+
+// A report that is not what the client sends is refused and changes nothing.
+TEST(StoredPlayTest, AMalformedRunReportChangesNothing) {
+    TempFolder data;
+    StoredServer server(data.Path());
+    const std::string s = Regist(server, "Careful")["ret"]["sessId"];
+    ASSERT_FALSE(server.Play("explore/start", Json::parse(R"({"characterSrl":1,"mapId":1,"prepareBuffIds":[],"playType":1,"ad":false})"), s)
+                     .contains("err"));
+    const auto snapshot = [&] {
+        return server.Store().Write([&](stubserver::SqliteDb& db) {
+            const std::optional<StoredAccount> a = StoredAccount::FindBySession(db, s);
+            Json maps = Json::array();
+            for (const auto& [id, m] : a->maps) maps.push_back({id, m.isClear, m.challengeTime});
+            Json items = Json::array();
+            for (const auto& [key, count] : a->items) items.push_back({key.first, count});
+            return Json{{"citizen", a->citizens.at(1)}, {"gold", a->gold}, {"ruby", a->ruby}, {"maps", maps}, {"items", items}};
+        });
+    };
+    const Json before = snapshot();
+    const Json valid = Json::parse(R"({"characterSrl":1,"hp":40,"rp":7,"exp":3,"isWatchableAd":false,"playType":1,
+        "pickupGold":25,"isClear":true,"pickupItems":[{"itemId":101,"cnt":2}],"killMonsterIds":[1]})");
+    const struct {
+        const char* key;
+        const char* value;  // null: the key left out
+    } cases[] = {
+        {"characterSrl", "7"}, {"characterSrl", "\"1\""}, {"hp", "-1"}, {"hp", "40.5"}, {"rp", nullptr},
+        {"exp", "-3"}, {"exp", "4000000000"}, {"isWatchableAd", "0"}, {"playType", "4"}, {"pickupGold", "-25"},
+        {"pickupGold", "2000000"}, {"pickupRuby", "\"2\""}, {"isClear", "1"}, {"challengeTime", "-1"},
+        {"pickupItems", R"([{"itemId":101,"cnt":0}])"}, {"pickupItems", R"([{"itemId":-101,"cnt":1}])"},
+        {"pickupItems", R"([{"itemId":101,"cnt":2},7])"}, {"pickupItems", R"({"itemId":101,"cnt":2})"},
+        {"killMonsterIds", R"(["a"])"}, {"pickupCharacters", R"([1])"},
+    };
+    for (const auto& c : cases) {
+        Json body = valid;
+        if (c.value) body[c.key] = Json::parse(c.value); else body.erase(c.key);
+        EXPECT_EQ(server.Play("explore/exit", body, s), Json::parse(R"({"err":1})")) << c.key << " " << (c.value ? c.value : "left out");
+    }
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_FALSE(server.Play("explore/exit", valid, s).contains("err")) << "the report the cases start from";
 }

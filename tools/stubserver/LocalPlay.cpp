@@ -9,6 +9,7 @@
 #include "stubserver/AccountAnswers.h"
 #include "stubserver/LocalAccount.h"
 #include "stubserver/LocalShelter.h"
+#include "stubserver/RunAnswers.h"
 #include "stubserver/ShelterAnswers.h"
 
 namespace stubserver {
@@ -89,6 +90,9 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
     });
     for (const std::string_view path : LocalShelter::kPaths)
         play("play/shelterFloor/" + std::string(path), ShelterAnswers::RuleOf(path));
+    play("play/explore/start", &RunAnswers::Start);
+    play("play/explore/exit", &RunAnswers::Exit);
+    play("play/explore/resurrection", &RunAnswers::Resurrection);
     return loaded;
 }
 

@@ -47,8 +47,11 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             for (const auto& need : row.IntLists("needItems"))
                 if (need.size() >= 2) recipe.needItems.emplace_back(need[0], need[1]);
         }
-        for (CsvRowReader row = table("maps"); row.Next();)
+        for (CsvRowReader row = table("maps"); row.Next();) {
             if (row.FlagOne("isDefaultUnlock")) t.defaultMaps.push_back(row.Int("id"));
+            t.mapStages[row.Int("id")] = row.IntList("stage");
+        }
+        for (CsvRowReader row = table("map_stages"); row.Next();) t.stageRevivalRuby[row.Int("id")] = row.Int("revivalRuby");
         for (CsvRowReader row = table("missions"); row.Next();)
             if (row.FlagOne("isDefault")) t.defaultMissions.push_back(row.Int("id"));
         if (CsvRowReader row = table("character_default_gens"); row.Next()) {
@@ -72,6 +75,9 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             const std::string key = row.Text("key");
             if (key == "DEFAULT_MAX_HP") t.defaultMaxHp = row.Int("value");
             if (key == "DEFAULT_MAX_RP") t.defaultMaxRp = row.Int("value");
+            if (key == "HP_CURE_ACCEL_RUBY") t.hpCureAccelRuby = row.Int("value");
+            if (key == "HP_CURE_ACCEL_SECOND") t.hpCureAccelSecond = row.Int("value");
+            if (key == "HP_ONE_CURE_BY_SECOND") t.hpOneCureBySecond = row.Int("value");
         }
     } catch (const CsvFault& fault) {
         return R::Failure("bundle " + bundle.string() + ": " + fault.what());
@@ -111,6 +117,13 @@ std::int32_t ShelterTables::MaxHp(std::int64_t exp, std::int32_t con) const {
 std::int32_t ShelterTables::MaxRp(std::int64_t exp) const {
     const CitizenLevel* level = CitizenLevelOf(exp);
     return defaultMaxRp + (level ? level->plusRp : 0);
+}
+
+std::int64_t ShelterTables::RevivalRuby(std::int32_t stageId, std::int32_t maxHp) const {
+    const auto stage = stageRevivalRuby.find(stageId);
+    const std::int64_t base = stage == stageRevivalRuby.end() ? 0 : stage->second;
+    const std::int64_t cureSeconds = static_cast<std::int64_t>(maxHp) * hpOneCureBySecond;
+    return base + static_cast<std::int64_t>(hpCureAccelRuby) * (hpCureAccelSecond > 0 ? cureSeconds / hpCureAccelSecond + 1 : 1);
 }
 
 }  // namespace stubserver

@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the data bundle that the stand-in's account rules use: floors and their unlock
 // conditions, rooms and room levels (production, upgrade price, gate HP, work slots), citizen
-// levels, cure steps, recipes, what a new account starts with (default floors, maps and missions)
+// levels, cure steps, recipes, the maps' stages and the revival price, what a new account starts with (default floors, maps and missions)
 // and what its first citizen is made of (the first default look, the first ability row, the first
 // names). Read from the bundle file the server serves.
 #include <cstdint>
@@ -49,6 +49,10 @@ struct ShelterTables {
     std::int32_t cureSteps = 0;  // the cure steps of a mutant
     std::map<std::int32_t, Recipe> recipes;
     std::vector<std::int32_t> defaultMaps, defaultMissions;
+    std::map<std::int32_t, std::vector<std::int32_t>> mapStages;  // map id -> its stage ids
+    std::map<std::int32_t, std::int32_t> stageRevivalRuby;         // stage id -> its "revivalRuby"
+    // The "global" constants HP_CURE_ACCEL_RUBY, HP_CURE_ACCEL_SECOND and HP_ONE_CURE_BY_SECOND.
+    std::int32_t hpCureAccelRuby = 0, hpCureAccelSecond = 0, hpOneCureBySecond = 0;
     // The first citizen: the first of each list of the first default look row, the low end of the
     // first ability row, the first first and last names, the first hair and face of its sex.
     std::vector<std::int32_t> firstSexTypes, firstSkins, firstJobs;
@@ -71,6 +75,10 @@ struct ShelterTables {
     // its level and, for HP, of its Con.
     std::int32_t MaxHp(std::int64_t exp, std::int32_t con) const;
     std::int32_t MaxRp(std::int64_t exp) const;
+    // The ruby price of reviving a dead explorer of that full HP on the stage: its "revivalRuby" plus
+    // HP_CURE_ACCEL_RUBY for each whole HP_CURE_ACCEL_SECOND (and one more) of the time full HP
+    // takes to cure, HP_ONE_CURE_BY_SECOND seconds a point.
+    std::int64_t RevivalRuby(std::int32_t stageId, std::int32_t maxHp) const;
 };
 
 }  // namespace stubserver

@@ -1,0 +1,171 @@
+#include "stubserver/RunAnswers.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace stubserver {
+namespace {
+
+using stored::Answer;
+using stored::Field;
+using stored::Flag;
+using stored::IntOf;
+using stored::Json;
+using stored::Refusal;
+
+constexpr std::int32_t kCitizen = 2;
+constexpr std::int32_t kAny = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kPlayNormal = 1, kPlayChallenge = 2, kPlayTower = 3;
+
+// A whole number under key within [low, high]; nullopt when absent, of another type or outside.
+std::optional<std::int32_t> IntIn(const Json& body, std::string_view key, std::int32_t low, std::int32_t high) {
+    const auto n = IntOf(body, key);
+    return n && *n >= low && *n <= high ? n : std::nullopt;
+}
+
+// An optional whole number in [0, high]: 0 when absent; nullopt when present but not such a number.
+std::optional<std::int32_t> OptionalIn(const Json& body, std::string_view key, std::int32_t high) {
+    return body.contains(key) ? IntIn(body, key, 0, high) : std::optional<std::int32_t>(0);
+}
+
+std::optional<bool> BoolOf(const Json& body, std::string_view key) {
+    const auto it = body.find(key);
+    return it != body.end() && it->is_boolean() ? std::optional<bool>(it->get<bool>()) : std::nullopt;
+}
+
+// A list under key whose every element passes ok; an absent key is an empty list.
+template <class Ok>
+bool ListOf(const Json& body, std::string_view key, Ok ok) {
+    const auto it = body.find(key);
+    if (it == body.end()) return true;
+    return it->is_array() && std::all_of(it->begin(), it->end(), ok);
+}
+
+bool IsInt(const Json& value) { return stored::ToInt32(value).has_value(); }
+
+struct Pickup {
+    std::int64_t itemId = 0;
+    std::int32_t count = 0;
+};
+
+// The report's "pickupItems" ({"itemId" > 0, "cnt" in 1..kMaxPickup} each); nullopt when any is not.
+std::optional<std::vector<Pickup>> PickupsOf(const Json& body) {
+    std::vector<Pickup> pickups;
+    const bool ok = ListOf(body, "pickupItems", [&](const Json& item) {
+        if (!item.is_object()) return false;
+        const auto id = item.find("itemId");
+        const auto count = IntIn(item, "cnt", 1, RunAnswers::kMaxPickup);
+        if (id == item.end() || !id->is_number_integer() || !count) return false;
+        const std::int64_t serial = id->is_number_unsigned() && id->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) ? 0 : id->get<std::int64_t>();
+        if (serial <= 0) return false;
+        pickups.push_back({serial, *count});
+        return true;
+    });
+    return ok ? std::optional(std::move(pickups)) : std::nullopt;
+}
+
+Json MapAnswer(std::int32_t id, const StoredAccount::MapState& m) {
+    return Json{{"mapId", id}, {"isClear", m.isClear}, {"challengeTime", m.challengeTime}, {"star", m.star}};
+}
+
+}  // namespace
+
+// A citizen at home with HP left goes out to a map of the account; it leaves its work slot.
+Json RunAnswers::Start(StoredAccount& account, const ShelterTables&, const Json& body, std::int64_t now) {
+    const auto srl = IntOf(body, "characterSrl");
+    const auto mapId = IntOf(body, "mapId");
+    const auto playType = IntIn(body, "playType", kPlayNormal, kPlayTower);
+    const auto citizen = srl ? account.citizens.find(*srl) : account.citizens.end();
+    const bool buffsOk = ListOf(body, "prepareBuffIds", IsInt);
+    if (citizen == account.citizens.end() || !mapId || !account.maps.contains(*mapId) || !playType || !buffsOk ||
+        !BoolOf(body, "ad"))
+        return Refusal(kUnknown);
+    Json& c = citizen->second;
+    if (Field(c, "grade") != kCitizen || !Flag(c, "isInside") || Flag(c, "isExplore") || Field(c, "hp") <= 0)
+        return Refusal(kNotNow);
+    c["isExplore"] = true;
+    c["lastExploreMapId"] = *mapId;
+    c["shelterFloorId"] = 0;
+    c["shelterRoomSlot"] = 0;
+    c["shelterRoomTaskStartTs"] = now;
+    return Answer({{"character", {{"srl", c["srl"]}, {"hp", c["hp"]}, {"exp", c["exp"]}, {"isExplore", true},
+                                  {"lastExploreMapId", *mapId}}}});
+}
+
+// The run report of a citizen on a run: it comes home with the reported HP and RP (at most its
+// full HP and RP) and the experience gained; the picked-up items go into the inventory and the gold
+// and ruby to the account; a cleared run clears its map, and a finished challenge run keeps its best
+// time.
+Json RunAnswers::Exit(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
+    const auto srl = IntOf(body, "characterSrl");
+    const auto citizen = srl ? account.citizens.find(*srl) : account.citizens.end();
+    const auto hp = IntIn(body, "hp", 0, kAny);
+    const auto rp = IntIn(body, "rp", 0, kAny);
+    const auto exp = IntIn(body, "exp", 0, kMaxPickup);
+    const auto playType = IntIn(body, "playType", kPlayNormal, kPlayTower);
+    const auto challengeTime = OptionalIn(body, "challengeTime", kAny);
+    const auto ruby = OptionalIn(body, "pickupRuby", kMaxPickup);
+    const auto gold = OptionalIn(body, "pickupGold", kMaxPickup);
+    const auto isClear = body.contains("isClear") ? BoolOf(body, "isClear") : std::optional<bool>(false);
+    const std::optional<std::vector<Pickup>> pickups = PickupsOf(body);
+    const bool listsOk = ListOf(body, "killMonsterIds", IsInt) &&
+                         ListOf(body, "pickupCharacters", [](const Json& c) { return c.is_object(); });
+    if (citizen == account.citizens.end() || !hp || !rp || !exp || !playType || !challengeTime || !ruby || !gold ||
+        !isClear || !pickups || !listsOk || !BoolOf(body, "isWatchableAd"))
+        return Refusal(kUnknown);
+    Json& c = citizen->second;
+    if (!Flag(c, "isExplore")) return Refusal(kNotNow);
+
+    const std::int64_t newExp = Field(c, "exp") + *exp;
+    const auto con = static_cast<std::int32_t>(Field(c, "con"));
+    c["exp"] = newExp;
+    c["hp"] = std::min<std::int64_t>(*hp, tables.MaxHp(newExp, con));
+    c["rp"] = std::min<std::int64_t>(*rp, tables.MaxRp(newExp));
+    c["isExplore"] = false;
+    c["isInside"] = true;
+    for (const Pickup& p : *pickups) account.AddItem(p.itemId, p.count);
+    account.gold += *gold;
+    account.ruby += *ruby;
+
+    Json ret{{"character", {{"srl", c["srl"]}, {"hp", c["hp"]}, {"rp", c["rp"]}, {"exp", newExp}, {"isExplore", false}}}};
+    const auto mapId = static_cast<std::int32_t>(Field(c, "lastExploreMapId"));
+    const auto map = account.maps.find(mapId);
+    if (map != account.maps.end()) {
+        StoredAccount::MapState& m = map->second;
+        bool changed = false;
+        if (*isClear && !m.isClear) {
+            m.isClear = true;
+            changed = true;
+            ret["clearRewards"] = Json::array();
+        }
+        if (*playType == kPlayChallenge && *challengeTime > 0 && (m.challengeTime == 0 || *challengeTime < m.challengeTime)) {
+            m.challengeTime = *challengeTime;
+            changed = true;
+        }
+        if (changed) ret["maps"] = MapAnswer(mapId, m);
+    }
+    return Answer(std::move(ret), {{"gold", account.gold}, {"ruby", account.ruby}});
+}
+
+// A citizen on a run, on a stage of its map, is revived for the stage's ruby price; the client
+// restores its HP and RP, and the report brings them home.
+Json RunAnswers::Resurrection(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
+    const auto srl = IntOf(body, "characterSrl");
+    const auto stageId = IntOf(body, "stageId");
+    const auto citizen = srl ? account.citizens.find(*srl) : account.citizens.end();
+    if (citizen == account.citizens.end() || !stageId) return Refusal(kUnknown);
+    const Json& c = citizen->second;
+    if (!Flag(c, "isExplore")) return Refusal(kNotNow);
+    const auto stages = tables.mapStages.find(static_cast<std::int32_t>(Field(c, "lastExploreMapId")));
+    if (stages == tables.mapStages.end() || std::find(stages->second.begin(), stages->second.end(), *stageId) == stages->second.end())
+        return Refusal(kUnknown);
+    const std::int64_t price =
+        tables.RevivalRuby(*stageId, tables.MaxHp(Field(c, "exp"), static_cast<std::int32_t>(Field(c, "con"))));
+    if (account.ruby < price) return Refusal(kNoRuby);
+    account.ruby -= price;
+    return Answer(Json::object(), {{"ruby", account.ruby}});
+}
+
+}  // namespace stubserver

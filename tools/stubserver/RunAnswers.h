@@ -1,0 +1,33 @@
+#pragma once
+// The answers of a run ("explore/...") of a stored account: the start takes a citizen at home out
+// on a run to one of the account's maps, the exit applies the run report to the citizen, the
+// inventory, the gold and ruby and the run's map. Like ShelterAnswers, each returns the whole
+// answer or a refusal that leaves the account as it was; every body value is outside input.
+//
+// Refusal types: kUnknown (a body value missing, of another type or out of range; no such citizen
+// or map of the account, no stage of the run's map), kNotNow (a citizen not at home, without HP,
+// or not on a run), kNoRuby (short of the revival's price).
+#include <cstdint>
+
+#include "stubserver/ShelterTables.h"
+#include "stubserver/StoredAccount.h"
+#include "stubserver/StoredJson.h"
+
+namespace stubserver {
+
+class RunAnswers {
+public:
+    static constexpr int kUnknown = 1;
+    static constexpr int kNotNow = 2;
+    static constexpr int kNoRuby = 3;
+    // The most of one item a report may bring back, and the most gold, ruby or experience.
+    static constexpr std::int32_t kMaxPickup = 1'000'000;
+
+    using Json = stored::Json;
+
+    static Json Start(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
+    static Json Exit(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
+    static Json Resurrection(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
+};
+
+}  // namespace stubserver
