@@ -166,6 +166,8 @@ TEST_F(JoyStickTest, DraggingTheStickWalksTheExplorerThatWay) {
     EXPECT_EQ(explorer->GetNowSkeleton()->Animation(0), "run");
 
     Frame({Event(InputEvent::Type::PointerUp, press, 1)});
+    // Two more frames of 0.016 s hold a physics step after the release, whatever the step's phase.
+    Frame({});
     Frame({});
     EXPECT_EQ(explorer->GetNowSpeed(), 0) << "released: the explorer stops";
     EXPECT_EQ(explorer->GetRigidbody()->Velocity().y, 0);
