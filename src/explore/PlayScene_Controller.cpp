@@ -19,7 +19,6 @@
 #include "engine/UiRoot.h"
 #include "engine/UiTemplates.h"
 #include "engine/Wait.h"
-#include "explore/FlatStageGenerator.h"
 #include "explore/ObjPoolManager.h"
 #include "explore/PlayScene_WebRequest.h"
 #include "model/BuffManager.h"
@@ -60,14 +59,10 @@ PlayScene_Controller::StageMapMaker& Maker() {
 
 void ClearMaker() { Maker() = nullptr; }
 
-// A copy of the theme's "Map/" object; a theme without one, or whose map generates nothing, gets
-// the plain generator.
+// A copy of the theme's "Map/" object; null when there is none.
 engine::GameObject* DefaultStageMap(const MapManager::ThemaData& theme) {
     const auto resource = ResourcesManager::GetInst().GetMapResources(theme.m_strName);
-    if (!resource) return FlatStageGenerator::MakeMap(theme.m_strName);
-    engine::GameObject* map = engine::GameObject::Instantiate(resource->Root());
-    if (!map->GetComponent<StageGenerator>()) map->AddComponent<FlatStageGenerator>();
-    return map;
+    return resource ? engine::GameObject::Instantiate(resource->Root()) : nullptr;
 }
 
 bool TutorialRuns() {
@@ -109,7 +104,7 @@ void Build() {
 // ---- Stage ----
 
 void PlayScene_Controller::Stage::GetStartPos(float& x, float& y) const {
-    const StageGenerator* generator = Generator();
+    const MapCreator* generator = Generator();
     const engine::Vector2 at = generator ? generator->EdgePoint(generator->m_ePrevEdgePos) : engine::Vector2{};
     const engine::Vector3 world = engine::Transform::ToWorld(m_pMap.Get(), {at.x, at.y, 0});
     x = world.x;
@@ -117,7 +112,7 @@ void PlayScene_Controller::Stage::GetStartPos(float& x, float& y) const {
 }
 
 void PlayScene_Controller::Stage::GetEndPos(float& x, float& y) const {
-    const StageGenerator* generator = Generator();
+    const MapCreator* generator = Generator();
     const engine::Vector2 at = generator ? generator->EdgePoint(generator->m_eNextEdgePos) : engine::Vector2{};
     const engine::Vector3 world = engine::Transform::ToWorld(m_pMap.Get(), {at.x, at.y, 0});
     x = world.x;
@@ -136,6 +131,9 @@ void PlayScene_Controller::RegisterScene() {
         auto* cam = object.AddComponent<FollowCam>();
         cam->m_vOffset = f.Xyz("offset", {0, 0, -10});
         cam->m_pfSmoothing = f.Float("smoothing", 5);
+    });
+    engine::UiTemplates::Register("StartTileObj", [](engine::GameObject& object, const engine::UiTemplateFields&) {
+        object.AddComponent<StartTileObj>();
     });
     engine::SceneManager::Register(kSceneName, &Build);
 }
@@ -191,7 +189,7 @@ void PlayScene_Controller::OnDestroy() {
 // ---- Start ----
 
 PlayScene_Controller::Direction PlayScene_Controller::EntryEdge(int n, Direction prevExit) {
-    return n == 1 ? RandomEdge() : StageGenerator::Opposite(prevExit);
+    return n == 1 ? RandomEdge() : MapCreator::Opposite(prevExit);
 }
 
 PlayScene_Controller::Direction PlayScene_Controller::ExitEdge(Direction entry, bool tutorial) {
@@ -253,7 +251,7 @@ void PlayScene_Controller::GameStart() {
     for (std::size_t i = 0; i < map->m_aStageData.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
         engine::GameObject* object = make(*theme);
-        StageGenerator* generator = object ? object->GetComponent<StageGenerator>() : nullptr;
+        MapCreator* generator = object ? object->GetComponent<MapCreator>() : nullptr;
         if (!generator) {
             engine::Log::Error("theme " + theme->m_strName + ": no stage map for stage " + std::to_string(n));
             if (object) engine::GameObject::Destroy(object);
