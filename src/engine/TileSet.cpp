@@ -9,8 +9,20 @@ namespace engine {
 
 const TileSet::Tile* TileSet::Find(std::uint32_t tileData) const {
     if (tileData == Tilemap::kEmpty) return nullptr;
-    const auto it = m_tiles.find(Tilemap::TileId(tileData));
-    return it == m_tiles.end() ? nullptr : &it->second;
+    const std::uint32_t id = Tilemap::TileId(tileData);
+    if (id >= m_slot.size() || m_slot[id] < 0) return nullptr;
+    return &m_tiles[static_cast<std::size_t>(m_slot[id])];
+}
+
+void TileSet::Set(std::uint16_t id, Tile tile) {
+    if (id >= m_slot.size()) m_slot.resize(static_cast<std::size_t>(id) + 1, -1);
+    std::int32_t& slot = m_slot[id];
+    if (slot >= 0) {
+        m_tiles[static_cast<std::size_t>(slot)] = std::move(tile);
+        return;
+    }
+    slot = static_cast<std::int32_t>(m_tiles.size());
+    m_tiles.push_back(std::move(tile));
 }
 
 std::optional<int> TileSet::Param(std::uint32_t tileData, std::string_view name) const {

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/ColorF.h"
 
@@ -28,7 +28,7 @@ public:
         std::string object;  // template path; empty for none
     };
 
-    void Set(std::uint16_t id, Tile tile) { m_tiles[id] = std::move(tile); }
+    void Set(std::uint16_t id, Tile tile);
     // The tile of a cell's tile data, or nullptr (an empty cell, an unknown id).
     const Tile* Find(std::uint32_t tileData) const;
     std::optional<int> Param(std::uint32_t tileData, std::string_view name) const;
@@ -39,7 +39,10 @@ public:
     static std::shared_ptr<const TileSet> Parse(std::string_view text, std::string* error);
 
 private:
-    std::unordered_map<std::uint32_t, Tile> m_tiles;
+    // The tiles in the order first set, and their slot by id (-1 none): a lookup per cell is an
+    // index, not a hash.
+    std::vector<Tile> m_tiles;
+    std::vector<std::int32_t> m_slot;
 };
 
 }  // namespace engine

@@ -161,7 +161,12 @@ void Tilemap::UpdateObject(int x, int y) {
     const std::uint32_t data = m_cells[i];
     const TileSet::Tile* tile = m_tiles ? m_tiles->Find(data) : nullptr;
     const bool wanted = tile && !tile->object.empty();
-    if (m_objects[i] && m_objectData[i] == data && wanted) return;
+    const bool has = static_cast<bool>(m_objects[i]);
+    if (!wanted && !has) {  // most cells: nothing carried, nothing to take away
+        m_objectData[i] = kEmpty;
+        return;
+    }
+    if (has && m_objectData[i] == data && wanted) return;
     GameObject::DestroyImmediate(m_objects[i].Get());
     m_objects[i] = nullptr;
     m_objectData[i] = kEmpty;

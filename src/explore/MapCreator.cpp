@@ -370,6 +370,37 @@ MapCreator::Result MapCreator::Generate(const StageManager::StageData& data, con
     return result;
 }
 
+MapCreator::Direction MapCreator::Opposite(Direction edge) {
+    switch (edge) {
+        case Direction::Top: return Direction::Bottom;
+        case Direction::Bottom: return Direction::Top;
+        case Direction::Left: return Direction::Right;
+        case Direction::Right: return Direction::Left;
+        case Direction::None: break;
+    }
+    return Direction::Left;
+}
+
+engine::Vector2 MapCreator::CellSize() const {
+    const engine::TilemapGroup* group = Map();
+    const engine::Tilemap* layer = group ? group->Layer(0) : nullptr;
+    return layer ? layer->CellSize() : engine::Vector2{1, 1};
+}
+
+engine::Vector2 MapCreator::EdgePoint(Direction edge) const {
+    const engine::Vector2 cell = CellSize();
+    const auto w = static_cast<float>(m_iMapWidthSellSzie), h = static_cast<float>(m_iMapHeightSellSize);
+    const auto halfW = static_cast<float>(m_iMapWidthSellSzie / 2), halfH = static_cast<float>(m_iMapHeightSellSize / 2);
+    switch (edge) {
+        case Direction::Top: return {cell.x * halfW, cell.y * h + cell.y * 0.5f};
+        case Direction::Bottom: return {cell.x * halfW, -0.5f * cell.y};
+        case Direction::Left: return {-0.5f * cell.x, cell.y * halfH};
+        case Direction::Right: return {cell.x * w + cell.x * 0.5f, cell.y * halfH};
+        case Direction::None: break;
+    }
+    return {0, 0};
+}
+
 std::uint32_t MapCreator::Tile(std::size_t layer, int x, int y) const {
     const engine::TilemapGroup* group = Map();
     const engine::Tilemap* map = group ? group->Layer(layer) : nullptr;

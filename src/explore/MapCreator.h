@@ -44,6 +44,7 @@
 
 #include "engine/Component.h"
 #include "engine/Tilemap.h"
+#include "engine/Vector2.h"
 #include "engine/TilemapGroup.h"
 #include "engine/WeakRef.h"
 #include "model/StageManager.h"
@@ -83,6 +84,9 @@ public:
     // Lets layouts name "MapCreator" with the fields above.
     static void RegisterTemplateType();
 
+    // Top and Bottom, Left and Right swapped; None gives Left (the next stage's entry after an exit).
+    static Direction Opposite(Direction edge);
+
     Result Generate(const StageManager::StageData& data, const Setup& setup);
     // The run's form: the edges from m_ePrevEdgePos and m_eNextEdgePos, the theme of
     // MapManager's selected map, the shared random.
@@ -93,6 +97,12 @@ public:
     std::uint32_t Tile(std::size_t layer, int x, int y) const;
     std::optional<int> Param(std::size_t layer, int x, int y, std::string_view name) const;
     engine::TilemapGroup* Map() const { return GetComponent<engine::TilemapGroup>(); }
+    // The cell size of layer 0 ((1, 1) without one).
+    engine::Vector2 CellSize() const;
+    // The point half a cell outside the middle of a side of the stage ((0, 0) for None), in the
+    // map object's space: Top (cw * (W / 2), ch * H + ch / 2), Bottom (cw * (W / 2), -ch / 2),
+    // Left (-cw / 2, ch * (H / 2)), Right (cw * W + cw / 2, ch * (H / 2)), "/" truncating.
+    engine::Vector2 EdgePoint(Direction edge) const;
 
     // The layouts the map resource names (resource paths).
     struct Art {

@@ -6,10 +6,7 @@
 void PassTileObj::SetAlpha(float alpha) {
     engine::GameObject* child = Owner()->Child(0);
     auto* sprite = child ? child->GetComponent<engine::SpriteRenderer>() : nullptr;
-    if (!sprite) return;
-    engine::ColorF color = sprite->GetColor();
-    color.a = alpha;
-    sprite->SetColor(color);
+    if (sprite) sprite->SetAlpha(alpha);
 }
 
 void PassTileObj::OnTriggerEnter2D(engine::Collider2D&) {

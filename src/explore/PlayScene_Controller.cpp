@@ -20,7 +20,6 @@
 #include "engine/UiTemplates.h"
 #include "engine/Wait.h"
 #include "explore/Character.h"
-#include "explore/FlatStageGenerator.h"
 #include "explore/JoyStick.h"
 #include "explore/ObjPoolManager.h"
 #include "explore/PlayScene_WebRequest.h"
@@ -62,14 +61,10 @@ PlayScene_Controller::StageMapMaker& Maker() {
 
 void ClearMaker() { Maker() = nullptr; }
 
-// A copy of the theme's "Map/" object; a theme without one, or whose map generates nothing, gets
-// the plain generator.
+// A copy of the theme's "Map/" object; null when there is none.
 engine::GameObject* DefaultStageMap(const MapManager::ThemaData& theme) {
     const auto resource = ResourcesManager::GetInst().GetMapResources(theme.m_strName);
-    if (!resource) return FlatStageGenerator::MakeMap(theme.m_strName);
-    engine::GameObject* map = engine::GameObject::Instantiate(resource->Root());
-    if (!map->GetComponent<StageGenerator>()) map->AddComponent<FlatStageGenerator>();
-    return map;
+    return resource ? engine::GameObject::Instantiate(resource->Root()) : nullptr;
 }
 
 bool TutorialRuns() {
@@ -111,7 +106,7 @@ void Build() {
 // ---- Stage ----
 
 void PlayScene_Controller::Stage::GetStartPos(float& x, float& y) const {
-    const StageGenerator* generator = Generator();
+    const MapCreator* generator = Generator();
     const engine::Vector2 at = generator ? generator->EdgePoint(generator->m_ePrevEdgePos) : engine::Vector2{};
     const engine::Vector3 world = engine::Transform::ToWorld(m_pMap.Get(), {at.x, at.y, 0});
     x = world.x;
@@ -119,7 +114,7 @@ void PlayScene_Controller::Stage::GetStartPos(float& x, float& y) const {
 }
 
 void PlayScene_Controller::Stage::GetEndPos(float& x, float& y) const {
-    const StageGenerator* generator = Generator();
+    const MapCreator* generator = Generator();
     const engine::Vector2 at = generator ? generator->EdgePoint(generator->m_eNextEdgePos) : engine::Vector2{};
     const engine::Vector3 world = engine::Transform::ToWorld(m_pMap.Get(), {at.x, at.y, 0});
     x = world.x;
@@ -141,6 +136,9 @@ void PlayScene_Controller::RegisterScene() {
         auto* cam = object.AddComponent<FollowCam>();
         cam->m_vOffset = f.Xyz("offset", {0, 0, -10});
         cam->m_pfSmoothing = f.Float("smoothing", 5);
+    });
+    engine::UiTemplates::Register("StartTileObj", [](engine::GameObject& object, const engine::UiTemplateFields&) {
+        object.AddComponent<StartTileObj>();
     });
     engine::SceneManager::Register(kSceneName, &Build);
 }
@@ -197,7 +195,7 @@ void PlayScene_Controller::OnDestroy() {
 // ---- Start ----
 
 PlayScene_Controller::Direction PlayScene_Controller::EntryEdge(int n, Direction prevExit) {
-    return n == 1 ? RandomEdge() : StageGenerator::Opposite(prevExit);
+    return n == 1 ? RandomEdge() : MapCreator::Opposite(prevExit);
 }
 
 PlayScene_Controller::Direction PlayScene_Controller::ExitEdge(Direction entry, bool tutorial) {
@@ -259,7 +257,7 @@ void PlayScene_Controller::GameStart() {
     for (std::size_t i = 0; i < map->m_aStageData.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
         engine::GameObject* object = make(*theme);
-        StageGenerator* generator = object ? object->GetComponent<StageGenerator>() : nullptr;
+        MapCreator* generator = object ? object->GetComponent<MapCreator>() : nullptr;
         if (!generator) {
             engine::Log::Error("theme " + theme->m_strName + ": no stage map for stage " + std::to_string(n));
             if (object) engine::GameObject::Destroy(object);

@@ -49,13 +49,11 @@ void UnitBase::Start() {
     engine::GameObject* figure = owner->FindChild("SkeletonAnim");
     m_pSkeletonAnim = figure ? figure->GetComponent<engine::Skeleton>() : nullptr;
     if (engine::Skeleton* skeleton = m_pSkeletonAnim.Get()) {
-        const engine::WeakRef<UnitBase> self(this);
-        skeleton->OnComplete([self](int track, const std::string& animation) {
-            if (UnitBase* unit = self.Get()) unit->OnSkeletonComplete(track, animation);
-        });
-        skeleton->OnEvent([self](int track, const std::string& animation, const std::string& event) {
-            if (UnitBase* unit = self.Get()) unit->OnSkeletonEvent(track, animation, event);
-        });
+        skeleton->AddCompleteListener(
+            [this](int track, const std::string& animation) { OnSkeletonComplete(track, animation); }, this);
+        skeleton->AddEventListener([this](int track, const std::string& animation,
+                                          const std::string& event) { OnSkeletonEvent(track, animation, event); },
+                                   this);
     }
     m_pUnitRigidbody = owner->GetComponent<engine::Rigidbody2D>();
     m_fPlusZPos = 0;
@@ -128,7 +126,7 @@ void UnitBase::SetSkeletonAnimationLoop(bool loop) {
 }
 
 void UnitBase::SetSkeletonColor(float r, float g, float b) {
-    if (engine::Skeleton* skeleton = m_pSkeletonAnim.Get()) skeleton->SetColor({r, g, b, skeleton->Alpha()});
+    if (engine::Skeleton* skeleton = m_pSkeletonAnim.Get()) skeleton->SetTint({r, g, b, 1});
 }
 
 void UnitBase::SetSkeletonAlpha(float value) {

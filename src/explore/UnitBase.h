@@ -5,7 +5,8 @@
 // it is mirrored exactly when the unit faces right.
 //
 // The figure's two notices (animation ends and events) reach OnSkeletonComplete and
-// OnSkeletonEvent through one dispatcher set at start; the base reacts to neither.
+// OnSkeletonEvent through listeners the unit adds at start (dropped with the unit), beside any
+// others of the skeleton; the base reacts to neither.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -83,6 +83,24 @@ TEST_F(TilemapTest, TileParametersByName) {
     EXPECT_FALSE(map->IsSolid(0, 0));
 }
 
+TEST(TileSetTest, TilesAreFoundByIdOnlyForIdsSetTheLastSettingWinning) {
+    TileSet set;
+    TileSet::Tile wall;
+    wall.collider = true;
+    set.Set(5, wall);
+    set.Set(2, TileSet::Tile{});
+    wall.object = "tiles/Door";
+    set.Set(5, wall);  // replaced, not added
+    ASSERT_NE(set.Find(5), nullptr);
+    EXPECT_EQ(set.Find(5)->object, "tiles/Door");
+    EXPECT_NE(set.Find(2 | 0x00030000u), nullptr);
+    for (const std::uint32_t none : {0u, 3u, 6u, 0xFFFEu, Tilemap::kEmpty}) EXPECT_EQ(set.Find(none), nullptr) << none;
+    TileSet copy = set;
+    set.Set(5, TileSet::Tile{});
+    EXPECT_EQ(copy.Find(5)->object, "tiles/Door") << "a copy keeps its own tiles";
+    EXPECT_TRUE(set.Find(5)->object.empty());
+}
+
 TEST_F(TilemapTest, RebuildMakesWallCollidersAndTileObjects) {
     Tilemap* map = Map(6, 4);
     for (int x = 0; x < 6; ++x) map->Set(x, 0, 1), map->Set(x, 3, 1);  // floor and ceiling

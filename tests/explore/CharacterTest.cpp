@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 
+#include "engine/Collider2D.h"
 #include "engine/Config.h"
 #include "engine/FrameLoop.h"
 #include "engine/Random.h"
@@ -17,6 +18,7 @@
 #include "engine/Tilemap.h"
 #include "engine/TilemapGroup.h"
 #include "explore/JoyStick.h"
+#include "explore/MapCreator.h"
 #include "explore/PollutionObj.h"
 #include "explore/TrapObj.h"
 #include "platform/ServiceKeys.h"
@@ -47,7 +49,7 @@ protected:
         // The citizen record keeps the last explorer's HP; a dead one would die again at start.
         PlayerManager::GetInst().m_pSelectCharacter->m_iHp = 1000;
         // In the middle of the stage, clear of its walls.
-        const StageGenerator* stage = run->GetNowStage()->Generator();
+        const MapCreator* stage = run->GetNowStage()->Generator();
         ASSERT_NE(stage, nullptr);
         const engine::Vector2 cell = stage->CellSize();
         explorer = Character::Situate(*run, stage->m_iMapWidthSellSzie * cell.x / 2 + cell.x / 4,
@@ -446,6 +448,10 @@ TEST_F(CharacterTest, PickupsReachTheRun) {
 TEST_F(CharacterTest, TheWalkOutReachesTheExitAndEndsTheRun) {
     float x = 0, y = 0;
     run->GetNowStage()->GetEndPos(x, y);
+    // The door has opened (its box turns into a trigger), so it does not stop the walk.
+    engine::GameObject* door = run->GetNowStage()->Generator()->m_pEndTile.Get();
+    ASSERT_NE(door, nullptr);
+    for (engine::Collider2D* box : door->GetComponentsInChildren<engine::Collider2D>()) box->SetTrigger(true);
     run->SetStart(false);
     explorer->MoveEnd(true);
     EXPECT_EQ(explorer->GetUnitState(), State::Etc);

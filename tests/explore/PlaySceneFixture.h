@@ -91,7 +91,7 @@ protected:
         return SceneController::Find<PlayScene_Controller>();
     }
 
-    using Direction = StageGenerator::Direction;
+    using Direction = MapCreator::Direction;
     static Direction Entry(const PlayScene_Controller& run, int n) {
         return run.m_dStageMap.at(n).m_pMapGenerator->m_ePrevEdgePos;
     }

@@ -4,14 +4,18 @@
 // screen.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "engine/Camera.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/CapsuleCollider2D.h"
 #include "engine/Input.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "explore/MapLayers.h"
 #include "explore/PlaySceneFixture.h"
 #include "explore/PlayScene_WebRequest.h"
 #include "model/BuffManager.h"
@@ -31,7 +35,7 @@ using Calls = std::vector<std::string>;
 
 TEST_F(PlaySceneTest, EachStageEntersOppositeThePreviousExitAndNeverLeavesByItsEntry) {
     Map().m_aStageData = {11, 12, 11, 12, 11};
-    std::set<StageGenerator::Direction> firstEntries;
+    std::set<MapCreator::Direction> firstEntries;
     for (std::uint32_t seed = 1; seed <= 8; ++seed) {
         engine::Random::Seed(seed);
         PlayScene_Controller* run = Run();
@@ -42,9 +46,9 @@ TEST_F(PlaySceneTest, EachStageEntersOppositeThePreviousExitAndNeverLeavesByItsE
             SCOPED_TRACE("seed " + std::to_string(seed) + " stage " + std::to_string(n));
             EXPECT_EQ(run->m_dStageMap.at(n).m_iId, Map().m_aStageData[n - 1]);
             EXPECT_NE(Exit(*run, n), Entry(*run, n));
-            EXPECT_NE(Exit(*run, n), StageGenerator::Direction::None);
+            EXPECT_NE(Exit(*run, n), MapCreator::Direction::None);
             if (n > 1) {
-                EXPECT_EQ(Entry(*run, n), StageGenerator::Opposite(Exit(*run, n - 1)));
+                EXPECT_EQ(Entry(*run, n), MapCreator::Opposite(Exit(*run, n - 1)));
             }
         }
         EXPECT_EQ(run->GetNowStageNum(), 1);
@@ -57,8 +61,8 @@ TEST_F(PlaySceneTest, DuringTheTutorialNoStageHasAnExitAndLaterStagesEnterOnTheL
     TutorialManager::Instance()->SetEnable(true);
     PlayScene_Controller* run = Run();
     ASSERT_NE(run, nullptr);
-    for (int n = 1; n <= 2; ++n) EXPECT_EQ(Exit(*run, n), StageGenerator::Direction::None);
-    EXPECT_EQ(Entry(*run, 2), StageGenerator::Direction::Left);
+    for (int n = 1; n <= 2; ++n) EXPECT_EQ(Exit(*run, n), MapCreator::Direction::None);
+    EXPECT_EQ(Entry(*run, 2), MapCreator::Direction::Left);
     EXPECT_TRUE(run->m_pTutorialPanel->ActiveSelf());
     EXPECT_EQ(TutorialManager::Instance()->GetNowStep(), TutorialManager::kFirstStep);
 }
@@ -229,6 +233,56 @@ TEST_F(PlaySceneTest, ADroppedRunEndsTheGame) {
     EXPECT_FALSE(AutoFade::Fading());
 }
 
+TEST_F(PlaySceneTest, StagesAreGeneratedWithWallsAndTheEntryGapWhereThePreviousExitWas) {
+    engine::Random::Seed(5);
+    PlayScene_Controller* run = Run();
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(run->m_dStageMap.size(), 2u);
+    using D = MapCreator::Direction;
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE("stage " + std::to_string(n));
+        const PlayScene_Controller::Stage& stage = run->m_dStageMap.at(n);
+        const MapCreator* m = stage.Generator();
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(m->m_iMapWidthSellSzie, 240);
+        ASSERT_EQ(m->m_iMapHeightSellSize, 180);
+        const engine::Tilemap& ground = *m->Map()->Layer(0);
+        const auto solid = [&](int x, int y) { return ground.IsSolid(x + MapLayers::kMargin, y + MapLayers::kMargin); };
+        // The two cells beside the edge point of a side, on its wall line.
+        const auto gap = [&](D side) {
+            const engine::Vector2 at = m->EdgePoint(side);
+            const int x = static_cast<int>(std::floor(at.x)), y = static_cast<int>(std::floor(at.y));
+            return side == D::Top || side == D::Bottom ? std::array{std::pair{x - 1, y}, std::pair{x, y}}
+                                                       : std::array{std::pair{x, y - 1}, std::pair{x, y}};
+        };
+        const D entry = m->m_ePrevEdgePos, exit = m->m_eNextEdgePos;
+        if (n > 1) {
+            EXPECT_EQ(entry, MapCreator::Opposite(run->m_dStageMap.at(n - 1).Generator()->m_eNextEdgePos));
+        }
+        for (const D side : {D::Top, D::Bottom, D::Left, D::Right}) {
+            for (const auto& [x, y] : gap(side)) EXPECT_EQ(solid(x, y), side != entry && side != exit) << static_cast<int>(side);
+        }
+        EXPECT_TRUE(solid(-1, 0));  // a wall cell away from any gap
+        EXPECT_TRUE(solid(240, 179));
+        // The entry tile is the generator's, its trigger centred on the run's start point.
+        engine::GameObject* tile = m->m_pStartTile.Get();
+        ASSERT_NE(tile, nullptr);
+        ASSERT_NE(tile->GetComponent<StartTileObj>(), nullptr);
+        const auto* box = tile->GetComponent<engine::BoxCollider2D>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->IsTrigger());
+        float x = 0, y = 0;
+        stage.GetStartPos(x, y);
+        const engine::Vector3 centre = engine::Transform::Of(tile)->Position() + engine::Vector3{box->Offset().x, box->Offset().y, 0};
+        EXPECT_NEAR(centre.x, x, 1e-4);
+        EXPECT_NEAR(centre.y, y, 1e-4);
+        ASSERT_TRUE(m->m_pEndTile);
+        stage.GetEndPos(x, y);
+        const engine::Vector3 door = engine::Transform::Of(m->m_pEndTile.Get())->Position();
+        EXPECT_LT(std::abs(door.x - x) + std::abs(door.y - y), 1.01f) << "the exit door stands at the end point";
+    }
+}
+
 TEST_F(PlaySceneTest, TheFirstStageOfTheSampleMapIsOnScreen) {
     RecordingPopulation::withExplorer = false;
     PlayScene_Controller* run = Run();
@@ -250,6 +304,11 @@ TEST_F(PlaySceneTest, TheFirstStageOfTheSampleMapIsOnScreen) {
     engine::UiRoot::DrawAll(*m_renderer);
     m_renderer->EndFrame();
     EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/play_first_stage.png"));
+    // The stage alone, its entry gap and tile in the middle.
+    m_renderer->BeginFrame(true);
+    engine::Camera::DrawWorld(*m_renderer);
+    m_renderer->EndFrame();
+    EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/play_first_stage_world.png"));
 }
 
 TEST_F(PlaySceneTest, AFirstRunPointsAtEveryBoxAndCitizenOfEveryStage) {

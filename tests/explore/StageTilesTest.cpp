@@ -10,7 +10,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
-#include "explore/FlatStageGenerator.h"
+#include "explore/MapCreator.h"
 #include "explore/FollowCam.h"
 #include "explore/PassTileObj.h"
 #include "explore/StartTileObj.h"
@@ -159,9 +159,10 @@ TEST_F(StageTilesTest, TheCameraJumpsToItsTargetThenClosesTheGapBySmoothingTimes
 }
 
 TEST_F(StageTilesTest, EdgePointsLieHalfACellOutsideTheMiddleOfTheEdge) {
-    engine::GameObject* map = FlatStageGenerator::MakeMap("Ruins");
-    auto* generator = map->GetComponent<FlatStageGenerator>();
-    using D = StageGenerator::Direction;
+    engine::GameObject* map = engine::GameObject::Create("Map");
+    map->AddComponent<engine::TilemapGroup>()->AddLayer("Tile0", 1, 1, {1, 1});
+    auto* generator = map->AddComponent<MapCreator>();
+    using D = MapCreator::Direction;
     struct Case {
         int w, h;
         D edge;
@@ -180,9 +181,9 @@ TEST_F(StageTilesTest, EdgePointsLieHalfACellOutsideTheMiddleOfTheEdge) {
         EXPECT_EQ(generator->EdgePoint(c.edge), c.at) << static_cast<int>(c.edge);
     }
     // The next stage enters on the edge opposite this exit; after no exit, on the left.
-    EXPECT_EQ(StageGenerator::Opposite(D::Top), D::Bottom);
-    EXPECT_EQ(StageGenerator::Opposite(D::Bottom), D::Top);
-    EXPECT_EQ(StageGenerator::Opposite(D::Left), D::Right);
-    EXPECT_EQ(StageGenerator::Opposite(D::Right), D::Left);
-    EXPECT_EQ(StageGenerator::Opposite(D::None), D::Left);
+    EXPECT_EQ(MapCreator::Opposite(D::Top), D::Bottom);
+    EXPECT_EQ(MapCreator::Opposite(D::Bottom), D::Top);
+    EXPECT_EQ(MapCreator::Opposite(D::Left), D::Right);
+    EXPECT_EQ(MapCreator::Opposite(D::Right), D::Left);
+    EXPECT_EQ(MapCreator::Opposite(D::None), D::Left);
 }

@@ -172,6 +172,16 @@ TEST_F(UnitBaseTest, TheFigurePlaysTintsAndFadesAndItsNoticesReachTheUnit) {
     unit->SetSkeletonAnimationLoop(false);
     EXPECT_EQ(figure->Animation(0), "attack");
     EXPECT_FALSE(figure->Loop(0));
+    // Another handler of the figure set later does not take the unit's notices away.
+    std::vector<std::string> other;
+    figure->OnComplete([&other](int, const std::string& animation) { other.push_back("end " + animation); });
     for (int i = 0; i < 20; ++i) engine::FrameLoop::Tick(1.0f / 60);
     EXPECT_EQ(unit->heard, (std::vector<std::string>{"hit", "end attack"}));
+    EXPECT_EQ(other, (std::vector<std::string>{"end attack"}));
+    // Once the unit is gone its listeners go with it.
+    ASSERT_TRUE(unit->Owner()->RemoveComponent(unit));
+    unit = nullptr;
+    figure->SetAnimation(0, "attack", false);
+    for (int i = 0; i < 20; ++i) engine::FrameLoop::Tick(1.0f / 60);
+    EXPECT_EQ(other, (std::vector<std::string>{"end attack", "end attack"}));
 }
