@@ -101,28 +101,22 @@ void StoredAccount::Save(SqliteDb& db) {
         wipe.Bind(1, srl);
         wipe.Step();
     }
-    const auto insert = [&](std::string_view sql, auto bind) {
+    // One row of the account: its serial, then the values.
+    const auto insert = [&](std::string_view sql, const auto&... values) {
         SqliteDb::Statement row = db.Prepare(sql);
         row.Bind(1, srl);
-        bind(row);
+        int index = 1;
+        (row.Bind(++index, values), ...);
         row.Step();
     };
-    for (const auto& [id, level] : floors)
-        insert("INSERT INTO floors VALUES (?1, ?2, ?3)", [&](SqliteDb::Statement& r) { r.Bind(2, id).Bind(3, level); });
+    for (const auto& [id, level] : floors) insert("INSERT INTO floors VALUES (?1, ?2, ?3)", id, level);
     for (const auto& [citizenSrl, citizen] : citizens)
-        insert("INSERT INTO citizens VALUES (?1, ?2, ?3)",
-               [&](SqliteDb::Statement& r) { r.Bind(2, citizenSrl).Bind(3, citizen.dump()); });
-    for (const auto& [key, count] : items)
-        insert("INSERT INTO items VALUES (?1, ?2, ?3, ?4)",
-               [&](SqliteDb::Statement& r) { r.Bind(2, key.first).Bind(3, key.second).Bind(4, count); });
+        insert("INSERT INTO citizens VALUES (?1, ?2, ?3)", citizenSrl, citizen.dump());
+    for (const auto& [key, count] : items) insert("INSERT INTO items VALUES (?1, ?2, ?3, ?4)", key.first, key.second, count);
     for (const auto& [id, state] : maps)
-        insert("INSERT INTO maps VALUES (?1, ?2, ?3, ?4, ?5)", [&](SqliteDb::Statement& r) {
-            r.Bind(2, id).Bind(3, state.isClear ? 1 : 0).Bind(4, state.star).Bind(5, state.challengeTime);
-        });
-    for (const auto& [id, count] : missions)
-        insert("INSERT INTO missions VALUES (?1, ?2, ?3)", [&](SqliteDb::Statement& r) { r.Bind(2, id).Bind(3, count); });
-    for (const auto& [job, count] : cures)
-        insert("INSERT INTO cures VALUES (?1, ?2, ?3)", [&](SqliteDb::Statement& r) { r.Bind(2, job).Bind(3, count); });
+        insert("INSERT INTO maps VALUES (?1, ?2, ?3, ?4, ?5)", id, state.isClear ? 1 : 0, state.star, state.challengeTime);
+    for (const auto& [id, count] : missions) insert("INSERT INTO missions VALUES (?1, ?2, ?3)", id, count);
+    for (const auto& [job, count] : cures) insert("INSERT INTO cures VALUES (?1, ?2, ?3)", job, count);
 }
 
 std::int32_t StoredAccount::NextCitizenSrl() const { return citizens.empty() ? 1 : citizens.rbegin()->first + 1; }
