@@ -16,6 +16,7 @@
 #include "engine/Tweens.h"
 #include "engine/Wait.h"
 #include "explore/PlayScene_Controller.h"
+#include "explore/PlayScene_ExploreInfoContent.h"
 #include "model/AnalyticsManager.h"
 #include "data/GlobalManager.h"
 #include "model/ItemManager.h"
@@ -140,6 +141,7 @@ void Character::SetHp(float value) {
         const float hp = GetHp();
         m_pCharacterOwn->m_iHp = hp > 0 && hp < 1 ? 1 : static_cast<std::int32_t>(hp);
     }
+    if (m_pPlayScene) m_pPlayScene->SetHpBar();
     const float max = GetMaxHp();
     LessAddBuffs(Type::HpLessAddBuff, max > 0 ? static_cast<int>(GetHp() / max * 100) : 0, GetHp());
     UpdateBuff();
@@ -148,6 +150,7 @@ void Character::SetHp(float value) {
 
 void Character::SetRp(float value) {
     m_fRp = value <= 0 ? 0 : value;
+    if (m_pPlayScene) m_pPlayScene->SetShieldBar();
     LessAddBuffs(Type::RpLessAddBuff, m_fMaxRp > 0 ? static_cast<int>(m_fRp / m_fMaxRp * 100) : 0, m_fRp);
     UpdateBuff();
 }
@@ -553,18 +556,25 @@ void Character::GetItem(std::int32_t itemId, std::int32_t count) {
     Play("dh_getitem");
     if (!m_pPlayScene) return;
     m_pPlayScene->GetItemList()[itemId] += count;
+    m_pPlayScene->SetItemCntLabel();
+    m_pPlayScene->UpdateExploreInfo("+ " + ItemManager::GetInst().GetItemName(itemId),
+                                    static_cast<std::int32_t>(PlayScene_ExploreInfoContent::Type::Item), itemId);
 }
 
 void Character::GetGold(std::int32_t gold) {
     Play("dh_getitem");
     if (!m_pPlayScene) return;
     m_pPlayScene->GetGold(gold);
+    m_pPlayScene->UpdateExploreInfo("+ " + std::to_string(gold),
+                                    static_cast<std::int32_t>(PlayScene_ExploreInfoContent::Type::Gold), 0);
 }
 
 void Character::GetRuby(std::int32_t ruby) {
     Play("dh_getitem");
     if (!m_pPlayScene) return;
     m_pPlayScene->GetRuby(ruby);
+    m_pPlayScene->UpdateExploreInfo("+ " + std::to_string(ruby),
+                                    static_cast<std::int32_t>(PlayScene_ExploreInfoContent::Type::Ruby), 0);
 }
 
 void Character::GetCitizen(engine::GameObject* citizen) {

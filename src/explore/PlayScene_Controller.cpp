@@ -22,6 +22,7 @@
 #include "explore/Character.h"
 #include "explore/JoyStick.h"
 #include "explore/ObjPoolManager.h"
+#include "explore/PlayScene_ExploreInfoContent.h"
 #include "explore/PlayScene_WebRequest.h"
 #include "model/BuffManager.h"
 #include "model/CharacterManager.h"
@@ -140,6 +141,7 @@ void PlayScene_Controller::RegisterScene() {
     engine::UiTemplates::Register("StartTileObj", [](engine::GameObject& object, const engine::UiTemplateFields&) {
         object.AddComponent<StartTileObj>();
     });
+    PlayScene_ExploreInfoContent::RegisterTemplateType();
     engine::SceneManager::Register(kSceneName, &Build);
 }
 
@@ -158,7 +160,6 @@ void PlayScene_Controller::BindScene() {
     m_pNavigatorDistance = part("NavigatorDistance");
     m_pNavigatorStick = part("NavigatorStick");
     m_pHpWarning = part("HpWarning");
-    m_pJoyStickGuide = part("JoyStickGuide");
     if (engine::GameObject* stick = part("JoyStickArea/JoyStick")) m_pJoyStick = stick->GetComponent<JoyStick>();
     if (engine::GameObject* timer = part("ChallengeTimer")) m_pChallengeTimer = timer->GetComponent<engine::UiLabel>();
     if (engine::GameObject* grid = part("BuffGrid")) m_pBuffGrid = grid->GetComponent<engine::UiGrid>();
@@ -171,6 +172,7 @@ void PlayScene_Controller::BindScene() {
         m_pMainCamera = camera;
         m_pFollowCamera = camera->GetComponent<FollowCam>();
     }
+    BindHud(hud);
     engine::GameObject* gold = m_pResultPanel ? m_pResultPanel->FindChild("GetGold") : nullptr;
     if (auto* label = gold ? gold->GetComponent<engine::UiLabel>() : nullptr) result_goldColor = label->GetColor();
 }
@@ -391,15 +393,6 @@ void PlayScene_Controller::PrepareBuffCheck() {
     }
 }
 
-void PlayScene_Controller::InitUI() {
-    MasterKeyCountUpdate();
-    if (engine::GameObject* list = m_pMissionList.Get()) {
-        list->SetActive(true);
-        SetShown(list->FindChild("StartBtn"), true);
-        SetShown(list->FindChild("ResumeBtn"), false);
-    }
-}
-
 // ---- Timed tasks ----
 
 engine::Task PlayScene_Controller::HpWarning() {
@@ -489,6 +482,7 @@ void PlayScene_Controller::MasterKeyCountUpdate() { SetShown(m_pMasterKey, m_iMa
 
 void PlayScene_Controller::GetGold(std::int32_t gold) {
     m_iGetGold += gold;
+    SetGoldLabel();
     MissionManager::GetInst().IncreaseActiveMissionData(MissionManager::MissionType::ExploreGetGold, 0, gold,
                                                         PlayerManager::GetInst().m_iLastQuestId);
 }
@@ -573,6 +567,7 @@ void PlayScene_Controller::FixedUpdate() {
 
 void PlayScene_Controller::Update() {
     SceneDialogDriver::Update();
+    HudUpdate();
     if (!m_isUpdate || !m_isStart) return;
     if (UnitBase* explorer = m_pChar.Get()) explorer->UpdateBuff();
 }
@@ -593,9 +588,4 @@ void PlayScene_Controller::SetJoyStickShown(bool shown) {
     if (!stick) return;
     if (!shown) stick->Release();
     stick->Owner()->SetActive(shown);
-}
-
-void PlayScene_Controller::ShowUpStringEffect(engine::Transform*, engine::Vector3, engine::Vector3,
-                                              const ShowUpMessage& message, engine::ColorF, engine::ColorF) {
-    m_lShowUpMessages.push_back(message);
 }
