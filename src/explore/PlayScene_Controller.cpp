@@ -23,6 +23,7 @@
 #include "explore/JoyStick.h"
 #include "explore/ObjPoolManager.h"
 #include "explore/PlayScene_ExploreInfoContent.h"
+#include "explore/PlayScene_ItemContent.h"
 #include "explore/PlayScene_WebRequest.h"
 #include "model/BuffManager.h"
 #include "model/CharacterManager.h"
@@ -142,6 +143,7 @@ void PlayScene_Controller::RegisterScene() {
         object.AddComponent<StartTileObj>();
     });
     PlayScene_ExploreInfoContent::RegisterTemplateType();
+    PlayScene_ItemContent::RegisterTemplateType();
     engine::SceneManager::Register(kSceneName, &Build);
 }
 

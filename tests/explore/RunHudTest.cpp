@@ -17,6 +17,8 @@
 #include "explore/HudFill.h"
 #include "explore/PlaySceneFixture.h"
 #include "explore/PlayScene_ExploreInfoContent.h"
+#include "explore/PlayScene_ItemContent.h"
+#include "engine/UiTemplates.h"
 #include "engine/Camera.h"
 #include "engine/UiButton.h"
 #include "model/LiveMissions.h"
@@ -276,6 +278,16 @@ TEST_F(RunHudTest, GainsAnimateOneAfterAnotherAndALevelUpRefillsTheExplorer) {
     EXPECT_FLOAT_EQ(explorer->GetHp(), explorer->GetMaxHp());
     EXPECT_FLOAT_EQ(explorer->GetRp(), explorer->GetMaxRp());
     EXPECT_EQ(FirstText(run->m_pHpBar.Get()), Hud::BarText(explorer->GetMaxHp(), explorer->GetMaxHp()));
+    const auto effects = [&] {
+        int n = 0;
+        for (const engine::GameObject* child : explorer->Owner()->Children()) n += child->Name().rfind("LevelUpEft", 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(effects(), 1) << "the level-up effect rises over the explorer";
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(engine::Transform::Of(run->m_pExpBar->Children().front())->LocalScale().x, 1) << "the level popped back";
+    Seconds(2);
+    EXPECT_EQ(effects(), 0) << "and goes";
 }
 
 TEST_F(RunHudTest, TheMaximumLevelShowsMaxOnceAndTakesNoMoreGains) {
@@ -550,4 +562,47 @@ TEST_F(RunHudTest, TheHudIsDrawnOverTheRun) {
     Seconds(0.3f);
     EXPECT_FALSE(run->m_pMissionStateList.empty());
     draw("run_hud.png");
+}
+
+TEST_F(RunHudTest, LogIconsAndItemRowsFollowTheItemsKind) {
+    ASSERT_NE(Start(), nullptr);
+    auto* line = run->m_pMessageGrid->Children().front()->GetComponent<PlayScene_ExploreInfoContent>();
+    using Type = PlayScene_ExploreInfoContent::Type;
+    struct Case {
+        Type type;
+        std::int32_t item;
+        const char* sprite;
+        float scale;
+    } cases[] = {
+        {Type::Gold, 0, "lobby_icon_gold", 1},       {Type::Ruby, 0, "lobby_icon_ruby", 1},
+        {Type::Item, 101, "item_scrap", 1.3f},        {Type::Item, 104, "item_recipe_gasmask", 1.3f},
+        {Type::Item, 201, "inven_suit_worker", 1.3f}, {Type::Item, 301, "inven_mask_mask_cloth", 1.3f},
+        {Type::Item, 401, "inven_pet_bot_drone", 1.3f}, {Type::Item, 105, "", 1.3f},  // a box keeps its picture
+    };
+    for (const Case& c : cases) {
+        const PlayScene_ExploreInfoContent::Icon icon = line->IconFor(c.type, c.item);
+        EXPECT_EQ(icon.sprite, c.sprite) << c.item;
+        EXPECT_FLOAT_EQ(icon.scale, c.scale) << c.item;
+    }
+
+    engine::GameObject* panel = run->m_pInGamePanel.Get();
+    auto* row = engine::UiTemplates::Instantiate(PlayScene_ItemContent::kTemplate, panel)->GetComponent<PlayScene_ItemContent>();
+    ASSERT_NE(row, nullptr);
+    row->InitContent(301, 2);
+    EXPECT_EQ(row->lb_Name->Text(), "[[]" + ItemManager::GetInst().GetItemName(301) + "]") << "shown in brackets";
+    EXPECT_EQ(row->lb_Count->Text(), "x2");
+    const auto* grade = ItemManager::GetInst().GetItemGrade(3, 1, 1);
+    ASSERT_NE(grade, nullptr);
+    EXPECT_TRUE(row->gold->Owner()->ActiveSelf()) << "a sellable mask shows its price";
+    EXPECT_EQ(row->gold->Text(), std::to_string(grade->m_iSellGold));
+    row->InitContent(104, 1);
+    EXPECT_FALSE(row->gold->Owner()->ActiveSelf()) << "a recipe is not sold";
+
+    row->InitReward(1, 0, 500);
+    EXPECT_FALSE(row->newAlram->ActiveSelf());
+    EXPECT_FALSE(row->gold->Owner()->ActiveSelf());
+    EXPECT_EQ(row->lb_AblilityName->Text(), "");
+    EXPECT_EQ(row->lb_AblilityValue->Text(), "");
+    EXPECT_EQ(Text(row->Owner(), "ItemImg/Level"), "");
+    EXPECT_EQ(row->lb_Name->Text().substr(0, 3), "[[]");
 }
