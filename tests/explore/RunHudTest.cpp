@@ -364,6 +364,14 @@ TEST_F(RunHudTest, FloatingTextsOfLimitedKindsAreRefusedWhileOneFloats) {
     EXPECT_TRUE(Floating().empty()) << "gone after 1.5 s";
     show("EXPLORE_LOCK_DOOR", MessageType::LockDoor);
     EXPECT_EQ(Floating(), (std::vector<std::string>{"EXPLORE_LOCK_DOOR"}));
+
+    // A text whose unit goes (a monster's death) still leaves the list, so its kind shows again.
+    FakeMonster* monster = AddMonster(0, 0);
+    run->ShowUpStringEffect(engine::Transform::Of(monster->Owner()), {0, 1, 0}, {1, 1, 1}, {"FULL", MessageType::ItemMax},
+                            engine::ColorF::White(), engine::ColorF::Black());
+    engine::GameObject::Destroy(monster->Owner());
+    Seconds(1.6f);
+    EXPECT_TRUE(run->ShowUpMessageCheck(MessageType::ItemMax));
 }
 
 TEST_F(RunHudTest, TheMissionListShowsTheMapsOwnMissionsOrStartsPlay) {
@@ -562,6 +570,14 @@ TEST_F(RunHudTest, TheHudIsDrawnOverTheRun) {
     Seconds(0.3f);
     EXPECT_FALSE(run->m_pMissionStateList.empty());
     draw("run_hud.png");
+
+    // The left hand's layout (<build>/run_hud_left.png).
+    engine::Settings::SetInt("InGameUI", 0);
+    run->InitUI();
+    run->m_pMissionList->SetActive(false);
+    explorer->GetGold(7);
+    Seconds(0.1f);
+    draw("run_hud_left.png");
 }
 
 TEST_F(RunHudTest, LogIconsAndItemRowsFollowTheItemsKind) {
