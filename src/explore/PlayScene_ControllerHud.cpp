@@ -331,8 +331,13 @@ void PlayScene_Controller::UpdateExpAddEffect() {
         levelUp();
         return;
     }
-    m_pExpTween = engine::Tweens::To<float>([bar] { return bar->Value(); }, [bar](float v) { bar->SetValue(v); }, target,
-                                            rose ? kExpLevelStep : kExpStep)
+    // Kept by the driver: the continuation runs even when the bar goes first.
+    const engine::WeakRef<engine::UiProgressBar> weak(bar);
+    m_pExpTween = engine::Tweens::To<float>([weak] { return weak ? weak->Value() : 0.0f; },
+                                            [weak](float v) {
+                                                if (engine::UiProgressBar* b = weak.Get()) b->SetValue(v);
+                                            },
+                                            target, rose ? kExpLevelStep : kExpStep)
                       .SetEase(engine::Ease::OutQuad)
                       .SetLink(Owner())
                       .OnComplete(levelUp);
