@@ -26,6 +26,7 @@
 #include "engine/WallClock.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_WebRequest.h"
+#include "model/InventoryManager.h"
 #include "model/PlayerManager.h"
 #include "platform/JsonReader.h"
 #include "model/RoomManager.h"
@@ -125,6 +126,7 @@ protected:
             a.citizens[kWaitingToo] = another;
             a.gold = 100000;
             a.ruby = 500;
+            a.AddItem(202, 1);
         });
     }
     void Login() {
@@ -398,6 +400,74 @@ TEST_F(CitizenRequestsTest, ACuredMutantsSheetBanishesItFromTheWaitingList) {
     EXPECT_EQ(Sent(), R"(character/remove {"srls":[201],"type":6})");
     EXPECT_FALSE(Waits(kWaiting));
     EXPECT_FALSE(SheetOpen());
+}
+
+TEST_F(CitizenRequestsTest, EquippingUsesUpTheWornItemAndUnequippingReturnsIt) {
+    const auto own = Citizen(kHome);  // wears suit 201 and mask 301
+    ASSERT_NE(own->GetEquipItem(2), nullptr);
+    lobby->m_pSelectCharacter = own;
+    lobby->m_pEquipItemListPanel->SetActive(true);
+    LobbyScene_WebRequest::EquipItem(kHome, 2, 202, false);
+    EXPECT_EQ(Sent(), R"(character/equipItem {"srl":101,"itemType":2,"itemId":202,"isUnequip":false})");
+    EXPECT_EQ(Stored().citizens[kHome]["itemSuitId"], 202);
+    EXPECT_EQ(Stored().ItemCount(202), 0);
+    EXPECT_EQ(Stored().ItemCount(201), 0);
+    EXPECT_EQ(own->GetEquipItem(2)->m_iSrl, 202);
+    EXPECT_EQ(InventoryManager::GetInst().GetItemHaveCount(202), 0);
+    EXPECT_FALSE(lobby->m_pEquipItemListPanel->ActiveSelf());
+
+    LobbyScene_WebRequest::EquipItem(kHome, 3, 0, true);
+    EXPECT_EQ(Sent(), R"(character/equipItem {"srl":101,"itemType":3,"itemId":0,"isUnequip":true})");
+    EXPECT_FALSE(Stored().citizens[kHome].contains("itemMaskId"));
+    EXPECT_EQ(Stored().ItemCount(301), 1);
+    EXPECT_EQ(own->GetEquipItem(3), nullptr);
+    EXPECT_EQ(InventoryManager::GetInst().GetItemHaveCount(301), 1);
+
+    // Not in the inventory any more: the keyed error, nothing worn changes.
+    LobbyScene_WebRequest::EquipItem(kHome, 2, 202, false);
+    EXPECT_EQ(Sent(), R"(character/equipItem {"srl":101,"itemType":2,"itemId":202,"isUnequip":false})");
+    EXPECT_EQ(OkText(), Text("EQUIP_ITEM_ERROR_2"));
+    EXPECT_EQ(own->GetEquipItem(2)->m_iSrl, 202);
+}
+
+TEST_F(CitizenRequestsTest, ANewLookIsPaidPartByPartOrByAnAdAndRedressesTheFigure) {
+    const auto own = Citizen(kHome);
+    lobby->m_pSelectCharacter = own;
+    const std::int64_t ruby = Stored().ruby;
+    LobbyScene_WebRequest::ChangeCharacterCustomize(kHome, LobbyScene_WebRequest::CustomizeType::Hair, 3, 0);
+    EXPECT_EQ(Sent(), R"(character/skinChange {"characterSrl":101,"hairId":3,"ad":0})");
+    EXPECT_EQ(own->m_pData->m_iHairId, 3);
+    EXPECT_EQ(Stored().ruby, ruby - m_tables->hairPrice);
+
+    // A new sex brings a face of that sex, and the figure's skin follows.
+    const std::int32_t sex = own->m_pData->m_iSexType == 1 ? 2 : 1;
+    LobbyScene_WebRequest::ChangeCharacterCustomize(kHome, LobbyScene_WebRequest::CustomizeType::Gender, sex, 0);
+    EXPECT_EQ(Sent(), "character/skinChange {\"characterSrl\":101,\"sexType\":" + std::to_string(sex) + ",\"ad\":0}");
+    EXPECT_EQ(own->m_pData->m_iSexType, sex);
+    const auto* face = CharacterManager::GetInst().GetFaceData(own->m_pData->m_iFaceId);
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->m_iSexType == sex || face->m_iSexType == 3);
+    LobbyScene_CharacterUnit* figure = lobby->GetCharacterUnitByCharOwn(*own);
+    ASSERT_NE(figure, nullptr);
+    const std::string skin = figure->m_pSkeletonAnim->Skin();
+    EXPECT_TRUE(skin.ends_with(sex == 1 ? "_man" : "_woman")) << skin;
+
+    // After an ad: all three drawn, free.
+    const std::int64_t before = Stored().ruby;
+    LobbyScene_WebRequest::ChangeCharacterCustomize(kHome, LobbyScene_WebRequest::CustomizeType::Random, 0, 1);
+    const std::string sent = Sent();
+    EXPECT_TRUE(sent.starts_with(R"(character/skinChange {"characterSrl":101,"hairId":)")) << sent;
+    EXPECT_NE(sent.find(R"(,"skinColorId":)"), std::string::npos);
+    EXPECT_NE(sent.find(R"(,"sexType":)"), std::string::npos);
+    EXPECT_TRUE(sent.ends_with(R"(,"ad":1})")) << sent;
+    EXPECT_EQ(Stored().ruby, before);
+    EXPECT_EQ(own->m_pData->m_iSkinColorId, Stored().citizens[kHome]["skinColorId"]);
+
+    // Short of rubies: the raw error.
+    Change([](StoredAccount& a) { a.ruby = 0; });
+    LobbyScene_WebRequest::ChangeCharacterCustomize(kHome, LobbyScene_WebRequest::CustomizeType::Skin, 2, 0);
+    EXPECT_EQ(Sent(), R"(character/skinChange {"characterSrl":101,"skinColorId":2,"ad":0})");
+    EXPECT_EQ(OkText(), "character/skinChange\n3");
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ StoredAccount Account() {
 std::string Dump(const StoredAccount& a) {
     Json out = Json::object();
     for (const auto& [srl, c] : a.citizens) out[std::to_string(srl)] = c;
+    for (const auto& [key, count] : a.items) out["item " + std::to_string(key.first) + "/" + std::to_string(key.second)] = count;
     out["gold"] = a.gold;
     out["ruby"] = a.ruby;
     return out.dump();
@@ -84,6 +85,19 @@ TEST(CharacterAnswers, RefusalsLeaveTheAccountAsItWas) {
          [](StoredAccount& a) { a.citizens[1]["exp"] = 100000; }},
         {"level: short of gold", &CharacterAnswers::LevelUpByGold, {{"characterSrl", 1}, {"failCount", 0}}, 3,
          [](StoredAccount& a) { a.gold = 0; }},
+        {"equip: no flag", &CharacterAnswers::EquipItem, {{"srl", 1}, {"itemType", 2}, {"itemId", 202}}, 1},
+        {"equip: a suit as a mask", &CharacterAnswers::EquipItem,
+         {{"srl", 1}, {"itemType", 3}, {"itemId", 202}, {"isUnequip", false}}, 2, [](StoredAccount& a) { a.AddItem(202, 1); }},
+        {"equip: not in the inventory", &CharacterAnswers::EquipItem,
+         {{"srl", 1}, {"itemType", 2}, {"itemId", 202}, {"isUnequip", false}}, 2},
+        {"equip: no such item", &CharacterAnswers::EquipItem, {{"srl", 1}, {"itemType", 2}, {"itemId", 9999}, {"isUnequip", false}}, 1},
+        {"unequip: nothing worn", &CharacterAnswers::EquipItem, {{"srl", 1}, {"itemType", 4}, {"itemId", 0}, {"isUnequip", true}}, 2},
+        {"look: skin out of range", &CharacterAnswers::SkinChange, {{"characterSrl", 1}, {"skinColorId", 5}, {"ad", 0}}, 1},
+        {"look: no such hair", &CharacterAnswers::SkinChange, {{"characterSrl", 1}, {"hairId", 99}, {"ad", 0}}, 1},
+        {"look: nothing to change", &CharacterAnswers::SkinChange, {{"characterSrl", 1}, {"ad", 1}}, 2},
+        {"look: ad as a flag", &CharacterAnswers::SkinChange, {{"characterSrl", 1}, {"hairId", 1}, {"ad", true}}, 1},
+        {"look: short of rubies", &CharacterAnswers::SkinChange, {{"characterSrl", 1}, {"sexType", 2}, {"ad", 0}}, 3,
+         [](StoredAccount& a) { a.ruby = 0; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -172,3 +172,89 @@ Json CharacterAnswers::LevelUpByGold(StoredAccount& account, const ShelterTables
 }
 
 }  // namespace stubserver
+
+namespace stubserver {
+namespace {
+
+const char* ItemKey(std::int32_t type) {
+    switch (type) {
+        case 2: return "itemSuitId";
+        case 3: return "itemMaskId";
+        case 4: return "itemBotId";
+        default: return nullptr;
+    }
+}
+
+bool Fits(const std::vector<ShelterTables::Look>& looks, std::int32_t id, std::int32_t sex) {
+    return std::any_of(looks.begin(), looks.end(), [&](const auto& l) { return l.id == id && (l.sexType == sex || l.sexType == 3); });
+}
+
+}  // namespace
+
+Json CharacterAnswers::EquipItem(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
+    Json* citizen = Find(account, IntOf(body, "srl"));
+    const auto type = IntOf(body, "itemType");
+    const auto item = body.find("itemId");
+    const auto off = body.find("isUnequip");
+    if (!citizen || !type || item == body.end() || !item->is_number_integer() || off == body.end() || !off->is_boolean())
+        return Refusal(kUnknown);
+    const char* key = ItemKey(*type);
+    if (!key || !AtHome(*citizen)) return Refusal(kNotNow);
+    const std::int64_t serial = item->get<std::int64_t>();
+    if (off->get<bool>()) {
+        if (serial != 0 || !citizen->contains(key)) return Refusal(kNotNow);
+        account.AddItem(Field(*citizen, key), 1);
+        citizen->erase(key);
+    } else {
+        const auto row = tables.itemTypes.find(static_cast<std::int32_t>(serial % 10000));
+        if (serial <= 0 || row == tables.itemTypes.end()) return Refusal(kUnknown);
+        if (row->second != *type || account.ItemCount(serial) < 1) return Refusal(kNotNow);
+        account.AddItem(serial, -1);
+        (*citizen)[key] = serial;
+    }
+    return Answer({{"updateCharacter", {{"rp", (*citizen)["rp"]}}}});
+}
+
+Json CharacterAnswers::SkinChange(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
+    Json* citizen = Find(account, IntOf(body, "characterSrl"));
+    const auto ad = IntOf(body, "ad");
+    if (!citizen || !ad || (*ad != 0 && *ad != 1)) return Refusal(kUnknown);
+    if (!AtHome(*citizen) || Grade(*citizen) != kCitizen) return Refusal(kNotNow);
+    Json look = Json::object();
+    std::int64_t price = 0;
+    std::int32_t sex = static_cast<std::int32_t>(Field(*citizen, "sexType"));
+    if (body.contains("sexType")) {
+        const auto value = IntOf(body, "sexType");
+        if (!value || (*value != 1 && *value != 2)) return Refusal(kUnknown);
+        sex = *value;
+        look["sexType"] = sex;
+        price += tables.genderPrice;
+    }
+    if (body.contains("skinColorId")) {
+        const auto value = IntOf(body, "skinColorId");
+        if (!value || *value < 1 || *value > 4) return Refusal(kUnknown);
+        look["skinColorId"] = *value;
+        price += tables.skinPrice;
+    }
+    if (body.contains("hairId")) {
+        const auto value = IntOf(body, "hairId");
+        const bool known = value && std::any_of(tables.hairs.begin(), tables.hairs.end(), [&](const auto& h) { return h.id == *value; });
+        if (!known) return Refusal(kUnknown);
+        look["hairId"] = *value;
+        price += tables.hairPrice;
+    }
+    if (look.empty()) return Refusal(kNotNow);
+    if (*ad == 1) price = 0;
+    if (account.ruby < price) return Refusal(kShort);
+    const std::int32_t face = static_cast<std::int32_t>(Field(*citizen, "faceId"));
+    if (!Fits(tables.faces, face, sex)) {
+        const auto first = std::find_if(tables.faces.begin(), tables.faces.end(),
+                                        [&](const auto& f) { return f.sexType == sex || f.sexType == 3; });
+        if (first != tables.faces.end()) look["faceId"] = first->id;
+    }
+    account.ruby -= price;
+    for (const auto& [key, value] : look.items()) (*citizen)[key] = value;
+    return Answer({{"character", look}}, {{"ruby", account.ruby}});
+}
+
+}  // namespace stubserver

@@ -13,7 +13,10 @@
 // maximum of the citizen's level, equipment left out) times the level row's "rpCureGold"; the
 // level-up try costs the level row's "levelUpGold" and succeeds when a draw of 1 to 100 is at most
 // LEVEL_UP_BASIC_RATE + failCount x LEVEL_UP_PLUS_RATE; a success raises the experience to the
-// next level's start with full HP and RP, a failure answers the same experience.
+// next level's start with full HP and RP, a failure answers the same experience. Equipping puts an
+// item of the inventory on (the worn one of that type is used up); unequipping puts the worn one
+// back into the inventory. A new look costs the CUSTOMIZE_PRICE_ rubies of each part changed, or
+// nothing after an ad; a sex change takes the first face of the new sex when the face does not fit.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -40,6 +43,8 @@ public:
     static Json UpdateName(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json DesireReset(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json LevelUpByGold(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
+    static Json EquipItem(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
+    static Json SkinChange(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
 };
 
 }  // namespace stubserver

@@ -101,6 +101,8 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
     play("play/character/updateName", &CharacterAnswers::UpdateName);
     play("play/character/desireReset", &CharacterAnswers::DesireReset);
     play("play/character/lvUpByGold", &CharacterAnswers::LevelUpByGold);
+    play("play/character/equipItem", &CharacterAnswers::EquipItem);
+    play("play/character/skinChange", &CharacterAnswers::SkinChange);
     return loaded;
 }
 

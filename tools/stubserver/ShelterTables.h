@@ -66,6 +66,10 @@ struct ShelterTables {
     // "global" constants LEVEL_UP_BASIC_RATE and LEVEL_UP_PLUS_RATE.
     std::map<std::int32_t, std::int32_t> desireRuby;
     std::int32_t levelUpBasicRate = 0, levelUpPlusRate = 0;
+    // The type of each item id (1 material, 2 suit, 3 mask, 4 bot); the ruby prices of a new hair,
+    // skin colour and sex (CUSTOMIZE_PRICE_HAIR, _SKIN, _GENDER).
+    std::map<std::int32_t, std::int32_t> itemTypes;
+    std::int32_t hairPrice = 0, skinPrice = 0, genderPrice = 0;
 
     // The bundle zip; an error names the file or the table, line and column at fault.
     static platform::Result<ShelterTables> Load(const std::filesystem::path& bundle);
