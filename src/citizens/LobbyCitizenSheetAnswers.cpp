@@ -8,11 +8,14 @@
 #include "data/SceneController.h"
 #include "data/json/JsonRead.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Transform.h"
 #include "lobby/LobbyPanels.h"
 #include "lobby/LobbySceneSteps.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/AnalyticsManager.h"
 #include "model/PlayerManager.h"
+#include "model/RoomManager.h"
 #include "shell/SoundManager.h"
 
 namespace {
@@ -60,6 +63,30 @@ void OpenBanishPoint(BanishPointOpener::State state) {
         engine::Log::Info("banish point panel (state " + std::to_string(static_cast<int>(state)) +
                           "): not in the lobby yet");
     }
+}
+
+// A new figure comes in on floor 1 from the left (x -4, on its walking line) and walks to a random
+// open floor other than floor 1.
+void WalkIn(LobbyScene_Controller& lobby, const std::shared_ptr<CharacterManager::CharacterOwn>& citizen) {
+    using Unit = LobbyScene_CharacterUnit;
+    if (!lobby.m_pCharacterUnitRes) return;
+    engine::GameObject* object = engine::GameObject::Instantiate(lobby.m_pCharacterUnitRes->Root(), nullptr);
+    auto* unit = object->GetComponent<Unit>();
+    if (!unit) unit = object->AddComponent<Unit>();
+    unit->Init(citizen, &lobby);
+    unit->m_iNowFloor = 1;
+    unit->SetUnitState(Unit::CharacterMoveState::Normal);
+    float walk = 0;
+    if (LobbyScene_Room* first = lobby.GetRoomByNowFloor(1)) {
+        walk = first->GetWalkYPos();
+        object->SetParent(first->Owner());
+        engine::Transform::Of(object)->SetLocalPosition({Unit::kOutsideX, walk, walk + Unit::kBaseZPos});
+    }
+    const std::int32_t floor = RoomManager::GetInst().GetRandomFloor();
+    const LobbyScene_Room* to = lobby.GetRoomByNowFloor(floor);
+    unit->SetNextPos({Unit::Destination::FreeMove, floor,
+                      {engine::Random::Range(-Unit::kStrollHalfWidth, Unit::kStrollHalfWidth), to ? to->GetWalkYPos() : walk}});
+    lobby.m_lCharacterUnitList.emplace_back(unit);
 }
 
 }  // namespace
@@ -135,7 +162,7 @@ void LobbyCitizenSheet::CitizenConvertInsideComplete(const Body& request) {
     LobbyScene_Controller* lobby = Driver();
     if (!lobby) return;
     const std::int32_t srl = IntOf(request, "srl");
-    if (const auto citizen = Inside(srl)) lobby->AddCharacterUnit(citizen);
+    if (const auto citizen = Inside(srl)) WalkIn(*lobby, citizen);
     lobby->FloorUnlockStateCheck();
     lobby->SetCitizenCount();
     Steps([](LobbySceneSteps& s) {

@@ -328,6 +328,15 @@ TEST_F(CitizenRequestsTest, AWaitingCitizenComesInWithAFigure) {
     EXPECT_EQ(Stored().citizens[kWaiting]["isInside"], true);
     EXPECT_FALSE(Waits(kWaiting));
     EXPECT_TRUE(Figure(kWaiting));
+    // It comes in on floor 1 from the left and walks to another open floor.
+    const LobbyScene_CharacterUnit* figure = lobby->GetCharacterUnitByCharOwn(*Citizen(kWaiting));
+    ASSERT_NE(figure, nullptr);
+    const LobbyScene_Room* first = lobby->GetRoomByNowFloor(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(figure->Owner()->Parent(), first->Owner());
+    EXPECT_EQ(figure->m_iNowFloor, 1);
+    EXPECT_NE(figure->GetNextPos().m_iFloor, 1);
+    EXPECT_LE(std::abs(figure->GetNextPos().m_vPos.x), LobbyScene_CharacterUnit::kStrollHalfWidth);
     EXPECT_TRUE(lobby->m_pCitizenListPanel->ActiveSelf());  // another citizen still waits
 
     LobbyScene_WebRequest::CitizenConvertInside(kWaitingToo);

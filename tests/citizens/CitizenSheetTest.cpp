@@ -54,13 +54,18 @@ TEST_F(CitizenSheetTest, ATappedCitizenShowsInFull) {
     // The worn items' images.
     EXPECT_NE(SpriteOf("BackGround/Suit/Img"), "inven_default_clothing");
 
-    // The picture.
-    engine::FrameLoop::Tick(0.016f);
-    m_renderer->BeginFrame(true);
-    engine::Camera::DrawWorld(*m_renderer);
-    engine::UiRoot::DrawAll(*m_renderer);
-    m_renderer->EndFrame();
-    EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/citizen_sheet.png"));
+    // The pictures: the sheet, then its level-up box over it.
+    const auto picture = [&](const char* file) {
+        engine::FrameLoop::Tick(0.016f);
+        m_renderer->BeginFrame(true);
+        engine::Camera::DrawWorld(*m_renderer);
+        engine::UiRoot::DrawAll(*m_renderer);
+        m_renderer->EndFrame();
+        EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + file));
+    };
+    picture("citizen_sheet.png");
+    sheet->OpenLevelUp();
+    picture("citizen_sheet_levelup.png");
 }
 
 TEST_F(CitizenSheetTest, EachStateShowsItsButtonsAndBoxesAndClosesToItsOpener) {
@@ -379,6 +384,57 @@ TEST_F(CitizenSheetTest, ASuccessToTheLastLevelShowsMaxLevelAndTheSheetDropsItsB
     own->SetExp(levels.back().m_iNextExp);
     Open(kPlain, State::ListSelect);
     EXPECT_EQ(TextOf("BackGround/CharacterInfo/Level"), "MAX");
+}
+
+TEST_F(CitizenSheetTest, ARestingCitizensHpMovesOnceASecondAndTheRpButtonPulsesOnlyWhileRpIsMissing) {
+    const auto own = Citizen(kRare);
+    own->m_iHp = 50;
+    own->m_iPlusHp = 0;
+    Open(kRare, State::DirectSelect);
+    const std::string max = std::to_string(CharacterManager::GetInst().GetMaxHp(*own));
+    EXPECT_EQ(TextOf("BackGround/CharacterInfo/Hp/Label"), "50 / " + max);
+    EXPECT_TRUE(sheet->m_pRpBtnSeq.IsActive());
+    own->m_iPlusHp = 7;  // gathered by the lobby's tick
+    engine::FrameLoop::Tick(0.5f);
+    EXPECT_EQ(TextOf("BackGround/CharacterInfo/Hp/Label"), "50 / " + max);
+    engine::FrameLoop::Tick(0.6f);
+    EXPECT_EQ(TextOf("BackGround/CharacterInfo/Hp/Label"), "57 / " + max);
+
+    own->m_iRp = CharacterManager::GetInst().GetMaxRp(*own);
+    Open(kRare, State::DirectSelect);
+    EXPECT_FALSE(sheet->m_pRpBtnSeq.IsActive());
+    EXPECT_FALSE(Shown("BackGround/RpCureBtn"));
+    EXPECT_NEAR(engine::Transform::Of(Root()->FindChild("BackGround/RpCureBtn"))->LocalScale().x, 0.6f, 1e-4);
+}
+
+TEST_F(CitizenSheetTest, TheHappinessBreakdownShowsEachPart) {
+    const auto own = Citizen(kRare);  // a wish pending
+    Open(kRare, State::DirectSelect);
+    Click("BackGround/CharacterInfo/Happiness");
+    ASSERT_TRUE(Shown("HappinessInfoBack"));
+    const CharacterManager& characters = CharacterManager::GetInst();
+    EXPECT_EQ(TextOf("HappinessInfoBack/TotalHappy/Label"), std::to_string(characters.GetNowHappinessRate(*own)) + "%");
+    EXPECT_EQ(TextOf("HappinessInfoBack/Grid/LiveHappy/Label"), Text("HAPPINESS_LIVE_PLUS") + " +50%");
+    const std::int32_t hp = characters.GetPlusHappinessByHp(*own);
+    EXPECT_EQ(TextOf("HappinessInfoBack/Grid/HpHappy/Label"), Text("HAPPINESS_HP_PLUS") + " +" + std::to_string(hp) + "%");
+    EXPECT_EQ(SpriteOf("HappinessInfoBack/Grid/HpHappy"), hp < 0 ? "lobby_icon_happy_bad" : "lobby_icon_happy_smile");
+    EXPECT_EQ(TextOf("HappinessInfoBack/Grid/DesireHappy/Label"),
+              Text("HAPPINESS_DESIRE_PLUS") + " -" + std::to_string(std::abs(characters.GetDesire(own->m_iDesireId)->m_iPlusHappiness)) + "%");
+    // A redraw hides it.
+    Open(kRare, State::DirectSelect);
+    EXPECT_FALSE(Shown("HappinessInfoBack"));
+}
+
+TEST_F(CitizenSheetTest, InTheWorkshopStateASlotTapNeverLeavesTheSheet) {
+    const auto own = Citizen(kPlain);
+    own->m_lEquipItem.clear();
+    Open(kPlain, State::Workshop);
+    Click("BackGround/Bot");
+    EXPECT_TRUE(lobby->m_pCitizenInfoPanel->ActiveSelf());
+    // Elsewhere a slot hands over to the equipment list: the sheet goes.
+    Open(kPlain, State::ListSelect);
+    Click("BackGround/Bot");
+    EXPECT_FALSE(lobby->m_pCitizenInfoPanel->ActiveSelf());
 }
 
 }  // namespace
