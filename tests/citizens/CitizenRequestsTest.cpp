@@ -9,9 +9,13 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "citizens/BanishPointOpener.h"
+#include "citizens/LobbyCitizenLists.h"
 #include "citizens/LobbyCitizenSheet.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "data/LanguageManager.h"
@@ -29,6 +33,7 @@
 #include "model/InventoryManager.h"
 #include "model/PlayerManager.h"
 #include "platform/JsonReader.h"
+#include "platform/Services.h"
 #include "model/RoomManager.h"
 #include "model/SceneTransManager.h"
 #include "shell/DialogActions.h"
@@ -53,6 +58,26 @@ using Own = CharacterManager::CharacterOwn;
 using stubserver::StoredAccount;
 
 const std::string kAnswers = DH_FIXTURES_DIR "/../../tools/stubserver/answers";
+
+// The citizen and mutant lists and the banish point panel as the answers tell them, written down.
+class ListsRecorder : public engine::Cloneable<ListsRecorder>, public LobbyCitizenLists, public BanishPointOpener {
+public:
+    bool RemoveCitizenRow(std::int32_t srl) override { return Note("RemoveCitizenRow " + std::to_string(srl)); }
+    bool RemoveMutationRow(std::int32_t srl) override { return Note("RemoveMutationRow " + std::to_string(srl)); }
+    bool HasCitizenRows() const override { return true; }
+    void UpdateCitizenCell(std::int32_t srl) override { Note("UpdateCitizenCell " + std::to_string(srl)); }
+    void SetCitizenWaitCount() override { Note("SetCitizenWaitCount"); }
+    void SetMutationWaitCount() override { Note("SetMutationWaitCount"); }
+    void OpenBanishPointPanel(State state) override { Note("OpenBanishPointPanel " + std::to_string(static_cast<int>(state))); }
+    std::vector<std::string> Took() { return std::exchange(calls, {}); }
+
+private:
+    bool Note(std::string call) {
+        calls.push_back(std::move(call));
+        return true;
+    }
+    std::vector<std::string> calls;
+};
 constexpr std::int32_t kHome = 101, kWished = 102, kWaiting = 201, kWaitingToo = 205, kMutant = 202;
 
 class CitizenRequestsTest : public SampleBundleFixture {
@@ -208,6 +233,11 @@ protected:
         DialogActions::Run(state, DialogActions::Button::Ok, params);
     }
 
+    static std::size_t LevelUpEvents() {
+        const auto& events = platform::Services::OfferWall().Events();
+        return static_cast<std::size_t>(std::count_if(events.begin(), events.end(), [](const auto& e) { return e.name == "CitizenLevelUp"; }));
+    }
+
     TempFolder m_folder;
     engine::ScopedFakeClock m_clock{1767225600000};
     std::shared_ptr<stubserver::AccountStore> m_store;
@@ -301,6 +331,7 @@ TEST_F(CitizenRequestsTest, LevelUpTriesFailThenSucceedAtTheServersRoll) {
     EXPECT_EQ(Sent(), R"(character/lvUpByGold {"characterSrl":101,"failCount":0})");
     EXPECT_EQ(PlayerManager::GetInst().m_iLevelUpFailCount, 1);
     EXPECT_EQ(own->GetExp(), exp);
+    EXPECT_EQ(LevelUpEvents(), 0u);  // a failure reports no level-up
     EXPECT_EQ(Stored().gold, gold - price);
     EXPECT_TRUE(Shown("LevelUpBack/Info/FailCount"));
 
@@ -310,6 +341,9 @@ TEST_F(CitizenRequestsTest, LevelUpTriesFailThenSucceedAtTheServersRoll) {
     EXPECT_EQ(PlayerManager::GetInst().m_iLevelUpFailCount, 0);
     EXPECT_EQ(own->GetExp(), next);
     EXPECT_EQ(Stored().citizens[kHome]["exp"], next);
+    EXPECT_EQ(LevelUpEvents(), 1u);
+    EXPECT_EQ(platform::Services::OfferWall().Events().back().parameter1,
+              "Type_GoldLevelUp,Level_" + std::to_string(CharacterManager::GetInst().GetCitizenLevelByExp(next)));
     EXPECT_EQ(own->m_iHp, CharacterManager::GetInst().GetMaxHp(*own));
     EXPECT_TRUE(Shown("LevelUpBack/Result"));
 
@@ -477,6 +511,44 @@ TEST_F(CitizenRequestsTest, ANewLookIsPaidPartByPartOrByAnAdAndRedressesTheFigur
     LobbyScene_WebRequest::ChangeCharacterCustomize(kHome, LobbyScene_WebRequest::CustomizeType::Skin, 2, 0);
     EXPECT_EQ(Sent(), R"(character/skinChange {"characterSrl":101,"skinColorId":2,"ad":0})");
     EXPECT_EQ(OkText(), "character/skinChange\n3");
+}
+
+TEST_F(CitizenRequestsTest, TheListsAndTheBanishPanelHearOfEachChangeWhenTheLobbyHasThem) {
+    using Calls = std::vector<std::string>;
+    auto* lists = lobby->Owner()->AddComponent<ListsRecorder>();
+    Ok(UI_OkCancel::State::RpCureList);
+    Sent();
+    EXPECT_EQ(lists->Took(), Calls{});  // no citizen selected: nothing sent
+    lobby->m_pSelectCharacter = Citizen(kWished);
+    Ok(UI_OkCancel::State::RpCureList);
+    EXPECT_EQ(Sent(), R"(character/cureRp {"srl":102,"type":2})");
+    EXPECT_EQ(lists->Took(), (Calls{"UpdateCitizenCell 102"}));
+
+    LobbyScene_WebRequest::CitizenConvertInside(kWaiting);
+    Sent();
+    EXPECT_EQ(lists->Took(), (Calls{"RemoveCitizenRow 201", "SetCitizenWaitCount"}));
+
+    // A banish from the list: the figure walks out, the list closes, the banish panel opens.
+    lobby->m_pCitizenListPanel->SetActive(true);
+    LobbyScene_WebRequest::RemoveCharacter({kWished}, 1);
+    EXPECT_EQ(Sent(), R"(character/remove {"srls":[102],"type":1})");
+    EXPECT_EQ(lists->Took(), (Calls{"RemoveCitizenRow 102", "OpenBanishPointPanel 1"}));
+    EXPECT_FALSE(lobby->m_pCitizenListPanel->ActiveSelf());
+    EXPECT_EQ(Citizen(kWished), nullptr);
+
+    LobbyScene_WebRequest::RemoveCharacter({kWaitingToo}, 2);
+    Sent();
+    EXPECT_EQ(lists->Took(), (Calls{"OpenBanishPointPanel 2"}));  // none waits now: no rows to remove
+    LobbyScene_WebRequest::RemoveCharacter({kMutant}, 3);
+    Sent();
+    EXPECT_EQ(lists->Took(), Calls{});  // the last waiting mutant: the mutant list closes instead
+
+    Open(kHome, State::DirectSelect);
+    Change([](StoredAccount& a) { a.citizens[kWished] = a.citizens[kHome]; a.citizens[kWished]["srl"] = kWished; });
+    LobbyScene_WebRequest::RemoveCharacter({kHome}, 5);
+    EXPECT_EQ(Sent(), R"(character/remove {"srls":[101],"type":5})");
+    EXPECT_EQ(lists->Took(), (Calls{"RemoveCitizenRow 101", "OpenBanishPointPanel 0"}));
+    EXPECT_FALSE(SheetOpen());
 }
 
 }  // namespace
