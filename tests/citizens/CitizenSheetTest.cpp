@@ -66,6 +66,9 @@ TEST_F(CitizenSheetTest, ATappedCitizenShowsInFull) {
     picture("citizen_sheet.png");
     sheet->OpenLevelUp();
     picture("citizen_sheet_levelup.png");
+    sheet->CloseLevelUp();
+    Open(kRare, State::ChangeCitizen);
+    picture("citizen_sheet_cured.png");
 }
 
 TEST_F(CitizenSheetTest, EachStateShowsItsButtonsAndBoxesAndClosesToItsOpener) {
