@@ -146,7 +146,13 @@ TEST_F(CitizenSheetTest, RpCureAsksThePriceOrSendsToTheShop) {
     Open(kRare, State::ListSelect);
     Click("BackGround/RpCureBtn");
     EXPECT_EQ(DialogText(UI_FeedbackPanel::kOkCancelBack), Text("LACK_GOLD_GO_MARKET"));
-    CloseDialogs();
+    // Its OK hides the sheet behind the shop.
+    const auto* host = engine::GameObject::Find("UI Root/" + std::string(UI_FeedbackPanel::kObjectName));
+    host->FindChild(std::string(UI_FeedbackPanel::kOkCancelBack) + "/OkBtn")->GetComponent<engine::UiButton>()->Click();
+    EXPECT_FALSE(lobby->m_pCitizenInfoPanel->ActiveSelf());
+    EXPECT_FALSE(lobby->m_pBlackBG->ActiveSelf());
+    EXPECT_TRUE(lobby->m_pMarketBackPanel->ActiveSelf());
+    Open(kRare, State::ListSelect);
     PlayerManager::GetInst().SetGold(static_cast<int>(price));
     Click("BackGround/RpCureBtn");
     EXPECT_EQ(DialogText(UI_FeedbackPanel::kOkCancelBack), Text("RP_COIN_CURE", std::to_string(price)));
