@@ -3,10 +3,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "citizens/CitizenSheetHost.h"
 #include "citizens/LobbyCitizenSheet.h"
+#include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "data/SceneParts.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "data/SceneController.h"
@@ -20,6 +22,7 @@
 #include "model/PlayerManager.h"
 #include "shell/AdManager.h"
 #include "shell/DialogActions.h"
+#include "shell/UI_BanishOkCancel.h"
 #include "shell/UI_OkCancel.h"
 
 namespace {
@@ -73,7 +76,8 @@ void PlayAd(AdManager::State state, const Data& data) { AdManager::Instance()->P
 
 void CitizensModule::Register() {
     RegisterAnswers();
-    SceneParts::RegisterComponent<LobbyCitizenSheet>(LobbyScene_Controller::kSceneName, "the citizen sheet");
+    LobbyScene_CitizenInfoPanel::RegisterLayout();
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the citizen sheet", &LobbyCitizenSheet::Build);
     // Out of the work slot: a mutant taken out of its cure, a worker whose production stops.
     for (const State state : {State::CureMutationKick, State::ProductCancel})
         OnSelected(state, [](const Citizen& c) { Request::RoomSlotExit(c.m_iId, false, false); });
@@ -136,6 +140,18 @@ void CitizensModule::Register() {
                                 }
                                 Request::ChangeCharacterCustomize(*srl, static_cast<Request::CustomizeType>(*type), *id, 0);
                             }});
+    // The banish dialog for one citizen: from the sheet ("isListKick" false) types 5 and 6, from a
+    // list row 1 and 2.
+    for (const auto& [banish, sheetType, listType] :
+         {std::tuple{UI_BanishOkCancel::State::CitizenKick, 5, 1}, std::tuple{UI_BanishOkCancel::State::WaitCitizenKick, 6, 2}}) {
+        DialogActions::Register(banish, {.ok = [sheetType, listType](const Data& data) {
+                                    const LobbySelection* lobby = SceneController::Find<LobbySelection>();
+                                    const std::shared_ptr<Citizen> citizen = lobby ? lobby->SelectCharacter() : nullptr;
+                                    if (!citizen) return;
+                                    const bool fromList = DialogActions::Text(data, "isListKick").value_or("") == "True";
+                                    Request::RemoveCharacter({citizen->m_iId}, fromList ? listType : sheetType);
+                                }});
+    }
     DialogActions::Register(State::Customize_AD,
                             {.ok = [](const Data&) { PlayAd(AdManager::State::CharacterCustomize, nullptr); }});
 }

@@ -20,6 +20,7 @@
 #include "engine/UiRoot.h"
 #include "engine/UiTemplates.h"
 #include "lobby/LobbyBattleField.h"
+#include "lobby/LobbyCitizenInfo.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/CollectionEventManager.h"
 #include "model/LocalPushManager.h"
@@ -608,14 +609,30 @@ bool LobbyScene_Controller::IsPanelOpen(Panel panel) const {
 
 void LobbyScene_Controller::HidePanel(Panel panel) { SetShown(PanelObject(panel).Get(), false); }
 
-void LobbyScene_Controller::ClosePanel(Panel panel) { HidePanel(panel); }
+void LobbyScene_Controller::ClosePanel(Panel panel) {
+    if (panel == Panel::CitizenInfo) {
+        if (LobbyCitizenInfo* sheet = SceneController::Find<LobbyCitizenInfo>()) {
+            sheet->CloseOnlyCitizenInfo();
+            return;
+        }
+    }
+    HidePanel(panel);
+}
 
 void LobbyScene_Controller::ShowPlaceholder(const Object& panel, std::string_view opener) {
     engine::Log::Info(std::string(opener) + ": the panel is a placeholder");
     SetShown(panel.Get(), true);
 }
 
-void LobbyScene_Controller::OpenCitizenInfoPanel(int) { ShowPlaceholder(m_pCitizenInfoPanel, "OpenCitizenInfoPanel"); }
+void LobbyScene_Controller::OpenCitizenInfoPanel(int state) {
+    LobbyCitizenInfo* sheet = SceneController::Find<LobbyCitizenInfo>();
+    if (!sheet) {
+        ShowPlaceholder(m_pCitizenInfoPanel, "OpenCitizenInfoPanel");
+        return;
+    }
+    SetShown(m_pBlackBG.Get(), true);
+    sheet->OpenCitizenInfo(state);
+}
 
 void LobbyScene_Controller::OpenRoomPanel(int) { ShowPlaceholder(m_pRoomPanel, "OpenRoomPanel"); }
 

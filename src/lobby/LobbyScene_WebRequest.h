@@ -83,6 +83,14 @@ public:
     // (Random: a hair row drawn over every row, a skin colour 1 to 4 and a sex 1 to 2, in that
     // order), then "ad" (1 when an ad paid, 0 when rubies did)}.
     static void ChangeCharacterCustomize(std::int32_t characterSrl, CustomizeType type, std::int32_t id, std::int32_t isAD);
+    // ---- Citizens (LobbyScene_WebRequestCitizens.cpp) ----
+    // "character/convertInside" {"srl"}: a waiting citizen comes into the shelter.
+    static void CitizenConvertInside(std::int32_t srl);
+    // "character/updateName" {"srl", "name"}: the name as entered (the server judges it).
+    static void ChangeCharacterName(std::int32_t srl, const std::string& name);
+    // "character/lvUpByGold" {"characterSrl", "failCount"}: failCount the attempts failed so far.
+    static void GoldLevelUp(std::int32_t srl, std::int32_t failCount);
+
     // "autoExplore/giveup" {"characterSrl", "themaId"}; logs the give-up of the theme.
     static void AutoExploreGiveUp(std::int32_t characterSrl, std::int32_t themaId);
     // "user/updateTutorialProcType" {"tutorialProcType": 1 skipped, 2 completed, "isOnGoing"}; logs

@@ -7,6 +7,7 @@
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
 #include "stubserver/AccountAnswers.h"
+#include "stubserver/CharacterAnswers.h"
 #include "stubserver/LocalAccount.h"
 #include "stubserver/LocalShelter.h"
 #include "stubserver/RunAnswers.h"
@@ -93,6 +94,15 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
     play("play/explore/start", &RunAnswers::Start);
     play("play/explore/exit", &RunAnswers::Exit);
     play("play/explore/resurrection", &RunAnswers::Resurrection);
+    play("play/character/convertInside", &CharacterAnswers::ConvertInside);
+    play("play/character/remove", &CharacterAnswers::Remove);
+    play("play/character/cureRp", &CharacterAnswers::CureRp);
+    play("play/character/cureAllRp", &CharacterAnswers::CureAllRp);
+    play("play/character/updateName", &CharacterAnswers::UpdateName);
+    play("play/character/desireReset", &CharacterAnswers::DesireReset);
+    play("play/character/lvUpByGold", &CharacterAnswers::LevelUpByGold);
+    play("play/character/equipItem", &CharacterAnswers::EquipItem);
+    play("play/character/skinChange", &CharacterAnswers::SkinChange);
     return loaded;
 }
 

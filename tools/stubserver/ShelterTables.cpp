@@ -38,7 +38,11 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
         }
         for (CsvRowReader row = table("character_citizen_levels"); row.Next();)
             t.citizenLevels.push_back(
-                {row.Int("level"), row.Int("nextExp"), row.Int("plusHp"), row.Int("plusRp"), row.Int("plusProductGold")});
+                {row.Int("level"), row.Int("nextExp"), row.Int("plusHp"), row.Int("plusRp"), row.Int("plusProductGold"),
+                 row.Int("levelUpGold"), row.Int("rpCureGold")});
+        for (CsvRowReader row = table("items"); row.Next();) t.itemTypes[row.Int("id")] = row.Int("type");
+        for (CsvRowReader row = table("character_citizen_happiness_desire"); row.Next();)
+            t.desireRuby[row.Int("id")] = row.Int("accelRuby");
         for (CsvRowReader row = table("character_mutation_cure_cnts"); row.Next();) ++t.cureSteps;
         for (CsvRowReader row = table("item_recipes"); row.Next();) {
             Recipe& recipe = t.recipes[row.Int("id")];
@@ -78,6 +82,11 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             if (key == "HP_CURE_ACCEL_RUBY") t.hpCureAccelRuby = row.Int("value");
             if (key == "HP_CURE_ACCEL_SECOND") t.hpCureAccelSecond = row.Int("value");
             if (key == "HP_ONE_CURE_BY_SECOND") t.hpOneCureBySecond = row.Int("value");
+            if (key == "LEVEL_UP_BASIC_RATE") t.levelUpBasicRate = row.Int("value");
+            if (key == "LEVEL_UP_PLUS_RATE") t.levelUpPlusRate = row.Int("value");
+            if (key == "CUSTOMIZE_PRICE_HAIR") t.hairPrice = row.Int("value");
+            if (key == "CUSTOMIZE_PRICE_SKIN") t.skinPrice = row.Int("value");
+            if (key == "CUSTOMIZE_PRICE_GENDER") t.genderPrice = row.Int("value");
         }
     } catch (const CsvFault& fault) {
         return R::Failure("bundle " + bundle.string() + ": " + fault.what());

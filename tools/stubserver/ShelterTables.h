@@ -32,6 +32,7 @@ struct ShelterTables {
     };
     struct CitizenLevel {
         std::int32_t level = 0, nextExp = 0, plusHp = 0, plusRp = 0, plusProductGold = 0;
+        std::int32_t levelUpGold = 0, rpCureGold = 0;  // the price of a level-up try; gold per missing RP point
     };
     struct Recipe {
         std::int32_t productItemId = 0, needGold = 0;
@@ -61,6 +62,14 @@ struct ShelterTables {
     std::vector<Look> hairs, faces;
     std::int32_t defaultMaxHp = 0, defaultMaxRp = 0;  // the "global" constants DEFAULT_MAX_HP and DEFAULT_MAX_RP
     std::map<std::int32_t, std::int32_t> conPlusHp;   // Con -> its HP bonus
+    // The citizen requests: a wish's ruby price by wish id; the level-up rates (per cent) of the
+    // "global" constants LEVEL_UP_BASIC_RATE and LEVEL_UP_PLUS_RATE.
+    std::map<std::int32_t, std::int32_t> desireRuby;
+    std::int32_t levelUpBasicRate = 0, levelUpPlusRate = 0;
+    // The type of each item id (1 material, 2 suit, 3 mask, 4 bot); the ruby prices of a new hair,
+    // skin colour and sex (CUSTOMIZE_PRICE_HAIR, _SKIN, _GENDER).
+    std::map<std::int32_t, std::int32_t> itemTypes;
+    std::int32_t hairPrice = 0, skinPrice = 0, genderPrice = 0;
 
     // The bundle zip; an error names the file or the table, line and column at fault.
     static platform::Result<ShelterTables> Load(const std::filesystem::path& bundle);

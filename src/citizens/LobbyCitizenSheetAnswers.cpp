@@ -1,0 +1,314 @@
+// LobbyCitizenSheet: the answers of the citizen requests, after their parsers and the "global"
+// block have applied them.
+#include "citizens/BanishPointOpener.h"
+#include "citizens/LobbyCitizenLists.h"
+#include "citizens/LobbyCitizenSheet.h"
+#include "citizens/LobbyScene_CitizenInfoPanel.h"
+#include "data/LanguageManager.h"
+#include "data/SceneController.h"
+#include "data/json/JsonRead.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Transform.h"
+#include "lobby/LobbyPanels.h"
+#include "lobby/LobbySceneSteps.h"
+#include "lobby/LobbyScene_Controller.h"
+#include "model/AnalyticsManager.h"
+#include "model/PlayerManager.h"
+#include "model/RoomManager.h"
+#include "shell/SoundManager.h"
+
+namespace {
+
+using Sheet = LobbyScene_CitizenInfoPanel;
+using Panel = UI_ImgOkCanel::LobbyHost::Panel;
+
+std::int32_t IntOf(const platform::JsonMap& body, std::string_view key) {
+    return TovikJson::JsonRead::Int(body, key).value_or(0);
+}
+
+std::vector<std::int32_t> Srls(const platform::JsonMap& body) {
+    std::vector<std::int32_t> srls;
+    if (const auto list = TovikJson::JsonRead::List(body, "srls")) {
+        for (std::size_t i = 0; i < list->Size(); ++i)
+            if ((*list)[i].IsInteger()) srls.push_back(static_cast<std::int32_t>((*list)[i].AsInt64()));
+    }
+    return srls;
+}
+
+std::shared_ptr<CharacterManager::CharacterOwn> Inside(std::int32_t srl) {
+    for (const auto& citizen : PlayerManager::GetInst().m_lCharacterList)
+        if (citizen && citizen->m_iId == srl) return citizen;
+    return nullptr;
+}
+
+void Play(std::string_view clip) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayShot(clip);
+}
+
+template <class F>
+void Steps(F f) {
+    if (LobbySceneSteps* steps = SceneController::Find<LobbySceneSteps>()) f(*steps);
+}
+
+template <class F>
+void Lists(F f) {
+    if (LobbyCitizenLists* lists = SceneController::Find<LobbyCitizenLists>()) f(*lists);
+}
+
+void OpenBanishPoint(BanishPointOpener::State state) {
+    if (BanishPointOpener* opener = SceneController::Find<BanishPointOpener>()) {
+        opener->OpenBanishPointPanel(state);
+    } else {
+        engine::Log::Info("banish point panel (state " + std::to_string(static_cast<int>(state)) +
+                          "): not in the lobby yet");
+    }
+}
+
+// A new figure comes in on floor 1 from the left (x -4, on its walking line) and walks to a random
+// open floor other than floor 1.
+void WalkIn(LobbyScene_Controller& lobby, const std::shared_ptr<CharacterManager::CharacterOwn>& citizen) {
+    using Unit = LobbyScene_CharacterUnit;
+    if (!lobby.m_pCharacterUnitRes) return;
+    engine::GameObject* object = engine::GameObject::Instantiate(lobby.m_pCharacterUnitRes->Root(), nullptr);
+    auto* unit = object->GetComponent<Unit>();
+    if (!unit) unit = object->AddComponent<Unit>();
+    unit->Init(citizen, &lobby);
+    unit->m_iNowFloor = 1;
+    unit->SetUnitState(Unit::CharacterMoveState::Normal);
+    float walk = 0;
+    if (LobbyScene_Room* first = lobby.GetRoomByNowFloor(1)) {
+        walk = first->GetWalkYPos();
+        object->SetParent(first->Owner());
+        engine::Transform::Of(object)->SetLocalPosition({Unit::kOutsideX, walk, walk + Unit::kBaseZPos});
+    }
+    const std::int32_t floor = RoomManager::GetInst().GetRandomFloor();
+    const LobbyScene_Room* to = lobby.GetRoomByNowFloor(floor);
+    unit->SetNextPos({Unit::Destination::FreeMove, floor,
+                      {engine::Random::Range(-Unit::kStrollHalfWidth, Unit::kStrollHalfWidth), to ? to->GetWalkYPos() : walk}});
+    lobby.m_lCharacterUnitList.emplace_back(unit);
+}
+
+}  // namespace
+
+void LobbyCitizenSheet::ReopenSheet() {
+    LobbyScene_Controller* lobby = Driver();
+    const Sheet* sheet = Panel();
+    if (lobby && sheet) lobby->OpenCitizenInfoPanel(static_cast<int>(sheet->GetPanelState()));
+}
+
+void LobbyCitizenSheet::KeyedError(const char* prefix, std::int32_t failType) {
+    if (LobbyScene_Controller* lobby = Driver())
+        lobby->OpenOkPanel(LanguageManager::GetInst().GetText(std::string(prefix) + std::to_string(failType)),
+                           UI_Ok::State::Normal);
+}
+
+void LobbyCitizenSheet::RawError(const char* path, std::int32_t failType) {
+    if (LobbyScene_Controller* lobby = Driver())
+        lobby->OpenOkPanel(std::string(path) + "\n" + std::to_string(failType), UI_Ok::State::Normal);
+}
+
+void LobbyCitizenSheet::FiguresLeave(const Body& request) {
+    LobbyScene_Controller* lobby = Driver();
+    if (!lobby) return;
+    for (const std::int32_t srl : Srls(request)) {
+        for (const auto& ref : lobby->m_lCharacterUnitList) {
+            LobbyScene_CharacterUnit* figure = ref.Get();
+            if (figure && figure->GetCharacterOwn() && figure->GetCharacterOwn()->m_iId == srl) {
+                figure->OutShelter();
+                break;
+            }
+        }
+    }
+    lobby->SetCitizenCount();
+}
+
+// ---- Equipment and looks ----
+
+void LobbyCitizenSheet::EquipItemComplete() {
+    LobbyScene_Controller* lobby = Driver();
+    if (!lobby) return;
+    if (const auto& citizen = lobby->m_pSelectCharacter) {
+        LobbyScene_CharacterUnit* figure = lobby->GetCharacterUnitByCharOwn(*citizen);
+        if (engine::Skeleton* skeleton = figure ? figure->m_pSkeletonAnim.Get() : nullptr)
+            CharacterManager::GetInst().SetEquipItemCostume(*skeleton, *citizen->m_pData, citizen->m_lEquipItem);
+    }
+    Play("dh_snd_change");
+    lobby->SetGoodsUI();
+    lobby->HidePanel(Panel::EquipItemList);
+}
+
+void LobbyCitizenSheet::EquipItemFail(std::int32_t failType) { KeyedError("EQUIP_ITEM_ERROR_", failType); }
+
+void LobbyCitizenSheet::ChangeCharacterCustomizeSuccess() {
+    LobbyScene_Controller* lobby = Driver();
+    if (!lobby) return;
+    if (const auto& citizen = lobby->m_pSelectCharacter) {
+        LobbyScene_CharacterUnit* figure = lobby->GetCharacterUnitByCharOwn(*citizen);
+        if (engine::Skeleton* skeleton = figure ? figure->m_pSkeletonAnim.Get() : nullptr) {
+            CharacterManager::GetInst().SetBaseCostume(*skeleton, *citizen->m_pData);
+            CharacterManager::GetInst().SetEquipItemCostume(*skeleton, *citizen->m_pData, citizen->m_lEquipItem);
+        }
+    }
+    if (lobby->customizeCharacterPanel.Get()) lobby->customizeCharacterPanel->SetActive(false);
+    lobby->SetGoodsUI();
+}
+
+void LobbyCitizenSheet::ChangeCharacterCustomizeFail(std::int32_t failType) { RawError("character/skinChange", failType); }
+
+// ---- Into the shelter ----
+
+void LobbyCitizenSheet::CitizenConvertInsideComplete(const Body& request) {
+    LobbyScene_Controller* lobby = Driver();
+    if (!lobby) return;
+    const std::int32_t srl = IntOf(request, "srl");
+    if (const auto citizen = Inside(srl)) WalkIn(*lobby, citizen);
+    lobby->FloorUnlockStateCheck();
+    lobby->SetCitizenCount();
+    Steps([](LobbySceneSteps& s) {
+        s.CitizenTouchAbleUpdate();
+        s.WaitCitizenCheck();
+    });
+    if (WaitingCount(CharacterManager::kGradeCitizen) == 0) {
+        lobby->ClosePanel(Panel::CitizenList);
+        return;
+    }
+    Lists([srl](LobbyCitizenLists& lists) {
+        if (lists.RemoveCitizenRow(srl)) lists.SetCitizenWaitCount();
+    });
+}
+
+void LobbyCitizenSheet::CitizenConvertInsideFail(std::int32_t failType) { KeyedError("CONVERT_INSIDE_ERROR_", failType); }
+
+// ---- RP ----
+
+void LobbyCitizenSheet::RpCureComplete(const Body& request) {
+    const std::int32_t srl = IntOf(request, "srl");
+    switch (IntOf(request, "type")) {
+        case 1: ReopenSheet(); break;
+        case 2: Lists([srl](LobbyCitizenLists& lists) { lists.UpdateCitizenCell(srl); }); break;
+        default: break;
+    }
+    Play("etc-sound0005");
+    if (LobbyScene_Controller* lobby = Driver()) lobby->SetGoodsUI();
+}
+
+void LobbyCitizenSheet::RpCureFail(std::int32_t failType) { KeyedError("CURE_RP_ERROR_", failType); }
+
+void LobbyCitizenSheet::AllCitizenRpCureComplete(const Body& request) {
+    if (IntOf(request, "type") == 2) engine::Log::Info("character/cureAllRp: the occupation roster is not in the lobby yet");
+    if (LobbyScene_Controller* lobby = Driver()) lobby->SetGoodsUI();
+}
+
+void LobbyCitizenSheet::AllCitizenRpCureFail(std::int32_t failType) { RawError("character/cureAllRp", failType); }
+
+// ---- Name, wish, level ----
+
+void LobbyCitizenSheet::ChangeCharacterNameComplete() {
+    if (Sheet* sheet = Panel()) sheet->CloseChangeName();
+    ReopenSheet();
+}
+
+void LobbyCitizenSheet::ChangeCharacterNameFail(std::int32_t failType) { KeyedError("CHANGE_NAME_ERROR_", failType); }
+
+void LobbyCitizenSheet::DesireClearComplete() {
+    if (LobbyScene_Controller* lobby = Driver()) lobby->SetGoodsUI();
+    Steps([](LobbySceneSteps& s) { s.CreateTimeCheck(); });
+    ReopenSheet();
+}
+
+// The wish reset shares the rename's texts.
+void LobbyCitizenSheet::DesireClearFail(std::int32_t failType) { KeyedError("CHANGE_NAME_ERROR_", failType); }
+
+void LobbyCitizenSheet::GoldLevelUpComplete(const Body& request) {
+    LobbyScene_Controller* lobby = Driver();
+    if (!lobby) return;
+    const std::int32_t srl = IntOf(request, "characterSrl");
+    const bool success = PlayerManager::GetInst().m_iLevelUpFailCount == 0;
+    for (const auto& ref : lobby->m_lCharacterUnitList) {
+        LobbyScene_CharacterUnit* figure = ref.Get();
+        if (!figure || !figure->GetCharacterOwn() || figure->GetCharacterOwn()->m_iId != srl) continue;
+        figure->UpdateState();
+        if (success)
+            AnalyticsManager::GetInst().RetentionCitizenLevelUp(
+                "GoldLevelUp", CharacterManager::GetInst().GetCitizenLevelByExp(figure->GetCharacterOwn()->GetExp()));
+        break;
+    }
+    ReopenSheet();
+    lobby->SetGoodsUI();
+    if (Sheet* sheet = Panel()) sheet->UpdateLevelUpInfoCount(success);
+}
+
+void LobbyCitizenSheet::GoldLevelUpFail(std::int32_t failType) { RawError("character/lvUpByGold", failType); }
+
+// ---- Banishment ----
+
+// Refused banishments say so: the path and the error type.
+void LobbyCitizenSheet::RemoveCharacterFail(std::int32_t failType) { RawError("character/remove", failType); }
+
+void LobbyCitizenSheet::RemoveInsideCitizenListComplete(const Body& request) {
+    FiguresLeave(request);
+    const std::vector<std::int32_t> srls = Srls(request);
+    Lists([&srls](LobbyCitizenLists& lists) {
+        for (const std::int32_t srl : srls) lists.RemoveCitizenRow(srl);
+    });
+    if (LobbyScene_Controller* lobby = Driver()) lobby->ClosePanel(Panel::CitizenList);
+    OpenBanishPoint(BanishPointOpener::State::InsideCitizenList);
+}
+
+void LobbyCitizenSheet::RemoveWaitCitizenListComplete(const Body& request) {
+    if (WaitingCount(CharacterManager::kGradeCitizen) > 0) {
+        const std::vector<std::int32_t> srls = Srls(request);
+        Lists([&srls](LobbyCitizenLists& lists) {
+            for (const std::int32_t srl : srls) lists.RemoveCitizenRow(srl);
+        });
+    }
+    if (LobbyScene_Controller* lobby = Driver()) lobby->ClosePanel(Panel::CitizenList);
+    OpenBanishPoint(BanishPointOpener::State::waitCitizenList);
+    Steps([](LobbySceneSteps& s) { s.WaitCitizenCheck(); });
+}
+
+void LobbyCitizenSheet::RemoveWaitMutationListComplete(const Body& request) {
+    if (WaitingCount(CharacterManager::kGradeMutant) > 0) {
+        const std::vector<std::int32_t> srls = Srls(request);
+        Lists([&srls](LobbyCitizenLists& lists) {
+            for (const std::int32_t srl : srls)
+                if (lists.RemoveMutationRow(srl)) lists.SetMutationWaitCount();
+        });
+    } else if (LobbyPanels* panels = SceneController::Find<LobbyPanels>()) {
+        panels->CloseMutationListPanel();
+    }
+    Steps([](LobbySceneSteps& s) { s.WaitMutationCheck(); });
+}
+
+void LobbyCitizenSheet::RemoveRescueMutationComplete() {
+    engine::Log::Info("character/remove type 4: the explore-return panel is not in the lobby yet");
+}
+
+void LobbyCitizenSheet::RemoveInsideCitizenInfoComplete(const Body& request) {
+    FiguresLeave(request);
+    const std::vector<std::int32_t> srls = Srls(request);
+    Lists([&srls](LobbyCitizenLists& lists) {
+        if (!lists.HasCitizenRows()) return;
+        for (const std::int32_t srl : srls) lists.RemoveCitizenRow(srl);
+    });
+    Sheet* sheet = Panel();
+    if (!sheet) return;
+    switch (sheet->GetPanelState()) {
+        case Sheet::PanelState::ListSelect:
+            sheet->OnlyClosePanel();
+            OpenBanishPoint(BanishPointOpener::State::InsideCitizenList);
+            break;
+        case Sheet::PanelState::DirectSelect:
+            sheet->OnlyClosePanel();
+            OpenBanishPoint(BanishPointOpener::State::Menu);
+            break;
+        default: break;
+    }
+}
+
+void LobbyCitizenSheet::RemoveChangeCitizenInfoComplete() {
+    if (Sheet* sheet = Panel()) sheet->ClosePanel();
+    OpenBanishPoint(BanishPointOpener::State::ChangeCitizenInfo);
+    Steps([](LobbySceneSteps& s) { s.WaitCitizenCheck(); });
+}

@@ -1,0 +1,123 @@
+// The stand-in's character rules on an account in memory: every refusal by table (bad values,
+// wrong characters, nothing to do, short of gold or rubies) leaves the account as it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "stubserver/CharacterAnswers.h"
+#include "stubserver/ShelterTables.h"
+#include "stubserver/StoredAccount.h"
+
+namespace {
+
+using stubserver::CharacterAnswers;
+using stubserver::StoredAccount;
+using Json = CharacterAnswers::Json;
+using Rule = Json (*)(StoredAccount&, const stubserver::ShelterTables&, const Json&, std::int64_t);
+
+Json Citizen(std::int32_t srl, std::int32_t grade, bool inside, std::int32_t owner = 0) {
+    return Json{{"srl", srl},   {"ownerSrl", owner}, {"name", "A"},      {"grade", grade}, {"con", 1},
+                {"exp", 0},     {"hp", 10},          {"rp", 1},          {"isInside", inside},
+                {"isExplore", false}, {"desireId", 0}, {"desireCnt", 0}};
+}
+
+StoredAccount Account() {
+    StoredAccount a;
+    a.gold = 1000000;
+    a.ruby = 1000;
+    a.citizens[1] = Citizen(1, 2, true);
+    a.citizens[2] = Citizen(2, 2, false);
+    a.citizens[3] = Citizen(3, 1, false);
+    a.citizens[4] = Citizen(4, 1, false, 1);
+    a.AddItem(10001, 2, 4);
+    return a;
+}
+
+std::string Dump(const StoredAccount& a) {
+    Json out = Json::object();
+    for (const auto& [srl, c] : a.citizens) out[std::to_string(srl)] = c;
+    for (const auto& [key, count] : a.items) out["item " + std::to_string(key.first) + "/" + std::to_string(key.second)] = count;
+    out["gold"] = a.gold;
+    out["ruby"] = a.ruby;
+    return out.dump();
+}
+
+TEST(CharacterAnswers, RefusalsLeaveTheAccountAsItWas) {
+    auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
+    ASSERT_TRUE(tables) << tables.Error();
+    struct Case {
+        const char* what;
+        Rule rule;
+        Json body;
+        int type;
+        std::function<void(StoredAccount&)> before = {};
+    };
+    const Case cases[] = {
+        {"convert: no such citizen", &CharacterAnswers::ConvertInside, {{"srl", 99}}, 1},
+        {"convert: a serial as text", &CharacterAnswers::ConvertInside, {{"srl", "2"}}, 1},
+        {"convert: already at home", &CharacterAnswers::ConvertInside, {{"srl", 1}}, 2},
+        {"convert: a mutant", &CharacterAnswers::ConvertInside, {{"srl", 3}}, 2},
+        {"remove: srls not a list", &CharacterAnswers::Remove, {{"srls", 2}, {"type", 2}}, 1},
+        {"remove: an empty list", &CharacterAnswers::Remove, {{"srls", Json::array()}, {"type", 2}}, 1},
+        {"remove: one unknown among them", &CharacterAnswers::Remove, {{"srls", {2, 99}}, {"type", 2}}, 1},
+        {"remove: a mutant as a citizen", &CharacterAnswers::Remove, {{"srls", {3}}, {"type", 2}}, 2},
+        {"remove: an unknown type", &CharacterAnswers::Remove, {{"srls", {2}}, {"type", 7}}, 2},
+        {"remove: the last citizen at home", &CharacterAnswers::Remove, {{"srls", {1}}, {"type", 1}}, 2},
+        {"remove: one not carried as carried", &CharacterAnswers::Remove, {{"srls", {3}}, {"type", 4}}, 2},
+        {"cure: no type", &CharacterAnswers::CureRp, {{"srl", 1}}, 1},
+        {"cure: a waiting citizen", &CharacterAnswers::CureRp, {{"srl", 2}, {"type", 1}}, 2},
+        {"cure: short of gold", &CharacterAnswers::CureRp, {{"srl", 1}, {"type", 1}}, 3, [](StoredAccount& a) { a.gold = 0; }},
+        {"cure all: nothing to cure", &CharacterAnswers::CureAllRp, {{"type", 1}}, 2,
+         [&](StoredAccount& a) { a.citizens[1]["rp"] = 1000; }},
+        {"rename: a number", &CharacterAnswers::UpdateName, {{"srl", 1}, {"name", 5}}, 1},
+        {"rename: empty", &CharacterAnswers::UpdateName, {{"srl", 1}, {"name", ""}}, 2},
+        {"rename: too long", &CharacterAnswers::UpdateName, {{"srl", 1}, {"name", std::string(65, 'a')}}, 2},
+        {"wish: none pending", &CharacterAnswers::DesireReset, {{"srl", 1}}, 2},
+        {"wish: short of rubies", &CharacterAnswers::DesireReset, {{"srl", 1}}, 3,
+         [](StoredAccount& a) {
+             a.citizens[1]["desireId"] = 1;
+             a.ruby = 0;
+         }},
+        {"level: a negative count", &CharacterAnswers::LevelUpByGold, {{"characterSrl", 1}, {"failCount", -1}}, 1},
+        {"level: a mutant", &CharacterAnswers::LevelUpByGold, {{"characterSrl", 3}, {"failCount", 0}}, 2},
+        {"level: the last level", &CharacterAnswers::LevelUpByGold, {{"characterSrl", 1}, {"failCount", 0}}, 2,
+         [](StoredAccount& a) { a.citizens[1]["exp"] = 100000; }},
+        {"level: short of gold", &CharacterAnswers::LevelUpByGold, {{"characterSrl", 1}, {"failCount", 0}}, 3,
+         [](StoredAccount& a) { a.gold = 0; }},
+        {"equip: no flag", &CharacterAnswers::EquipItem, {{"srl", 1}, {"itemType", 2}, {"itemId", 202}}, 1},
+        {"equip: a suit as a mask", &CharacterAnswers::EquipItem,
+         {{"srl", 1}, {"itemType", 3}, {"itemId", 202}, {"isUnequip", false}}, 2, [](StoredAccount& a) { a.AddItem(202, 1); }},
+        {"equip: not in the inventory", &CharacterAnswers::EquipItem,
+         {{"srl", 1}, {"itemType", 2}, {"itemId", 202}, {"isUnequip", false}}, 2},
+        {"equip: no such item", &CharacterAnswers::EquipItem, {{"srl", 1}, {"itemType", 2}, {"itemId", 9999}, {"isUnequip", false}}, 1},
+        {"unequip: nothing worn", &CharacterAnswers::EquipItem, {{"srl", 1}, {"itemType", 4}, {"itemId", 0}, {"isUnequip", true}}, 2},
+        {"look: skin out of range", &CharacterAnswers::SkinChange, {{"characterSrl", 1}, {"skinColorId", 5}, {"ad", 0}}, 1},
+        {"look: no such hair", &CharacterAnswers::SkinChange, {{"characterSrl", 1}, {"hairId", 99}, {"ad", 0}}, 1},
+        {"look: nothing to change", &CharacterAnswers::SkinChange, {{"characterSrl", 1}, {"ad", 1}}, 2},
+        {"look: ad as a flag", &CharacterAnswers::SkinChange, {{"characterSrl", 1}, {"hairId", 1}, {"ad", true}}, 1},
+        {"look: short of rubies", &CharacterAnswers::SkinChange, {{"characterSrl", 1}, {"sexType", 2}, {"ad", 0}}, 3,
+         [](StoredAccount& a) { a.ruby = 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoredAccount account = Account();
+        if (c.before) c.before(account);
+        const std::string before = Dump(account);
+        const Json answer = c.rule(account, tables.Value(), c.body, 0);
+        EXPECT_EQ(answer, (Json{{"err", {{"type", c.type}}}}));
+        EXPECT_EQ(Dump(account), before);
+    }
+}
+
+TEST(CharacterAnswers, ARemovedCarrierTakesItsItemsAlong) {
+    auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
+    ASSERT_TRUE(tables);
+    StoredAccount account = Account();
+    const Json answer = CharacterAnswers::Remove(account, tables.Value(), {{"srls", {4}}, {"type", 4}}, 0);
+    EXPECT_FALSE(answer.contains("err")) << answer.dump();
+    EXPECT_FALSE(account.citizens.contains(4));
+    EXPECT_EQ(account.ItemCount(10001, 4), 0);
+}
+
+}  // namespace
