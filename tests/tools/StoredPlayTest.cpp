@@ -16,6 +16,7 @@
 #include "support/TempFolder.h"
 #include "tools/LoginAnswerKeys.h"
 #include "tools/LoopbackAsk.h"
+#include "support/GameReset.h"
 
 using Json = nlohmann::ordered_json;
 using stubserver::AccountStore;
@@ -32,7 +33,7 @@ const std::string kAnswers = DH_FIXTURES_DIR "/../../tools/stubserver/answers";
 class StoredServer {
 public:
     explicit StoredServer(const std::string& folder) {
-        engine::Config::Clear();
+        ResetGame();
         auto store = AccountStore::Open(folder);
         EXPECT_TRUE(store) << store.Error();
         auto tables = ShelterTables::Load(DH_SAMPLE_BUNDLE);
