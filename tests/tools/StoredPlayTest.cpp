@@ -352,3 +352,18 @@ TEST(StoredPlayTest, AMalformedRunReportChangesNothing) {
     EXPECT_EQ(snapshot(), before);
     EXPECT_FALSE(server.Play("explore/exit", valid, s).contains("err")) << "the report the cases start from";
 }
+
+// A deleted account is gone with its session: the next login under its channel finds none.
+TEST(StoredPlayTest, ADroppedOutAccountIsGoneForTheNextLogin) {
+    TempFolder data;
+    StoredServer server(data.Path());
+    const Json ret = Regist(server, "Leaver")["ret"];
+    const std::string guestId = ret["user"]["channelRefId"];
+    const std::string session = ret["sessId"];
+    const Json other = Regist(server, "Stayer")["ret"];
+    EXPECT_EQ(server.Ask("/play/user/dropout", Json::object(), "no-such-session")["err"]["type"], 95);
+    EXPECT_EQ(server.Ask("/play/user/dropout", Json::object(), session), Json::parse(R"({"ret":{}})"));
+    EXPECT_EQ(Login(server, guestId)["err"]["type"], 1) << "no account under the channel";
+    EXPECT_EQ(server.Ask("/play/user/dropout", Json::object(), session)["err"]["type"], 95) << "its session went too";
+    EXPECT_EQ(Login(server, other["user"]["channelRefId"])["ret"]["user"]["name"], "Stayer");
+}

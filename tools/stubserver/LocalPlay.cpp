@@ -11,6 +11,7 @@
 #include "stubserver/LocalShelter.h"
 #include "stubserver/RunAnswers.h"
 #include "stubserver/ShelterAnswers.h"
+#include "stubserver/UserAnswers.h"
 
 namespace stubserver {
 namespace {
@@ -93,6 +94,7 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
     play("play/explore/start", &RunAnswers::Start);
     play("play/explore/exit", &RunAnswers::Exit);
     play("play/explore/resurrection", &RunAnswers::Resurrection);
+    UserAnswers::Install(server, store);
     return loaded;
 }
 
