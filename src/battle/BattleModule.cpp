@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "lobby/LobbyFloorAnswers.h"
+#include "model/InvasionManager.h"
 #include "model/PvPManager.h"
 #include "shell/AnswerRoutes.h"
 #include "shell/DialogActions.h"
@@ -59,7 +60,10 @@ void RegisterConfirmations() {
 void RegisterAnswers() {
     using Invasion = InvasionSceneAnswers;
     AnswerRoutes::SetFlags("occupation/captureEnd", AnswerRoutes::kKeepsCurrencies);
-    AnswerRoutes::Add("occupation/captureEnd", nullptr, AnswerRoutes::OnScene(&Invasion::InvasionEndComplete),
+    AnswerRoutes::Add(
+        "occupation/captureEnd",
+        [](Request& r) { InvasionManager::GetInst().ParseOccupationEndData(AnswerRoutes::Ret(r), r.m_dData); },
+        AnswerRoutes::OnScene(&Invasion::InvasionEndComplete),
                       AnswerRoutes::OnSceneFail(&Invasion::InvasionEndFail));
     AnswerRoutes::Add(
         "pvp/match", [](Request& r) { PvP().ParsePvPMatchingData(AnswerRoutes::Ret(r)); },

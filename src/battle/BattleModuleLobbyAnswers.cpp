@@ -5,6 +5,7 @@
 #include "data/json/JsonRead.h"
 #include "engine/Log.h"
 #include "model/InfinityShelterManager.h"
+#include "model/InvasionManager.h"
 #include "model/PlayerManager.h"
 #include "model/PvPManager.h"
 #include "model/RewardManager.h"
@@ -35,6 +36,8 @@ void BattleModule::RegisterLobbyAnswers() {
                             [](Request& r) { InfinityShelterManager::Instance()->ParseClearCharacterData(Ret(r)); });
     AnswerRoutes::SetParser("infinityExplore/getInfinityRank",
                             [](Request& r) { InfinityShelterManager::Instance()->ParseData(Ret(r)); });
+    AnswerRoutes::SetParser("occupation/captureStart",
+                            [](Request&) { InvasionManager::GetInst().ParseOccupationStartData(); });
     for (const char* path : {"pvp/getWeeklyRank", "monsterDefence/exit"})
         AnswerRoutes::SetFlags(path, AnswerRoutes::kKeepsCurrencies);
     using Group = LobbyBattleAnswers;

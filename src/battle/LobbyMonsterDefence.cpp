@@ -4,7 +4,11 @@
 
 #include "data/SceneController.h"
 #include "engine/Log.h"
+#include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyScene_Controller.h"
+#include "lobby/LobbyScene_Room.h"
+#include "shell/DialogParts.h"
+#include "shell/UI_OkCancel.h"
 
 namespace {
 
@@ -37,4 +41,21 @@ void LobbyMonsterDefence::ShowMonsterDefenceResult(bool isWin) {
     engine::Log::Info(std::string("ShowMonsterDefenceResult ") + (isWin ? "win" : "loss") +
                       ": the result panel is a placeholder");
     SetShown(lobby->battleResultPanel, true);
+}
+
+// The lobby's touch control and its lock are not built yet: nothing to switch.
+void LobbyMonsterDefence::SetActiveInGameUI(bool) {}
+
+void LobbyMonsterDefence::SetActiveGateObject(bool active) {
+    LobbyScene_Controller* lobby = Driver();
+    LobbyScene_Room* gate = lobby ? lobby->GetRoomById(MonsterDefenceHost::kGateFloorId) : nullptr;
+    if (!gate || !gate->Owner()) return;
+    for (engine::GameObject* child : gate->Owner()->Children())
+        if (child->Name() == "LobbyRandomAdBox(Clone)" || child->Name() == "CharacterUnit(Clone)") child->SetActive(active);
+}
+
+void LobbyMonsterDefence::OpenGiveUpDialog() {
+    if (SceneDialogHost* lobby = LobbyDialogs::Driver())
+        lobby->OpenOkCancelPanel(DialogParts::Text("MONSTER_DEFENCE_GIVE_UP"), UI_OkCancel::State::MonsterDefenceGiveUp,
+                                 true, nullptr);
 }

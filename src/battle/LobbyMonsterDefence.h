@@ -6,11 +6,22 @@
 
 #include "battle/MonsterDefenceHost.h"
 #include "engine/Component.h"
+#include "model/MonsterDefenceLobby.h"
 
-class LobbyMonsterDefence : public engine::Cloneable<LobbyMonsterDefence>, public MonsterDefenceHost {
+class LobbyMonsterDefence : public engine::Cloneable<LobbyMonsterDefence>,
+                            public MonsterDefenceHost,
+                            public MonsterDefenceLobby {
 public:
     void HideMonsterDefencePanel() override;
     void SelectRoomById(std::int32_t id) override;
     void OpenRoomPanel(int state) override;
     void ShowMonsterDefenceResult(bool isWin) override;
+
+    // ---- MonsterDefenceLobby ----
+    // The lobby's touch control lock (not built yet: nothing happens).
+    void SetActiveInGameUI(bool active) override;
+    // The gate floor's random ad box and walking citizen figures, shown or hidden.
+    void SetActiveGateObject(bool active) override;
+    // On the lobby driver's dialogs.
+    void OpenGiveUpDialog() override;
 };

@@ -5,9 +5,15 @@
 #include <set>
 
 #include "data/SubUtill.h"
+#include "engine/Audio.h"
+#include "engine/Config.h"
+#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
+#include "engine/Settings.h"
+#include "engine/UiTemplates.h"
+#include "engine/WallClock.h"
 #include "platform/Services.h"
 
 namespace {
@@ -57,10 +63,14 @@ void GameState::Reset() {
     engine::Engine::Reset();
     platform::Services::Reset();
     // The engine's process-wide settings, as at start.
+    engine::Settings::Reset();
+    engine::Config::Clear();
+    engine::Device::ResetOverrides();
+    engine::WallClock::UseReal();
     engine::Random::Reseed();
-    engine::Screen::SetTargetFrameRate(60);
-    engine::Screen::SetNeverSleep(false);
-    engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight, false);
+    engine::Screen::Reset();
+    engine::UiTemplates::ResetTypes();
+    engine::Audio::SetOutput(nullptr);
     SubUtill::m_iServerTimeStamp = 0;
     for (int round = 0; round < 4 && !Instances().empty(); ++round) Drop([](const Instance&) { return true; });
     const std::set<void (*)()> registries = Registries();

@@ -6,8 +6,10 @@
 // DropLoginState is the login scene's drop: the single instances that hold per-login state, in the
 // order of their names, so that the next use of each builds a new, empty one. Reset brings the
 // whole game back to the state of a fresh process (tests): the engine's objects (the kept ones too)
-// and the platform stand-ins, the engine's random source and screen settings, the server
-// time offset, every single instance, every registration.
+// and the platform stand-ins; the engine's stored settings (dropped unsaved, the file forgotten),
+// config, device overrides, wall clock, random source, screen settings, template types and audio
+// output; the server time offset, every single instance, every registration (the billing store
+// among them). Log hooks stay.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -35,4 +35,6 @@ int Screen::Width() { return St().width; }
 int Screen::Height() { return St().height; }
 bool Screen::FullScreen() { return St().fullScreen; }
 
+void Screen::Reset() { St() = State{}; }
+
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
     static int Width();
     static int Height();
     static bool FullScreen();
+    // Back to the defaults above (60 fps, sleep allowed, 1080x1920 windowed).
+    static void Reset();
 };
 
 }  // namespace engine

@@ -249,6 +249,8 @@ bool Settings::Save() {
 
 bool Settings::HasUnsavedChanges() { return S().loaded && S().dirty; }
 
+void Settings::Reset() { S() = Store{}; }
+
 void Settings::Open(const std::string& path) {
     Store& s = S();
     s.path = path;

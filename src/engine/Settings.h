@@ -39,6 +39,9 @@ public:
     static std::string Path();
     // $DUSKHOLLOW_SETTINGS, else settings.json in the user's data folder (Paths::DataDir).
     static std::string DefaultPath();
+    // As at start: the values in memory and unsaved changes dropped (nothing is written), the file
+    // forgotten, so the next use reads DefaultPath() again.
+    static void Reset();
 };
 
 }  // namespace engine

@@ -48,10 +48,11 @@ void WidgetFields(UiWidget& w, F f) {
 
 UiSorting Sorting(F f) { return static_cast<UiSorting>(f.Choice("sorting", {"None", "Alphabetic"}, 0)); }
 
-std::map<std::string, UiTemplates::Factory, std::less<>>& Factories() {
-    static auto* factories = [] {
-        auto* m = new std::map<std::string, UiTemplates::Factory, std::less<>>;
-        auto& r = *m;
+using FactoryMap = std::map<std::string, UiTemplates::Factory, std::less<>>;
+
+FactoryMap BuiltInFactories() {
+    FactoryMap r;
+    {
         r["Widget"] = [](GameObject& o, F f) { WidgetFields(*o.AddComponent<UiWidget>(), f); };
         r["UiSkeleton"] = [](GameObject& o, F f) { WidgetFields(*o.AddComponent<UiSkeleton>(), f); };
         r["Label"] = [](GameObject& o, F f) {
@@ -169,8 +170,12 @@ std::map<std::string, UiTemplates::Factory, std::less<>>& Factories() {
             t->SetUnscaled(f.Bool("unscaled", true));
         };
         detail::AddWorldFactories(r);
-        return m;
-    }();
+    }
+    return r;
+}
+
+FactoryMap& Factories() {
+    static auto* factories = new FactoryMap(BuiltInFactories());
     return *factories;
 }
 
@@ -267,6 +272,8 @@ void UiTemplates::Register(std::string_view type, Factory factory) {
     if (type.empty() || !factory) return;
     Factories()[std::string(type)] = std::move(factory);
 }
+
+void UiTemplates::ResetTypes() { Factories() = BuiltInFactories(); }
 
 std::shared_ptr<const UiTemplate> UiTemplates::Parse(std::string_view text, std::string_view source, std::string* error) {
     const Json doc = Json::parse(text.begin(), text.end(), nullptr, false);

@@ -71,6 +71,8 @@ public:
 
     // Registers (or replaces) the factory of a component type name.
     static void Register(std::string_view type, Factory factory);
+    // Drops every registered type, leaving the built-in ones above.
+    static void ResetTypes();
 
     // The template at a resource path, cached; null with a warning when it is missing or bad.
     static std::shared_ptr<const UiTemplate> Load(std::string_view path);

@@ -61,14 +61,6 @@ void RegisterMenus() {
         InAppManager::Instance()->m_lBuyProductData.clear();
         MarketManager::GetInst().ParseMarketRePayment(Ret(r));
     });
-    AnswerRoutes::SetParser("user/getNameByChannel", [](Request& r) {
-        if (const auto name = JsonRead::Text(JsonRead::MapOf(Ret(r)), "userName"))
-            PlayerManager::GetInst().m_strTempNickName = *name;
-        else
-            engine::Log::Warning("user/getNameByChannel: the answer has no user name");
-    });
-    AnswerRoutes::SetParser("user/updateChannel",
-                            [](Request& r) { PlayerManager::GetInst().ParseUpdateChannel(r.m_dData); });
     AnswerRoutes::SetFlags("lobby/buyMarketSale", AnswerRoutes::kKeepsCurrencies | AnswerRoutes::kStorePurchase);
     using Group = LobbyMenuAnswers;
     DH_LOBBY_MENU_ANSWERS(DH_ANSWER_ROUTE)

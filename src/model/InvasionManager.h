@@ -6,6 +6,8 @@
 
 #include "data/IntGrid.h"
 #include "data/SingleInstance.h"
+#include "data/json/JsonObjectCollection.h"
+#include "platform/JsonMap.h"
 
 class InvasionManager : public SingleInstance<InvasionManager> {
 public:
@@ -36,6 +38,21 @@ public:
 
     std::vector<OccupationData> m_lOccupationDataList;
     bool m_isInvasionGetReward = false;  // the end of an occupation battle brought rewards
+
+    // ---- The invasion battle's answers ----
+    // The area the player chose on the stage map (its id; 0 none). Kept as the id so that a table
+    // reload cannot leave it pointing at a dropped row.
+    std::int32_t m_pNowSelectOccupation = 0;
+
+    // The id of the last row, in table order, that is cleared, plus 1; 1 when none is.
+    std::int32_t GetNowActiveOccupation() const;
+    // "occupation/captureStart": the answer carries nothing for the areas.
+    void ParseOccupationStartData() {}
+    // "occupation/captureEnd", given the answer's "ret" and the request body: the chosen area takes
+    // the body's "isClear"; the answer's "rewards", when present, go to the reward list and set
+    // m_isInvasionGetReward; after a lost battle every citizen (grade 2) whose serial is in the
+    // body's "penaltySrls" is left with HP 1 and RP 0.
+    void ParseOccupationEndData(const TovikJson::JsonObjectCollection& data, const platform::JsonMap& request);
 
 private:
     friend class SingleInstance<InvasionManager>;

@@ -33,4 +33,12 @@ public:
     std::vector<MonsterDefenceStageData> li_Stage;
     std::vector<MonsterDefenceMonsterData> li_Monster;
     bool isPlaying = false;  // a monster-defence game runs in the lobby
+
+    // ---- The game in the lobby (through MonsterDefenceLobby on "SceneController") ----
+    // Pauses the game (time scale 0) and asks whether to give it up.
+    void OpenGiveUpPopup();
+    // Starts and ends the game: isPlaying, and the lobby's in-game UI and gate object hidden while
+    // it runs.
+    void StartMonsterDefence();
+    void EndMonsterDefence();
 };

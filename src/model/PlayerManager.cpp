@@ -91,6 +91,11 @@ void PlayerManager::StoreLoginSettings(int channelType, const std::string& chann
     }
 }
 
+void PlayerManager::ClearLoginSettings() {
+    for (const std::string_view key : {kLoginType, kGuestLoginId, kGoogleLoginId, kIosLoginId})
+        engine::Settings::SetString(key, "");
+}
+
 int PlayerManager::GetCitizenCount() const {
     return static_cast<int>(std::count_if(m_lCharacterList.begin(), m_lCharacterList.end(),
                                           [](const auto& own) { return own->m_pData->m_iGrade == CharacterManager::kGradeCitizen; }));

@@ -94,6 +94,9 @@ public:
     // Writes the stored login settings for a channel: guest, Google Play Games and Game Center each
     // store the id under their own key and name themselves in "LoginType"; other types write nothing.
     static void StoreLoginSettings(int channelType, const std::string& channelId);
+    // Empties every stored way to log in again ("LoginType" and the guest, game-service and Game
+    // Center ids): the account was deleted.
+    static void ClearLoginSettings();
 
     // Fields, in the order the login answer and the "global" block fill them.
     std::vector<CureListData> list_CureList;

@@ -9,4 +9,6 @@ public:
 private:
     // The side panels' paths (SidePanelAnswers), in ServicesModuleAnswers.cpp.
     static void RegisterAnswers();
+    // The account paths (AccountAnswers), in ServicesModuleAnswers.cpp.
+    static void RegisterAccountAnswers();
 };

@@ -1,7 +1,11 @@
 // ServicesModule::RegisterAnswers: the parsers of the mission and mailbox paths and their handlers
 // (SidePanelAnswers).
+#include "data/json/JsonRead.h"
+#include "engine/Log.h"
 #include "model/MissionManager.h"
+#include "model/PlayerManager.h"
 #include "model/StorageManager.h"
+#include "services/AccountAnswers.h"
 #include "services/ServicesModule.h"
 #include "services/SidePanelAnswers.h"
 #include "shell/AnswerRoutes.h"
@@ -27,4 +31,19 @@ void ServicesModule::RegisterAnswers() {
     AnswerRoutes::SetFlags("post/reward", AnswerRoutes::kKeepsCurrencies);
     using Group = SidePanelAnswers;
     DH_SIDE_PANEL_ANSWERS(DH_ANSWER_ROUTE)
+    RegisterAccountAnswers();
+}
+
+void ServicesModule::RegisterAccountAnswers() {
+    using TovikJson::JsonRead;
+    AnswerRoutes::SetParser("user/getNameByChannel", [](Request& r) {
+        if (const auto name = JsonRead::Text(JsonRead::MapOf(Ret(r)), "userName"))
+            PlayerManager::GetInst().m_strTempNickName = *name;
+        else
+            engine::Log::Warning("user/getNameByChannel: the answer has no user name");
+    });
+    AnswerRoutes::SetParser("user/updateChannel",
+                            [](Request& r) { PlayerManager::GetInst().ParseUpdateChannel(r.m_dData); });
+    using Group = AccountAnswers;
+    DH_ACCOUNT_ANSWERS(DH_ANSWER_ROUTE)
 }

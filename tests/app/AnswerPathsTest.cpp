@@ -40,8 +40,6 @@ class AnswerPathsTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Settings::Open(m_dir / "settings.json");
-        ResetGame();
         GlobalManager::GetInst().m_dGlobalMap.emplace("LIMITED_GOLD", "6000");
         ASSERT_TRUE(m_server.Start());
         web = WebServer::Instance();
@@ -52,8 +50,8 @@ protected:
         for (const auto& gate : m_gates) gate->Open();
         m_server.Stop();
         EngineFixture::TearDown();
-        ResetGame();
     }
+    std::filesystem::path SettingsFile() const override { return m_dir / "settings.json"; }
     template <class T>
     void Add(engine::GameObject* object = nullptr) {
         (object ? object : scene)->AddComponent<T>(&calls);

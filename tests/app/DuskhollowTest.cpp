@@ -15,6 +15,7 @@
 #include "stubserver/ShelterTables.h"
 #include "stubserver/StubGameServer.h"
 #include "support/TempFolder.h"
+#include "support/GameReset.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(DuskhollowTest, HeadlessAndWindowRunsWriteTheFirstScreen) {
 // data folder registers under the configured name and the last frame shows the lobby; the next
 // run logs in as that guest, whose account the server kept.
 TEST_F(DuskhollowTest, AHeadlessNewGuestRegistersAndTheLastFrameShowsTheLobby) {
-    engine::Config::Clear();
+    ResetGame();
     stubserver::StubGameServer server;
     auto store = stubserver::AccountStore::Open(m_dir / "server");
     auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);

@@ -2,6 +2,7 @@
 // those of the whole run; a reset takes every instance, every kept object and every registration.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,22 @@
 #include "data/GameState.h"
 #include "data/KeptInstance.h"
 #include "data/SingleInstance.h"
+#include "data/SubUtill.h"
+#include "engine/Audio.h"
+#include "engine/Config.h"
+#include "engine/Device.h"
 #include "engine/EngineFixture.h"
+#include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/RecordingAudio.h"
+#include "engine/Screen.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "engine/UiTemplates.h"
+#include "engine/WallClock.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -42,13 +57,7 @@ public:
 };
 
 
-class GameStateTest : public enginetest::EngineFixture {
-protected:
-    void TearDown() override {
-        GameState::Reset();
-        EngineFixture::TearDown();
-    }
-};
+class GameStateTest : public enginetest::EngineFixture {};
 
 TEST_F(GameStateTest, TheLoginDropsPerLoginInstancesAndKeepsThoseOfTheRun) {
     GameState::Reset();
@@ -80,6 +89,87 @@ TEST_F(GameStateTest, AResetDropsEveryInstanceKeptObjectAndRegistration) {
     EXPECT_EQ(KeptService::Existing(), nullptr);
     EXPECT_EQ(engine::GameObject::Find("KeptService"), nullptr);
     EXPECT_EQ(CsvManager::FindReader("global"), nullptr);
+}
+
+// Each piece of process-wide state planted, then one reset: every piece is as in a fresh process.
+TEST_F(GameStateTest, AResetTakesEveryPieceOfEngineStateBackToAFreshProcess) {
+    TempFolder dir;
+    const ScopedEnv defaultSettings("DUSKHOLLOW_SETTINGS", (dir / "default.json").c_str());
+    GameState::Reset();
+    const std::string language = engine::Device::SystemLanguage();
+    const auto draws = [] {
+        std::vector<int> out;
+        for (int i = 0; i < 8; ++i) out.push_back(engine::Random::Range(0, 1 << 30));
+        return out;
+    };
+    engine::Random::Seed(7);
+    const std::vector<int> seven = draws();
+    const auto builds = [](const char* type) {
+        std::string error;
+        return engine::UiTemplates::Parse(std::string(R"({"name":"t","components":[{"type":")") + type + "\"}]}",
+                                          "planted", &error) != nullptr;
+    };
+    const auto recording = [] { return dynamic_cast<engine::RecordingAudio*>(&engine::Audio::Output()); };
+
+    struct Piece {
+        const char* name;
+        std::function<void()> plant;
+        std::function<bool()> fresh;
+    };
+    const std::vector<Piece> pieces{
+        {"stored settings",
+         [&] {
+             engine::Settings::Open(dir / "planted.json");
+             engine::Settings::SetInt("planted", 3);
+         },
+         [&] {
+             return engine::Settings::Path() == dir / "default.json" && !engine::Settings::HasKey("planted") &&
+                    !std::filesystem::exists(dir / "planted.json");
+         }},
+        {"config", [] { engine::Config::Set("planted", "1"); }, [] { return engine::Config::Get("planted", "") == ""; }},
+        {"device overrides",
+         [] {
+             engine::Device::SetSystemLanguage("Planted");
+             engine::Device::SetNetworkReachable(false);
+         },
+         [&] { return engine::Device::SystemLanguage() == language && engine::Device::IsNetworkReachable(); }},
+        {"wall clock", [] { engine::WallClock::SetFake(5000); }, [] { return !engine::WallClock::IsFake(); }},
+        {"random source", [] { engine::Random::Seed(7); }, [&] { return draws() != seven; }},
+        {"game clock",
+         [] {
+             engine::Time::SetTimeScale(0.5f);
+             engine::FrameLoop::Tick(0.02f);
+         },
+         [] { return engine::Time::FrameCount() == 0 && engine::Time::TimeScale() == 1.0f; }},
+        {"screen",
+         [] {
+             engine::Screen::SetTargetFrameRate(30);
+             engine::Screen::SetNeverSleep(true);
+             engine::Screen::SetResolution(720, 1280, true);
+         },
+         [] {
+             return engine::Screen::TargetFrameRate() == 60 && !engine::Screen::NeverSleep() &&
+                    engine::Screen::Width() == engine::Screen::kDefaultWidth &&
+                    engine::Screen::Height() == engine::Screen::kDefaultHeight && !engine::Screen::FullScreen();
+         }},
+        {"template types",
+         [] {
+             engine::UiTemplates::Register("Planted", [](engine::GameObject&, const engine::UiTemplateFields&) {});
+             engine::UiTemplates::Register("Label", [](engine::GameObject&, const engine::UiTemplateFields& f) {
+                 f.Fail("replaced");
+             });
+         },
+         [&] { return !builds("Planted") && builds("Label"); }},
+        {"audio output", [] { engine::Audio::Output().Play("planted", false, 1); },
+         [&] { return recording() && recording()->Entries().empty(); }},
+        {"server time", [] { SubUtill::m_iServerTimeStamp = 99; }, [] { return SubUtill::m_iServerTimeStamp == 0; }},
+    };
+    for (const Piece& piece : pieces) piece.plant();
+    for (const Piece& piece : pieces) ASSERT_FALSE(piece.fresh()) << piece.name << " was not planted";
+    engine::Random::Seed(7);  // the random piece's plant again, after the checks drew from it
+
+    GameState::Reset();
+    for (const Piece& piece : pieces) EXPECT_TRUE(piece.fresh()) << piece.name;
 }
 
 TEST_F(GameStateTest, ATableOutsideTheLoadOrderTakesNoParserAndAMissingOneFailsTheLoad) {

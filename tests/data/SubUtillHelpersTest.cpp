@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "support/TempFolder.h"
+#include "support/GameReset.h"
 
 namespace {
 
@@ -162,11 +163,11 @@ TEST(SubUtillColours, PresetsAndTheirLabelMarkup) {
 TEST(SubUtillApp, VersionTextAndStorePage) {
     EXPECT_EQ(SubUtill::GetClientVer(), "1.8.4");
 
-    engine::Config::Clear();
+    ResetGame();
     EXPECT_EQ(SubUtill::GetGameMarketLink(), "");
     engine::Config::Set("web.store_page", "https://store.example/apps/duskhollow");
     EXPECT_EQ(SubUtill::GetGameMarketLink(), "https://store.example/apps/duskhollow");
-    engine::Config::Clear();
+    ResetGame();
 }
 
 TEST(SubUtillApp, DebugLinesAreOffInThisBuild) {
@@ -183,7 +184,7 @@ TEST(SubUtillApp, DebugLinesAreOffInThisBuild) {
 TEST(SubUtillApp, QuitEndsTheFrameLoop) {
     engine::Log::SetEcho(false);
     const TempFolder dir;
-    engine::Settings::Open(dir / "settings.json");
+    ResetGame(dir / "settings.json");
     engine::HeadlessRenderer renderer(16, 16);
     SubUtill::Quit();
     engine::Application app(renderer, {5, "", false});

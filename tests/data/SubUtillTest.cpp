@@ -5,6 +5,7 @@
 #include "data/SubUtill.h"
 #include "engine/Config.h"
 #include "platform/Aes128Cbc.h"
+#include "support/GameReset.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ std::string RoundTrip(std::string_view text) {
 
 class SubUtillCipher : public testing::Test {
 protected:
-    void SetUp() override { engine::Config::Clear(); }
-    void TearDown() override { engine::Config::Clear(); }
+    void SetUp() override { ResetGame(); }
+    void TearDown() override { ResetGame(); }
 };
 
 }  // namespace

@@ -19,7 +19,6 @@ class TableLoadFixture : public TextStoreFixture {
 protected:
     void SetUp() override {
         TextStoreFixture::SetUp();
-        ResetGame();
         m_hook.emplace([this](const std::string& m, const std::string&, engine::LogType t) {
             if (t == engine::LogType::Warning) m_warnings.push_back(m);
             if (t == engine::LogType::Error) m_errors.push_back(m);
@@ -27,8 +26,6 @@ protected:
     }
     void TearDown() override {
         m_hook.reset();
-        ResetGame();
-        engine::Resources::SetRoot("assets");
         TextStoreFixture::TearDown();
     }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Fixture for tests of the text store and the helpers that read it: stored settings in a fresh
-// file, a device language chosen by the test, and no store left over from another test.
+// Fixture for tests of the text store and the helpers that read it: a fresh game state with stored
+// settings in a fresh file, and a device language chosen by the test.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,20 +9,21 @@
 #include "data/LanguageManager.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
-#include "engine/Settings.h"
+#include "support/GameReset.h"
 #include "support/TempFolder.h"
 
 class TextStoreFixture : public testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
-        engine::Settings::Open(m_dir / "settings.json");
-        engine::Device::SetSystemLanguage("Korean");
-        LanguageManager::Destroy();
+        Fresh();
     }
-    void TearDown() override {
-        LanguageManager::Destroy();
-        engine::Device::ResetOverrides();
+    void TearDown() override { ResetGame(); }
+
+    // A fresh game state on this test's settings file, the device language Korean.
+    void Fresh() {
+        ResetGame(m_dir / "settings.json");
+        engine::Device::SetSystemLanguage("Korean");
     }
 
     // Adds a key to all thirteen tables, as the loaders do: the Korean text, and the other text in

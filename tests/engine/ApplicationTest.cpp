@@ -10,6 +10,7 @@
 #include "engine/Screen.h"
 #include "engine/Settings.h"
 #include "support/TempFolder.h"
+#include "support/GameReset.h"
 
 using engine::Application;
 using engine::Color;
@@ -37,9 +38,9 @@ class ApplicationTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
-        engine::Settings::Open(m_dir / "settings.json");
+        ResetGame(m_dir / "settings.json");
     }
-    void TearDown() override { engine::Screen::SetTargetFrameRate(60); }
+    void TearDown() override { ResetGame(); }
 
     // Draws each frame in its own colour and counts calls.
     void Wire(Application& app) {

@@ -1,14 +1,15 @@
 #pragma once
 // Base fixture for tests that use the engine's objects, scenes, loop or tasks: every test starts
-// and ends with a clean engine, log echo off, and can collect what reaches the log.
+// and ends with a fresh game state (ResetGame), log echo off, and can collect what reaches the log.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
+#include "support/GameReset.h"
 
 namespace enginetest {
 
@@ -22,15 +23,18 @@ class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
-        engine::Engine::Reset();
+        ResetGame(SettingsFile());
         m_hook = engine::Log::AddHook([this](const std::string& m, const std::string& s, engine::LogType t) {
             logged.push_back({m, s, t});
         });
     }
     void TearDown() override {
-        engine::Engine::Reset();
+        ResetGame();
         engine::Log::RemoveHook(m_hook);
     }
+
+    // The stored settings' file of the test (in its temp folder); none by default.
+    virtual std::filesystem::path SettingsFile() const { return {}; }
 
     // Runs frames of dt seconds each.
     static void Frames(int count, float dt = 1.0f / 60) {

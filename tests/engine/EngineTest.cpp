@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/Engine.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"

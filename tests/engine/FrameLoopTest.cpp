@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/Engine.h"
 #include "engine/FrameLoop.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
@@ -40,7 +41,7 @@ TEST_F(FrameLoopTest, FixedStepsFollowAccumulatedScaledTimeWithAFewStepsAtMostPe
         {"bad steps count as 0", 1, {-1.0f, nan, std::numeric_limits<float>::infinity()}, 0, 0},
     };
     for (const Case& c : cases) {
-        engine::Engine::Reset();
+        ResetGame();
         Time::SetTimeScale(c.scale);
         int steps = 0;
         FrameLoop::Add(Stage::FixedUpdate, [&] {

@@ -11,6 +11,7 @@
 #include "engine/Config.h"
 #include "engine/Log.h"
 #include "support/TempFolder.h"
+#include "support/GameReset.h"
 
 using engine::Color;
 using engine::HeadlessRenderer;
@@ -58,8 +59,11 @@ TextStyle Style(float size, Color color = kWhite, float outline = 0, TextAlign a
 
 class HeadlessRendererTest : public testing::Test {
 protected:
-    void SetUp() override { engine::Log::SetEcho(false); }
-    void TearDown() override { engine::Config::Clear(); }
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        ResetGame();
+    }
+    void TearDown() override { ResetGame(); }
 };
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(ResourcesTest, AThrowingLoaderIsReportedAndCachedAsMissing) {
 }
 
 TEST_F(ResourcesTest, TheDefaultFolderIsTheAssetsFolderOrTheConfiguredOne) {
-    engine::Engine::Reset();
+    ResetGame();
     EXPECT_EQ(Resources::Root(), fs::path("assets"));
     EXPECT_EQ(Resources::Resolve("UI/Back"), std::nullopt);
     Resources::SetRoot(root);

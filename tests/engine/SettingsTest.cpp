@@ -11,6 +11,7 @@
 
 #include "support/TempFolder.h"
 #include "engine/Log.h"
+#include "support/GameReset.h"
 
 using engine::Settings;
 
@@ -39,8 +40,9 @@ class SettingsTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
-        Settings::Open(m_dir / "settings.json");
+        ResetGame(File());
     }
+    void TearDown() override { ResetGame(); }
     void Reopen() { Settings::Open(m_dir / "settings.json"); }
     std::string File() const { return m_dir / "settings.json"; }
 

@@ -87,7 +87,7 @@ TEST_F(TaskTest, TimedWaitsFollowTheTimeScale) {
     };
     const Case cases[] = {{1, false, 5}, {2, false, 3}, {0, false, 0}, {0, true, 5}, {0.5f, true, 5}};
     for (const Case& c : cases) {
-        engine::Engine::Reset();
+        ResetGame();
         owner = GameObject::Create("Owner");
         Time::SetTimeScale(c.scale);
         std::uint64_t resumedAt = 0;

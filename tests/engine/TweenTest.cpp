@@ -68,7 +68,7 @@ TEST_F(TweenTest, DurationFollowsTheTimeScaleUnlessUnscaled) {
         int frames;  // to finish a 1 s tween at 60 frames a second
     };
     for (const Case c : {Case{1, false, 60}, Case{2, false, 30}, Case{2, true, 60}, Case{0, true, 60}}) {
-        engine::Engine::Reset();
+        ResetGame();
         Time::SetTimeScale(c.scale);
         value = 0;
         const Tween t = FloatTo(10, 1).SetEase(Ease::Linear).SetUpdate(TweenUpdate::Frame, c.unscaled);

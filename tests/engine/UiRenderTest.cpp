@@ -38,10 +38,6 @@ protected:
         renderer = std::make_unique<engine::HeadlessRenderer>(1080, 1920);
         engine::UiRoot::SetRenderer(renderer.get());
     }
-    void TearDown() override {
-        UiFixture::TearDown();
-        engine::Config::Clear();
-    }
     void DrawKept() {
         renderer->BeginFrame(true);
         renderer->Clear(kClear);

@@ -32,6 +32,7 @@ protected:
 
     void SetUp() override {
         SampleBundleFixture::SetUp();
+        engine::WallClock::SetFake(kDeviceMs);
         ASSERT_NO_FATAL_FAILURE(LoadAll());
         m_renderer = std::make_unique<engine::HeadlessRenderer>(1080, 1920);
         engine::UiRoot::SetRenderer(m_renderer.get());
@@ -78,7 +79,6 @@ protected:
         }
     }
 
-    engine::ScopedFakeClock m_clock{kDeviceMs};
     stubserver::StubGameServer m_server;
     std::unique_ptr<engine::HeadlessRenderer> m_renderer;
 };

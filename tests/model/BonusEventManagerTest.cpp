@@ -39,14 +39,8 @@ class BonusEvents : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ResetGame();
         engine::WallClock::SetFake(kNow * 1000);
         events = BonusEventManager::Instance();
-    }
-    void TearDown() override {
-        engine::WallClock::UseReal();
-        ResetGame();
-        EngineFixture::TearDown();
     }
     // The serials of the listed events.
     std::vector<std::int32_t> Serials() const {

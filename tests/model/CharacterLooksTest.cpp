@@ -67,10 +67,6 @@ protected:
         figure->SetData(FigureData());
         figure->SetSkin("default");
     }
-    void TearDown() override {
-        engine::Random::Reseed();
-        SampleBundleFixture::TearDown();
-    }
     const std::string& At(const char* slot) const { return figure->Attachment(slot); }
 
     engine::Skeleton* figure = nullptr;

@@ -28,10 +28,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(LoadAll());
         SignInToGameServices();
     }
-    void TearDown() override {
-        engine::Config::Clear();
-        SampleBundleFixture::TearDown();
-    }
     static PlayerManager& player() { return PlayerManager::GetInst(); }
     static CharacterManager& characters() { return CharacterManager::GetInst(); }
     static std::shared_ptr<Own> Citizen(std::int32_t srl, std::int32_t grade = CharacterManager::kGradeCitizen,

@@ -24,7 +24,6 @@ class CsvManagerTest : public TextStoreFixture {
 protected:
     void SetUp() override {
         TextStoreFixture::SetUp();
-        DropAll();
         Csvs() = LoadedTableAssets();
         m_hook.emplace([this](const std::string& m, const std::string&, engine::LogType t) {
             if (t == engine::LogType::Error) m_errors.push_back(m);
@@ -32,11 +31,8 @@ protected:
     }
     void TearDown() override {
         m_hook.reset();
-        DropAll();
-        engine::Resources::SetRoot("assets");
         TextStoreFixture::TearDown();
     }
-    static void DropAll() { ResetGame(); }
     static std::vector<AssetBundle::Asset>& Csvs() { return CsvManager::GetInst().m_pCsvs; }
     static AssetBundle::Asset& Csv(std::string_view name) {
         for (auto& asset : Csvs())
@@ -263,8 +259,7 @@ TEST_F(CsvManagerTest, AFaultStopsTheLoadAndLeavesNoHalfFilledHolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
-        DropAll();
-        LanguageManager::Destroy();
+        Fresh();
         Csvs() = LoadedTableAssets();
         if (c.fixture) Csv(c.table) = TableAsset(c.table, c.fixture);
         else Remove(c.table);

@@ -33,14 +33,9 @@ class Player : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Settings::Open(m_dir / "settings.json");
-        PlayerManager::Destroy();
         player = &PlayerManager::GetInst();
     }
-    void TearDown() override {
-        PlayerManager::Destroy();
-        EngineFixture::TearDown();
-    }
+    std::filesystem::path SettingsFile() const override { return m_dir / "settings.json"; }
     bool Logged(const std::string& text) const {
         for (const auto& line : logged) {
             if (line.message.find(text) != std::string::npos) return true;

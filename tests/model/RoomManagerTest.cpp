@@ -51,10 +51,6 @@ protected:
         ShowOwnShelter();
         m_warnings.clear();  // no lobby scene to load
     }
-    void TearDown() override {
-        engine::Config::Clear();
-        SampleBundleFixture::TearDown();
-    }
     static RoomManager& rooms() { return RoomManager::GetInst(); }
     static PlayerManager& player() { return PlayerManager::GetInst(); }
     static std::shared_ptr<RoomManager::RoomFloorData> Floor(std::int32_t id) { return rooms().GetRoomFloorData(id); }

@@ -6,6 +6,7 @@
 #include "engine/Config.h"
 #include "platform/ServiceKeys.h"
 #include "platform/Services.h"
+#include "support/GameReset.h"
 
 using engine::Config;
 using platform::ServiceKeys;
@@ -13,14 +14,8 @@ using platform::ServiceKeys;
 namespace {
 
 struct ConfigScope : testing::Test {
-    void SetUp() override {
-        Config::Clear();
-        platform::Services::Reset();
-    }
-    void TearDown() override {
-        Config::Clear();
-        platform::Services::Reset();
-    }
+    void SetUp() override { ResetGame(); }
+    void TearDown() override { ResetGame(); }
 };
 
 }  // namespace

@@ -43,8 +43,6 @@ class AnswerRoutesTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Settings::Open(m_dir / "settings.json");
-        ResetGame();
         ASSERT_TRUE(m_server.Start());
         web = WebServer::Instance();
         web->SetServerDomain(m_server.BaseUrl());
@@ -61,8 +59,8 @@ protected:
     void TearDown() override {
         m_server.Stop();
         EngineFixture::TearDown();
-        ResetGame();
     }
+    std::filesystem::path SettingsFile() const override { return m_dir / "settings.json"; }
     // The parser's lines go to the scene's record when it is there (so the order shows), else here.
     std::vector<std::string>& calls() { return scene ? scene->calls : m_orphanCalls; }
 

@@ -113,21 +113,16 @@ protected:
 class DialogFixture : public enginetest::UiFixture {
 protected:
     void SetUp() override {
-        ResetGame();
         UiFixture::SetUp();
         engine::Resources::SetRoot(AssetsDir());
-        engine::Config::Clear();
-        engine::Settings::Open(m_dir / "settings.json");
         AddButtonKeys();
         QuitAsked();  // none left over from an earlier test
     }
     void TearDown() override {
         QuitAsked();
         UiFixture::TearDown();
-        ResetGame();
-        engine::Time::SetTimeScale(1);
-        engine::Config::Clear();
     }
+    std::filesystem::path SettingsFile() const override { return m_dir / "settings.json"; }
     static std::filesystem::path AssetsDir() {
         return std::filesystem::path(DH_FIXTURES_DIR).parent_path().parent_path() / "assets";
     }

@@ -30,18 +30,16 @@ class GlobalBlockTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Settings::Open(m_dir / "settings.json");
         ASSERT_TRUE(m_server.Start());
         Fresh();
     }
     void TearDown() override {
         m_server.Stop();
         EngineFixture::TearDown();
-        ResetGame();
     }
     // A fresh game in the lobby: 5000 gold, 40 ruby, signed in to the game services.
     void Fresh() {
-        ResetGame();
+        ResetGame(m_dir / "settings.json");
         engine::Settings::DeleteAll();
         GlobalManager::GetInst().m_dGlobalMap.emplace("LIMITED_GOLD", "6000");
         web = WebServer::Instance();

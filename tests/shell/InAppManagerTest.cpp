@@ -3,6 +3,7 @@
 // record sent to the server.
 #include <gtest/gtest.h>
 
+#include "data/GameState.h"
 #include "data/SubUtill.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
@@ -54,6 +55,14 @@ TEST_F(InApp, BillingThatStartsOrFailsContinuesTheLoginOnce) {
         EXPECT_EQ(Store().CountCalls("Initialise"), ready ? 2 : 3);
         engine::GameObject::DestroyImmediate(inApp->Owner());
     }
+}
+
+TEST_F(InApp, AResetForgetsTheStoreHeldByTheManager) {
+    InAppManager::Instance()->Init();
+    Step(3);
+    ASSERT_NE(InAppManager::m_StoreController, nullptr);
+    GameState::Reset();
+    EXPECT_EQ(InAppManager::m_StoreController, nullptr);
 }
 
 TEST_F(InApp, PurchasesLeftFromEarlierWaitInTheListAndStayPending) {

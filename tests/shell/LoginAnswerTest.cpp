@@ -62,6 +62,7 @@ class LoginAnswerTest : public SampleBundleFixture {
 protected:
     void SetUp() override {
         SampleBundleFixture::SetUp();
+        engine::WallClock::SetFake(kDeviceMs);
         ASSERT_NO_FATAL_FAILURE(LoadAll());
         ASSERT_TRUE(m_server.Start());
         web = WebServer::Instance();
@@ -81,7 +82,6 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return !web->GetIsRequesting(); }));
     }
 
-    engine::ScopedFakeClock m_clock{kDeviceMs};
     stubserver::StubGameServer m_server;
     WebServer* web = nullptr;
     std::vector<std::string> calls;
@@ -229,6 +229,7 @@ TEST_F(LoginAnswerTest, SmallAnswersKeepTheParsesOwnRules) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ResetGame();
+        engine::WallClock::SetFake(kDeviceMs);
         ASSERT_NO_FATAL_FAILURE(LoadAll());
         engine::Settings::DeleteAll();
         web = WebServer::Instance();

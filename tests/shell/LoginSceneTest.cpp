@@ -65,28 +65,26 @@ protected:
         ASSERT_TRUE(stubserver::LocalPlay::Install(m_server, kAnswers));
         m_server.ServeBundle(DH_SAMPLE_BUNDLE);
         ASSERT_TRUE(m_server.Start());
-        engine::Settings::Open(m_dir / "settings.json");
-        engine::Device::ResetOverrides();
-        engine::Device::SetSystemLanguage("English");
-        engine::Device::SetUniqueId(kDeviceId);
     }
     void TearDown() override {
         m_server.Stop();
         EngineFixture::TearDown();
-        ResetGame();
-        engine::Device::ResetOverrides();
-        engine::Config::Clear();
         engine::UiRoot::SetRenderer(nullptr);
     }
+    std::filesystem::path SettingsFile() const override { return m_dir / "settings.json"; }
 
-    // A start of the program: config, fresh game state, the login scene.
+    // A start of the program: what the last one stored kept, a fresh game state, this machine,
+    // config, the login scene.
     void Launch(const std::string& guestName = "") {
-        engine::Config::Clear();
+        ASSERT_TRUE(engine::Settings::Save());
+        ResetGame(SettingsFile());
+        engine::UiRoot::SetRenderer(m_renderer.get());
+        engine::Device::SetSystemLanguage("English");
+        engine::Device::SetUniqueId(kDeviceId);
         engine::Config::Set(WebServer::kServerBaseSetting, m_server.BaseUrl());
         engine::Config::Set(WebServer::kContentBaseSetting, m_server.BaseUrl());
         engine::Config::Set("video.seconds", "0.2");
         if (!guestName.empty()) engine::Config::Set(LoginScene_Controller::kGuestNameSetting, guestName);
-        ResetGame();
         engine::Resources::SetRoot(std::filesystem::path(DH_FIXTURES_DIR).parent_path().parent_path() / "assets");
         engine::SceneManager::LoadScene(LoginScene_Controller::kSceneName);
         m_server.ClearRequests();

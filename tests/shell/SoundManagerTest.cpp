@@ -30,7 +30,6 @@ class SoundManagerTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Settings::Open(m_dir / "settings.json");
         std::filesystem::create_directories(m_dir / "assets/Sounds");
         for (const char* name : {"dh_main", "battle", "explore", "dh_footstep", "a1", "etc-sound0005"})
             TempFolder::WriteAll(m_dir / ("assets/Sounds/" + std::string(name) + ".wav"), SilentWav(10));
@@ -41,11 +40,7 @@ protected:
         engine::Audio::SetOutput(std::move(out));
         sound = SoundManager::Instance();
     }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        engine::Audio::SetOutput(nullptr);
-        engine::Settings::Open(m_dir / "other.json");
-    }
+    std::filesystem::path SettingsFile() const override { return m_dir / "settings.json"; }
 
     // What was started and stopped since the last call, as "play clip" or "stop clip" (the clip's
     // name without its folder), and then forgets it.

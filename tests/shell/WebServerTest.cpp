@@ -101,9 +101,6 @@ class WebServerTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Config::Clear();
-        engine::Settings::Open(m_dir / "settings.json");
-        ResetGame();
         CaptureAnswers();
         const auto port = m_server.Start();
         ASSERT_TRUE(port) << port.Error();
@@ -115,11 +112,9 @@ protected:
     void TearDown() override {
         for (const auto& gate : m_gates) gate->Open();
         m_server.Stop();
-        engine::Time::SetTimeScale(1);
         EngineFixture::TearDown();
-        ResetGame();
-        engine::Config::Clear();
     }
+    std::filesystem::path SettingsFile() const override { return m_dir / "settings.json"; }
 
     // Each answer of the paths these tests send reaches a parser that writes down its path and its
     // "ret" as compact JSON ("null" without one), then runs onHandOff.
@@ -150,10 +145,12 @@ protected:
             std::this_thread::sleep_for(1ms);
         }
     }
-    // A fresh engine with the client and a lobby driver, and a script for the upgrade whose first
+    // A fresh game with the client and a lobby driver, and a script for the upgrade whose first
     // answer waits for the returned gate: {"ret":{"call":n}} for the n-th request.
     std::shared_ptr<AnswerGate> FreshClientWithFirstAnswerHeld() {
-        engine::Engine::Reset();
+        ResetGame(SettingsFile());
+        CaptureAnswers();
+        PlayerManager::GetInst().m_strSessionId = "sess 1+2&3";
         web = WebServer::Instance();
         web->SetServerDomain(m_server.BaseUrl());
         scene = MakeScene(SceneDialogHost::Scene::Lobby);

@@ -6,13 +6,14 @@
 
 #include "engine/Config.h"
 #include "shell/WireEnvelope.h"
+#include "support/GameReset.h"
 
 namespace {
 
 class WireEnvelopeTest : public testing::Test {
 protected:
-    void SetUp() override { engine::Config::Clear(); }
-    void TearDown() override { engine::Config::Clear(); }
+    void SetUp() override { ResetGame(); }
+    void TearDown() override { ResetGame(); }
 };
 
 // Reference cipher text of {"id":1} under the default key and vector (openssl command line).

@@ -20,6 +20,7 @@
 #include "lobby/LobbyFloorAnswers.h"
 #include "lobby/LobbyMenuAnswers.h"
 #include "platform/JsonWriter.h"
+#include "services/AccountAnswers.h"
 #include "services/SidePanelAnswers.h"
 #include "shell/LoginSceneAnswers.h"
 #include "shell/SceneDialogHost.h"
@@ -101,7 +102,8 @@ public:
     X(ItemAnswers, DH_ITEM_ANSWERS) \
     X(RewardAnswers, DH_REWARD_ANSWERS) \
     X(LobbyBattleAnswers, DH_LOBBY_BATTLE_ANSWERS) \
-    X(SidePanelAnswers, DH_SIDE_PANEL_ANSWERS)
+    X(SidePanelAnswers, DH_SIDE_PANEL_ANSWERS) \
+    X(AccountAnswers, DH_ACCOUNT_ANSWERS)
 
 #define RECORDING_BASE(group, list) , public group
 #define RECORDING_METHODS(group, list) list(RECORDING_ANSWER)

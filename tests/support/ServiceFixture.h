@@ -76,18 +76,9 @@ class ServiceFixture : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ResetGame();
-        engine::Config::Clear();
-        engine::Settings::Open(m_dir / "settings.json");
-        engine::Device::ResetOverrides();
         engine::Device::SetSystemLanguage("Korean");
     }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        ResetGame();
-        engine::Device::ResetOverrides();
-        engine::Config::Clear();
-    }
+    std::filesystem::path SettingsFile() const override { return m_dir / "settings.json"; }
 
     // A scene driver of that scene on a new object "SceneController".
     static FakeScene* MakeScene(SceneDialogHost::Scene scene) {

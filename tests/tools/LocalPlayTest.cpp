@@ -24,6 +24,7 @@
 #include "tools/LoginAnswerKeys.h"
 #include "tools/LoopbackAsk.h"
 #include "tools/ServerProcess.h"
+#include "support/GameReset.h"
 
 using stubserver::LocalPlay;
 using stubserver::StubGameServer;
@@ -42,7 +43,7 @@ platform::JsonMap Ask(const std::string& baseUrl, const std::string& url, std::s
 }  // namespace
 
 TEST(LocalPlayTest, ShippedAnswersHoldWhatTheLoginSceneReads) {
-    engine::Config::Clear();
+    ResetGame();
     StubGameServer server;
     std::vector<std::string> problems;
     const auto loaded = LocalPlay::Install(server, kAnswers, &problems);
@@ -74,7 +75,7 @@ TEST(LocalPlayTest, ShippedAnswersHoldWhatTheLoginSceneReads) {
 // the name it chose and gets the guest id, with which its later logins go in; it has no nation
 // code yet, so it reports one.
 TEST(LocalPlayTest, ShippedAnswersPlayANewGuestsPath) {
-    engine::Config::Clear();
+    ResetGame();
     StubGameServer server;
     ASSERT_TRUE(LocalPlay::Install(server, kAnswers));
     ASSERT_TRUE(server.Start());
@@ -153,7 +154,7 @@ TEST(DuskhollowServerTest, BadCommandLinesExitWithTwo) {
 }
 
 TEST(LocalPlayTest, TheFloorAnswersFollowTheRequestAndRememberLevelsCuresAndGold) {
-    engine::Config::Clear();
+    ResetGame();
     StubGameServer server;
     ASSERT_TRUE(LocalPlay::Install(server, kAnswers));
     ASSERT_TRUE(server.Start());

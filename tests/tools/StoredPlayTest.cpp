@@ -16,6 +16,7 @@
 #include "support/TempFolder.h"
 #include "tools/LoginAnswerKeys.h"
 #include "tools/LoopbackAsk.h"
+#include "support/GameReset.h"
 
 using Json = nlohmann::ordered_json;
 using stubserver::AccountStore;
@@ -32,7 +33,7 @@ const std::string kAnswers = DH_FIXTURES_DIR "/../../tools/stubserver/answers";
 class StoredServer {
 public:
     explicit StoredServer(const std::string& folder) {
-        engine::Config::Clear();
+        ResetGame();
         auto store = AccountStore::Open(folder);
         EXPECT_TRUE(store) << store.Error();
         auto tables = ShelterTables::Load(DH_SAMPLE_BUNDLE);
@@ -350,4 +351,19 @@ TEST(StoredPlayTest, AMalformedRunReportChangesNothing) {
     }
     EXPECT_EQ(snapshot(), before);
     EXPECT_FALSE(server.Play("explore/exit", valid, s).contains("err")) << "the report the cases start from";
+}
+
+// A deleted account is gone with its session: the next login under its channel finds none.
+TEST(StoredPlayTest, ADroppedOutAccountIsGoneForTheNextLogin) {
+    TempFolder data;
+    StoredServer server(data.Path());
+    const Json ret = Regist(server, "Leaver")["ret"];
+    const std::string guestId = ret["user"]["channelRefId"];
+    const std::string session = ret["sessId"];
+    const Json other = Regist(server, "Stayer")["ret"];
+    EXPECT_EQ(server.Ask("/play/user/dropout", Json::object(), "no-such-session")["err"]["type"], 95);
+    EXPECT_EQ(server.Ask("/play/user/dropout", Json::object(), session), Json::parse(R"({"ret":{}})"));
+    EXPECT_EQ(Login(server, guestId)["err"]["type"], 1) << "no account under the channel";
+    EXPECT_EQ(server.Ask("/play/user/dropout", Json::object(), session)["err"]["type"], 95) << "its session went too";
+    EXPECT_EQ(Login(server, other["user"]["channelRefId"])["ret"]["user"]["name"], "Stayer");
 }

@@ -23,6 +23,7 @@
 #include "shell/WireEnvelope.h"
 #include "stubserver/StubGameServer.h"
 #include "support/TempFolder.h"
+#include "support/GameReset.h"
 
 using namespace std::chrono_literals;
 using stubserver::Fault;
@@ -40,7 +41,7 @@ std::string Hex(std::string_view text) { return WireEnvelope::Encode(text).Value
 class StubGameServerTest : public testing::Test {
 protected:
     void SetUp() override {
-        engine::Config::Clear();
+        ResetGame();
         const auto port = m_server.Start();
         ASSERT_TRUE(port) << port.Error();
         ASSERT_GT(port.Value(), 0);
@@ -48,7 +49,7 @@ protected:
     }
     void TearDown() override {
         m_server.Stop();
-        engine::Config::Clear();
+        ResetGame();
     }
 
     httplib::Client Client(std::chrono::milliseconds readTimeout = 5s) const {

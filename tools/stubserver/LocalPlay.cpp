@@ -12,6 +12,7 @@
 #include "stubserver/LocalShelter.h"
 #include "stubserver/RunAnswers.h"
 #include "stubserver/ShelterAnswers.h"
+#include "stubserver/UserAnswers.h"
 
 namespace stubserver {
 namespace {
@@ -103,6 +104,7 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
     play("play/character/lvUpByGold", &CharacterAnswers::LevelUpByGold);
     play("play/character/equipItem", &CharacterAnswers::EquipItem);
     play("play/character/skinChange", &CharacterAnswers::SkinChange);
+    UserAnswers::Install(server, store);
     return loaded;
 }
 

@@ -1,0 +1,29 @@
+#include "battle/InvasionScene_WebRequest.h"
+
+#include <string>
+
+#include "data/SceneController.h"
+#include "model/SceneTransManager.h"
+#include "platform/JsonList.h"
+#include "platform/JsonMap.h"
+#include "shell/AutoFade.h"
+#include "shell/SceneDialogHost.h"
+#include "shell/WebServer.h"
+
+void InvasionScene_WebRequest::InvasionEnd(bool isClear, const std::vector<std::int32_t>& paneltySrls) {
+    platform::JsonMap body;
+    body.Set("isClear", isClear);
+    if (!isClear) {
+        platform::JsonList srls;
+        for (const std::int32_t srl : paneltySrls) srls.Add(srl);
+        body.Set("penaltySrls", srls);
+    }
+    WebServer::Instance()->StartWebRequest("occupation/captureEnd", std::move(body), true, WebServer::Type::Play);
+}
+
+void InvasionScene_WebRequest::InvasionEndComplete() { AutoFade::LoadLevel(SceneTransManager::kLobbyScene); }
+
+void InvasionScene_WebRequest::InvasionEndFail(std::int32_t failType) {
+    if (SceneDialogHost* dialogs = SceneController::Find<SceneDialogHost>())
+        dialogs->OpenOkPanel("occupation/captureEnd\n" + std::to_string(failType), UI_Ok::State::Normal);
+}
