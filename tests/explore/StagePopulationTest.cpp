@@ -240,3 +240,26 @@ TEST_F(StagePopulationTest, TheRescueTotalCountsPlacedCitizensAndEveryBuffBoxGet
     EXPECT_EQ(run->list_BoxObj.back()->GetComponent<BoxObj>()->m_eKind, BoxObj::Kind::BuffBox);
     EXPECT_FLOAT_EQ(run->list_BoxObj.back()->GetComponent<BoxObj>()->GetOpenTime(), row.m_fBuffBoxOpenTime);
 }
+
+TEST_F(StagePopulationTest, TheExplorerTakesOnlyItsFirstBotAlong) {
+    auto& worn = PlayerManager::GetInst().m_lCharacterList.front()->m_lEquipItem;
+    worn.clear();
+    auto first = std::make_shared<ItemManager::Item>(401, 1);
+    auto second = std::make_shared<ItemManager::Item>(10401, 1);
+    ASSERT_TRUE(first->tableData && second->tableData);
+    second->tableData = std::make_shared<ItemManager::ItemData>(*second->tableData);
+    second->tableData->m_strResName = "second_bot";
+    worn = {first, second};
+    m_warnings.clear();
+    PlayScene_Controller* run = RunSeeded(1);
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(run->m_pBot);
+    const engine::Vector3 bot = engine::Transform::Of(run->m_pBot.Get())->Position();
+    EXPECT_FLOAT_EQ(bot.x, run->m_vStartPos.x);
+    EXPECT_FLOAT_EQ(bot.y, run->m_vStartPos.y);
+    EXPECT_NEAR(bot.z, 0.1f * bot.y, 1e-4);
+    for (const std::string& w : m_warnings) EXPECT_EQ(w.find("second_bot"), std::string::npos) << w;
+
+    worn.clear();
+    EXPECT_FALSE(RunSeeded(1)->m_pBot) << "no bot item, no bot";
+}
