@@ -177,11 +177,13 @@ public:
 
     // ---- StartTileObj::Host ----
     void SetNavigatorShown(bool shown) override;
-    void CalmNowStage() override {}
+    // Every monster of the current stage back to StandBy (the box and the rescue come with them).
+    void CalmNowStage() override;
     void PrevMap() override;
     void WalkOutOfMap() override;
     void StartInvincible(float seconds) override;
-    void TurnMonsterBack(engine::Collider2D&) override {}
+    // The monster of that body turns back (ReflectionMove type 1).
+    void TurnMonsterBack(engine::Collider2D& body) override;
 
     // ---- The explorer ----
     // m_pChar as the explorer, or null.

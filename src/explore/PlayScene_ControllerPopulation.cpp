@@ -389,6 +389,18 @@ void PlayScene_Controller::UpdateMonsterBuffs() {
     }
 }
 
+void PlayScene_Controller::CalmNowStage() {
+    if (!m_pNowStage) return;
+    for (const Object& object : m_pNowStage->m_pMonsters) {
+        if (Monster* monster = MonsterOf(object)) monster->SetMonsterState(Monster::MonsterState::StandBy);
+    }
+}
+
+void PlayScene_Controller::TurnMonsterBack(engine::Collider2D& body) {
+    Monster* monster = body.Owner()->GetComponentInParent<Monster>();
+    if (monster) monster->ReflectionMove({}, 1);
+}
+
 // ---- Stage clear ----
 
 PlayScene_Controller::KillHud* PlayScene_Controller::Hud() const { return SceneController::Find<KillHud>(); }

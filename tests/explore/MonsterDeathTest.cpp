@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/SpriteRenderer.h"
 #include "explore/JoyStick.h"
 #include "explore/PopulatedRunFixture.h"
 #include "model/CharacterManager.h"
@@ -144,4 +145,44 @@ TEST_F(MonsterDeathTest, ABossDropsFromTheFirstClearTablesOnceThenFromTheSecond)
         EXPECT_EQ(ItemDrops(*run), std::vector<std::int32_t>{clearedBefore ? 201 : 301});
         EXPECT_EQ(run->GetClear(), !clearedBefore) << "the run clears the map at the first boss kill";
     }
+}
+
+TEST_F(MonsterDeathTest, TheHpBarShowsForTwoSecondsAfterAHit) {
+    AddMonster(913, {.hp = 50});
+    PlayScene_Controller* run = Arena();
+    ASSERT_NE(run, nullptr);
+    Monster* monster = Spawn(run, 913, {3, 0});
+    EXPECT_FALSE(monster->m_pHpProgress->ActiveSelf());
+    monster->SufferHp(10, false);
+    const auto* fill = monster->m_pHpProgress->FindChild("Fill")->GetComponent<engine::SpriteRenderer>();
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 0.8f);
+    Steps(100);
+    EXPECT_TRUE(monster->m_pHpProgress->ActiveSelf());
+    Steps(2);
+    EXPECT_FALSE(monster->m_pHpProgress->ActiveSelf());
+}
+
+TEST_F(MonsterDeathTest, ADefenceWalkerWalksRightAndFallsWithoutRewards) {
+    PlayScene_Controller* run = Arena();
+    ASSERT_NE(run, nullptr);
+    MonsterDefenceManager::MonsterDefenceMonsterData row;
+    row.hp = 12;
+    row.speed = 50;
+    row.avoid = 7;
+    engine::GameObject* copy = engine::UiTemplates::Instantiate("Monster/Monster_rat");
+    auto* walker = copy->GetComponent<Monster>();
+    walker->SetMonsterDefenceSetting(row);
+    engine::FrameLoop::Tick(0);
+    EXPECT_FLOAT_EQ(walker->GetHp(), 12);
+    EXPECT_FLOAT_EQ(walker->avoid, 7);
+    EXPECT_FALSE(walker->GetComponent<engine::CapsuleCollider2D>()->Enabled());
+    walker->Move({1, 0});
+    EXPECT_FLOAT_EQ(walker->GetRigidbody()->Velocity().x, 50 * engine::Time::FixedDeltaTime());
+    walker->SufferHp(20);
+    EXPECT_EQ(walker->GetUnitState(), UnitBase::UnitState::Dead);
+    EXPECT_EQ(walker->GetNowSkeleton()->Animation(0), "dead");
+    EXPECT_FALSE(walker->isAddExp);
+    EXPECT_TRUE(run->m_lKillMonsterList.empty());
+    Steps(60);
+    EXPECT_TRUE(copy->ActiveSelf()) << "the defence mode removes its own walkers";
 }

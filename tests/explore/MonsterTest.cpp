@@ -275,3 +275,49 @@ TEST_F(MonsterTest, AJumpTakesOffFliesToTheExplorersOldPlaceLandsAndStandsBy) {
     Steps(25);  // + the 0.4 s delay
     EXPECT_EQ(monster->GetMonsterState(), State::StandBy);
 }
+
+TEST_F(MonsterTest, PuddlesFollowTheSplatterIntervalAlsoStandingStill) {
+    struct Emission {
+        std::string splatter;
+        engine::GameObject* map;
+        std::int32_t damage;
+    };
+    std::vector<Emission> emitted;
+    Monster::SetSplatterMaker([&](const std::string& s, engine::Vector2, engine::GameObject* map, std::int32_t damage) {
+        emitted.push_back({s, map, damage});
+    });
+    AddMonster(930, {.splatter = 2});
+    AddMonster(931, {.splatter = 0});
+    PlayScene_Controller* run = Arena();
+    ASSERT_NE(run, nullptr);
+    Spawn(run, 930, {0, 3});
+    Spawn(run, 931, {0, -3});
+    Steps(99);
+    EXPECT_TRUE(emitted.empty());
+    Steps(2);
+    ASSERT_EQ(emitted.size(), 1u) << "one emission every 2 s of physics time; none at distance 0";
+    EXPECT_EQ(emitted[0].splatter, "splatter_green");
+    EXPECT_EQ(emitted[0].map, run->GetNowStage()->m_pMap.Get());
+    EXPECT_EQ(emitted[0].damage, 3);
+    Steps(102);
+    EXPECT_EQ(emitted.size(), 2u);
+}
+
+TEST_F(MonsterTest, TheEntryTurnsAMonsterBackAndCalmingTheStageEndsEveryChase) {
+    AddMonster(932, {.range = 8, .stop = 20, .after = Move::Trace});
+    PlayScene_Controller* run = Arena();
+    ASSERT_NE(run, nullptr);
+    MoveExplorer(run, {2, 0});
+    Monster* monster = Spawn(run, 932, {0, 0});
+    run->SetStart(true);
+    Steps(2);
+    ASSERT_EQ(monster->GetMonsterState(), State::Detect);
+    const engine::Vector2 dir = monster->GetMoveDir();
+    run->TurnMonsterBack(*monster->GetComponent<engine::CapsuleCollider2D>());
+    EXPECT_FLOAT_EQ(monster->GetMoveDir().x, -dir.x);
+    run->SetStart(false);
+    run->CalmNowStage();
+    EXPECT_EQ(monster->GetMonsterState(), State::StandBy);
+    Steps(5);
+    EXPECT_EQ(monster->GetMonsterState(), State::StandBy) << "no detection while the clock is stopped";
+}

@@ -39,6 +39,7 @@ protected:
         int hp = 30;
         float delay = 0;
         int damage = 5;
+        float splatter = 0;
     };
 
     // A monster row (and its move row) of that id.
@@ -54,6 +55,9 @@ protected:
         move.detectionAfterAction = static_cast<int>(b.afterAction);
         move.collisionAction = static_cast<int>(b.collision);
         move.isDetection = b.range > 0;
+        move.splatterDistance = b.splatter;
+        move.splatterData = "splatter_green";
+        move.isPollutionMove = b.splatter > 0;
         monsters.m_lMonsterMoveDataList.push_back(move);
         MonsterManager::MonsterData row;
         row.m_iId = id;
@@ -64,6 +68,7 @@ protected:
         row.m_iExp = 10;
         row.m_fLongAttackDelay = b.delay;
         row.m_iMoveId = id;
+        row.m_iPollutionDamage = 3;
         monsters.m_lMonsterDataList.push_back(row);
     }
 
