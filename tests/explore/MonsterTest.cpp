@@ -321,3 +321,34 @@ TEST_F(MonsterTest, TheEntryTurnsAMonsterBackAndCalmingTheStageEndsEveryChase) {
     Steps(5);
     EXPECT_EQ(monster->GetMonsterState(), State::StandBy) << "no detection while the clock is stopped";
 }
+
+TEST_F(MonsterTest, AnInOrderPatternFiresItsMissilesInTurnAfterTheirDrawnTimes) {
+    AddMonster(933, {.range = 8, .stop = 20, .after = Move::Stop, .delay = 100});
+    MonsterManager::MonsterData& row = MonsterManager::GetInst().m_lMonsterDataList.back();
+    row.m_iPatternType = static_cast<int>(Monster::PatternType::InOrder);
+    row.m_aPatternId = {2, 3};
+    const auto* two = MissileManager::GetInst().GetMissileData(2);
+    const auto* three = MissileManager::GetInst().GetMissileData(3);
+    ASSERT_TRUE(two && three);
+    PlayScene_Controller* run = Arena();
+    ASSERT_NE(run, nullptr);
+    MoveExplorer(run, {3, 0});
+    Monster* monster = Spawn(run, 933, {0, 0});
+    run->SetStart(true);
+    std::vector<float> at;
+    for (int i = 0; i < 600 && shots.size() < 4; ++i) {
+        const std::size_t before = shots.size();
+        Steps(1);
+        if (shots.size() > before) at.push_back(static_cast<float>(i + 1) * engine::Time::FixedDeltaTime());
+    }
+    ASSERT_EQ(shots.size(), 4u);
+    const MissileManager::MissileData* order[] = {two, three, two, three};
+    float last = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(shots[i].missile, order[i]);
+        EXPECT_GE(at[i] - last, order[i]->minTime - 0.03f);
+        EXPECT_LE(at[i] - last, order[i]->maxTime + 0.03f);
+        last = at[i];
+    }
+    EXPECT_NEAR(monster->m_fAttackTimer, at.back(), 0.05f) << "the pattern leaves the action timer alone";
+}
