@@ -121,7 +121,7 @@ void Monster::Start() {
         m_isPollutionMove = move->isPollutionMove;
     }
     m_fPollutionTime = m_isPollutionMove ? move->splatterDistance : 0;
-    m_pSplatterData = m_isPollutionMove ? move->splatterData : std::string();
+    m_pSplatterData = m_isPollutionMove ? SplatterData::Load(move->splatterData) : nullptr;
     patternIndex = 0;
     patternType = m_pMonsterData ? static_cast<PatternType>(m_pMonsterData->m_iPatternType) : PatternType::None;
     if (patternType != PatternType::None) SetPattern(0);
@@ -309,9 +309,9 @@ void Monster::PollutionMove() {
     if (m_fPollutionTimer < m_fPollutionTime) return;
     m_fPollutionTimer = 0;
     const Seams& seams = TheSeams();
-    if (!seams.splatter || !m_pPlayScene) return;
+    if (!seams.splatter || !m_pPlayScene || !m_pSplatterData) return;
     const PlayScene_Controller::Stage* stage = m_pPlayScene->GetNowStage();
-    seams.splatter(m_pSplatterData, Position(), stage ? stage->m_pMap.Get() : nullptr,
+    seams.splatter(*m_pSplatterData, Position(), stage ? stage->m_pMap.Get() : nullptr,
                    m_pMonsterData ? m_pMonsterData->m_iPollutionDamage : 0);
 }
 

@@ -16,9 +16,11 @@
 // direction) at each physics step while the run updates, then UnitUpdate at every physics step.
 //
 // Seams: shots go through the volley task of SetVolleyTask (none: a shot is logged once and
-// dropped); puddles through SetSplatterMaker (none: no puddles are left).
+// dropped); puddles of its "Splatter/<splatterData>" asset through SetSplatterMaker (none: no
+// puddles are left).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "engine/Tasks.h"
 #include "engine/Vector2.h"
 #include "engine/WeakRef.h"
+#include "explore/SplatterData.h"
 #include "explore/UnitBase.h"
 #include "model/MissileManager.h"
 #include "model/MonsterDefenceManager.h"
@@ -73,9 +76,9 @@ public:
     // Runs as a task of the monster, so its death ends unfinished volleys. Cleared by a reset.
     using VolleyTask = std::function<engine::Task(Volley volley)>;
     static void SetVolleyTask(VolleyTask task);
-    // One emission of puddles: the splatter asset's name ("Splatter/" + it), the monster's
-    // position, the current stage's map and the damage. Cleared by a reset.
-    using SplatterMaker = std::function<void(const std::string& splatter, engine::Vector2 at, engine::GameObject* map,
+    // One emission of puddles: the splatter asset, the monster's position, the current stage's
+    // map and the damage. Cleared by a reset.
+    using SplatterMaker = std::function<void(const SplatterData& splatter, engine::Vector2 at, engine::GameObject* map,
                                              std::int32_t damage)>;
     static void SetSplatterMaker(SplatterMaker maker);
 
@@ -146,7 +149,7 @@ public:
     Action m_eDetectionAfterAction = Action::None;
     CollisionAction m_eCollisionAction = CollisionAction::None;
     bool m_isPollutionMove = false;
-    std::string m_pSplatterData;  // the splatter asset's name; empty for none
+    std::shared_ptr<const SplatterData> m_pSplatterData;  // null: no puddles
     float m_fPollutionTime = 0;
     float m_fPollutionTimer = 0;
     float m_fTagetDistance = 0;

@@ -278,13 +278,13 @@ TEST_F(MonsterTest, AJumpTakesOffFliesToTheExplorersOldPlaceLandsAndStandsBy) {
 
 TEST_F(MonsterTest, PuddlesFollowTheSplatterIntervalAlsoStandingStill) {
     struct Emission {
-        std::string splatter;
+        const SplatterData* splatter;
         engine::GameObject* map;
         std::int32_t damage;
     };
     std::vector<Emission> emitted;
-    Monster::SetSplatterMaker([&](const std::string& s, engine::Vector2, engine::GameObject* map, std::int32_t damage) {
-        emitted.push_back({s, map, damage});
+    Monster::SetSplatterMaker([&](const SplatterData& s, engine::Vector2, engine::GameObject* map, std::int32_t damage) {
+        emitted.push_back({&s, map, damage});
     });
     AddMonster(930, {.splatter = 2});
     AddMonster(931, {.splatter = 0});
@@ -296,7 +296,8 @@ TEST_F(MonsterTest, PuddlesFollowTheSplatterIntervalAlsoStandingStill) {
     EXPECT_TRUE(emitted.empty());
     Steps(2);
     ASSERT_EQ(emitted.size(), 1u) << "one emission every 2 s of physics time; none at distance 0";
-    EXPECT_EQ(emitted[0].splatter, "splatter_green");
+    EXPECT_EQ(emitted[0].splatter->SplatterSprites, std::vector<std::string>({"puddle_green_1", "puddle_green_2"}));
+    EXPECT_EQ(emitted[0].splatter->NumberOfSplattersPerEmission, 3);
     EXPECT_EQ(emitted[0].map, run->GetNowStage()->m_pMap.Get());
     EXPECT_EQ(emitted[0].damage, 3);
     Steps(102);
@@ -351,4 +352,34 @@ TEST_F(MonsterTest, AnInOrderPatternFiresItsMissilesInTurnAfterTheirDrawnTimes) 
         last = at[i];
     }
     EXPECT_NEAR(monster->m_fAttackTimer, at.back(), 0.05f) << "the pattern leaves the action timer alone";
+}
+
+TEST_F(MonsterTest, ASplatterAssetReadsItsFieldsAndABadOneGivesNone) {
+    struct Case {
+        const char* text;
+        bool made;
+    };
+    const Case cases[] = {
+        {R"({"NumberOfSplattersPerEmission": 2, "MinAlpha": 0.4, "SplatterColor": [1, 0.5, 0, 1], "FadesOut": true})", true},
+        {"{}", true},
+        {"[1, 2]", false},
+        {R"({"MinScale": "big"})", false},
+        {R"({"NumberOfSplattersPerEmission": 1e9})", false},
+        {R"({"SplatterColor": "green"})", false},
+        {R"({"SplatterSprites": [1]})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        const auto data = SplatterData::Parse(c.text, &error);
+        EXPECT_EQ(data != nullptr, c.made) << error;
+        EXPECT_EQ(error.empty(), c.made);
+    }
+    const auto data = SplatterData::Parse(cases[0].text, nullptr);
+    EXPECT_EQ(data->NumberOfSplattersPerEmission, 2);
+    EXPECT_FLOAT_EQ(data->MinAlpha, 0.4f);
+    EXPECT_FLOAT_EQ(data->SplatterColor.g, 0.5f);
+    EXPECT_TRUE(data->FadesOut);
+    EXPECT_FALSE(SplatterData::Load("no_such_splatter"));
+    EXPECT_TRUE(SplatterData::Load("splatter_green"));
 }
