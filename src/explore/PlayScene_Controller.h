@@ -302,6 +302,13 @@ public:
     void DropRuby(engine::GameObject* source);
     void DropItemSet(engine::GameObject* source, const IntGrid& cntRate, const IntGrid& setRate);
     void DropItem(engine::GameObject* source, std::int32_t id);
+    void DropBuffSet(engine::GameObject* source, const IntGrid& cntRate, const IntGrid& setRate);
+    // A buff pickup of the pack (scale 0.9), with BuffObj::Init.
+    void DropBuff(engine::GameObject* source, std::int32_t id);
+    // An opened buff box leaves list_BoxObj; unless the boxes made plus those waiting reach
+    // "BUFFBOX_MAX_MAKE", another is due at m_fGameTimer + a whole number of seconds from
+    // "BUFFBOX_REGENTIME_MIN" to below "BUFFBOX_REGENTIME_MAX" (list_BoxRegenTime).
+    void AddBuffBoxRegenTimer(engine::GameObject* removeObj);
     // A pickup thrown: type 0 item, 1 gold, 2 ruby; the item id (0 for gold and ruby); the amount.
     struct DropRecord {
         Object pickup;
@@ -315,6 +322,9 @@ public:
     // One pickup of the record thrown from the source onto the current stage; false when every
     // attempt was blocked (nothing drops).
     bool Scatter(engine::GameObject* source, DropRecord record);
+    // The throw of a copy of the template from the source; the copy, or null when every attempt
+    // was blocked.
+    engine::GameObject* Throw(engine::GameObject* source, const engine::GameObject& templateRoot, float scale);
 
     // ---- Scene references ----
     engine::WeakRef<FollowCam> m_pFollowCamera;

@@ -1,5 +1,6 @@
-// PlayScene_Controller: gold, ruby and item drops, each thrown 0.8 to 1 unit from its source in a
-// direction no wall or stage exit blocks, growing in over 0.5 s with its collider off in flight.
+// PlayScene_Controller: gold, ruby, item and buff drops, each thrown 0.8 to 1 unit from its source in a
+// direction no wall or stage exit blocks, growing in over 0.5 s with its collider off in flight;
+// the buff-box regeneration schedule.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "explore/BuffObj.h"
 #include "explore/Character.h"
 #include "explore/PlayScene_Controller.h"
 #include "model/CharacterManager.h"
@@ -23,6 +25,7 @@
 namespace {
 
 constexpr std::string_view kInGameItem = "InGameItem";
+constexpr std::string_view kInGameBuff = "InGameBuff";
 constexpr float kThrowTime = 0.5f;
 constexpr float kStartScale = 0.5f;
 constexpr float kMinThrow = 0.8f;
@@ -81,8 +84,52 @@ void PlayScene_Controller::DropItem(engine::GameObject* source, std::int32_t id)
     Scatter(source, {{}, 0, row->m_iId, 1});
 }
 
+void PlayScene_Controller::DropBuffSet(engine::GameObject* source, const IntGrid& cntRate, const IntGrid& setRate) {
+    const std::int32_t count = SubUtill::GetTwoArrayRandomValue(cntRate);
+    for (std::int32_t i = 0; i < count; ++i) DropBuff(source, SubUtill::GetTwoArrayRandomValue(setRate));
+}
+
+void PlayScene_Controller::DropBuff(engine::GameObject* source, std::int32_t id) {
+    if (!m_pInGameBuff) m_pInGameBuff = ResourcesManager::GetInst().GetEtcResources(kInGameBuff);
+    if (!m_pInGameBuff) {
+        engine::Log::Warning("no buff pickup template: buff pack " + std::to_string(id) + " left out");
+        return;
+    }
+    engine::GameObject* copy = Throw(source, *m_pInGameBuff->Root(), kPickupScale);
+    if (!copy) return;
+    if (auto* buff = copy->GetComponent<BuffObj>()) buff->Init(id);
+    if (m_pNowStage) m_pNowStage->m_pBuffObjs.emplace_back(copy);
+}
+
+void PlayScene_Controller::AddBuffBoxRegenTimer(engine::GameObject* removeObj) {
+    std::erase_if(list_BoxObj, [removeObj](const Object& box) { return box.Get() == removeObj; });
+    const GlobalManager& constants = GlobalManager::GetInst();
+    try {
+        if (makeBoxCount + static_cast<int>(list_BoxRegenTime.size()) >= constants.GetConstValue_Int("BUFFBOX_MAX_MAKE")) return;
+        const int wait = engine::Random::Range(constants.GetConstValue_Int("BUFFBOX_REGENTIME_MIN"),
+                                               constants.GetConstValue_Int("BUFFBOX_REGENTIME_MAX"));
+        list_BoxRegenTime.push_back(m_fGameTimer + static_cast<float>(wait));
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("no buff box regeneration: ") + e.what());
+    }
+}
+
 bool PlayScene_Controller::Scatter(engine::GameObject* source, DropRecord record) {
-    if (!source) return false;
+    if (!m_pInGameItem) m_pInGameItem = ResourcesManager::GetInst().GetEtcResources(kInGameItem);
+    if (!m_pInGameItem) {
+        engine::Log::Warning("no pickup template: a drop is left out");
+        return false;
+    }
+    engine::GameObject* copy = Throw(source, *m_pInGameItem->Root(), 1);
+    if (!copy) return false;
+    record.pickup = copy;
+    m_lDrops.push_back(std::move(record));
+    return true;
+}
+
+engine::GameObject* PlayScene_Controller::Throw(engine::GameObject* source, const engine::GameObject& templateRoot, float scale) {
+    engine::GameObject* map = m_pNowStage ? m_pNowStage->m_pMap.Get() : nullptr;
+    if (!source || !map) return nullptr;
     const engine::Vector3 origin = engine::Transform::Of(source)->Position();
     const engine::Vector2 from{origin.x, origin.y};
     for (int attempt = 0; attempt < kDropAttempts; ++attempt) {
@@ -91,26 +138,19 @@ bool PlayScene_Controller::Scatter(engine::GameObject* source, DropRecord record
         const engine::Vector2 to{from.x + dir.x * distance, from.y + dir.y * distance};
         const auto hits = engine::Physics2D::Raycast(from, to);
         if (std::any_of(hits.begin(), hits.end(), [](const engine::RaycastHit2D& h) { return Blocks(h.collider); })) continue;
-        if (!m_pInGameItem) m_pInGameItem = ResourcesManager::GetInst().GetEtcResources(kInGameItem);
-        engine::GameObject* map = m_pNowStage ? m_pNowStage->m_pMap.Get() : nullptr;
-        if (m_pInGameItem && map) {
-            engine::GameObject* copy = engine::GameObject::Instantiate(m_pInGameItem->Root(), map);
-            engine::Transform* t = engine::Transform::Of(copy);
-            t->SetPosition(origin);
-            t->SetLocalRotation(0);
-            t->SetLocalScale(kStartScale);
-            engine::WeakRef<engine::BoxCollider2D> box = copy->GetComponent<engine::BoxCollider2D>();
-            if (engine::BoxCollider2D* b = box.Get()) b->SetEnabled(false);
-            engine::Tweens::ScaleTo(t, 1.0f, kThrowTime);
-            const engine::Vector3 start = t->LocalPosition();
-            const engine::Vector3 local = engine::Transform::ToLocal(map, {to.x, to.y, origin.z + 0.1f * (to.y - from.y)});
-            engine::Tweens::MoveLocal(t, {local.x, local.y, start.z + (local.z - start.z)}, kThrowTime).OnComplete([box] {
-                if (engine::BoxCollider2D* b = box.Get()) b->SetEnabled(true);
-            });
-            record.pickup = copy;
-        }
-        m_lDrops.push_back(std::move(record));
-        return true;
+        engine::GameObject* copy = engine::GameObject::Instantiate(&templateRoot, map);
+        engine::Transform* t = engine::Transform::Of(copy);
+        t->SetPosition(origin);
+        t->SetLocalRotation(0);
+        t->SetLocalScale(kStartScale);
+        engine::WeakRef<engine::BoxCollider2D> box = copy->GetComponent<engine::BoxCollider2D>();
+        if (engine::BoxCollider2D* b = box.Get()) b->SetEnabled(false);
+        engine::Tweens::ScaleTo(t, scale, kThrowTime);
+        const engine::Vector3 local = engine::Transform::ToLocal(map, {to.x, to.y, origin.z + 0.1f * (to.y - from.y)});
+        engine::Tweens::MoveLocal(t, local, kThrowTime).OnComplete([box] {
+            if (engine::BoxCollider2D* b = box.Get()) b->SetEnabled(true);
+        });
+        return copy;
     }
-    return false;
+    return nullptr;
 }

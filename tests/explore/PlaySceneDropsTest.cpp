@@ -6,6 +6,7 @@
 
 #include "data/GlobalManager.h"
 #include "engine/BoxCollider2D.h"
+#include "explore/BuffObj.h"
 #include "explore/PopulatedRunFixture.h"
 #include "model/CharacterManager.h"
 
@@ -107,4 +108,32 @@ TEST_F(PlaySceneDropsTest, AThrowLandsNearWithItsColliderOffInFlightAndWallsBloc
     Block("Untagged", {0.6f, 5}, {0.2f, 2});
     run->DropItemSet(source, {{2, 1}}, {{101, 1}});
     EXPECT_TRUE(run->m_lDrops.empty());
+}
+
+TEST_F(PlaySceneDropsTest, BuffPacksDropAsPickupsAndOpenedBuffBoxesScheduleTheirReturnUpToTheMaximum) {
+    PlayScene_Controller* run = Arena();
+    ASSERT_NE(run, nullptr);
+    engine::GameObject* source = engine::GameObject::Create("Source");
+    run->DropBuffSet(source, {{2, 1}}, {{3, 1}});
+    const auto& pickups = run->GetNowStage()->m_pBuffObjs;
+    ASSERT_EQ(pickups.size(), 2u);
+    EXPECT_EQ(pickups[0]->GetComponent<BuffObj>()->m_iBuffPackId, 3);
+    Steps(30);
+    EXPECT_FLOAT_EQ(engine::Transform::Of(pickups[0].Get())->LocalScale().x, PlayScene_Controller::kPickupScale);
+
+    // "BUFFBOX_MAX_MAKE" 5 with 3 boxes made: the first two opened are scheduled, the third not.
+    GlobalManager::GetInst().m_dGlobalMap.find("BUFFBOX_MAX_MAKE")->second = "5";
+    GlobalManager::GetInst().m_dGlobalMap.find("BUFFBOX_REGENTIME_MIN")->second = "10";
+    GlobalManager::GetInst().m_dGlobalMap.find("BUFFBOX_REGENTIME_MAX")->second = "11";
+    run->makeBoxCount = 3;
+    run->m_fGameTimer = 7;
+    run->list_BoxObj.clear();  // the stage's own
+    std::vector<engine::GameObject*> boxes;
+    for (int i = 0; i < 3; ++i) {
+        boxes.push_back(engine::GameObject::Create("BuffBox"));
+        run->list_BoxObj.emplace_back(boxes.back());
+    }
+    for (engine::GameObject* box : boxes) run->AddBuffBoxRegenTimer(box);
+    EXPECT_TRUE(run->list_BoxObj.empty());
+    EXPECT_EQ(run->list_BoxRegenTime, (std::vector<float>{17, 17}));
 }
