@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "explore/PopulatedRunFixture.h"
 
@@ -382,4 +383,48 @@ TEST_F(MonsterTest, ASplatterAssetReadsItsFieldsAndABadOneGivesNone) {
     EXPECT_TRUE(data->FadesOut);
     EXPECT_FALSE(SplatterData::Load("no_such_splatter"));
     EXPECT_TRUE(SplatterData::Load("splatter_green"));
+}
+
+TEST_F(MonsterTest, EachStandByMoveSetsItsSpeedAndKindOfDirection) {
+    using SB = Monster::StandByMove;
+    struct Case {
+        SB move;
+        bool moving;
+        float component;  // |x| of every direction drawn (-1: any unit vector)
+    };
+    const Case cases[] = {{SB::Stop, false, -1}, {SB::FreeMove, true, -1}, {SB::StraightMove, true, 0}, {SB::DiagonalMove, true, 0.7071068f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.move));
+        AddMonster(934, {.standBy = c.move});
+        PlayScene_Controller* run = Arena();
+        ASSERT_NE(run, nullptr);
+        Monster* monster = Spawn(run, 934, {0, 0});
+        std::set<std::pair<int, int>> seen;
+        for (int i = 0; i < 40; ++i) {
+            monster->SetMoveDir({0.6f, 0.8f});
+            monster->SetMonsterState(State::StandBy);
+            EXPECT_FLOAT_EQ(monster->GetNowSpeed(), c.moving ? 100 : 0);
+            const engine::Vector2 d = monster->GetMoveDir();
+            if (!c.moving) {
+                EXPECT_FLOAT_EQ(d.x, 0.6f) << "Stop keeps the direction";
+                continue;
+            }
+            EXPECT_NEAR(std::hypot(d.x, d.y), 1, 1e-5);
+            if (c.component == 0) {
+                EXPECT_NEAR(std::abs(d.x) * std::abs(d.y), 0, 1e-6) << "along an axis";
+            }
+            if (c.component > 0) {
+                EXPECT_NEAR(std::abs(d.x), c.component, 1e-5);
+            }
+            seen.insert({static_cast<int>(std::round(d.x * 10)), static_cast<int>(std::round(d.y * 10))});
+        }
+        if (c.component >= 0) {
+            EXPECT_EQ(seen.size(), 4u) << "all four directions come";
+        }
+        if (c.move == SB::FreeMove) {
+            EXPECT_GT(seen.size(), 10u);
+        }
+        MonsterManager::GetInst().m_lMonsterDataList.pop_back();
+        MonsterManager::GetInst().m_lMonsterMoveDataList.pop_back();
+    }
 }
