@@ -94,5 +94,6 @@ void ExploreModule::Register() {
     RegisterConfirmations();
     RegisterAnswers();
     PlayScene_Controller::RegisterScene();
+    PlayScene_Controller::RegisterPopulationTypes();
     RegisterLobbyAnswers();
 }

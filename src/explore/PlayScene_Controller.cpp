@@ -305,9 +305,12 @@ engine::Task PlayScene_Controller::MapInit() {
     list_BoxObj.clear();
     list_BoxTracer.clear();
 
+    m_iRescueTotalCnt = 0;
+
     Population* population = SceneController::Find<Population>();
     for (auto& [n, stage] : m_dStageMap) {
         SetShown(stage.m_pMap, true);
+        const StageManager::StageData* row = StageManager::GetInst().GetStageById(stage.m_iId);
         if (population) {
             population->RandomSituateBuff(stage);
             population->RandomSituateItemBox(stage);
@@ -315,11 +318,22 @@ engine::Task PlayScene_Controller::MapInit() {
             if (n == m_iAdBoxStage) population->RandomSituateAdBox(stage);
             population->RandomSituateMonster(stage);
             population->RandomSituateCharacter(stage);
+        } else if (row) {
+            RandomSituateBuff(stage, *row);
+            RandomSituateItemBox(stage, *row);
+            RandomSituateBuffBox(stage, *row);
+            if (n == m_iAdBoxStage) RandomSituateAdBox(stage);
+            RandomSituateMonster(stage, *row);
+            RandomSituateCharacter(stage, *row);
         }
-        if (n == count && RollPercent(map->m_iBossRate) && population)
-            population->RandomSituateBossMonster(stage, map->m_iBossId);
-        if (const StageManager::StageData* row = StageManager::GetInst().GetStageById(stage.m_iId))
-            m_iBoxTotalCnt += row->m_iItemBoxCnt;
+        if (n == count && RollPercent(map->m_iBossRate)) {
+            if (population) {
+                population->RandomSituateBossMonster(stage, map->m_iBossId);
+            } else {
+                RandomSituateBossMonster(stage, map->m_iBossId);
+            }
+        }
+        if (row) m_iBoxTotalCnt += row->m_iItemBoxCnt;
         SetShown(stage.m_pMap, false);
     }
 
@@ -555,16 +569,22 @@ Character* PlayScene_Controller::GetExplorer() const { return dynamic_cast<Chara
 void PlayScene_Controller::RandomSituateMyCharacter(Stage& stage) {
     float x = 0, y = 0;
     stage.GetStartPos(x, y);
+    m_vStartPos = m_kLastMovedPos = {x, y};
     Character::Situate(*this, x, y);
+    SituateBot(x, y);
 }
 
 void PlayScene_Controller::FixedUpdate() {
-    if (!m_isUpdate) return;
-    Character* explorer = GetExplorer();
-    if (!explorer) return;
-    const JoyStick* stick = m_pJoyStick.Get();
-    explorer->Steer(stick ? stick->GetJoyStickVector() : engine::Vector2{});
-    explorer->UnitUpdate();
+    if (m_isUpdate) {
+        Character* explorer = GetExplorer();
+        if (explorer) {
+            const JoyStick* stick = m_pJoyStick.Get();
+            explorer->Steer(stick ? stick->GetJoyStickVector() : engine::Vector2{});
+        }
+        MoveMonsters();
+        if (explorer) explorer->UnitUpdate();
+    }
+    UpdateMonsters();
 }
 
 void PlayScene_Controller::Update() {
@@ -572,6 +592,7 @@ void PlayScene_Controller::Update() {
     HudUpdate();
     if (!m_isUpdate || !m_isStart) return;
     if (UnitBase* explorer = m_pChar.Get()) explorer->UpdateBuff();
+    UpdateMonsterBuffs();
 }
 
 void PlayScene_Controller::RevivalStart() {

@@ -40,13 +40,17 @@
 #include "explore/MapCreator.h"
 #include "explore/StartTileObj.h"
 #include "explore/UnitBase.h"
+#include "data/IntGrid.h"
+#include "data/ResourcesManager.h"
 #include "model/MapManager.h"
 #include "model/MissionManager.h"
+#include "model/StageManager.h"
 #include "shell/SceneDialogDriver.h"
 #include "shell/UI_FeedbackPanel.h"
 
 class Character;
 class JoyStick;
+class Monster;
 
 class PlayScene_Controller : public engine::Cloneable<PlayScene_Controller, SceneDialogDriver>,
                              public PlaySceneHost,
@@ -176,11 +180,13 @@ public:
 
     // ---- StartTileObj::Host ----
     void SetNavigatorShown(bool shown) override;
-    void CalmNowStage() override {}
+    // Every monster of the current stage back to StandBy (the box and the rescue come with them).
+    void CalmNowStage() override;
     void PrevMap() override;
     void WalkOutOfMap() override;
     void StartInvincible(float seconds) override;
-    void TurnMonsterBack(engine::Collider2D&) override {}
+    // The monster of that body turns back (ReflectionMove type 1).
+    void TurnMonsterBack(engine::Collider2D& body) override;
 
     // ---- The explorer ----
     // m_pChar as the explorer, or null.
@@ -339,6 +345,96 @@ public:
     std::vector<Object> list_BoxObj, list_BoxTracer;
     std::vector<Object> m_lGuideCursor;
     bool m_isHpWarning = false;
+
+    // ---- Stage population (PlayScene_ControllerPopulation.cpp) ----
+    // What the free-spot search lets a footprint overlap: nothing (boxes, the ad box, citizens),
+    // triggers only (buff pickups), triggers only with a lying capsule's three tests (monsters).
+    enum class Footprint { Solid, Pickup, Capsule };
+    // The HUD's side of kills and clears, on "SceneController" (none: nothing is redrawn).
+    class KillHud {
+    public:
+        virtual ~KillHud() = default;
+        virtual void SetMonsterLabel() = 0;
+        virtual void SetPollutionLabel() = 0;
+        virtual void RemainMonsterCheck() = 0;
+        virtual void StageClearEffect() = 0;
+    };
+    // The exit door's opening, on the stage's exit tile object (none: the door stays as it is).
+    class ExitDoor {
+    public:
+        virtual ~ExitDoor() = default;
+        virtual void OpenDoor() = 0;
+        // Seconds of its "unlock" animation.
+        virtual float UnlockDuration() const = 0;
+    };
+    static constexpr int kSpotAttempts = 1001;
+    static constexpr float kPickupScale = 0.9f;
+    // Lets templates name "Monster", "BoxObj", "BuffObj", "AdBoxObj" and "CharacterObj".
+    static void RegisterPopulationTypes();
+    // A cell of the stage, drawn up to kSpotAttempts times, whose tiles on layers 0 to 2 are empty
+    // or without collider and where the template's collider overlaps what the footprint allows;
+    // its centre in world space (z 0.1 y), or false.
+    bool FindSpot(const Stage& stage, const engine::GameObject& templateRoot, Footprint footprint, engine::Vector3& at) const;
+    void RandomSituateBuff(Stage& stage, const StageManager::StageData& stageData);
+    void RandomSituateItemBox(Stage& stage, const StageManager::StageData& stageData);
+    void RandomSituateBuffBox(Stage& stage, const StageManager::StageData& stageData);
+    void MakeOneBuffBox(Stage& stage, const StageManager::StageData& stageData);
+    void RandomSituateAdBox(Stage& stage);
+    void RandomSituateMonster(Stage& stage, const StageManager::StageData& stageData);
+    void RandomSituateCharacter(Stage& stage, const StageManager::StageData& stageData);
+    void RandomSituateBossMonster(Stage& stage, std::int32_t monsterId);
+    // One monster of the stage from its row and figure, set up for its start.
+    void SituateMonster(Stage& stage, std::int32_t monsterId, bool isBoss);
+    // The explorer's bot at (x, y): the first worn bot item's "Bot/Bot_<resName>".
+    void SituateBot(float x, float y);
+    // Uniform over the whole list (0: no item); 0 for an empty list.
+    static std::int32_t PickEquipItem(const std::vector<std::int32_t>& ids);
+    // The living monsters of the current stage step: depth and Move while the run updates,
+    // UnitUpdate at every physics step; their buffs once a frame.
+    void MoveMonsters();
+    void UpdateMonsters();
+    void UpdateMonsterBuffs();
+    static Monster* MonsterOf(const Object& object);
+    void AddExpBar(std::int32_t exp) { m_iGetExp += exp; }
+    void SetUpdate(bool update) { m_isUpdate = update; }
+    bool GetUpdate() const { return m_isUpdate; }
+    // The camera to the exit door, the door opened, back to the explorer, the clear effect, the
+    // joystick and the run's updates again.
+    engine::Task MoveCameraEndTile();
+    KillHud* Hud() const;
+    std::int32_t m_iRescueTotalCnt = 0;
+    engine::Vector2 m_vStartPos, m_kLastMovedPos;
+    ResourcesManager::Resource m_pInGameBuff, m_pInGameItem;
+    Object boxTracer, boxTracerParent;
+
+    // ---- Drops (PlayScene_ControllerDrops.cpp) ----
+    void DropGold(engine::GameObject* source);
+    void DropRuby(engine::GameObject* source);
+    void DropItemSet(engine::GameObject* source, const IntGrid& cntRate, const IntGrid& setRate);
+    void DropItem(engine::GameObject* source, std::int32_t id);
+    void DropBuffSet(engine::GameObject* source, const IntGrid& cntRate, const IntGrid& setRate);
+    // A buff pickup of the pack (scale 0.9), with BuffObj::Init.
+    void DropBuff(engine::GameObject* source, std::int32_t id);
+    // An opened buff box leaves list_BoxObj; unless the boxes made plus those waiting reach
+    // "BUFFBOX_MAX_MAKE", another is due at m_fGameTimer + a whole number of seconds from
+    // "BUFFBOX_REGENTIME_MIN" to below "BUFFBOX_REGENTIME_MAX" (list_BoxRegenTime).
+    void AddBuffBoxRegenTimer(engine::GameObject* removeObj);
+    // A pickup thrown: type 0 item, 1 gold, 2 ruby; the item id (0 for gold and ruby); the amount.
+    struct DropRecord {
+        Object pickup;
+        std::int32_t m_iType = 0;
+        std::int32_t m_iRefId = 0;
+        std::int32_t m_iRef = 0;
+    };
+    static constexpr int kDropAttempts = 101;
+    // The pickups thrown in the run (newest last), for the pickups' own behaviour to take up.
+    std::vector<DropRecord> m_lDrops;
+    // One pickup of the record thrown from the source onto the current stage; false when every
+    // attempt was blocked (nothing drops).
+    bool Scatter(engine::GameObject* source, DropRecord record);
+    // The throw of a copy of the template from the source; the copy, or null when every attempt
+    // was blocked.
+    engine::GameObject* Throw(engine::GameObject* source, const engine::GameObject& templateRoot, float scale);
 
     // ---- Scene references ----
     engine::WeakRef<FollowCam> m_pFollowCamera;

@@ -52,6 +52,7 @@ public:
         std::vector<std::string> buffs;
     };
 
+    static bool standIn;
     static bool withExplorer;
     static bool withBoxes;
     static std::vector<std::string> calls;
@@ -72,7 +73,9 @@ protected:
         RecordingPopulation::withExplorer = true;
         RecordingPopulation::withBoxes = false;
         ASSERT_NE(Enter(), nullptr);
+        RecordingPopulation::standIn = true;
         SceneParts::Register(PlayScene_Controller::kSceneName, "test population", [] {
+            if (!RecordingPopulation::standIn) return;  // the driver's own population
             engine::GameObject::Find(SceneController::kObjectName)->AddComponent<RecordingPopulation>();
         });
         PlayerManager& player = PlayerManager::GetInst();
@@ -100,6 +103,7 @@ protected:
     }
 };
 
+inline bool RecordingPopulation::standIn = true;
 inline bool RecordingPopulation::withExplorer = true;
 inline bool RecordingPopulation::withBoxes = false;
 inline std::vector<std::string> RecordingPopulation::calls;

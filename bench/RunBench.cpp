@@ -1,0 +1,180 @@
+// One frame of a run, headless and undrawn: 40 tracing monsters chasing the explorer through a
+// generated Ruins stage (the driver's physics step with the monsters' moves, detection rays and
+// state steps, the physics and its contacts, the frame's buff steps), beside a bare Box2D world
+// stepping the same bodies among the stage's colliders with the same chase velocities (x_bare).
+// Goal: under 1 ms a frame.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "HeadlessScreen.h"
+#include "Turns.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/CapsuleCollider2D.h"
+#include "engine/FrameLoop.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Physics2D.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "explore/Monster.h"
+#include "explore/PlayScene_Controller.h"
+#include "model/MapManager.h"
+#include "model/MonsterManager.h"
+#include "model/StageManager.h"
+#include "data/SceneController.h"
+#include "support/GameReset.h"
+
+namespace {
+
+constexpr int kMonsters = 40;
+constexpr int kSpeed = 100;
+enum Way { kFrame, kBare };
+
+// The run's tables: one map of one Ruins stage of 10 x 8 blocks without monsters of its own, and
+// a tracing monster that sees the whole stage.
+void Tables() {
+    MapManager& maps = MapManager::GetInst();
+    auto theme = std::make_shared<MapManager::ThemaData>();
+    theme->m_iId = 1;
+    theme->m_strName = "Ruins";
+    maps.m_lThemaDataList.push_back(theme);
+    auto map = std::make_shared<MapManager::MapData>();
+    map->m_iId = 1;
+    map->m_iThemaId = 1;
+    map->m_aStageData = {11};
+    maps.m_lMapDataList.push_back(map);
+    maps.SetNowSelectMap(1);
+    StageManager::StageData stage;
+    stage.m_iId = 11;
+    stage.m_iSizeX = 10;
+    stage.m_iSizeY = 8;
+    stage.m_aMapPieces = {1, 2, 3};
+    stage.m_aMonsterSetRate = {{-1, 1}};
+    StageManager::GetInst().m_lStageDataList.push_back(stage);
+    MonsterManager& monsters = MonsterManager::GetInst();
+    MonsterManager::MonsterMoveData move;
+    move.id = 1;
+    move.standByMove = static_cast<int>(Monster::StandByMove::FreeMove);
+    move.detectionRange = 400;
+    move.detectionStopRange = 800;
+    move.detectionAfterMove = static_cast<int>(Monster::DetectionAfterMove::Trace);
+    move.isDetection = true;
+    monsters.m_lMonsterMoveDataList.push_back(move);
+    MonsterManager::MonsterData row;
+    row.m_iId = 1;
+    row.m_strResName = "rat";
+    row.m_iHp = 30;
+    row.m_iSpeed = kSpeed;
+    row.m_iMoveId = 1;
+    monsters.m_lMonsterDataList.push_back(row);
+}
+
+b2Vec2 B2(engine::Vector2 v) { return {v.x * engine::Physics2D::kScale, v.y * engine::Physics2D::kScale}; }
+
+engine::Vector2 At(const engine::GameObject* o) {
+    const engine::Vector3 p = engine::Transform::Of(const_cast<engine::GameObject*>(o))->Position();
+    return {p.x, p.y};
+}
+
+void BM_RunFrame_Ratios(benchmark::State& state) {
+    HeadlessScreen screen;
+    ResetGame();
+    engine::Resources::SetRoot(std::string(DH_FIXTURES_DIR) + "/../../assets");
+    Tables();
+    engine::Random::Seed(3);
+    engine::SceneManager::LoadScene(PlayScene_Controller::kSceneName);
+    engine::FrameLoop::Tick(0.001f);
+    engine::FrameLoop::Tick(0.001f);
+    PlayScene_Controller* run = SceneController::Find<PlayScene_Controller>();
+    PlayScene_Controller::Stage* stage = run ? run->GetNowStage() : nullptr;
+    if (!stage || !run->m_pChar) {
+        state.SkipWithError("no run stage or explorer");
+        return;
+    }
+    for (int i = 0; i < kMonsters; ++i) run->SituateMonster(*stage, 1, false);
+    engine::FrameLoop::Tick(0);  // the monsters start
+    run->SetStart(true);
+
+    // The bare world: the stage's standing colliders, each monster's lying capsule (a box and two
+    // circles) and the explorer's body.
+    b2World world(b2Vec2(0, 0));
+    world.SetAllowSleeping(false);
+    b2BodyDef ground;
+    b2Body* walls = world.CreateBody(&ground);
+    for (const auto* box : stage->m_pMap->GetComponentsInChildren<engine::BoxCollider2D>()) {
+        if (!box->Enabled()) continue;
+        b2PolygonShape shape;
+        const engine::Vector2 c = At(box->Owner()) + box->Offset();
+        shape.SetAsBox(box->Size().x / 2 * engine::Physics2D::kScale, box->Size().y / 2 * engine::Physics2D::kScale, B2(c), 0);
+        b2FixtureDef fixture;
+        fixture.shape = &shape;
+        fixture.isSensor = box->IsTrigger();
+        walls->CreateFixture(&fixture);
+    }
+    std::vector<b2Body*> bodies;
+    for (const auto& object : stage->m_pMonsters) {
+        const auto* capsule = object->GetComponent<engine::CapsuleCollider2D>();
+        const float w = capsule->Size().x, h = capsule->Size().y, s = engine::Physics2D::kScale;
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.fixedRotation = true;
+        def.position = B2(At(object.Get()));
+        b2Body* body = world.CreateBody(&def);
+        b2PolygonShape middle;
+        middle.SetAsBox((w - h) / 2 * s, h / 2 * s);
+        body->CreateFixture(&middle, 1);
+        for (const float side : {-1.0f, 1.0f}) {
+            b2CircleShape end;
+            end.m_radius = h / 2 * s;
+            end.m_p = {side * (w - h) / 2 * s, 0};
+            body->CreateFixture(&end, 1);
+        }
+        bodies.push_back(body);
+    }
+    b2BodyDef explorerDef;
+    explorerDef.type = b2_dynamicBody;
+    explorerDef.fixedRotation = true;
+    explorerDef.position = B2(At(run->m_pChar->Owner()));
+    b2CircleShape explorerShape;
+    explorerShape.m_radius = 0.2f * engine::Physics2D::kScale;
+    b2Body* explorer = world.CreateBody(&explorerDef);
+    explorer->CreateFixture(&explorerShape, 1);
+
+    Turns turns(2, 4);
+    for (auto _ : state) {
+        state.SetIterationTime(turns.Run(kFrame, [] { engine::FrameLoop::Tick(engine::Time::kFixedDeltaTime); }));
+        turns.Run(kBare, [&] {
+            const b2Vec2 target = explorer->GetPosition();
+            for (b2Body* b : bodies) {
+                b2Vec2 d = target - b->GetPosition();
+                const float length = d.Length();
+                if (length > 0) d *= kSpeed * engine::Time::kFixedDeltaTime * engine::Physics2D::kScale / length;
+                b->SetLinearVelocity(d);
+            }
+            world.Step(engine::Time::kFixedDeltaTime, 8, 3);
+        });
+    }
+    if (turns.Empty()) return;
+    int chasing = 0;
+    for (const auto& object : stage->m_pMonsters) {
+        const Monster* m = PlayScene_Controller::MonsterOf(object);
+        chasing += m && m->GetMonsterState() == Monster::MonsterState::Detect ? 1 : 0;
+    }
+    const double frame = turns.Median(kFrame), bare = turns.Median(kBare);
+    state.counters["frame_us"] = frame * 1e6;
+    state.counters["bare_us"] = bare * 1e6;
+    state.counters["x_bare"] = frame / bare;
+    state.counters["monsters"] = static_cast<double>(stage->m_pMonsters.size());
+    state.counters["chasing"] = chasing;
+    ResetGame();
+}
+BENCHMARK(BM_RunFrame_Ratios)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
+
+}  // namespace
