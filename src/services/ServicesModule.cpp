@@ -1,14 +1,17 @@
 #include "services/ServicesModule.h"
 
+#include "data/SceneParts.h"
 #include "engine/Log.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/InfinityShelterManager.h"
 #include "model/MissionManager.h"
+#include "services/LobbyMissionRequests.h"
 #include "shell/DialogActions.h"
 #include "shell/UI_OkCancel.h"
 
 void ServicesModule::Register() {
     RegisterAnswers();
+    SceneParts::RegisterComponent<LobbyMissionRequests>("LobbyScene", "the mission answers");
     using State = UI_OkCancel::State;
     // The account goes: first the tower's records kept on this device.
     DialogActions::Register(State::DropOut, {.ok = [](const auto&) {

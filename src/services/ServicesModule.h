@@ -7,6 +7,6 @@ public:
     static void Register();
 
 private:
-    // The side panels' paths (SidePanelAnswers), in ServicesModuleAnswers.cpp.
+    // The side panels' paths (MissionAnswers, SidePanelAnswers), in ServicesModuleAnswers.cpp.
     static void RegisterAnswers();
 };

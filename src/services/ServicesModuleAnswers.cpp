@@ -1,7 +1,8 @@
 // ServicesModule::RegisterAnswers: the parsers of the mission and mailbox paths and their handlers
-// (SidePanelAnswers).
+// (MissionAnswers, SidePanelAnswers).
 #include "model/MissionManager.h"
 #include "model/StorageManager.h"
+#include "services/MissionAnswers.h"
 #include "services/ServicesModule.h"
 #include "services/SidePanelAnswers.h"
 #include "shell/AnswerRoutes.h"
@@ -25,6 +26,10 @@ void ServicesModule::RegisterAnswers() {
     AnswerRoutes::SetParser("post/reward",
                             [](Request& r) { StorageManager::GetInst().ParseRewardStorageData(Ret(r), r.m_dData); });
     AnswerRoutes::SetFlags("post/reward", AnswerRoutes::kKeepsCurrencies);
+    {
+        using Group = MissionAnswers;
+        DH_MISSION_ANSWERS(DH_ANSWER_ROUTE)
+    }
     using Group = SidePanelAnswers;
     DH_SIDE_PANEL_ANSWERS(DH_ANSWER_ROUTE)
 }

@@ -8,7 +8,9 @@
 #include "platform/JsonWriter.h"
 #include "stubserver/AccountAnswers.h"
 #include "stubserver/LocalAccount.h"
+#include "stubserver/ItemShopAnswers.h"
 #include "stubserver/LocalShelter.h"
+#include "stubserver/MissionEventAnswers.h"
 #include "stubserver/RunAnswers.h"
 #include "stubserver/ShelterAnswers.h"
 
@@ -93,6 +95,19 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
     play("play/explore/start", &RunAnswers::Start);
     play("play/explore/exit", &RunAnswers::Exit);
     play("play/explore/resurrection", &RunAnswers::Resurrection);
+    play("play/item/decompose", &ItemShopAnswers::Decompose);
+    play("play/lobby/createFuels", &ItemShopAnswers::Fuels);
+    play("play/item/sells", &ItemShopAnswers::Sells);
+    play("play/lobby/levelupItem", &ItemShopAnswers::LevelUp);
+    play("play/lobby/upgradeItem", &ItemShopAnswers::GradeUp);
+    play("play/lobby/upgradeInventory", &ItemShopAnswers::InventoryUp);
+    play("play/lobby/buyMarketSale", &ItemShopAnswers::Buy);
+    play("play/lobby/rePayment", &ItemShopAnswers::RePayment);
+    play("play/mission/change", &MissionEventAnswers::MissionChange);
+    play("play/mission/updates", &MissionEventAnswers::MissionUpdates);
+    play("play/user/updateTutorialProcType", &MissionEventAnswers::Tutorial);
+    play("play/lobby/rewardRandomEvent", &MissionEventAnswers::RandomEvent);
+    play("play/shelterFloor/repairGateHp", &MissionEventAnswers::RepairGate);
     return loaded;
 }
 

@@ -27,7 +27,8 @@ public:
                                                  std::vector<std::string>* problems = nullptr);
     // Loads the folder as Install does, then answers "auth/login", "auth/regist",
     // "play/user/updateCountryCode", "play/mission/progress", every "play/shelterFloor/..." path of
-    // ShelterAnswers and the "play/explore/..." paths of RunAnswers from the accounts of the store
+    // ShelterAnswers, the "play/explore/..." paths of RunAnswers and the item, shop, mission, tutorial,
+    // random-event and gate paths of ItemShopAnswers and MissionEventAnswers from the accounts of the store
     // (AccountAnswers), each request in one
     // transaction of the store, with the bundle's tables. Fails when the folder cannot be read or
     // has no "auth/regist" answer, the template of the login answer.
