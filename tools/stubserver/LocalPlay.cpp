@@ -8,11 +8,8 @@
 #include "platform/JsonWriter.h"
 #include "stubserver/AccountAnswers.h"
 #include "stubserver/LocalAccount.h"
-#include "stubserver/ItemShopAnswers.h"
 #include "stubserver/LocalShelter.h"
-#include "stubserver/MissionEventAnswers.h"
-#include "stubserver/RunAnswers.h"
-#include "stubserver/ShelterAnswers.h"
+#include "stubserver/StoredRules.h"
 
 namespace stubserver {
 namespace {
@@ -84,30 +81,7 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
             });
         });
     };
-    play("play/user/updateCountryCode", [](StoredAccount& a, const ShelterTables&, const Json& body, std::int64_t) {
-        return AccountAnswers::CountryCode(a, body);
-    });
-    play("play/mission/progress", [](StoredAccount& a, const ShelterTables&, const Json& body, std::int64_t) {
-        return AccountAnswers::MissionProgress(a, body);
-    });
-    for (const std::string_view path : LocalShelter::kPaths)
-        play("play/shelterFloor/" + std::string(path), ShelterAnswers::RuleOf(path));
-    play("play/explore/start", &RunAnswers::Start);
-    play("play/explore/exit", &RunAnswers::Exit);
-    play("play/explore/resurrection", &RunAnswers::Resurrection);
-    play("play/item/decompose", &ItemShopAnswers::Decompose);
-    play("play/lobby/createFuels", &ItemShopAnswers::Fuels);
-    play("play/item/sells", &ItemShopAnswers::Sells);
-    play("play/lobby/levelupItem", &ItemShopAnswers::LevelUp);
-    play("play/lobby/upgradeItem", &ItemShopAnswers::GradeUp);
-    play("play/lobby/upgradeInventory", &ItemShopAnswers::InventoryUp);
-    play("play/lobby/buyMarketSale", &ItemShopAnswers::Buy);
-    play("play/lobby/rePayment", &ItemShopAnswers::RePayment);
-    play("play/mission/change", &MissionEventAnswers::MissionChange);
-    play("play/mission/updates", &MissionEventAnswers::MissionUpdates);
-    play("play/user/updateTutorialProcType", &MissionEventAnswers::Tutorial);
-    play("play/lobby/rewardRandomEvent", &MissionEventAnswers::RandomEvent);
-    play("play/shelterFloor/repairGateHp", &MissionEventAnswers::RepairGate);
+    for (const StoredRules::Path& path : StoredRules::All()) play(path.key, path.rule);
     return loaded;
 }
 
