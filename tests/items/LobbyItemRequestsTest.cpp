@@ -267,15 +267,19 @@ TEST_F(LobbyItemRequestsTest, AShopPurchaseOpensTheRevealByRewardAndPlace) {
     struct Case {
         const char* name;
         std::int32_t sale, marketType;
+        bool store;  // a store purchase, with its receipt
         Box box;
         Place place;
         Calls steps;
     };
     const Case cases[] = {
-        {"gold for rubies", 3, 0, Box::Gold, Place::LobbyMarket, {"CheckSpecialProduct", "CloseMarketPanel 0"}},
-        {"a rare gacha from the workshop's shop", 8, 2, Box::Rare, Place::WorkShop, {"CheckSpecialProduct", "CloseMarketPanel 1"}},
-        {"an item for rubies", 5, 0, Box::Default, Place::LobbyMarket, {"CheckSpecialProduct", "CloseMarketPanel 0"}},
-        {"a prepare buff for gold", 4, 0, Box::Default, Place::LobbyMarket, {"CheckSpecialProduct", "CloseMarketPanel 0"}},
+        {"gold for rubies", 3, 0, false, Box::Gold, Place::LobbyMarket, {"CheckSpecialProduct", "CloseMarketPanel 0"}},
+        {"a rare gacha from the workshop's shop", 8, 2, false, Box::Rare, Place::WorkShop,
+         {"CheckSpecialProduct", "CloseMarketPanel 1"}},
+        {"an item for rubies", 5, 0, false, Box::Default, Place::LobbyMarket, {"CheckSpecialProduct", "CloseMarketPanel 0"}},
+        {"a prepare buff for gold", 4, 0, false, Box::Default, Place::LobbyMarket,
+         {"CheckSpecialProduct", "CloseMarketPanel 0"}},
+        {"rubies from the store", 2, 0, true, Box::Ruby, Place::LobbyMarket, {"CheckSpecialProduct", "CloseMarketPanel 0"}},
     };
     auto* shop = SceneController::Find<MarketOpener>();
     ASSERT_NE(shop, nullptr);
@@ -283,7 +287,10 @@ TEST_F(LobbyItemRequestsTest, AShopPurchaseOpensTheRevealByRewardAndPlace) {
         SCOPED_TRACE(c.name);
         shop->OpenMarketPanel(MarketOpener::PanelTap::Default, MarketOpener::PanelState::None);
         recorder->Took();
-        LobbyScene_WebRequest::MarketBuy(c.sale, c.marketType);
+        if (c.store)
+            request->MarketBuy(c.sale, "receipt", c.marketType);
+        else
+            LobbyScene_WebRequest::MarketBuy(c.sale, c.marketType);
         Sent();
         const LobbyScene_RewardResultPanel* reveal = Reveal();
         ASSERT_NE(reveal, nullptr);
@@ -291,9 +298,10 @@ TEST_F(LobbyItemRequestsTest, AShopPurchaseOpensTheRevealByRewardAndPlace) {
         EXPECT_EQ(reveal->GetPanelState(), c.place);
         EXPECT_EQ(recorder->Took(), c.steps);
     }
-    EXPECT_EQ(Events(), (Calls{"MarketBuy_Cube MarketId_3", "MarketBuy_Cube MarketId_8", "MarketBuy_Cube MarketId_5"}));
-    // 50, 20 and 30 rubies, and 2000 gold; sale 3 gave 10000 gold and sale 5 a mask.
-    EXPECT_EQ(Stored().ruby, 400);
+    EXPECT_EQ(Events(), (Calls{"MarketBuy_Cube MarketId_3", "MarketBuy_Cube MarketId_8", "MarketBuy_Cube MarketId_5",
+                               "MarketBuy_IAP MarketId_2"}));
+    // 50, 20 and 30 rubies, and 2000 gold; sale 3 gave 10000 gold, sale 5 a mask and sale 2 100 rubies.
+    EXPECT_EQ(Stored().ruby, 500);
     EXPECT_EQ(Stored().gold, 13000);
     EXPECT_EQ(Stored().ItemCount(301), 1);
     EXPECT_EQ(PlayerManager::GetInst().GetRuby(), 400) << "the price leaves the client; the reveal credits";
