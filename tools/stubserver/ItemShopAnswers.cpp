@@ -93,14 +93,15 @@ struct Target {
     const ShelterTables::Item* row = nullptr;
 };
 
-// The body's "upgradeItem" where it is; a refusal type when it is not there or no equipment.
+// The body's "upgradeItem" (with its item and grade rows) where it is; a refusal type when it is not
+// there or no equipment.
 std::optional<Target> TargetOf(StoredAccount& account, const ShelterTables& tables, const Json& body, int* refusal) {
     *refusal = ItemShopAnswers::kUnknown;
     const auto serial = SerialAt(body, "upgradeItem");
     const auto carrier = CarrierOf(account, body);
     if (!serial || !carrier) return std::nullopt;
     Target t{*serial, nullptr, nullptr, tables.ItemOf(*serial)};
-    if (!t.row) return std::nullopt;
+    if (!t.row || !tables.GradeOf(*serial)) return std::nullopt;
     *refusal = ItemShopAnswers::kNotNow;
     if (t.row->type < 2 || t.row->type > 4) return std::nullopt;
     if (*carrier != 0) {
