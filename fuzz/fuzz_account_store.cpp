@@ -18,12 +18,12 @@
 #include <string_view>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "stubserver/AccountAnswers.h"
 #include "stubserver/AccountStore.h"
-#include "stubserver/RunAnswers.h"
-#include "stubserver/ShelterAnswers.h"
+#include "stubserver/StoredRules.h"
 #include "stubserver/ShelterTables.h"
 #include "stubserver/StoredAccount.h"
 #include "stubserver/StoredJson.h"
@@ -42,19 +42,21 @@ constexpr std::int64_t kNowMs = 1'800'000'000'000;
 constexpr const char* kPlayer = R"({"platformType":1,"channel":[1,"fuzz-player"],"clientVer":"84","name":"Fuzz"})";
 constexpr std::size_t kMaxRequests = 8;
 
-constexpr std::string_view kPaths[] = {
-    "auth/login", "auth/regist", "play/user/updateCountryCode", "play/mission/progress",
-    "play/shelterFloor/upgrade", "play/shelterFloor/unlock", "play/shelterFloor/entry", "play/shelterFloor/exit",
-    "play/shelterFloor/procProduction", "play/shelterFloor/procExpUp", "play/shelterFloor/procExpUpAll",
-    "play/shelterFloor/procFactorySetItemRecipe", "play/shelterFloor/procFactoryCreateItem",
-    "play/shelterFloor/procCure", "play/shelterFloor/procCureOkAndExit", "play/explore/start", "play/explore/exit",
-    "play/explore/resurrection"};
+// The two account paths, then every play path of the stored answers.
+const std::vector<std::string>& Paths() {
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> p = {"auth/login", "auth/regist"};
+        for (const auto& stored : stubserver::StoredRules::All()) p.push_back(stored.key);
+        return p;
+    }();
+    return paths;
+}
 
 // Every stored row of every table, each value quoted with its type, in key order.
 std::string Rows(SqliteDb& db) {
     static constexpr const char* kTables[][2] = {
         {"accounts", "srl, channel_type, channel_id, session, name, gold, ruby, fuel, product_cnt, last_product_ts, "
-                     "shelter_upgrade_cnt, tutorial_proc_type, country_code"},
+                     "shelter_upgrade_cnt, tutorial_proc_type, country_code, inventory_level"},
         {"floors", "account, floor_id, level"},
         {"citizens", "account, srl, data"},
         {"items", "account, serial, character_srl, cnt"},
@@ -143,12 +145,8 @@ Json Answer(Fixture& f, SqliteDb& db, std::string_view path, const Json& body, s
     if (!account) fuzz::Fail("the session names no account", session);
     const std::int64_t now = kNowMs / 1000;
     Json answer;
-    if (path == "play/user/updateCountryCode") answer = AccountAnswers::CountryCode(*account, body);
-    else if (path == "play/mission/progress") answer = AccountAnswers::MissionProgress(*account, body);
-    else if (path == "play/explore/start") answer = stubserver::RunAnswers::Start(*account, f.tables, body, now);
-    else if (path == "play/explore/exit") answer = stubserver::RunAnswers::Exit(*account, f.tables, body, now);
-    else if (path == "play/explore/resurrection") answer = stubserver::RunAnswers::Resurrection(*account, f.tables, body, now);
-    else answer = stubserver::ShelterAnswers::RuleOf(path.substr(std::string_view("play/shelterFloor/").size()))(*account, f.tables, body, now);
+    for (const auto& stored : stubserver::StoredRules::All())
+        if (stored.key == path) answer = stored.rule(*account, f.tables, body, now);
     account->Save(db);
     if (stubserver::stored::Refused(answer)) return answer;
     const std::optional<StoredAccount> stored = StoredAccount::FindBySession(db, session);
@@ -173,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::string session = f.session;
             std::size_t at = 0;
             for (std::size_t n = 0; n < kMaxRequests && at < input.size(); ++n) {
-                const std::string_view path = kPaths[static_cast<std::uint8_t>(input[at]) % std::size(kPaths)];
+                const std::string_view path = Paths()[static_cast<std::uint8_t>(input[at]) % Paths().size()];
                 const std::size_t end = std::min(input.find('\n', at + 1), input.size());
                 const std::string_view text = input.substr(at + 1, end - at - 1);
                 at = end + 1;

@@ -11,8 +11,7 @@
     X("monsterDefence/exit", Done, "", MonsterDefenceExitSuccess, Fail, MonsterDefenceExitFail) \
     X("monsterDefence/start", Done, "", MonsterDefenceStartSuccess, Fail, MonsterDefenceStartFail) \
     X("occupation/captureStart", Body, "", InvasionStartComplete, Fail, InvasionStartFail) \
-    X("pvp/getWeeklyRank", Done, "", GetPvPRankComplete, Fail, GetPvPRankFail) \
-    X("shelterFloor/repairGateHp", Done, "", RepairGateHpComplete, NoFail, _)
+    X("pvp/getWeeklyRank", Done, "", GetPvPRankComplete, Fail, GetPvPRankFail)
 // clang-format on
 
 DH_ANSWER_INTERFACE(LobbyBattleAnswers, DH_LOBBY_BATTLE_ANSWERS)

@@ -75,7 +75,8 @@ void RegisterAnswers() {
         AnswerRoutes::OnSceneFail(&Play::ExploreExitFail));
     AnswerRoutes::Add("explore/resurrection", nullptr, AnswerRoutes::OnScene(&Play::ExploreResurrectionComplete),
                       AnswerRoutes::OnSceneFail(&Play::ExploreResurrectionFail));
-    // The run's handlers of paths the lobby registered first: tried when the lobby's are absent.
+    // The run's handlers of paths the lobby handles too (the shop's in the items module, after
+    // these): one scene is present at a time.
     AnswerRoutes::Add("lobby/buyMarketSale", nullptr, AnswerRoutes::OnScene<Play>([](Play& play, Request& r) {
                           play.MarketBuyComplete(TovikJson::JsonRead::Int(r.m_dData, "id").value_or(0),
                                                  r.m_dData.Contains("inAppPaidObj"));

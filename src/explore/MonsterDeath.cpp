@@ -109,9 +109,9 @@ void Monster::MonsterDead() {
     engine::Tasks::After(Owner(), fade, [self] {
         if (engine::GameObject* o = self.Get()) o->SetActive(false);
     });
-    if (PlayScene_Controller::KillHud* hud = m_pPlayScene ? m_pPlayScene->Hud() : nullptr) {
-        hud->RemainMonsterCheck();
-        hud->SetMonsterLabel();
+    if (m_pPlayScene) {
+        m_pPlayScene->RemainMonsterCheck();
+        m_pPlayScene->SetMonsterLabel();
     }
 }
 
@@ -189,8 +189,7 @@ void Monster::StageClearCheck() {
         if (Alive(monster)) return;
     }
     stage->m_isClear = true;
-    PlayScene_Controller::KillHud* hud = run.Hud();
-    if (hud) hud->SetPollutionLabel();
+    run.SetPollutionLabel();
     ObjPoolManager::GetInst().UnLoadObj_WithOutPollution();
     const MapCreator* generator = stage->Generator();
     if (generator && generator->m_pEndTile) {
@@ -201,7 +200,7 @@ void Monster::StageClearCheck() {
         }
         run.SetUpdate(false);
         run.StartTask(run.MoveCameraEndTile());
-    } else if (hud) {
+    } else if (PlayScene_Controller::KillHud* hud = run.Hud()) {
         hud->StageClearEffect();
     }
 }

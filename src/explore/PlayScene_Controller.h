@@ -350,13 +350,10 @@ public:
     // What the free-spot search lets a footprint overlap: nothing (boxes, the ad box, citizens),
     // triggers only (buff pickups), triggers only with a lying capsule's three tests (monsters).
     enum class Footprint { Solid, Pickup, Capsule };
-    // The HUD's side of kills and clears, on "SceneController" (none: nothing is redrawn).
+    // The stage-clear banner of the run loop, on "SceneController" (none: no banner shows).
     class KillHud {
     public:
         virtual ~KillHud() = default;
-        virtual void SetMonsterLabel() = 0;
-        virtual void SetPollutionLabel() = 0;
-        virtual void RemainMonsterCheck() = 0;
         virtual void StageClearEffect() = 0;
     };
     // The exit door's opening, on the stage's exit tile object (none: the door stays as it is).
@@ -395,7 +392,6 @@ public:
     void UpdateMonsters();
     void UpdateMonsterBuffs();
     static Monster* MonsterOf(const Object& object);
-    void AddExpBar(std::int32_t exp) { m_iGetExp += exp; }
     void SetUpdate(bool update) { m_isUpdate = update; }
     bool GetUpdate() const { return m_isUpdate; }
     // The camera to the exit door, the door opened, back to the explorer, the clear effect, the

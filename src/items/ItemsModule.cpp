@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "items/LobbyItemPanelHost.h"
+#include "items/LobbyItemRequests.h"
 #include "items/LobbyItemPanels.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketBuyer.h"
@@ -133,6 +134,7 @@ void ItemsModule::Register() {
     RegisterAnswers();
     LobbyScene_RewardResultPanel::RegisterLayout();
     SceneParts::RegisterComponent<LobbyItemPanelHost>(LobbyScene_Controller::kSceneName, "the item panels");
+    SceneParts::RegisterComponent<LobbyItemRequests>(LobbyScene_Controller::kSceneName, "the item answers");
     SceneParts::Register("LobbyScene", "items", AddRewardResultScene);
     SceneParts::Register("PlayScene", "items", AddRewardResultScene);
     DialogActions::Register(State::EquipItem, {.ok = [](const Data&) {

@@ -8,6 +8,6 @@ public:
     static void Register();
 
 private:
-    // The item and reward paths (ItemAnswers, RewardAnswers), in ItemsModuleAnswers.cpp.
+    // The item, shop and reward paths (ItemAnswers, RewardAnswers), in ItemsModuleAnswers.cpp.
     static void RegisterAnswers();
 };

@@ -1,4 +1,4 @@
-// ItemsModule::RegisterAnswers: the parsers of the item and reward paths and their handlers
+// ItemsModule::RegisterAnswers: the parsers of the item, shop and reward paths and their handlers
 // (ItemAnswers, RewardAnswers).
 #include <algorithm>
 
@@ -15,8 +15,11 @@
 #include "model/CollectionRewardManager.h"
 #include "model/InventoryManager.h"
 #include "model/MapManager.h"
+#include "model/MarketManager.h"
+#include "model/PlayerManager.h"
 #include "model/RewardManager.h"
 #include "shell/AnswerRoutes.h"
+#include "shell/InAppManager.h"
 #include "shell/SceneDialogHost.h"
 #include "shell/WebServer.h"
 
@@ -84,6 +87,18 @@ void RegisterItems() {
     });
     AnswerRoutes::SetParser("lobby/levelupItem", [](Request& r) { Inventory().ParseLevelUpItem(Ret(r), r.m_dData); });
     AnswerRoutes::SetParser("lobby/upgradeItem", [](Request& r) { Inventory().ParseGradeUpItem(Ret(r), r.m_dData); });
+    // The shop: the rewards (the reveal credits their gold and ruby), then the sale's count; a
+    // store purchase stays pending at the store until its handler confirms it.
+    AnswerRoutes::SetParser("lobby/buyMarketSale", [](Request& r) {
+        RewardManager::GetInst().ParseRewardData(Ret(r), "rewards");
+        MarketManager::GetInst().ParseMarketBuy(Ret(r), JsonRead::Int(r.m_dData, "id").value_or(0));
+        PlayerManager::GetInst().GoldLimitCheck();
+    });
+    AnswerRoutes::SetParser("lobby/rePayment", [](Request& r) {
+        InAppManager::Instance()->m_lBuyProductData.clear();
+        MarketManager::GetInst().ParseMarketRePayment(Ret(r));
+    });
+    AnswerRoutes::SetFlags("lobby/buyMarketSale", AnswerRoutes::kKeepsCurrencies | AnswerRoutes::kStorePurchase);
 
     using Group = ItemAnswers;
     DH_ITEM_ANSWERS(DH_ANSWER_ROUTE)
@@ -105,14 +120,12 @@ void RegisterRewards() {
     AnswerRoutes::SetParser("lobby/rewardCharacter", &ParseCharacterReward);
     AnswerRoutes::SetParser("lobby/rewardSetCharacter", &ParseCharacterReward);
     AnswerRoutes::SetParser("lobby/rewardCollection", &ParseRewardCollection);
-    AnswerRoutes::SetParser("lobby/rewardRandomEvent", [](Request& r) { Characters().ParseRandomEvent(Ret(r)); });
     AnswerRoutes::SetParser("lobby/rewardTutorial", [](Request& r) { Rewards(r, "reward"); });
 
     // The reveal adds the gold and ruby these give as it shows them.
     for (const char* path : {"lobby/rewardAd", "lobby/rewardBanish", "lobby/rewardTutorial", "lobby/rewardChallenge",
                              "lobby/rewardCollection", "lobby/rewardCharacter", "lobby/rewardSetCharacter"})
         AnswerRoutes::SetFlags(path, AnswerRoutes::kKeepsCurrencies);
-    AnswerRoutes::SetFlags("lobby/rewardRandomEvent", AnswerRoutes::kRandomEventGold);
 
     using Group = RewardAnswers;
     DH_REWARD_ANSWERS(DH_ANSWER_ROUTE)

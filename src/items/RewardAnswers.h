@@ -15,7 +15,6 @@
     X("lobby/rewardCharacter", Done, "", GetCharacterRewardSuccess, Fail, GetCharacterRewardFail) \
     X("lobby/rewardCollection", None, "", _, Fail, GetCollectionRewardFail) \
     X("", Body, "", GetCollectionRewardSuccess, NoFail, _) \
-    X("lobby/rewardRandomEvent", Done, "", RandomEventComplete, Fail, RandomEventFail) \
     X("lobby/rewardSetCharacter", Done, "", GetSetCharacterRewardSuccess, Fail, GetSetCharacterRewardFail) \
     X("lobby/rewardTutorial", Body, "", GetGuideMissionRewardComplete, Fail, GetGuideMissionRewardFail)
 // clang-format on

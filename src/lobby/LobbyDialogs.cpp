@@ -15,3 +15,14 @@ void LobbyDialogs::OpenLoadingPanel() {
 void LobbyDialogs::CloseLoadingPanel() {
     if (SceneDialogHost* lobby = Driver()) lobby->CloseLoadingPanel();
 }
+
+// ---- Refused requests ----
+
+void LobbyDialogs::KeyedError(std::string_view prefix, int failType) {
+    Message(std::string(prefix) + std::to_string(failType));
+}
+
+void LobbyDialogs::RawError(std::string_view path, int failType) {
+    if (SceneDialogHost* lobby = Driver())
+        lobby->OpenOkPanel(std::string(path) + "\n" + std::to_string(failType), UI_Ok::State::Normal);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The lobby driver's dialogs as the lobby's confirmations use them: found on "SceneController"
 // when the lobby is the scene, else nothing happens.
+#include <string>
 #include <string_view>
 
 #include "shell/SceneDialogHost.h"
@@ -13,4 +14,10 @@ public:
     static void Message(std::string_view key);
     static void OpenLoadingPanel();  // with an empty text
     static void CloseLoadingPanel();
+
+    // ---- Refused requests ----
+    // The keyed error text: the localised text of prefix + the error type.
+    static void KeyedError(std::string_view prefix, int failType);
+    // The raw error text, not localised: the request path, a line break and the error type.
+    static void RawError(std::string_view path, int failType);
 };

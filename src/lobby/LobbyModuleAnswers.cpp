@@ -1,20 +1,19 @@
 // LobbyModule::RegisterAnswers: the parsers of the lobby's own paths (the floors and work slots,
-// the menus) and their handlers (LobbyFloorAnswers, LobbyMenuAnswers).
+// the menus, the figures' events) and their handlers (LobbyFloorAnswers, LobbyMenuAnswers,
+// LobbyEventAnswers).
 #include "data/SceneController.h"
 #include "data/json/JsonRead.h"
 #include "engine/Log.h"
 #include "lobby/LobbyAnswerHost.h"
+#include "lobby/LobbyEventAnswers.h"
 #include "lobby/LobbyFloorAnswers.h"
 #include "lobby/LobbyMenuAnswers.h"
 #include "lobby/LobbyModule.h"
 #include "model/CharacterManager.h"
 #include "model/InventoryManager.h"
-#include "model/MarketManager.h"
 #include "model/PlayerManager.h"
-#include "model/RewardManager.h"
 #include "model/RoomManager.h"
 #include "shell/AnswerRoutes.h"
-#include "shell/InAppManager.h"
 
 using TovikJson::JsonRead;
 
@@ -52,18 +51,17 @@ void RegisterFloors() {
 }
 
 void RegisterMenus() {
-    AnswerRoutes::SetParser("lobby/buyMarketSale", [](Request& r) {
-        RewardManager::GetInst().ParseRewardData(Ret(r), "rewards");
-        MarketManager::GetInst().ParseMarketBuy(Ret(r), JsonRead::Int(r.m_dData, "id").value_or(0));
-        PlayerManager::GetInst().GoldLimitCheck();
-    });
-    AnswerRoutes::SetParser("lobby/rePayment", [](Request& r) {
-        InAppManager::Instance()->m_lBuyProductData.clear();
-        MarketManager::GetInst().ParseMarketRePayment(Ret(r));
-    });
-    AnswerRoutes::SetFlags("lobby/buyMarketSale", AnswerRoutes::kKeepsCurrencies | AnswerRoutes::kStorePurchase);
     using Group = LobbyMenuAnswers;
     DH_LOBBY_MENU_ANSWERS(DH_ANSWER_ROUTE)
+}
+
+// The random event, the gate repair and the tutorial's end (the gate repair and the tutorial have no
+// parser: the "global" block carries their change).
+void RegisterEvents() {
+    AnswerRoutes::SetParser("lobby/rewardRandomEvent", [](Request& r) { Characters().ParseRandomEvent(Ret(r)); });
+    AnswerRoutes::SetFlags("lobby/rewardRandomEvent", AnswerRoutes::kRandomEventGold);
+    using Group = LobbyEventAnswers;
+    DH_LOBBY_EVENT_ANSWERS(DH_ANSWER_ROUTE)
 }
 
 }  // namespace
@@ -71,4 +69,5 @@ void RegisterMenus() {
 void LobbyModule::RegisterAnswers() {
     RegisterFloors();
     RegisterMenus();
+    RegisterEvents();
 }

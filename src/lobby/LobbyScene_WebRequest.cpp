@@ -30,11 +30,11 @@
 #include "shell/UI_FeedbackPanel.h"
 #include "shell/WebServer.h"
 
-namespace {
-
-void Send(std::string api, platform::JsonMap body) {
+void LobbyScene_WebRequest::Send(std::string api, platform::JsonMap body) {
     WebServer::Instance()->StartWebRequest(std::move(api), std::move(body), true, WebServer::Type::Play);
 }
+
+namespace {
 
 void SpendRuby(const char* type) { AnalyticsManager::GetInst().RetentionRubySpend(type); }
 

@@ -11,18 +11,26 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
+#include "platform/JsonMap.h"
+#include "lobby/LobbyEventAnswers.h"
 #include "lobby/LobbyPanels.h"
 #include "lobby/LobbySceneSteps.h"
 #include "lobby/LobbyFloorAnswers.h"
+#include "shell/InAppManager.h"
 
 class LobbyScene_CharacterUnit;
 class LobbyScene_Controller;
 
-class LobbyScene_WebRequest : public engine::Cloneable<LobbyScene_WebRequest>, public LobbyFloorAnswers {
+class LobbyScene_WebRequest : public engine::Cloneable<LobbyScene_WebRequest>,
+                              public LobbyFloorAnswers,
+                              public LobbyEventAnswers,
+                              public InAppManager::SceneHost {
 public:
+    using Body = platform::JsonMap;  // the request body that was sent (both answer groups')
     // Room panel states (LobbyScene_RoomPanel::PanelState) by room type.
     static constexpr int kRoomLive = 0, kRoomCreate = 1, kRoomCure = 2, kRoomProduct = 3, kRoomGate = 4;
     static constexpr int kMutationListInComeWait = 0;
@@ -100,6 +108,35 @@ public:
     static void DecomposeItem(std::int64_t itemId);
     // "lobby/upgradeInventory" {}.
     static void InventoryLevelUp();
+
+    // ---- Items, workshop and shop (LobbyScene_WebRequestItems.cpp) ----
+    // An item bundle: item serial to count, in the order the panel added them.
+    using ItemBundle = std::vector<std::pair<std::int64_t, std::int32_t>>;
+    // "lobby/createFuels" {"items": [[serial, count]...], and "characterSrl" unless it is 0}.
+    static void FuelItmes(const ItemBundle& dItems, std::int32_t characterSrl);
+    // "item/sells", the same body.
+    static void SellItems(const ItemBundle& dItems, std::int32_t characterSrl);
+    // "lobby/levelupItem" {"upgradeItem", "materialItems": [[serial, 1]...], and "characterSrl"
+    // unless iEquipedCharSrl is 0}.
+    static void LevelUpItem(std::int64_t iTargetItemId, const std::vector<std::int64_t>& pMatItemList,
+                            std::int32_t iEquipedCharSrl);
+    // "lobby/upgradeItem" {"upgradeItem", and "characterSrl" unless iEquipedCharSrl is 0}.
+    static void GradeUpItem(std::int64_t iTargetItemId, std::int32_t iEquipedCharSrl);
+    // "lobby/buyMarketSale" {"id", "marketType"}: a ruby or gold product of the shop (market type 1
+    // the starter offer, 2 the shop opened from the workshop, 0 the shop otherwise).
+    static void MarketBuy(std::int32_t marketId, std::int32_t marketType);
+    // "lobby/buyMarketSale" {"id", "inAppPaidObj", "marketType", "platformType": 1}: a store purchase
+    // (InAppManager::SceneHost), verify its receipt.
+    void MarketBuy(int marketId, const std::string& verify, int marketType) override;
+    // "lobby/rePayment" {"products": [{"id", "inAppPaidObj", "platformType": 1}...]}: the store
+    // wrapper's undelivered purchases, in its order; a product no sale sells is left out (warning).
+    static void RemainInAppProductGet();
+
+    // ---- Missions and the random event (LobbyScene_WebRequestEvents.cpp) ----
+    // "mission/updates" {"completeIds": [completeId], "openIds": [openId]}.
+    static void MissionComplete(std::int32_t completeId, std::int32_t openId);
+    // "lobby/rewardRandomEvent" {"characterSrl"}.
+    static void RandomEvent(std::int32_t srl);
     // "user/dropout" {}: the account is deleted.
     static void DropOut();
     // "user/updateChannel" {"channel": [type, id]}: links the account to the game service's account.
@@ -133,6 +170,16 @@ public:
     void ChangeMutationComplete(bool isDirect) override;
     void ChangeMutationFail(std::int32_t failType) override;
 
+    // ---- LobbyEventAnswers (LobbyScene_WebRequestEvents.cpp) ----
+    // The random event's text over the figure: +gain N, rising for 1.5 s, fading out in 1 s.
+    static constexpr float kEventTextRise = 1.5f, kEventTextFade = 1.0f;
+    void RandomEventComplete() override;
+    void RandomEventFail(std::int32_t failType) override;
+    void RepairGateHpComplete() override;
+    void RepairGateHpFail(std::int32_t failType) override;
+    void ClearTutorialComplete(bool isOnGoing) override;
+    void ClearTutorialFail(std::int32_t failType) override;
+
     // The gold-cap notice: from the constant "LIMITED_GOLD" on, while "GOLD_LIMITED" is 0, stores
     // 1 and opens the image OK dialog "GOLD_LIMITED2" / "GOLD_LIMITED_WARNING" ("caution_7").
     void GoldLimitedCheck();
@@ -140,6 +187,8 @@ public:
     void GoldLimitedNotice(std::string_view textKey) const;
 
 private:
+    // Queues the body as a play request with the loading panel.
+    static void Send(std::string api, platform::JsonMap body);
     LobbyScene_Controller* Driver() const;
     // The panels and steps on "SceneController", or ones that do nothing.
     static LobbyPanels& Panels();

@@ -7,12 +7,14 @@
 #include "model/InfinityShelterManager.h"
 #include "model/MissionManager.h"
 #include "services/LobbyAccountRequests.h"
+#include "services/LobbyMissionRequests.h"
 #include "shell/DialogActions.h"
 #include "shell/UI_OkCancel.h"
 
 void ServicesModule::Register() {
     RegisterAnswers();
     SceneParts::RegisterComponent<LobbyAccountRequests>(LobbyScene_Controller::kSceneName, "the account requests");
+    SceneParts::RegisterComponent<LobbyMissionRequests>("LobbyScene", "the mission answers");
     using State = UI_OkCancel::State;
     // The account goes: first the tower's records kept on this device.
     DialogActions::Register(State::DropOut, {.ok = [](const auto&) {

@@ -7,7 +7,7 @@ public:
     static void Register();
 
 private:
-    // The side panels' paths (SidePanelAnswers), in ServicesModuleAnswers.cpp.
+    // The side panels' paths (MissionAnswers, SidePanelAnswers), in ServicesModuleAnswers.cpp.
     static void RegisterAnswers();
     // The account paths (AccountAnswers), in ServicesModuleAnswers.cpp.
     static void RegisterAccountAnswers();

@@ -1,11 +1,12 @@
 // ServicesModule::RegisterAnswers: the parsers of the mission and mailbox paths and their handlers
-// (SidePanelAnswers).
+// (MissionAnswers, SidePanelAnswers), and of the account paths (AccountAnswers).
 #include "data/json/JsonRead.h"
 #include "engine/Log.h"
 #include "model/MissionManager.h"
 #include "model/PlayerManager.h"
 #include "model/StorageManager.h"
 #include "services/AccountAnswers.h"
+#include "services/MissionAnswers.h"
 #include "services/ServicesModule.h"
 #include "services/SidePanelAnswers.h"
 #include "shell/AnswerRoutes.h"
@@ -29,6 +30,10 @@ void ServicesModule::RegisterAnswers() {
     AnswerRoutes::SetParser("post/reward",
                             [](Request& r) { StorageManager::GetInst().ParseRewardStorageData(Ret(r), r.m_dData); });
     AnswerRoutes::SetFlags("post/reward", AnswerRoutes::kKeepsCurrencies);
+    {
+        using Group = MissionAnswers;
+        DH_MISSION_ANSWERS(DH_ANSWER_ROUTE)
+    }
     using Group = SidePanelAnswers;
     DH_SIDE_PANEL_ANSWERS(DH_ANSWER_ROUTE)
     RegisterAccountAnswers();

@@ -6,8 +6,6 @@
 
 // clang-format off
 #define DH_SIDE_PANEL_ANSWERS(X) \
-    X("mission/change", Done, "", MissionChangeComplete, Fail, MissionChangeFail) \
-    X("mission/updates", Body, "", MissionCompleteComplete, Fail, MissionCompleteFail) \
     X("post/gets", Done, "", StorageGetComplete, Fail, StorageGetFail) \
     X("post/removes", Done, "", StorageDeleteComplete, Fail, StorageDeleteFail) \
     X("post/reward", Body, "", StorageRewardComplete, Fail, StorageRewardFail)

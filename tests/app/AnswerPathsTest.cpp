@@ -165,6 +165,8 @@ TEST_F(AnswerPathsTest, EveryPathReachesItsScenesHandlerAndItsFailHandler) {
         {"getClientSync", "Login.GetAssetBundleVerComplete", "Login.GetAssetBundleVerFail 5"},
         {"item/sells", "Lobby.InventorySellsItemComplete [[101,1]]", "Lobby.SellItemsFail 5", R"({"items":[[101,1]]})"},
         {"lobby/rewardCollection", R"(Lobby.GetCollectionRewardSuccess {"id":7})", "Lobby.GetCollectionRewardFail 5"},
+        // The run registers its shop handler before the items module registers the lobby's.
+        {"lobby/buyMarketSale", "Play.MarketBuyComplete 7 false", R"(Play.MarketBuyFail 5 {"id":7})"},
         {"lobby/skipAd", "", ""},  // the ad service's, whatever the scene (AdManagerTest)
         {"login", "Login.LoginComplete", "Login.LoginFail 5"},
         {"mission/progress", "", ""},

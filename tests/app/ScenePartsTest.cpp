@@ -22,10 +22,6 @@ namespace {
 class MailboxPanel : public engine::Component, public SidePanelAnswers {
 public:
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
-    void MissionChangeComplete() override { calls.push_back("MissionChangeComplete"); }
-    void MissionChangeFail(std::int32_t) override {}
-    void MissionCompleteComplete(const Body&) override {}
-    void MissionCompleteFail(std::int32_t) override {}
     void StorageGetComplete() override { calls.push_back("StorageGetComplete"); }
     void StorageGetFail(std::int32_t failType) override { calls.push_back("StorageGetFail " + std::to_string(failType)); }
     void StorageDeleteComplete() override {}

@@ -8,6 +8,7 @@
 #include "engine/SpriteRenderer.h"
 #include "explore/JoyStick.h"
 #include "explore/PopulatedRunFixture.h"
+#include "model/BonusEventManager.h"
 #include "model/CharacterManager.h"
 #include "model/MapManager.h"
 
@@ -45,6 +46,9 @@ TEST_F(MonsterDeathTest, OnlyAKillByTheLivingExplorerIsRewardedAndAMonsterDiesOn
         Spawn(run, 910, {0, 5});  // a second one keeps the stage uncleared
         Monster* monster = Spawn(run, 910, {3, 0});
         const int exp = run->m_iGetExp;
+        // The kill's 10 experience, raised by a running experience event.
+        const BonusEventManager* events = BonusEventManager::Existing();
+        const int gain = events ? events->CalcEventApplyValue(BonusEventType::EXPLORE_EXP, 10) : 10;
         if (c.explorerDead) run->GetExplorer()->SetUnitState(UnitBase::UnitState::Dead);
         monster->m_isSuicide = c.suicide;
         run->m_lShowUpMessages.clear();
@@ -59,7 +63,7 @@ TEST_F(MonsterDeathTest, OnlyAKillByTheLivingExplorerIsRewardedAndAMonsterDiesOn
         EXPECT_FALSE(monster->GetComponent<engine::CapsuleCollider2D>()->Enabled());
         EXPECT_FALSE(monster->m_pTargetCollider->Enabled());
         EXPECT_EQ(monster->isAddExp, c.rewarded);
-        EXPECT_EQ(run->m_iGetExp, exp + (c.rewarded ? 10 : 0));
+        EXPECT_EQ(run->m_iGetExp, exp + (c.rewarded ? gain : 0));
         EXPECT_EQ(run->m_lKillMonsterList, c.rewarded ? std::vector<std::int32_t>{910} : std::vector<std::int32_t>{});
         const std::size_t drops = run->m_lDrops.size();
         const bool clearsBefore = run->GetNowStage()->m_isClear;
@@ -67,7 +71,7 @@ TEST_F(MonsterDeathTest, OnlyAKillByTheLivingExplorerIsRewardedAndAMonsterDiesOn
         monster->SufferHp(5, false);
         EXPECT_EQ(run->m_lDrops.size(), drops) << "a dead monster gives nothing more";
         EXPECT_EQ(run->GetNowStage()->m_isClear, clearsBefore);
-        EXPECT_EQ(run->m_iGetExp, exp + (c.rewarded ? 10 : 0));
+        EXPECT_EQ(run->m_iGetExp, exp + (c.rewarded ? gain : 0));
         Steps(60);  // past the 1 s "dead"
         EXPECT_FALSE(monster->Owner()->ActiveSelf());
         MonsterManager::GetInst().m_lMonsterDataList.pop_back();

@@ -17,10 +17,12 @@
 #include "items/ItemAnswers.h"
 #include "items/RewardAnswers.h"
 #include "lobby/LobbyAnswerHost.h"
+#include "lobby/LobbyEventAnswers.h"
 #include "lobby/LobbyFloorAnswers.h"
 #include "lobby/LobbyMenuAnswers.h"
 #include "platform/JsonWriter.h"
 #include "services/AccountAnswers.h"
+#include "services/MissionAnswers.h"
 #include "services/SidePanelAnswers.h"
 #include "shell/LoginSceneAnswers.h"
 #include "shell/SceneDialogHost.h"
@@ -97,13 +99,15 @@ public:
 #define RECORDING_LOBBY_GROUPS(X) \
     X(LobbyFloorAnswers, DH_LOBBY_FLOOR_ANSWERS) \
     X(LobbyMenuAnswers, DH_LOBBY_MENU_ANSWERS) \
+    X(LobbyEventAnswers, DH_LOBBY_EVENT_ANSWERS) \
     X(LobbyExploreAnswers, DH_LOBBY_EXPLORE_ANSWERS) \
     X(CitizenAnswers, DH_CITIZEN_ANSWERS) \
     X(ItemAnswers, DH_ITEM_ANSWERS) \
     X(RewardAnswers, DH_REWARD_ANSWERS) \
     X(LobbyBattleAnswers, DH_LOBBY_BATTLE_ANSWERS) \
     X(SidePanelAnswers, DH_SIDE_PANEL_ANSWERS) \
-    X(AccountAnswers, DH_ACCOUNT_ANSWERS)
+    X(AccountAnswers, DH_ACCOUNT_ANSWERS) \
+    X(MissionAnswers, DH_MISSION_ANSWERS)
 
 #define RECORDING_BASE(group, list) , public group
 #define RECORDING_METHODS(group, list) list(RECORDING_ANSWER)

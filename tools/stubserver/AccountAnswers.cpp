@@ -147,6 +147,7 @@ Json AccountAnswers::LoginAnswer(const StoredAccount& a, const Json& answerTempl
     user["lastProductTs"] = a.lastProductTs;
     user["shelterUpgradeCnt"] = a.shelterUpgradeCnt;
     user["tutorialProcType"] = a.tutorialProcType;
+    user["inventoryLevel"] = a.inventoryLevel;
     user["countryCode"] = a.countryCode ? Json(*a.countryCode) : Json(nullptr);
     ret["serverTime"] = nowMs;
     ret["sessId"] = a.session;
@@ -182,6 +183,7 @@ StoredAccount AccountAnswers::NewAccount(const ShelterTables& tables, const Json
     a.ruby = TemplateInt(user, "ruby");
     a.fuel = TemplateInt(user, "fuel");
     a.tutorialProcType = static_cast<std::int32_t>(TemplateInt(user, "tutorialProcType"));
+    a.inventoryLevel = static_cast<std::int32_t>(TemplateInt(user, "inventoryLevel"));
     for (const ShelterTables::Floor& floor : tables.floors)
         if (floor.unlockGold == 0 && floor.conditionIds.empty()) a.floors[floor.id] = 1;
     for (const std::int32_t id : tables.defaultMaps) a.maps[id] = {};

@@ -70,6 +70,7 @@ CREATE TABLE mail (
     ref TEXT NOT NULL,
     reg_ts INTEGER NOT NULL);
 )",
+    "ALTER TABLE accounts ADD COLUMN inventory_level INTEGER NOT NULL DEFAULT 1;",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

@@ -7,11 +7,9 @@
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
 #include "stubserver/AccountAnswers.h"
-#include "stubserver/CharacterAnswers.h"
 #include "stubserver/LocalAccount.h"
 #include "stubserver/LocalShelter.h"
-#include "stubserver/RunAnswers.h"
-#include "stubserver/ShelterAnswers.h"
+#include "stubserver/StoredRules.h"
 #include "stubserver/UserAnswers.h"
 
 namespace stubserver {
@@ -84,26 +82,7 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
             });
         });
     };
-    play("play/user/updateCountryCode", [](StoredAccount& a, const ShelterTables&, const Json& body, std::int64_t) {
-        return AccountAnswers::CountryCode(a, body);
-    });
-    play("play/mission/progress", [](StoredAccount& a, const ShelterTables&, const Json& body, std::int64_t) {
-        return AccountAnswers::MissionProgress(a, body);
-    });
-    for (const std::string_view path : LocalShelter::kPaths)
-        play("play/shelterFloor/" + std::string(path), ShelterAnswers::RuleOf(path));
-    play("play/explore/start", &RunAnswers::Start);
-    play("play/explore/exit", &RunAnswers::Exit);
-    play("play/explore/resurrection", &RunAnswers::Resurrection);
-    play("play/character/convertInside", &CharacterAnswers::ConvertInside);
-    play("play/character/remove", &CharacterAnswers::Remove);
-    play("play/character/cureRp", &CharacterAnswers::CureRp);
-    play("play/character/cureAllRp", &CharacterAnswers::CureAllRp);
-    play("play/character/updateName", &CharacterAnswers::UpdateName);
-    play("play/character/desireReset", &CharacterAnswers::DesireReset);
-    play("play/character/lvUpByGold", &CharacterAnswers::LevelUpByGold);
-    play("play/character/equipItem", &CharacterAnswers::EquipItem);
-    play("play/character/skinChange", &CharacterAnswers::SkinChange);
+    for (const StoredRules::Path& path : StoredRules::All()) play(path.key, path.rule);
     UserAnswers::Install(server, store);
     return loaded;
 }

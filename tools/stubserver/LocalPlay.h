@@ -25,11 +25,8 @@ public:
     // LocalShelter.
     static platform::Result<std::size_t> Install(StubGameServer& server, const std::string& answerFolder,
                                                  std::vector<std::string>* problems = nullptr);
-    // Loads the folder as Install does, then answers "auth/login", "auth/regist",
-    // "play/user/updateCountryCode", "play/mission/progress", every "play/shelterFloor/..." path of
-    // ShelterAnswers, the "play/explore/..." paths of RunAnswers and the "play/character/..." paths of
-    // CharacterAnswers from the accounts of the store
-    // (AccountAnswers), each request in one
+    // Loads the folder as Install does, then answers "auth/login", "auth/regist" (AccountAnswers)
+    // and every play path of StoredRules from the accounts of the store, each request in one
     // transaction of the store, with the bundle's tables. Fails when the folder cannot be read or
     // has no "auth/regist" answer, the template of the login answer.
     static platform::Result<std::size_t> InstallStored(StubGameServer& server, const std::string& answerFolder,

@@ -9,6 +9,7 @@ namespace stubserver {
 namespace {
 
 using stored::Answer;
+using stored::BoolOf;
 using stored::Field;
 using stored::Flag;
 using stored::IntOf;
@@ -28,11 +29,6 @@ std::optional<std::int32_t> IntIn(const Json& body, std::string_view key, std::i
 // An optional whole number in [0, high]: 0 when absent; nullopt when present but not such a number.
 std::optional<std::int32_t> OptionalIn(const Json& body, std::string_view key, std::int32_t high) {
     return body.contains(key) ? IntIn(body, key, 0, high) : std::optional<std::int32_t>(0);
-}
-
-std::optional<bool> BoolOf(const Json& body, std::string_view key) {
-    const auto it = body.find(key);
-    return it != body.end() && it->is_boolean() ? std::optional<bool>(it->get<bool>()) : std::nullopt;
 }
 
 // A list under key whose every element passes ok; an absent key is an empty list.

@@ -11,6 +11,14 @@ namespace {
 
 std::int32_t First(const std::vector<std::int32_t>& list, std::int32_t fallback) { return list.empty() ? fallback : list[0]; }
 
+// The value of the heaviest [value, weight] row (the first of equals); 0 without rows.
+std::int32_t Heaviest(const std::vector<std::vector<std::int32_t>>& rows) {
+    std::int32_t value = 0, weight = 0;
+    for (const auto& row : rows)
+        if (row.size() >= 2 && row[1] > weight) value = row[0], weight = row[1];
+    return value;
+}
+
 }  // namespace
 
 platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path& bundle) {
@@ -87,7 +95,32 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             if (key == "CUSTOMIZE_PRICE_HAIR") t.hairPrice = row.Int("value");
             if (key == "CUSTOMIZE_PRICE_SKIN") t.skinPrice = row.Int("value");
             if (key == "CUSTOMIZE_PRICE_GENDER") t.genderPrice = row.Int("value");
+            if (key == "MISSION_CHANGE_RUBY") t.missionChangeRuby = row.Int("value");
         }
+        for (CsvRowReader row = table("items"); row.Next();)
+            t.items[row.Int("id")] = {row.Int("type"),          row.Int("grade"),
+                                      row.Int("gradeLevel"),    row.Int("gradesMaterialId"),
+                                      row.FlagOne("isSell"),    Heaviest(row.IntLists("decomposeCountRate")),
+                                      Heaviest(row.IntLists("decomposeItemRate"))};
+        for (CsvRowReader row = table("reward_packages"); row.Next();)
+            t.packages[row.Int("id")].push_back({row.Int("type"), row.Int("refId"), row.Int("ref")});
+        for (CsvRowReader row = table("item_grades"); row.Next();)
+            t.itemGrades[{row.Int("type"), row.Int("grade"), row.Int("gradeLevel")}] = {
+                row.Int("sellGold"), row.Int("fuel"), row.Int("materialExpWeight"), row.Int("goldWeight")};
+        for (CsvRowReader row = table("item_grades_material"); row.Next();) {
+            GradeMaterial& m = t.gradeMaterials[{row.Int("id"), row.Int("itemLevel")}];
+            m.needGold = row.Int("needGold");
+            for (const auto& kit : row.IntLists("needKitCnt"))
+                if (kit.size() >= 2) m.kits.emplace_back(kit[0], kit[1]);
+        }
+        for (CsvRowReader row = table("inventory_levels"); row.Next();)
+            t.inventoryUpgradeRuby[row.Int("level")] = row.Int("upgradeRuby");
+        for (CsvRowReader row = table("market_sales"); row.Next();)
+            t.sales[row.Int("id")] = {row.Int("rewardType"), row.Int("rewardRefId"), row.Int("rewardRef"), row.Int("buyType"),
+                                      row.Int("price"),      row.TextWithoutCr("inAppName"), row.BoolWord("isActive")};
+        for (CsvRowReader row = table("missions"); row.Next();)
+            t.missions[row.Int("id")] = {row.OptionalInt("missionRef"), row.Int("rewardType"), row.OptionalInt("rewardRefId"),
+                                         row.OptionalInt("rewardRef")};
     } catch (const CsvFault& fault) {
         return R::Failure("bundle " + bundle.string() + ": " + fault.what());
     }
@@ -133,6 +166,17 @@ std::int64_t ShelterTables::RevivalRuby(std::int32_t stageId, std::int32_t maxHp
     const std::int64_t base = stage == stageRevivalRuby.end() ? 0 : stage->second;
     const std::int64_t cureSeconds = static_cast<std::int64_t>(maxHp) * hpOneCureBySecond;
     return base + static_cast<std::int64_t>(hpCureAccelRuby) * (hpCureAccelSecond > 0 ? cureSeconds / hpCureAccelSecond + 1 : 1);
+}
+
+const ShelterTables::Item* ShelterTables::ItemOf(std::int64_t serial) const {
+    const auto it = serial > 0 ? items.find(static_cast<std::int32_t>(serial % 10000)) : items.end();
+    return it == items.end() ? nullptr : &it->second;
+}
+
+const ShelterTables::ItemGrade* ShelterTables::GradeOf(std::int64_t serial) const {
+    const Item* item = ItemOf(serial);
+    const auto it = item ? itemGrades.find({item->type, item->grade, item->gradeLevel}) : itemGrades.end();
+    return it == itemGrades.end() ? nullptr : &it->second;
 }
 
 }  // namespace stubserver

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,43 @@ struct ShelterTables {
     // skin colour and sex (CUSTOMIZE_PRICE_HAIR, _SKIN, _GENDER).
     std::map<std::int32_t, std::int32_t> itemTypes;
     std::int32_t hairPrice = 0, skinPrice = 0, genderPrice = 0;
+
+    // ---- Items, shop and missions ----
+    struct Item {
+        std::int32_t type = 0, grade = 0, gradeLevel = 0, gradesMaterialId = 0;
+        bool isSell = false;
+        // A decomposition: the count and the item of the heaviest rows of its weighted tables.
+        std::int32_t decomposeCount = 0, decomposeItem = 0;
+    };
+    struct Reward {
+        std::int32_t type = 0, refId = 0, ref = 0;
+    };
+    struct ItemGrade {
+        std::int32_t sellGold = 0, fuel = 0, materialExpWeight = 0, goldWeight = 0;
+    };
+    struct GradeMaterial {
+        std::vector<std::pair<std::int32_t, std::int32_t>> kits;  // item id, count
+        std::int32_t needGold = 0;
+    };
+    struct Sale {
+        std::int32_t rewardType = 0, rewardRefId = 0, rewardRef = 0, buyType = 0, price = 0;
+        std::string inAppName;
+        bool isActive = false;
+    };
+    struct Mission {
+        std::int32_t target = 0, rewardType = 0, rewardRefId = 0, rewardRef = 0;
+    };
+    std::map<std::int32_t, Item> items;
+    std::map<std::tuple<std::int32_t, std::int32_t, std::int32_t>, ItemGrade> itemGrades;  // (type, grade, grade level)
+    std::map<std::pair<std::int32_t, std::int32_t>, GradeMaterial> gradeMaterials;        // (id, item level)
+    std::map<std::int32_t, std::int32_t> inventoryUpgradeRuby;                            // level -> its price
+    std::map<std::int32_t, Sale> sales;
+    std::map<std::int32_t, Mission> missions;
+    std::map<std::int32_t, std::vector<Reward>> packages;  // reward_packages by id, in table order
+    std::int32_t missionChangeRuby = 0;  // the "global" constant MISSION_CHANGE_RUBY
+    // The item row and the grade row of an item serial (experience x 10000 + item id), or null.
+    const Item* ItemOf(std::int64_t serial) const;
+    const ItemGrade* GradeOf(std::int64_t serial) const;
 
     // The bundle zip; an error names the file or the table, line and column at fault.
     static platform::Result<ShelterTables> Load(const std::filesystem::path& bundle);

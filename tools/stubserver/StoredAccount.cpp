@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* kColumns =
     "srl, channel_type, channel_id, session, name, gold, ruby, fuel, product_cnt, last_product_ts, "
-    "shelter_upgrade_cnt, tutorial_proc_type, country_code";
+    "shelter_upgrade_cnt, tutorial_proc_type, country_code, inventory_level";
 
 std::int32_t Int32(std::int64_t value) {
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
@@ -57,6 +57,7 @@ std::optional<StoredAccount> StoredAccount::Load(SqliteDb& db, SqliteDb::Stateme
     a.shelterUpgradeCnt = Int32(s.Int(10));
     a.tutorialProcType = Int32(s.Int(11));
     if (!s.IsNull(12)) a.countryCode = Int32(s.Int(12));
+    a.inventoryLevel = Int32(s.Int(13));
 
     EachRow(db, "SELECT floor_id, level FROM floors WHERE account = ?", a.srl,
             [&](const SqliteDb::Statement& r) { a.floors[Int32(r.Int(0))] = Int32(r.Int(1)); });
@@ -82,17 +83,18 @@ std::optional<StoredAccount> StoredAccount::Load(SqliteDb& db, SqliteDb::Stateme
 void StoredAccount::Save(SqliteDb& db) {
     SqliteDb::Statement s = db.Prepare(
         srl == 0 ? "INSERT INTO accounts (channel_type, channel_id, session, name, gold, ruby, fuel, product_cnt, "
-                   "last_product_ts, shelter_upgrade_cnt, tutorial_proc_type, country_code) "
-                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)"
+                   "last_product_ts, shelter_upgrade_cnt, tutorial_proc_type, country_code, inventory_level) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?14)"
                  : "UPDATE accounts SET channel_type = ?1, channel_id = ?2, session = ?3, name = ?4, gold = ?5, ruby = ?6, "
                    "fuel = ?7, product_cnt = ?8, last_product_ts = ?9, shelter_upgrade_cnt = ?10, "
-                   "tutorial_proc_type = ?11, country_code = ?12 WHERE srl = ?13");
+                   "tutorial_proc_type = ?11, country_code = ?12, inventory_level = ?14 WHERE srl = ?13");
     s.Bind(1, channelType).Bind(2, channelId);
     if (session.empty()) s.BindNull(3); else s.Bind(3, session);
     s.Bind(4, name).Bind(5, gold).Bind(6, ruby).Bind(7, fuel).Bind(8, productCnt).Bind(9, lastProductTs);
     s.Bind(10, shelterUpgradeCnt).Bind(11, tutorialProcType);
     if (countryCode) s.Bind(12, *countryCode); else s.BindNull(12);
     if (srl != 0) s.Bind(13, srl);
+    s.Bind(14, inventoryLevel);
     s.Step();
     if (srl == 0) srl = db.LastInsertId();
 

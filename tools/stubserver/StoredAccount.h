@@ -33,6 +33,7 @@ public:
     std::int64_t lastProductTs = 0;
     std::int32_t shelterUpgradeCnt = 0;
     std::int32_t tutorialProcType = 0;
+    std::int32_t inventoryLevel = 1;
     std::optional<std::int32_t> countryCode;
     std::map<std::int32_t, std::int32_t> floors;  // floor id -> level
     std::map<std::int32_t, Json> citizens;        // serial -> citizen object

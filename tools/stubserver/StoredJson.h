@@ -43,6 +43,12 @@ inline std::int64_t Field(const Json& citizen, std::string_view key) {
     return it != citizen.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
 }
 
+// A boolean under key, when it is one.
+inline std::optional<bool> BoolOf(const Json& object, std::string_view key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_boolean() ? std::optional<bool>(it->get<bool>()) : std::nullopt;
+}
+
 inline bool Flag(const Json& citizen, std::string_view key) {
     const auto it = citizen.find(key);
     return it != citizen.end() && it->is_boolean() && it->get<bool>();

@@ -1,0 +1,149 @@
+#pragma once
+// The lobby over the stand-in server with lasting accounts: a guest registers through the client,
+// the test gives its stored account what it needs (Seed), the client logs in again so that its
+// managers hold that account, and the lobby is entered. Requests then answer from the store with
+// the sample bundle's tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/LanguageManager.h"
+#include "engine/UiLabel.h"
+#include "lobby/LobbySceneFixture.h"
+#include "lobby/LobbyScene_WebRequest.h"
+#include "model/InventoryManager.h"
+#include "model/PlayerManager.h"
+#include "platform/JsonList.h"
+#include "platform/Services.h"
+#include "shell/UI_FeedbackPanel.h"
+#include "stubserver/AccountStore.h"
+#include "stubserver/ShelterTables.h"
+#include "stubserver/StoredAccount.h"
+#include "support/ItemCallRecorder.h"
+#include "support/TempFolder.h"
+
+class StoredLobbyFixture : public LobbySceneFixture {
+protected:
+    using Json = stubserver::StoredAccount::Json;
+    using Calls = std::vector<std::string>;
+
+    void SetUp() override {
+        LobbySceneFixture::SetUp();
+        auto store = stubserver::AccountStore::Open(m_data.Path());
+        auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
+        ASSERT_TRUE(store) << store.Error();
+        ASSERT_TRUE(tables) << tables.Error();
+        m_store = std::move(store).Value();
+        ASSERT_TRUE(stubserver::LocalPlay::InstallStored(
+            m_server, DH_FIXTURES_DIR "/../../tools/stubserver/answers", m_store,
+            std::make_shared<const stubserver::ShelterTables>(std::move(tables).Value())));
+        platform::JsonList guest;
+        guest.Add(0);
+        guest.Add(nullptr);
+        platform::JsonMap regist;
+        regist.Set("channel", guest);
+        regist.Set("name", std::string("Tester"));
+        ASSERT_TRUE(Call("regist", regist, WebServer::Type::Auth));
+        m_strSession = PlayerManager::GetInst().m_strSessionId;
+        ASSERT_FALSE(m_strSession.empty());
+    }
+
+    // Changes the stored account behind the client's back.
+    void ChangeStored(const std::function<void(stubserver::StoredAccount&)>& change) {
+        m_store->Write([&](stubserver::SqliteDb& db) {
+            std::optional<stubserver::StoredAccount> a = stubserver::StoredAccount::FindBySession(db, m_strSession);
+            if (!a) return 0;
+            change(*a);
+            a->Save(db);
+            return 0;
+        });
+    }
+    // Changes the stored account, then logs in again and enters the lobby.
+    void SeedAndEnter(const std::function<void(stubserver::StoredAccount&)>& seed) {
+        std::string channel;
+        ChangeStored([&](stubserver::StoredAccount& a) {
+            seed(a);
+            channel = a.channelId;
+        });
+        ASSERT_FALSE(channel.empty());
+        platform::JsonList id;
+        id.Add(0);
+        id.Add(channel);
+        platform::JsonMap login;
+        login.Set("channel", id);
+        // As the login scene's drop would: the inventory of the first login goes.
+        InventoryManager::GetInst().m_lItemInventory.clear();
+        ASSERT_TRUE(Call("login", login, WebServer::Type::Auth));
+        m_strSession = PlayerManager::GetInst().m_strSessionId;
+        lobby = Enter();
+        ASSERT_NE(lobby, nullptr);
+        request = lobby->m_pLobbyWebRequest.Get();
+        ASSERT_NE(request, nullptr);
+        recorder = lobby->Owner()->AddComponent<ItemCallRecorder>();
+        Events();
+    }
+    // The stored account as it is now.
+    stubserver::StoredAccount Stored() {
+        return m_store->Write([&](stubserver::SqliteDb& db) { return *stubserver::StoredAccount::FindBySession(db, m_strSession); });
+    }
+
+    bool Call(const std::string& api, const platform::JsonMap& body, WebServer::Type type) {
+        WebServer* web = WebServer::Instance();
+        web->StartWebRequest(api, body, false, type);
+        return FramesUntil([&] { return !web->GetIsRequesting(); });
+    }
+    // Waits for the queue to empty; the last request as "path body".
+    std::string Sent() {
+        EXPECT_TRUE(FramesUntil([] { return !WebServer::Instance()->GetIsRequesting(); }));
+        const auto requests = m_server.Requests();
+        return requests.empty() ? "" : requests.back().path + " " + requests.back().body;
+    }
+
+    // The same for a request that starts a few frames later (a store purchase).
+    std::string SentNew() {
+        const std::size_t before = m_server.RequestCount();
+        EXPECT_TRUE(FramesUntil([&] {
+            platform::Services::Pump(0.05f);  // the store delivers
+            return m_server.RequestCount() > before && !WebServer::Instance()->GetIsRequesting();
+        }));
+        return Sent();
+    }
+
+    static const engine::GameObject* Dialog(std::string_view back) {
+        const auto* host = engine::GameObject::Find("UI Root/" + std::string(UI_FeedbackPanel::kObjectName));
+        const auto* dialog = host ? host->FindChild(back) : nullptr;
+        return dialog && dialog->ActiveSelf() ? dialog : nullptr;
+    }
+    // The text of the OK dialog, or "" when it is closed; closing it.
+    static std::string TakeOkText() {
+        auto* dialog = const_cast<engine::GameObject*>(Dialog(UI_FeedbackPanel::kOkBack));
+        const auto* label = dialog ? dialog->FindChild("Label") : nullptr;
+        std::string text = label ? label->GetComponent<engine::UiLabel>()->Text() : "";
+        if (dialog) dialog->SetActive(false);
+        return text;
+    }
+    static std::string Text(std::string_view key) { return LanguageManager::GetInst().GetText(key); }
+    // The analytics events sent since the last look, as "name parameter".
+    Calls Events() {
+        Calls out;
+        const auto& events = platform::Services::OfferWall().Events();
+        for (std::size_t i = m_iEventsSeen; i < events.size(); ++i) out.push_back(events[i].name + " " + events[i].parameter1);
+        m_iEventsSeen = events.size();
+        return out;
+    }
+    static bool Has(const Calls& calls, const std::string& call) {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
+
+    std::size_t m_iEventsSeen = 0;
+    TempFolder m_data;
+    std::shared_ptr<stubserver::AccountStore> m_store;
+    std::string m_strSession;
+    LobbyScene_Controller* lobby = nullptr;
+    LobbyScene_WebRequest* request = nullptr;
+    ItemCallRecorder* recorder = nullptr;
+};

@@ -1,0 +1,72 @@
+#pragma once
+// Stands in on "SceneController" for the item, shop and mission panels and the coin bursts that are
+// not built yet: each call is recorded as one line, its name and its arguments ("ShowUpgradeResultUI",
+// "GettingGoldEffect 4", "OpenMissionPanel 1"). A figure is named by its citizen's serial. The
+// answers it gives are its fields: the panels' states and the mission rows shown.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "items/LobbyItemSteps.h"
+#include "lobby/LobbyGoldEffects.h"
+#include "lobby/LobbyScene_CharacterUnit.h"
+#include "services/LobbyMissionSteps.h"
+
+class ItemCallRecorder : public engine::Component, public LobbyGoldEffects, public LobbyItemSteps, public LobbyMissionSteps {
+public:
+    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
+
+    void GettingGoldEffect(engine::Vector3 position, float, float, float, float, std::int32_t count) override {
+        m_lBurstFrom.push_back(position);
+        Record("GettingGoldEffect", count);
+    }
+    void RandomCreateGold(LobbyScene_CharacterUnit& figure) override {
+        Record("RandomCreateGold", figure.m_pCharacterOwn ? figure.m_pCharacterOwn->m_iId : 0);
+    }
+
+    InventoryState InventoryPanelState() const override { return m_eInventoryState; }
+    std::int32_t ExploreReturnPanelState() const override { return m_iExploreReturnState; }
+    void OpenExploreFindListPanel(bool isTopUp, InventoryType type, std::int32_t state) override {
+        Record("OpenExploreFindListPanel", isTopUp, static_cast<int>(type), state);
+    }
+    void OpenDecomposeItemList(bool isFirst, bool isTopUp) override { Record("OpenDecomposeItemList", isFirst, isTopUp); }
+    void UpdateInventoryPanel(bool isTopUp) override { Record("UpdateInventoryPanel", isTopUp); }
+    void ShowUpgradeResultUI() override { Record("ShowUpgradeResultUI"); }
+    void RemoveAllMaterialsForGradeUp() override { Record("RemoveAllMaterialsForGradeUp"); }
+    void ShowGradeUpEffect() override { Record("ShowGradeUpEffect"); }
+    void CloseMapSelectPanel() override { Record("CloseMapSelectPanel"); }
+    void CloseMarketPanel(bool toNone) override { Record("CloseMarketPanel", toNone); }
+    void CheckSpecialProduct() override { Record("CheckSpecialProduct"); }
+    void LobbySceneStepCheck() override { Record("LobbySceneStepCheck"); }
+
+    std::optional<Row> MissionRow(std::int32_t missionId) const override {
+        const auto row = m_dMissionRows.find(missionId);
+        if (row == m_dMissionRows.end()) return std::nullopt;
+        return row->second;
+    }
+    void OpenMissionPanel(bool isMission) override { Record("OpenMissionPanel", isMission); }
+    void CompleteMissionCheck() override { Record("CompleteMissionCheck"); }
+
+    // What has been called since the last look.
+    std::vector<std::string> Took() { return std::exchange(m_lCalls, {}); }
+
+    std::vector<std::string> m_lCalls;
+    std::vector<engine::Vector3> m_lBurstFrom;
+    InventoryState m_eInventoryState = InventoryState::Normal;
+    std::int32_t m_iExploreReturnState = 0;
+    std::map<std::int32_t, Row> m_dMissionRows;
+
+private:
+    template <class... Args>
+    void Record(std::string_view call, const Args&... args) {
+        std::string line(call);
+        ((line += " " + std::to_string(static_cast<long long>(args))), ...);
+        m_lCalls.push_back(std::move(line));
+    }
+};

@@ -1,0 +1,121 @@
+// The stand-in's item, shop, mission, tutorial, random-event and gate rules on a stored account:
+// what each takes and gives by the bundle, and every refusal, which changes nothing.
+#include <gtest/gtest.h>
+
+#include "stubserver/SqliteDb.h"
+#include "support/TempFolder.h"
+#include "tools/StoredServer.h"
+
+using namespace storedtest;
+using stubserver::StoredAccount;
+
+namespace {
+
+// The account's rows that the rules change, to compare before and after a refusal.
+Json Snapshot(StoredServer& server, const std::string& session) {
+    return server.Store().Write([&](stubserver::SqliteDb& db) {
+        const std::optional<StoredAccount> a = StoredAccount::FindBySession(db, session);
+        Json items = Json::array(), missions = Json::array();
+        for (const auto& [key, count] : a->items) items.push_back({key.first, key.second, count});
+        for (const auto& [id, progress] : a->missions) missions.push_back({id, progress});
+        return Json{{"gold", a->gold},         {"ruby", a->ruby},     {"fuel", a->fuel},
+                    {"inventory", a->inventoryLevel}, {"items", items}, {"missions", missions},
+                    {"citizen", a->citizens.at(1)}};
+    });
+}
+
+}  // namespace
+
+TEST(StoredItemShopTest, EachRuleChargesByTheBundleAndEveryRefusalChangesNothing) {
+    TempFolder data;
+    StoredServer server(data.Path());
+    const std::string s = Regist(server, "Trader")["ret"]["sessId"];
+    server.ChangeAccount(s, [](StoredAccount& a) {
+        a.items.clear();
+        a.gold = 1000;
+        a.ruby = 40;
+        a.fuel = 0;
+        a.AddItem(107, 2);
+        a.AddItem(101, 1);
+        a.AddItem(104, 1);
+        a.AddItem(301, 1);
+        a.missions = {{1, 10}};
+    });
+    const struct {
+        const char* path;
+        const char* body;
+        int refusal;
+    } refused[] = {
+        {"item/sells", R"({"items":[]})", 1},
+        {"item/sells", R"({"items":[[107,0]]})", 1},
+        {"item/sells", R"({"items":[[107,"1"]]})", 1},
+        {"item/sells", R"({"items":[[107,3]]})", 2},                      // two held
+        {"item/sells", R"({"items":[[107,1],[107,2]]})", 2},              // counted together
+        {"item/sells", R"({"items":[[104,1]]})", 2},                      // not for sale
+        {"item/sells", R"({"items":[[107,1]],"characterSrl":9})", 1},
+        {"item/sells", R"({"items":[[107,1]],"characterSrl":1})", 2},     // the citizen carries none
+        {"lobby/createFuels", R"({"items":[[9999,1]]})", 1},
+        {"item/decompose", R"({"id":-301})", 1},
+        {"item/decompose", R"({"id":201})", 2},
+        {"lobby/levelupItem", R"({"upgradeItem":301,"materialItems":[[101,2]]})", 1},  // one of each
+        {"lobby/levelupItem", R"({"upgradeItem":107,"materialItems":[[101,1]]})", 2},  // no equipment
+        {"lobby/levelupItem", R"({"upgradeItem":301,"materialItems":[[102,1]]})", 2},
+        {"lobby/levelupItem", R"({"upgradeItem":301,"materialItems":[[101,1]],"characterSrl":1})", 2},  // not worn
+        {"lobby/upgradeItem", R"({"upgradeItem":301})", 4},               // no kit
+        {"lobby/upgradeInventory", "{}", 3},                              // 100 ruby
+        {"lobby/buyMarketSale", R"({"id":99,"marketType":0})", 1},
+        {"lobby/buyMarketSale", R"({"id":3,"marketType":5})", 1},
+        {"lobby/buyMarketSale", R"({"id":2,"marketType":0})", 1},         // a store product without its receipt
+        {"lobby/buyMarketSale", R"({"id":3,"inAppPaidObj":"r","marketType":0,"platformType":1})", 1},
+        {"lobby/buyMarketSale", R"({"id":3,"marketType":0})", 3},         // 50 ruby
+        {"lobby/rePayment", R"({"products":[{"id":2,"inAppPaidObj":""}]})", 1},
+        {"mission/change", R"({"closeId":1,"openId":1,"isFree":true})", 1},
+        {"mission/updates", R"({"completeIds":[1],"openIds":[3]})", 2},   // 10 of 3000
+        {"mission/updates", R"({"completeIds":[1,2],"openIds":[3,4]})", 1},
+        {"user/updateTutorialProcType", R"({"tutorialProcType":3,"isOnGoing":true})", 1},
+        {"lobby/rewardRandomEvent", R"({"characterSrl":1})", 2},          // at no work
+    };
+    const Json before = Snapshot(server, s);
+    for (const auto& c : refused) {
+        const Json expected{{"err", c.refusal}};
+        EXPECT_EQ(server.Play(c.path, Json::parse(c.body), s), expected) << c.path << " " << c.body;
+    }
+    EXPECT_EQ(Snapshot(server, s), before);
+
+    const auto onUser = [&](const char* path, const char* body) {
+        const Json answer = server.Ask(std::string("/play/") + path, Json::parse(body), s);
+        EXPECT_TRUE(answer.contains("ret")) << path << " " << answer.dump();
+        return answer.value("global", Json::object()).value("onUser", Json::object());
+    };
+    EXPECT_EQ(onUser("item/sells", R"({"items":[[107,2]]})")["gold"], 1240);
+    EXPECT_EQ(onUser("lobby/createFuels", R"({"items":[[101,1]]})")["fuel"], 1);
+    EXPECT_EQ(onUser("lobby/levelupItem", R"({"upgradeItem":301,"materialItems":[[104,1]]})")["gold"], 1230)
+        << "5 experience at 2 gold each";
+    EXPECT_EQ(server.Play("lobby/buyMarketSale", Json::parse(R"({"id":2,"inAppPaidObj":"r","marketType":0,"platformType":1})"), s),
+              Json::parse(R"({"rewards":[{"type":2,"refId":0,"ref":"100"}]})"));
+    EXPECT_EQ(onUser("lobby/upgradeInventory", "{}")["inventoryLevel"], 2);
+    EXPECT_EQ(onUser("mission/change", R"({"closeId":1,"openId":3,"isFree":false})")["ruby"], 30);
+    EXPECT_EQ(onUser("user/updateTutorialProcType", R"({"tutorialProcType":2,"isOnGoing":true})")["tutorialProcType"], 2);
+    EXPECT_EQ(onUser("shelterFloor/repairGateHp", "{}")["gold"], 1230);
+
+    const Json login = Login(server, Regist(server, "Other")["ret"]["user"]["channelRefId"])["ret"];
+    EXPECT_EQ(login["user"]["inventoryLevel"], 1) << "a new account starts at the template's level";
+}
+
+// A file of the first schema is migrated: its accounts keep everything and get inventory level 1.
+TEST(StoredItemShopTest, AnAccountOfTheFirstSchemaStartsAtInventoryLevelOne) {
+    TempFolder data;
+    std::string guestId;
+    {
+        StoredServer server(data.Path());
+        guestId = Regist(server, "Old")["ret"]["user"]["channelRefId"];
+    }
+    {
+        stubserver::SqliteDb db(data / std::string(stubserver::AccountStore::kFileName));
+        db.Exec("ALTER TABLE accounts DROP COLUMN inventory_level; PRAGMA user_version = 1;");
+    }
+    StoredServer server(data.Path());
+    const Json login = Login(server, guestId)["ret"];
+    EXPECT_EQ(login["user"]["name"], "Old");
+    EXPECT_EQ(login["user"]["inventoryLevel"], 1);
+}

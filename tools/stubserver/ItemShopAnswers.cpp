@@ -1,0 +1,299 @@
+#include "stubserver/ItemShopAnswers.h"
+
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace stubserver {
+namespace {
+
+using stored::Answer;
+using stored::IntOf;
+using stored::Json;
+using stored::Refusal;
+
+constexpr std::int32_t kBuyInApp = 1, kBuyRuby = 2, kBuyGold = 3;
+constexpr std::int32_t kRewardGold = 1, kRewardRuby = 2, kRewardPackage = 4, kRewardItem = 7, kRewardFuel = 12;
+constexpr std::int64_t kExpUnit = 10000;  // an item serial: experience x 10000 + item id
+constexpr const char* kWorn[] = {"itemSuitId", "itemMaskId", "itemBotId"};
+
+// A whole number above 0 of 64 bits: an item serial.
+std::optional<std::int64_t> SerialOf(const Json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        return std::nullopt;
+    const auto n = value.get<std::int64_t>();
+    return n > 0 ? std::optional(n) : std::nullopt;
+}
+
+std::optional<std::int64_t> SerialAt(const Json& body, std::string_view key) {
+    const auto it = body.find(key);
+    return it == body.end() ? std::nullopt : SerialOf(*it);
+}
+
+// The pairs [serial, count] under key, counts added by serial; nullopt when the list or a pair is
+// not one, a count is outside 1..kMaxCount or the list is empty.
+std::optional<std::map<std::int64_t, std::int64_t>> PairsOf(const Json& body, std::string_view key,
+                                                            std::optional<std::int32_t> onlyCount = std::nullopt) {
+    const auto it = body.find(key);
+    if (it == body.end() || !it->is_array() || it->empty()) return std::nullopt;
+    std::map<std::int64_t, std::int64_t> pairs;
+    for (const Json& pair : *it) {
+        if (!pair.is_array() || pair.size() != 2) return std::nullopt;
+        const auto serial = SerialOf(pair[0]);
+        const auto count = stored::ToInt32(pair[1]);
+        if (!serial || !count || *count < 1 || *count > ItemShopAnswers::kMaxCount) return std::nullopt;
+        if (onlyCount && *count != *onlyCount) return std::nullopt;
+        pairs[*serial] += *count;
+    }
+    return pairs;
+}
+
+// The citizen under "characterSrl" when the key is there: 0 without it, nullopt for a value or a
+// citizen that is not one.
+std::optional<std::int32_t> CarrierOf(const StoredAccount& account, const Json& body) {
+    if (!body.contains("characterSrl")) return 0;
+    const auto srl = IntOf(body, "characterSrl");
+    if (!srl || *srl == 0 || !account.citizens.contains(*srl)) return std::nullopt;
+    return srl;
+}
+
+bool Holds(const StoredAccount& account, const std::map<std::int64_t, std::int64_t>& pairs, std::int32_t carrier) {
+    for (const auto& [serial, count] : pairs)
+        if (account.ItemCount(serial, carrier) < count) return false;
+    return true;
+}
+
+// A bundle handed in for its grade rows' value of each piece (fuel or sell gold): held by the
+// inventory or the carrier, each with a grade row; a sale only of items for sale.
+Json HandIn(StoredAccount& account, const ShelterTables& tables, const Json& body, bool sale) {
+    const auto pairs = PairsOf(body, "items");
+    const auto carrier = CarrierOf(account, body);
+    if (!pairs || !carrier) return Refusal(ItemShopAnswers::kUnknown);
+    std::int64_t value = 0;
+    for (const auto& [serial, count] : *pairs) {
+        const ShelterTables::ItemGrade* grade = tables.GradeOf(serial);
+        if (!grade) return Refusal(ItemShopAnswers::kUnknown);
+        if (sale && !tables.ItemOf(serial)->isSell) return Refusal(ItemShopAnswers::kNotNow);
+        value += count * (sale ? grade->sellGold : grade->fuel);
+    }
+    if (!Holds(account, *pairs, *carrier)) return Refusal(ItemShopAnswers::kNotNow);
+    for (const auto& [serial, count] : *pairs) account.AddItem(serial, -static_cast<std::int32_t>(count), *carrier);
+    (sale ? account.gold : account.fuel) += value;
+    return Answer(Json::object(), ItemShopAnswers::Currencies(account));
+}
+
+// Where an upgrade's target is: worn by the body's citizen (under one of kWorn) or in the inventory.
+struct Target {
+    std::int64_t serial = 0;
+    Json* wearer = nullptr;
+    const char* slot = nullptr;
+    const ShelterTables::Item* row = nullptr;
+};
+
+// The body's "upgradeItem" (with its item and grade rows) where it is; a refusal type when it is not
+// there or no equipment.
+std::optional<Target> TargetOf(StoredAccount& account, const ShelterTables& tables, const Json& body, int* refusal) {
+    *refusal = ItemShopAnswers::kUnknown;
+    const auto serial = SerialAt(body, "upgradeItem");
+    const auto carrier = CarrierOf(account, body);
+    if (!serial || !carrier) return std::nullopt;
+    Target t{*serial, nullptr, nullptr, tables.ItemOf(*serial)};
+    if (!t.row || !tables.GradeOf(*serial)) return std::nullopt;
+    *refusal = ItemShopAnswers::kNotNow;
+    if (t.row->type < 2 || t.row->type > 4) return std::nullopt;
+    if (*carrier != 0) {
+        Json& citizen = account.citizens.at(*carrier);
+        for (const char* slot : kWorn)
+            if (stored::Field(citizen, slot) == *serial) t.wearer = &citizen, t.slot = slot;
+        if (!t.wearer) return std::nullopt;
+    } else if (account.ItemCount(*serial) < 1) {
+        return std::nullopt;
+    }
+    return t;
+}
+
+// The target becomes newSerial where it is; the answer's "changeUpgradeItemId" and, for a worn one,
+// "updateCharacter".
+Json Replace(StoredAccount& account, const Target& t, std::int64_t newSerial) {
+    Json ret{{"changeUpgradeItemId", newSerial}};
+    if (t.wearer) {
+        (*t.wearer)[t.slot] = newSerial;
+        ret["updateCharacter"] = {{"srl", (*t.wearer)["srl"]}, {"rp", (*t.wearer)["rp"]}};
+    } else {
+        account.AddItem(t.serial, -1);
+        account.AddItem(newSerial, 1);
+    }
+    return ret;
+}
+
+}  // namespace
+
+Json ItemShopAnswers::Currencies(const StoredAccount& account) {
+    return Json{{"gold", account.gold}, {"ruby", account.ruby}, {"fuel", account.fuel}};
+}
+
+void ItemShopAnswers::Grant(StoredAccount& account, const ShelterTables& tables, const ShelterTables::Reward& reward,
+                            Json& rewards) {
+    switch (reward.type) {
+        case kRewardGold: account.gold += reward.ref; break;
+        case kRewardRuby: account.ruby += reward.ref; break;
+        case kRewardFuel: account.fuel += reward.ref; break;
+        case kRewardItem:
+            if (reward.refId > 0 && reward.ref > 0) account.AddItem(reward.refId, reward.ref);
+            break;
+        case kRewardPackage: {
+            const auto package = tables.packages.find(reward.refId);
+            if (package != tables.packages.end())
+                for (const ShelterTables::Reward& inner : package->second)
+                    if (inner.type != kRewardPackage) Grant(account, tables, inner, rewards);
+            return;
+        }
+        default: break;
+    }
+    rewards.push_back({{"type", reward.type}, {"refId", reward.refId}, {"ref", std::to_string(reward.ref)}});
+}
+
+// One piece of an inventory item breaks into the count and item of its heaviest rows.
+Json ItemShopAnswers::Decompose(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
+    const auto serial = SerialAt(body, "id");
+    const ShelterTables::Item* row = serial ? tables.ItemOf(*serial) : nullptr;
+    if (!row) return Refusal(kUnknown);
+    if (account.ItemCount(*serial) < 1 || row->decomposeItem <= 0) return Refusal(kNotNow);
+    account.AddItem(*serial, -1);
+    Json picks = Json::array();
+    for (std::int32_t i = 0; i < row->decomposeCount; ++i) {
+        account.AddItem(row->decomposeItem, 1);
+        picks.push_back(row->decomposeItem);
+    }
+    return Answer({{"pickItemIds", picks}});
+}
+
+Json ItemShopAnswers::Fuels(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
+    return HandIn(account, tables, body, false);
+}
+
+Json ItemShopAnswers::Sells(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
+    return HandIn(account, tables, body, true);
+}
+
+// Each material gives the target its grade row's material experience; the gold is that gain times
+// the target's grade row's gold weight. The materials leave the inventory.
+Json ItemShopAnswers::LevelUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
+    int refusal = kUnknown;
+    const auto materials = PairsOf(body, "materialItems", 1);
+    if (!materials) return Refusal(kUnknown);
+    const std::optional<Target> target = TargetOf(account, tables, body, &refusal);
+    if (!target) return Refusal(refusal);
+    std::int64_t gain = 0;
+    for (const auto& [serial, count] : *materials) {
+        const ShelterTables::ItemGrade* grade = tables.GradeOf(serial);
+        if (!grade) return Refusal(kUnknown);
+        gain += count * grade->materialExpWeight;
+    }
+    std::map<std::int64_t, std::int64_t> needed = *materials;
+    if (!target->wearer) ++needed[target->serial];
+    if (!Holds(account, needed, 0)) return Refusal(kNotNow);
+    const std::int64_t price = gain * tables.GradeOf(target->serial)->goldWeight;
+    if (account.gold < price) return Refusal(kShort);
+    account.gold -= price;
+    for (const auto& [serial, count] : *materials) account.AddItem(serial, -static_cast<std::int32_t>(count));
+    const std::int64_t exp = target->serial / kExpUnit + gain;
+    const Json ret = Replace(account, *target, exp * kExpUnit + target->serial % kExpUnit);
+    return Answer(ret, Currencies(account));
+}
+
+// The target becomes the first item of its type one grade up (its experience kept), for the kits and
+// gold of its grade material row at its grade level; the stand-in's grade-ups always succeed.
+Json ItemShopAnswers::GradeUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
+    int refusal = kUnknown;
+    const std::optional<Target> target = TargetOf(account, tables, body, &refusal);
+    if (!target) return Refusal(refusal);
+    std::int32_t next = 0;
+    for (const auto& [id, row] : tables.items)
+        if (row.type == target->row->type && row.grade == target->row->grade + 1) {
+            next = id;
+            break;
+        }
+    const auto material = tables.gradeMaterials.find({target->row->gradesMaterialId, target->row->gradeLevel});
+    if (next == 0 || material == tables.gradeMaterials.end()) return Refusal(kNotNow);
+    std::map<std::int64_t, std::int64_t> kits;
+    for (const auto& [item, count] : material->second.kits) kits[item] += count;
+    if (!Holds(account, kits, 0)) return Refusal(kNoKits);
+    if (account.gold < material->second.needGold) return Refusal(kShort);
+    account.gold -= material->second.needGold;
+    for (const auto& [item, count] : kits) account.AddItem(item, -static_cast<std::int32_t>(count));
+    Json ret = Replace(account, *target, target->serial / kExpUnit * kExpUnit + next);
+    ret["upgradeSuccess"] = 1;
+    return Answer(ret, Currencies(account));
+}
+
+// The next inventory level for the present level's ruby price; type 1 at the top level.
+Json ItemShopAnswers::InventoryUp(StoredAccount& account, const ShelterTables& tables, const Json&, std::int64_t) {
+    const auto price = tables.inventoryUpgradeRuby.find(account.inventoryLevel);
+    if (price == tables.inventoryUpgradeRuby.end() || !tables.inventoryUpgradeRuby.contains(account.inventoryLevel + 1))
+        return Refusal(kUnknown);
+    if (account.ruby < price->second) return Refusal(kShort);
+    account.ruby -= price->second;
+    ++account.inventoryLevel;
+    Json onUser = Currencies(account);
+    onUser["inventoryLevel"] = account.inventoryLevel;
+    return Answer(Json::object(), onUser);
+}
+
+namespace {
+
+// An active sale of the body (or element) bought its way: a store product with its receipt, a ruby
+// or gold product paid; nullopt and the refusal type otherwise.
+const ShelterTables::Sale* SaleOf(StoredAccount& account, const ShelterTables& tables, const Json& body, bool store,
+                                  int* refusal) {
+    *refusal = ItemShopAnswers::kUnknown;
+    const auto id = IntOf(body, "id");
+    const auto sale = id ? tables.sales.find(*id) : tables.sales.end();
+    if (sale == tables.sales.end()) return nullptr;
+    const ShelterTables::Sale& s = sale->second;
+    const bool receipt = body.contains("inAppPaidObj") && body["inAppPaidObj"].is_string() &&
+                         !body["inAppPaidObj"].get<std::string>().empty() && IntOf(body, "platformType") == 1;
+    if (store != (s.buyType == kBuyInApp) || (store && !receipt)) return nullptr;
+    if (!s.isActive) return nullptr;  // not kNotNow: the client finishes a store purchase refused with that
+    *refusal = ItemShopAnswers::kShort;
+    std::int64_t& purse = s.buyType == kBuyRuby ? account.ruby : account.gold;
+    if (s.buyType == kBuyRuby || s.buyType == kBuyGold) {
+        if (purse < s.price) return nullptr;
+        purse -= s.price;
+    }
+    return &s;
+}
+
+}  // namespace
+
+Json ItemShopAnswers::Buy(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
+    const auto marketType = IntOf(body, "marketType");
+    if (!marketType || *marketType < 0 || *marketType > 2) return Refusal(kUnknown);
+    int refusal = kUnknown;
+    const ShelterTables::Sale* sale = SaleOf(account, tables, body, body.contains("inAppPaidObj"), &refusal);
+    if (!sale) return Refusal(refusal);
+    Json rewards = Json::array();
+    Grant(account, tables, {sale->rewardType, sale->rewardRefId, sale->rewardRef}, rewards);
+    return Answer({{"rewards", rewards}}, Currencies(account));
+}
+
+// Each undelivered store purchase is delivered as its sale's reward.
+Json ItemShopAnswers::RePayment(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
+    const auto products = body.find("products");
+    if (products == body.end() || !products->is_array()) return Refusal(kUnknown);
+    std::vector<const ShelterTables::Sale*> sales;
+    for (const Json& product : *products) {
+        int refusal = kUnknown;
+        const ShelterTables::Sale* sale = product.is_object() ? SaleOf(account, tables, product, true, &refusal) : nullptr;
+        if (!sale) return Refusal(refusal);
+        sales.push_back(sale);
+    }
+    Json rewards = Json::array();
+    for (const ShelterTables::Sale* sale : sales) Grant(account, tables, {sale->rewardType, sale->rewardRefId, sale->rewardRef}, rewards);
+    return Answer({{"changed", Json::array()}, {"rewards", rewards}}, Currencies(account));
+}
+
+}  // namespace stubserver

@@ -1,0 +1,61 @@
+#include "stubserver/StoredRules.h"
+
+#include <iterator>
+
+#include "stubserver/AccountAnswers.h"
+#include "stubserver/CharacterAnswers.h"
+#include "stubserver/ItemShopAnswers.h"
+#include "stubserver/LocalShelter.h"
+#include "stubserver/MissionEventAnswers.h"
+#include "stubserver/RunAnswers.h"
+
+namespace stubserver {
+
+using stored::Json;
+
+const std::vector<StoredRules::Path>& StoredRules::All() {
+    static const std::vector<Path> paths = [] {
+        std::vector<Path> p = {
+            {"play/user/updateCountryCode",
+             [](StoredAccount& a, const ShelterTables&, const Json& body, std::int64_t) { return AccountAnswers::CountryCode(a, body); }},
+            {"play/mission/progress",
+             [](StoredAccount& a, const ShelterTables&, const Json& body, std::int64_t) {
+                 return AccountAnswers::MissionProgress(a, body);
+             }},
+        };
+        for (const std::string_view path : LocalShelter::kPaths)
+            p.push_back({"play/shelterFloor/" + std::string(path), ShelterAnswers::RuleOf(path)});
+        const Path more[] = {
+            {"play/explore/start", &RunAnswers::Start},
+            {"play/explore/exit", &RunAnswers::Exit},
+            {"play/explore/resurrection", &RunAnswers::Resurrection},
+            {"play/item/decompose", &ItemShopAnswers::Decompose},
+            {"play/lobby/createFuels", &ItemShopAnswers::Fuels},
+            {"play/item/sells", &ItemShopAnswers::Sells},
+            {"play/lobby/levelupItem", &ItemShopAnswers::LevelUp},
+            {"play/lobby/upgradeItem", &ItemShopAnswers::GradeUp},
+            {"play/lobby/upgradeInventory", &ItemShopAnswers::InventoryUp},
+            {"play/lobby/buyMarketSale", &ItemShopAnswers::Buy},
+            {"play/lobby/rePayment", &ItemShopAnswers::RePayment},
+            {"play/mission/change", &MissionEventAnswers::MissionChange},
+            {"play/mission/updates", &MissionEventAnswers::MissionUpdates},
+            {"play/user/updateTutorialProcType", &MissionEventAnswers::Tutorial},
+            {"play/lobby/rewardRandomEvent", &MissionEventAnswers::RandomEvent},
+            {"play/shelterFloor/repairGateHp", &MissionEventAnswers::RepairGate},
+            {"play/character/convertInside", &CharacterAnswers::ConvertInside},
+            {"play/character/remove", &CharacterAnswers::Remove},
+            {"play/character/cureRp", &CharacterAnswers::CureRp},
+            {"play/character/cureAllRp", &CharacterAnswers::CureAllRp},
+            {"play/character/updateName", &CharacterAnswers::UpdateName},
+            {"play/character/desireReset", &CharacterAnswers::DesireReset},
+            {"play/character/lvUpByGold", &CharacterAnswers::LevelUpByGold},
+            {"play/character/equipItem", &CharacterAnswers::EquipItem},
+            {"play/character/skinChange", &CharacterAnswers::SkinChange},
+        };
+        p.insert(p.end(), std::begin(more), std::end(more));
+        return p;
+    }();
+    return paths;
+}
+
+}  // namespace stubserver
