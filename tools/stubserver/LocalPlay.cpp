@@ -9,6 +9,7 @@
 #include "stubserver/AccountAnswers.h"
 #include "stubserver/LocalAccount.h"
 #include "stubserver/LocalShelter.h"
+#include "stubserver/MapAnswers.h"
 #include "stubserver/RunAnswers.h"
 #include "stubserver/ShelterAnswers.h"
 
@@ -93,6 +94,7 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
     play("play/explore/start", &RunAnswers::Start);
     play("play/explore/exit", &RunAnswers::Exit);
     play("play/explore/resurrection", &RunAnswers::Resurrection);
+    for (const auto& [key, rule] : MapAnswers::kRules) play(std::string(key), rule);
     return loaded;
 }
 

@@ -41,6 +41,12 @@ struct ShelterTables {
         std::int32_t id = 0, sexType = 0;
     };
 
+    // A map of the unlock chain ("maps"): the next map, its theme, price, boss and conditions.
+    struct MapRow {
+        std::int32_t nextId = 0, themaId = 0, unlockGold = 0, bossRate = 0;
+        std::vector<std::int32_t> conditionIds;
+    };
+
     std::vector<Floor> floors;  // in table order
     std::map<std::int32_t, Condition> conditions;
     std::map<std::int32_t, Room> rooms;
@@ -61,6 +67,9 @@ struct ShelterTables {
     std::vector<Look> hairs, faces;
     std::int32_t defaultMaxHp = 0, defaultMaxRp = 0;  // the "global" constants DEFAULT_MAX_HP and DEFAULT_MAX_RP
     std::map<std::int32_t, std::int32_t> conPlusHp;   // Con -> its HP bonus
+    std::map<std::int32_t, MapRow> mapRows;              // map id -> its row
+    std::map<std::int32_t, Condition> mapConditions;     // "map_unlock_conditions": type 1 floors, 2 upgrades, 3 missions, 4 cures
+    std::vector<std::int32_t> themaIds;                  // "map_themas", in table order
 
     // The bundle zip; an error names the file or the table, line and column at fault.
     static platform::Result<ShelterTables> Load(const std::filesystem::path& bundle);
