@@ -100,6 +100,10 @@ bool LobbyExploreRequests::IsMapSelectPanelOpen() const {
     return panel && panel->IsOpen();
 }
 
+void LobbyExploreRequests::MapSelectPanelBackKey() {
+    if (LobbyScene_MapSelectPanel* panel = MapSelectPanel()) panel->BackKey();
+}
+
 // ---- Runs and maps ----
 
 void LobbyExploreRequests::ExploreStartComplete() {

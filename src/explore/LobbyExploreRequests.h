@@ -32,6 +32,7 @@ public:
     void OpenMapSelectPanel() override;
     void CloseMapSelectPanel() override;
     bool IsMapSelectPanelOpen() const override;
+    void MapSelectPanelBackKey() override;
 
     // ---- LobbyExploreAnswers ----
     void AutoExploreUpdateComplete(const Ret& data, const Body& request) override;

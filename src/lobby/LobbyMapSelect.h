@@ -9,4 +9,7 @@ public:
     // Hides it and the dark background.
     virtual void CloseMapSelectPanel() = 0;
     virtual bool IsMapSelectPanelOpen() const = 0;
+    // The back key's share while it is open: the challenge rewards, else the explore type panel,
+    // else the whole panel closes.
+    virtual void MapSelectPanelBackKey() = 0;
 };

@@ -258,8 +258,11 @@ TEST_F(MapSelectPanelTest, ThemeRowsOfferTheirExpeditionsAndChallengeStars) {
     EXPECT_FLOAT_EQ(engine::Transform::Of(stars->Children()[3])->LocalPosition().x, 90);
     // The map icons' own stars: map 1 earned 3 half stars of 2 slots.
     EXPECT_EQ(StarSprites(panel->MapIcon(1)->FindChild("StarGrid")), (std::vector<std::string>{"challenge_star_full", "challenge_star_half"}));
-    panel->BackKey();
+    handlers->MapSelectPanelBackKey();
     EXPECT_FALSE(Shown("ChallengeReward"));
+    EXPECT_TRUE(handlers->IsMapSelectPanelOpen());
+    handlers->MapSelectPanelBackKey();
+    EXPECT_FALSE(handlers->IsMapSelectPanelOpen()) << "then the whole panel";
 }
 
 // The panel as the player sees it: no bare text key among its labels, every text asked of the
