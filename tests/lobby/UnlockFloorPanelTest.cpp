@@ -18,6 +18,7 @@
 #include "lobby/LobbyScene_UnlockFloorJobContent.h"
 #include "lobby/LobbyScene_UnlockFloorPanel.h"
 #include "model/InventoryManager.h"
+#include "model/TutorialManager.h"
 #include "shell/UI_FeedbackPanel.h"
 
 namespace {
@@ -184,4 +185,24 @@ TEST_F(UnlockFloorPanelTest, AnItemRowSaysWhereTheItemIsFound) {
     }
     EXPECT_EQ(LobbyScene_UnlockFloorItemContent::FrameSprite(3), "lobby_content_profilebox_uniq");
     EXPECT_EQ(LobbyScene_UnlockFloorJobContent::JobCount(3), 1) << "citizen 107; mutant 104 of job 3 does not count";
+}
+
+// In the tutorial the unlock is the client's own: the next floor opens for its price at once, with
+// nothing sent, and the tutorial moves on.
+TEST_F(UnlockFloorPanelTest, TheTutorialUnlocksOnTheClient) {
+    PlayerManager& player = PlayerManager::GetInst();
+    player.SetGold(9000);
+    Open();
+    TutorialManager* tutorial = TutorialManager::Instance();
+    tutorial->SetEnable(true);
+    const int step = tutorial->GetNowStep();
+    const std::size_t before = m_server.RequestCount();
+    Part("RoomInfo/OpenBtn")->GetComponent<engine::UiButton>()->Click();
+    EXPECT_FALSE(RoomManager::GetInst().GetRoomFloorData(6)->m_isLock);
+    EXPECT_EQ(player.GetGold(), 1000);
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_NE(tutorial->GetNowStep(), step) << "the next step";
+    EXPECT_FALSE(WebServer::Instance()->GetIsRequesting());
+    EXPECT_EQ(m_server.RequestCount(), before);
+    tutorial->SetEnable(false);
 }
