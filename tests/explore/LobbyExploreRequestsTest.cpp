@@ -17,6 +17,8 @@
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/BuffManager.h"
+#include "model/ItemManager.h"
+#include "model/RoomManager.h"
 #include "model/MapManager.h"
 #include "model/MarketManager.h"
 #include "platform/Services.h"
@@ -345,4 +347,27 @@ TEST_F(LobbyExploreRequestsTest, StartingAnExpeditionTakesTheFigureOffTheShelter
     EXPECT_EQ(elevator->m_pElevatorInCitizen.Get(), nullptr);
     EXPECT_FALSE(elevator->m_isElevatorMoving) << "stopped where it was";
     EXPECT_EQ(steps->Took(), (Calls{"CloseCitizenInfoPanelAtOnce", "AutoExploreAlarmCheck", "OpenAutoExploreInfoPanel 2 0"}));
+}
+
+TEST_F(LobbyExploreRequestsTest, ARecipeLearnedOnARunShowsOnlyWithAnOpenWorkshop) {
+    struct Case {
+        const char* name;
+        bool workshopOpen;
+        bool shown;
+    };
+    for (const Case& c : {Case{"workshop open", true, true}, Case{"workshop locked", false, false}}) {
+        SCOPED_TRACE(c.name);
+        for (const auto& recipe : ItemManager::GetInst().m_lItemRecipeDataList) recipe->m_isLock = true;
+        RoomManager::GetInst().GetRoomFloorData(5)->m_isLock = !c.workshopOpen;
+        m_server.Answer("play/character/reportExplore", R"({"ret":{"onItemRecipeIds":[1]}})");
+        lobby->OpenCitizenListPanel(true, 1);
+        lobby->m_pSelectCharacter = Citizen(106);
+        request->ExploreReturn();
+        Last();
+        const Calls calls = steps->Took();
+        const bool shown = std::find(calls.begin(), calls.end(), "OpenItemRecipeGetPanel") != calls.end();
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(std::find(calls.begin(), calls.end(), "SetCitizenListPanelState 1") != calls.end(), c.shown);
+        EXPECT_EQ(lobby->m_pCitizenListPanel->ActiveSelf(), !c.shown) << "the list closes for the new recipes only";
+    }
 }
