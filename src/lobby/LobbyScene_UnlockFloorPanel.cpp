@@ -175,6 +175,10 @@ void LobbyScene_UnlockFloorPanel::OpenPanel() {
     for (const char* path : {"RoomInfo/OpenBtn/Img", "RoomInfo/OpenBtn/Label", "RoomInfo/OpenBtn/Gold"}) P::SetColor(Part(path), color);
 }
 
+void LobbyScene_UnlockFloorPanel::Update() {
+    if (m_pRoomFloorData && !m_pRoomFloorData->m_isLock && IsOpen()) ClosePanel();
+}
+
 void LobbyScene_UnlockFloorPanel::ClosePanel() {
     if (const LobbyScene_Controller* driver = SceneController::Find<LobbyScene_Controller>()) P::Show(driver->m_pBlackBG.Get(), false);
     Owner()->SetActive(false);

@@ -51,6 +51,8 @@ public:
 
 protected:
     void Awake() override;
+    // Closes once its floor is open (the unlock's answer applied), whoever closes the lobby's panels.
+    void Update() override;
 
 private:
     engine::GameObject* Part(std::string_view path) const { return Owner()->FindChild(path); }

@@ -142,6 +142,9 @@ TEST_F(UnlockFloorPanelTest, TheOpenButtonSendsOnlyWithConditionsAndGold) {
     EXPECT_TRUE(FramesUntil([] { return !WebServer::Instance()->GetIsRequesting(); }));
     ASSERT_EQ(m_server.RequestCount(), before + 1);
     EXPECT_EQ(m_server.Requests().back().body, R"({"id":6})");
+    EXPECT_FALSE(RoomManager::GetInst().GetRoomFloorData(6)->m_isLock);
+    engine::FrameLoop::Tick(1.0f / 60);
+    EXPECT_FALSE(panel->IsOpen()) << "closed once its floor is open";
 }
 
 TEST_F(UnlockFloorPanelTest, TheJobExplanationListsEachThemeOnce) {
