@@ -3,14 +3,20 @@
 #include <memory>
 
 #include "data/SceneController.h"
+#include "data/SceneParts.h"
 #include "data/json/JsonObjectCollection.h"
 #include "data/json/JsonRead.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/UiTemplates.h"
+#include "explore/LobbyExploreRequests.h"
 #include "explore/MapCreator.h"
 #include "explore/PlaySceneAnswers.h"
 #include "explore/PlaySceneHost.h"
 #include "explore/PlayScene_Controller.h"
 #include "explore/PlayScene_WebRequest.h"
+#include "explore/select/LobbyScene_MapSelectPanel.h"
+#include "lobby/LobbyScene_Controller.h"
 #include "model/CharacterManager.h"
 #include "model/PlayerManager.h"
 #include "shell/AdManager.h"
@@ -97,4 +103,20 @@ void ExploreModule::Register() {
     PlayScene_Controller::RegisterScene();
     PlayScene_Controller::RegisterPopulationTypes();
     RegisterLobbyAnswers();
+    RegisterLobbyParts();
+}
+
+void ExploreModule::RegisterLobbyParts() {
+    LobbyScene_MapSelectPanel::RegisterLayout();
+    SceneParts::RegisterComponent<LobbyExploreRequests>(LobbyScene_Controller::kSceneName, "the explore requests");
+    // The map selection panel fills the lobby's placeholder "MapSelectPanel".
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the map selection panel", [] {
+        engine::GameObject* holder = engine::GameObject::Find("UI Root/" + std::string(LobbyScene_Controller::kBasicPanel) + "/MapSelectPanel");
+        if (!holder) {
+            engine::Log::Warning("the lobby has no \"MapSelectPanel\" for the map selection");
+            return;
+        }
+        if (engine::GameObject* panel = engine::UiTemplates::Instantiate(LobbyScene_MapSelectPanel::kTemplate, holder))
+            panel->SetName(LobbyScene_MapSelectPanel::kObjectName);
+    });
 }

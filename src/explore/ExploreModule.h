@@ -10,4 +10,6 @@ public:
 private:
     // The lobby's expedition paths (LobbyExploreAnswers), in ExploreModuleLobbyAnswers.cpp.
     static void RegisterLobbyAnswers();
+    // The lobby's map selection panel and the handlers of its expedition paths (LobbyExploreRequests).
+    static void RegisterLobbyParts();
 };

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyScene_Controller.h"
+#include "lobby/LobbyScene_UnlockFloorPanel.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/AnalyticsManager.h"
 #include "model/PlayerManager.h"
@@ -115,6 +116,7 @@ void LobbyModule::Register() {
     RegisterConfirmations();
     RegisterAnswers();
     LobbyScene_Controller::RegisterScene();
+    LobbyScene_UnlockFloorPanel::RegisterPart();
     OnLobby(State::ExploreLackHp, [](Lobby& lobby) {
         lobby.HidePanel(Panel::CitizenList);
         lobby.OpenCitizenInfoPanel(Lobby::kCitizenInfoExploreSelect);

@@ -21,6 +21,7 @@
 #include "lobby/LobbySceneSteps.h"
 #include "lobby/LobbyFloorAnswers.h"
 #include "shell/InAppManager.h"
+#include "model/MapManager.h"
 
 class LobbyScene_CharacterUnit;
 class LobbyScene_Controller;
@@ -145,6 +146,34 @@ public:
     static void GetUser(std::int32_t channelType, const std::string& channelId);
     // "user/changeAccount" {"id", "pw"}: moves to that account.
     static void MappingLogin(const std::string& id, const std::string& pw);
+
+    // ---- Exploration, map unlock and expeditions (LobbyScene_WebRequestExplore.cpp; their
+    // answers are the explore folder's LobbyExploreAnswers) ----
+    // "character/reportExplore" {"srl": the selected citizen}; nothing without one.
+    void ExploreReturn();
+    // "explore/unlockMap" {"mapId"}.
+    static void UnlockMap(std::int32_t id);
+    // "explore/start" {"characterSrl": the selected citizen, "mapId": MapManager's selected map, "prepareBuffIds", "playType", "ad"}; sets MapManager's
+    // selectPlayType first and logs the start of a normal or challenge run. Nothing without a
+    // citizen or a map.
+    void ExploreStart(std::int32_t playType, bool isAD);
+    // "lobby/rewardChallenge" {"themaId", "challengeReward"}.
+    static void ChallengeRewardGet(std::int32_t themaId, std::int32_t rewardId);
+    // "autoExplore/start" {"characterSrl", "themaId", "type"}: type 1 from the map selection,
+    // 2 from the alarm.
+    static void AutoExploreStart(std::int32_t characterSrl, std::int32_t themaId, std::int32_t type);
+    // "autoExplore/check" {"autoExploreDatas": [{"characterSrl", "themaId"}...], "type"}: types 1
+    // to 5 say what the answer opens (LobbyExploreAnswers).
+    static void AutoExploreUpdate(const std::vector<MapManager::AutoExploreInfo>& list, std::int32_t type);
+    // Every running expedition, in theme order.
+    static std::vector<MapManager::AutoExploreInfo> RunningAutoExplores();
+    // "autoExplore/return", "autoExplore/reExplore", "autoExplore/end", "autoExplore/fastReturn",
+    // "autoExplore/resurrection" {"characterSrl", "themaId"}.
+    static void AutoExploreReturnStart(std::int32_t characterSrl, std::int32_t themaId);
+    static void AutoExploreReExplore(std::int32_t characterSrl, std::int32_t themaId);
+    static void AutoExploreReturnEnd(std::int32_t characterSrl, std::int32_t themaId);
+    static void AutoExploreFastReturnEnd(std::int32_t characterSrl, std::int32_t themaId);
+    static void AutoExploreRevival(std::int32_t characterSrl, std::int32_t themaId);
 
     // ---- LobbyFloorAnswers ----
     void UpgradeFloorComplete(const Body& request) override;

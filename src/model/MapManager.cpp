@@ -42,23 +42,24 @@ bool MapManager::IsUnlockConditionCheck(const MapData& map) const {
 
 bool MapManager::ConditionCheck(std::int32_t conditionId) const {
     const UnlockConditionData* condition = GetUnlockConditionData(conditionId);
-    if (!condition) return false;
+    const std::optional<std::int32_t> count = condition ? ConditionCount(*condition) : std::nullopt;
+    return count && *count >= condition->m_iRef;
+}
+
+std::optional<std::int32_t> MapManager::ConditionCount(const UnlockConditionData& condition) const {
     const PlayerManager& player = PlayerManager::GetInst();
-    std::int32_t count = 0;
-    switch (condition->m_iType) {
-        case 1: count = RoomManager::GetInst().GetFloorUnlockCount(condition->m_iRefId); break;
-        case 2: count = player.m_iShelterUpgradeCnt; break;
-        case 3: count = player.m_iMissionClearCnt; break;
+    switch (condition.m_iType) {
+        case 1: return RoomManager::GetInst().GetFloorUnlockCount(condition.m_iRefId);
+        case 2: return player.m_iShelterUpgradeCnt;
+        case 3: return player.m_iMissionClearCnt;
         case 4: {
             // The cure list's row at that position; a position outside it is never met.
             const auto& cures = player.list_CureList;
-            if (condition->m_iRefId < 0 || static_cast<std::size_t>(condition->m_iRefId) >= cures.size()) return false;
-            count = cures[static_cast<std::size_t>(condition->m_iRefId)].count;
-            break;
+            if (condition.m_iRefId < 0 || static_cast<std::size_t>(condition.m_iRefId) >= cures.size()) return std::nullopt;
+            return cures[static_cast<std::size_t>(condition.m_iRefId)].count;
         }
-        default: return false;
+        default: return std::nullopt;
     }
-    return count >= condition->m_iRef;
 }
 
 std::shared_ptr<MapManager::MapData> MapManager::GetNextMapData(const std::shared_ptr<MapData>& map) const {

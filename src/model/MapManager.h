@@ -8,6 +8,7 @@
 // never computes an expedition's state: the themes take what the answers carry.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,6 +125,9 @@ public:
     // One condition: unlocked floors of a room (any room for 0), floor upgrades, missions cleared,
     // mutants of a job cured; an unknown condition or kind is never met.
     bool ConditionCheck(std::int32_t conditionId) const;
+    // What a condition counts now (unlocked floors, upgrades, missions cleared, mutants of the job
+    // cured); none for an unknown kind or a job outside the cure list.
+    std::optional<std::int32_t> ConditionCount(const UnlockConditionData& condition) const;
     // From map 100 along the next maps while they are unlocked: the last one reached.
     std::shared_ptr<MapData> GetLastOpenMapData() const;
     // From the map along the next maps while they are unlocked: the last one reached.

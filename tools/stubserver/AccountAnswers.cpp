@@ -1,4 +1,5 @@
 #include "stubserver/AccountAnswers.h"
+#include "stubserver/MapAnswers.h"
 
 #include <charconv>
 #include <optional>
@@ -156,8 +157,12 @@ Json AccountAnswers::LoginAnswer(const StoredAccount& a, const Json& answerTempl
     for (const auto& [id, level] : a.floors) floors.push_back({{"shelterFloorId", id}, {"level", level}});
     ret["shelterFloors"] = std::move(floors);
     Json characters = Json::array();
-    for (const auto& [srl, citizen] : a.citizens) characters.push_back(citizen);
+    for (const auto& [srl, citizen] : a.citizens) {
+        characters.push_back(citizen);
+        characters.back().erase(MapAnswers::kExpedition);
+    }
     ret["characters"] = std::move(characters);
+    ret["autoExplores"] = MapAnswers::ExpeditionsOf(a);
     Json missions = Json::array();
     for (const auto& [id, count] : a.missions) missions.push_back({{"missionId", id}, {"cnt", count}});
     ret["missions"] = std::move(missions);

@@ -63,6 +63,12 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             if (row.FlagOne("isDefaultUnlock")) t.defaultMaps.push_back(row.Int("id"));
             t.mapStages[row.Int("id")] = row.IntList("stage");
         }
+        for (CsvRowReader row = table("maps"); row.Next();)
+            t.mapRows[row.Int("id")] = {row.Int("nextId"), row.Int("themaId"), row.Int("unlockGold"), row.Int("bossMonsterRate"),
+                                        row.IntList("unlockConditionId")};
+        for (CsvRowReader row = table("map_unlock_conditions"); row.Next();)
+            t.mapConditions[row.Int("id")] = {row.Int("type"), row.Int("refId"), row.Int("ref")};
+        for (CsvRowReader row = table("map_themas"); row.Next();) t.themaIds.push_back(row.Int("id"));
         for (CsvRowReader row = table("map_stages"); row.Next();) t.stageRevivalRuby[row.Int("id")] = row.Int("revivalRuby");
         for (CsvRowReader row = table("missions"); row.Next();)
             if (row.FlagOne("isDefault")) t.defaultMissions.push_back(row.Int("id"));

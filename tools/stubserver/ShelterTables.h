@@ -43,6 +43,12 @@ struct ShelterTables {
         std::int32_t id = 0, sexType = 0;
     };
 
+    // A map of the unlock chain ("maps"): the next map, its theme, price, boss and conditions.
+    struct MapRow {
+        std::int32_t nextId = 0, themaId = 0, unlockGold = 0, bossRate = 0;
+        std::vector<std::int32_t> conditionIds;
+    };
+
     std::vector<Floor> floors;  // in table order
     std::map<std::int32_t, Condition> conditions;
     std::map<std::int32_t, Room> rooms;
@@ -108,6 +114,9 @@ struct ShelterTables {
     // The item row and the grade row of an item serial (experience x 10000 + item id), or null.
     const Item* ItemOf(std::int64_t serial) const;
     const ItemGrade* GradeOf(std::int64_t serial) const;
+    std::map<std::int32_t, MapRow> mapRows;              // map id -> its row
+    std::map<std::int32_t, Condition> mapConditions;     // "map_unlock_conditions": type 1 floors, 2 upgrades, 3 missions, 4 cures
+    std::vector<std::int32_t> themaIds;                  // "map_themas", in table order
 
     // The bundle zip; an error names the file or the table, line and column at fault.
     static platform::Result<ShelterTables> Load(const std::filesystem::path& bundle);

@@ -5,6 +5,7 @@
 #include "stubserver/AccountAnswers.h"
 #include "stubserver/CharacterAnswers.h"
 #include "stubserver/ItemShopAnswers.h"
+#include "stubserver/MapAnswers.h"
 #include "stubserver/LocalShelter.h"
 #include "stubserver/MissionEventAnswers.h"
 #include "stubserver/RunAnswers.h"
@@ -53,6 +54,7 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/character/skinChange", &CharacterAnswers::SkinChange},
         };
         p.insert(p.end(), std::begin(more), std::end(more));
+        for (const auto& [key, rule] : MapAnswers::kRules) p.push_back({std::string(key), rule});
         return p;
     }();
     return paths;

@@ -1,0 +1,317 @@
+#include "explore/LobbyExploreRequests.h"
+
+#include <string>
+
+#include "data/GlobalManager.h"
+#include "data/LanguageManager.h"
+#include "data/SceneController.h"
+#include "data/json/JsonRead.h"
+#include "engine/Ease.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
+#include "explore/LobbyExploreSteps.h"
+#include "explore/select/LobbyScene_MapSelectPanel.h"
+#include "lobby/LobbyDialogs.h"
+#include "lobby/LobbySceneSteps.h"
+#include "lobby/LobbyScene_CharacterUnit.h"
+#include "lobby/LobbyScene_Controller.h"
+#include "lobby/LobbyScene_Elevator.h"
+#include "model/AnalyticsManager.h"
+#include "model/CharacterManager.h"
+#include "model/ItemManager.h"
+#include "model/MapManager.h"
+#include "model/MarketManager.h"
+#include "model/PlayerManager.h"
+#include "model/RoomManager.h"
+#include "model/TutorialManager.h"
+#include "shell/UI_FeedbackPanel.h"
+
+namespace {
+
+using JsonRead = TovikJson::JsonRead;
+
+bool TutorialRuns() {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    return tutorial && tutorial->isEnable();
+}
+
+// The two step interfaces, when some component implements them.
+template <class T, class Fn>
+void On(Fn fn) {
+    if (T* steps = SceneController::Find<T>()) fn(*steps);
+}
+
+void Hide(engine::GameObject* object) {
+    if (object) object->SetActive(false);
+}
+
+}  // namespace
+
+LobbyScene_Controller* LobbyExploreRequests::Driver() { return SceneController::Find<LobbyScene_Controller>(); }
+
+LobbyScene_MapSelectPanel* LobbyExploreRequests::MapSelectPanel() {
+    const LobbyScene_Controller* driver = Driver();
+    const engine::GameObject* holder = driver ? driver->m_pMapSelectPanel.Get() : nullptr;
+    const engine::GameObject* panel = holder ? holder->FindChild(LobbyScene_MapSelectPanel::kObjectName) : nullptr;
+    return panel ? panel->GetComponent<LobbyScene_MapSelectPanel>() : nullptr;
+}
+
+void LobbyExploreRequests::KeyedError(const char* prefix, std::int32_t failType) {
+    if (LobbyScene_Controller* driver = Driver())
+        driver->OpenOkPanel(LanguageManager::GetInst().GetText(prefix + std::to_string(failType)), UI_Ok::State::Normal);
+}
+
+void LobbyExploreRequests::RawError(const char* path, std::int32_t failType) {
+    if (LobbyScene_Controller* driver = Driver())
+        driver->OpenOkPanel(std::string(path) + "\n" + std::to_string(failType), UI_Ok::State::Normal);
+}
+
+// ---- The map selection panel through the hub ----
+
+void LobbyExploreRequests::OpenMapSelectPanel() {
+    LobbyScene_MapSelectPanel* panel = MapSelectPanel();
+    LobbyScene_Controller* driver = Driver();
+    if (!panel || !driver) {
+        engine::Log::Warning("OpenMapSelectPanel: the lobby has no map selection panel");
+        return;
+    }
+    engine::GameObject* holder = driver->m_pMapSelectPanel.Get();
+    if (!holder->ActiveSelf() || !panel->Owner()->ActiveSelf()) {
+        engine::Transform* transform = engine::Transform::Of(holder);
+        const engine::Vector3 at = transform->LocalPosition();
+        transform->SetLocalPosition({at.x, kSlideFrom, at.z});
+        engine::Tweens::MoveLocalY(transform, kSlideTo, kSlideTime).SetEase(engine::Ease::OutQuad).SetLink(holder);
+    }
+    if (engine::GameObject* black = driver->m_pBlackBG.Get()) black->SetActive(true);
+    panel->OpenPanel();
+    if (TutorialRuns()) TutorialManager::Instance()->NextStep();
+}
+
+void LobbyExploreRequests::CloseMapSelectPanel() {
+    if (LobbyScene_MapSelectPanel* panel = MapSelectPanel()) panel->ClosePanel();
+}
+
+bool LobbyExploreRequests::IsMapSelectPanelOpen() const {
+    const LobbyScene_MapSelectPanel* panel = MapSelectPanel();
+    return panel && panel->IsOpen();
+}
+
+void LobbyExploreRequests::MapSelectPanelBackKey() {
+    if (LobbyScene_MapSelectPanel* panel = MapSelectPanel()) panel->BackKey();
+}
+
+// ---- Runs and maps ----
+
+void LobbyExploreRequests::ExploreStartComplete() {
+    if (!TutorialRuns() && engine::Settings::GetInt("ExploreStart", 0) == 0 && engine::Settings::GetInt("GuideStep", 1) == 1) {
+        engine::Settings::SetInt("GuideStep", 2);
+        engine::Settings::SetInt("ExploreStart", 1);
+    }
+    On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.MinusPrepareBuff(); });
+}
+
+void LobbyExploreRequests::ExploreStartFail(std::int32_t failType) {
+    LobbyDialogs::CloseLoadingPanel();
+    KeyedError("EXPLORE_START_ERROR_", failType);
+}
+
+void LobbyExploreRequests::ExploreReturnComplete(const Body& request) {
+    if (!TutorialRuns()) {
+        if (engine::Settings::GetInt("ExploreReturn", 0) == 0 && engine::Settings::GetInt("GuideStep", 1) == 2) {
+            engine::Settings::SetInt("GuideStep", 3);
+            engine::Settings::SetInt("ExploreReturn", 1);
+            On<LobbySceneSteps>([](LobbySceneSteps& s) {
+                if (s.HasAlarm(kExploreWaitAlarm)) s.GuideFocusOffAlarm(kExploreWaitAlarm);
+            });
+        }
+        On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.CitizenHpCheck(); });
+    }
+    const std::int32_t srl = JsonRead::Int(request, "srl").value_or(0);
+    On<LobbyExploreSteps>([srl](LobbyExploreSteps& s) {
+        s.RemoveCitizenListCell(srl);
+        s.ExploreReturnMove();
+    });
+    if (LobbyScene_Controller* driver = Driver()) Hide(driver->m_pExploreReturnPanel.Get());
+    On<LobbySceneSteps>([](LobbySceneSteps& s) { s.WaitMutationCheck(); });
+    On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.ExploreWaitAlarmCheck(); });
+    // The first unlocked item factory decides whether the new recipes show.
+    const RoomManager& rooms = RoomManager::GetInst();
+    for (const auto& floor : rooms.m_lRoomFloorData) {
+        if (!floor || floor->m_isLock) continue;
+        const RoomManager::RoomsData* room = rooms.GetRoomData(floor->m_iShelterRoomId);
+        if (!room || room->m_iType != RoomManager::kTypeFactory) continue;
+        if (!ItemManager::GetInst().m_lNewItemRecipeDataList.empty()) {
+            On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.SetCitizenListPanelState(kCitizenListExploreWait); });
+            if (LobbyScene_Controller* driver = Driver()) driver->ClosePanel(LobbyScene_Controller::Panel::CitizenList);
+            On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.OpenItemRecipeGetPanel(); });
+        }
+        break;
+    }
+}
+
+void LobbyExploreRequests::ExploreReturnFail(std::int32_t failType) { KeyedError("EXPLORE_RETURN_ERROR_", failType); }
+
+void LobbyExploreRequests::UnlockMapComplete(const Body& request) {
+    const std::int32_t id = JsonRead::Int(request, "mapId").value_or(0);
+    if (LobbyScene_Controller* driver = Driver()) driver->SetGoodsUI();
+    if (LobbyScene_MapSelectPanel* panel = MapSelectPanel(); panel && panel->IsOpen()) {
+        panel->OpenPanel();
+    } else {
+        OpenMapSelectPanel();
+    }
+    On<LobbySceneSteps>([](LobbySceneSteps& s) { s.NextMapUnlockCheck(); });
+    if (id == 3) {
+        const MarketManager::MarketSaleData* sale = MarketManager::GetInst().GetMarketSaleData(1);
+        LobbyScene_Controller* driver = Driver();
+        if (sale && sale->m_iNowBuyCnt < sale->m_iProductTypeValue2 && driver && driver->FeedBackPanel()) {
+            driver->FeedBackPanel()->OpenStarterPackage();
+        }
+    } else if (id == GlobalManager::GetInst().GetConstValue_Int("INVASION_UNLOCK_MAP_ID")) {
+        if (LobbyScene_Controller* driver = Driver())
+            driver->OpenOkPanel(LanguageManager::GetInst().GetText("INVASION_UNLOCK_SHOW"), UI_Ok::State::UnlockOccupation);
+    }
+    AnalyticsManager::GetInst().RetentionUnlockMap(std::to_string(id));
+}
+
+void LobbyExploreRequests::UnlockMapFail(std::int32_t failType) { KeyedError("MAP_UNLOCK_ERROR_", failType); }
+
+// ---- Expeditions ----
+
+void LobbyExploreRequests::AutoExploreStartComplete(const Body& request) {
+    if (LobbyScene_Controller* driver = Driver()) driver->SetGoodsUI();
+    On<LobbyExploreSteps>([](LobbyExploreSteps& s) {
+        s.CloseCitizenInfoPanelAtOnce();
+        s.AutoExploreAlarmCheck();
+    });
+    const std::int32_t thema = JsonRead::Int(request, "themaId").value_or(0);
+    const std::int32_t type = JsonRead::Int(request, "type").value_or(0);
+    On<LobbyExploreSteps>([&](LobbyExploreSteps& s) {
+        s.OpenAutoExploreInfoPanel(thema, type == 1 ? LobbyExploreSteps::kInfoExplore : LobbyExploreSteps::kInfoList);
+    });
+    RemoveFigure(JsonRead::Int(request, "characterSrl").value_or(0));
+}
+
+void LobbyExploreRequests::RemoveFigure(std::int32_t srl) {
+    LobbyScene_Controller* driver = Driver();
+    if (!driver) return;
+    auto& figures = driver->m_lCharacterUnitList;
+    for (auto it = figures.begin(); it != figures.end(); ++it) {
+        LobbyScene_CharacterUnit* figure = it->Get();
+        if (!figure || !figure->GetCharacterOwn() || figure->GetCharacterOwn()->m_iId != srl) continue;
+        if (LobbyScene_Elevator* elevator = driver->m_pLobbyElevator.Get()) elevator->TakeOut(figure);
+        figures.erase(it);
+        engine::GameObject::Destroy(figure->Owner());
+        return;
+    }
+}
+
+void LobbyExploreRequests::AutoExploreStartFail(std::int32_t failType) { RawError("autoExplore/start", failType); }
+
+void LobbyExploreRequests::AutoExploreUpdateComplete(const Ret&, const Body& request) {
+    const auto list = JsonRead::List(request, "autoExploreDatas");
+    std::int32_t firstThema = 0;
+    const bool any = list && !list->Empty();
+    if (any && (*list)[0].IsMap()) firstThema = JsonRead::Int((*list)[0].AsMap(), "themaId").value_or(0);
+    switch (JsonRead::Int(request, "type").value_or(0)) {
+        case 1:
+            if (!any) return;
+            CloseMapSelectPanel();
+            On<LobbyExploreSteps>([&](LobbyExploreSteps& s) { s.OpenAutoExploreInfoPanel(firstThema, LobbyExploreSteps::kInfoExplore); });
+            return;
+        case 2:
+            if (!any) return;
+            On<LobbyExploreSteps>([&](LobbyExploreSteps& s) {
+                s.CloseAutoExploreListPanel();
+                s.OpenAutoExploreInfoPanel(firstThema, LobbyExploreSteps::kInfoList);
+            });
+            return;
+        case 3: On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.RefreshAutoExploreInfoPanel(); }); return;
+        case 4: OpenMapSelectPanel(); return;
+        case 5: On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.OpenAutoExploreListPanel(); }); return;
+        default: return;
+    }
+}
+
+void LobbyExploreRequests::AutoExploreUpdateFail(std::int32_t failType) { RawError("autoExplore/check", failType); }
+
+void LobbyExploreRequests::AutoExploreReturnStartComplete() {
+    On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.RefreshAutoExploreInfoPanel(); });
+}
+void LobbyExploreRequests::AutoExploreReturnStartFail(std::int32_t failType) { RawError("autoExplore/return", failType); }
+void LobbyExploreRequests::AutoExploreReExploreComplete() {
+    On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.RefreshAutoExploreInfoPanel(); });
+}
+void LobbyExploreRequests::AutoExploreReExploreFail(std::int32_t failType) { RawError("autoExplore/reExplore", failType); }
+void LobbyExploreRequests::AutoExploreRevivalComplete() {
+    On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.RefreshAutoExploreInfoPanel(); });
+}
+void LobbyExploreRequests::AutoExploreRevivalFail(std::int32_t failType) { RawError("autoExplore/resurrection", failType); }
+
+void LobbyExploreRequests::ComeHome(const Body& request) {
+    // The parser has queued the citizen at the gate already (so an answer after a scene change
+    // loses no one); here only its figure is made.
+    const std::int32_t srl = JsonRead::Int(request, "characterSrl").value_or(0);
+    LobbyScene_Controller* driver = Driver();
+    const auto citizen = CharacterManager::FindCharacter(PlayerManager::GetInst().m_lCharacterList, srl);
+    if (driver && citizen && !driver->GetCharacterUnitByCharOwn(*citizen)) driver->AddCharacterUnit(citizen);
+}
+
+void LobbyExploreRequests::AutoExploreReturnEndComplete(const Body& request) {
+    ComeHome(request);
+    On<LobbyExploreSteps>([](LobbyExploreSteps& s) {
+        if (s.IsAutoExploreInfoPanelOpen()) s.CloseAutoExploreInfoPanel();
+    });
+    if (LobbyScene_Controller* driver = Driver()) driver->m_isAutoExploreReturnEndCheck = true;
+    m_iReturnEndRefusals = 0;
+    m_fReturnEndRetry = 0;
+    On<LobbyExploreSteps>([](LobbyExploreSteps& s) {
+        s.AutoExploreAlarmCheck();
+        s.ExploreWaitAlarmCheck();
+    });
+}
+
+void LobbyExploreRequests::AutoExploreReturnEndFail(std::int32_t failType) {
+    RawError("autoExplore/end", failType);
+    if (m_iReturnEndRefusals < kReturnEndRetries) {
+        ++m_iReturnEndRefusals;
+        m_fReturnEndRetry = kReturnEndRetryDelay;
+    } else {
+        engine::Log::Warning("autoExplore/end refused " + std::to_string(kReturnEndRetries + 1) +
+                             " times in a row: no further return end until the lobby starts again");
+    }
+}
+
+void LobbyExploreRequests::Update() {
+    if (m_fReturnEndRetry <= 0) return;
+    m_fReturnEndRetry -= engine::Time::DeltaTime();
+    if (m_fReturnEndRetry > 0) return;
+    m_fReturnEndRetry = 0;
+    if (LobbyScene_Controller* driver = Driver()) driver->m_isAutoExploreReturnEndCheck = true;
+}
+
+void LobbyExploreRequests::AutoExploreFastReturnEndComplete(const Body& request) {
+    ComeHome(request);
+    if (LobbyScene_Controller* driver = Driver()) driver->SetGoodsUI();
+    On<LobbyExploreSteps>([](LobbyExploreSteps& s) {
+        s.CloseAutoExploreInfoPanel();
+        s.AutoExploreAlarmCheck();
+        s.ExploreWaitAlarmCheck();
+    });
+}
+
+void LobbyExploreRequests::AutoExploreFastReturnEndFail(std::int32_t failType) { RawError("autoExplore/fastReturn", failType); }
+
+void LobbyExploreRequests::AutoExploreGiveUpComplete(const Body& request) {
+    ComeHome(request);
+    On<LobbyExploreSteps>([](LobbyExploreSteps& s) {
+        s.CloseAutoExploreInfoPanel();
+        s.AutoExploreAlarmCheck();
+        s.ExploreWaitAlarmCheck();
+    });
+}
+
+void LobbyExploreRequests::AutoExploreGiveUpFail(std::int32_t failType) { RawError("autoExplore/giveup", failType); }

@@ -1,0 +1,11 @@
+#pragma once
+// A condition row of the map selection panel: its own label carries the condition with its count,
+// its child "Check" the tick of a condition met.
+#include <cstdint>
+
+#include "engine/Component.h"
+
+class LobbyScene_MapUnlockConditionContent : public engine::Cloneable<LobbyScene_MapUnlockConditionContent> {
+public:
+    void Init(std::int32_t conditionId);
+};

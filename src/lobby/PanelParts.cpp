@@ -1,0 +1,47 @@
+#include "lobby/PanelParts.h"
+
+#include <vector>
+
+#include "engine/Transform.h"
+#include "engine/UiButton.h"
+#include "engine/UiGrid.h"
+#include "engine/UiLabel.h"
+#include "engine/UiSprite.h"
+
+void PanelParts::Show(engine::GameObject* part, bool shown) {
+    if (part) part->SetActive(shown);
+}
+
+void PanelParts::SetText(engine::GameObject* part, const std::string& text) {
+    if (auto* label = part ? part->GetComponent<engine::UiLabel>() : nullptr) label->SetText(text);
+}
+
+void PanelParts::SetColor(engine::GameObject* part, engine::ColorF color) {
+    if (auto* widget = part ? part->GetComponent<engine::UiWidget>() : nullptr) widget->SetColor(color);
+}
+
+void PanelParts::SetSprite(engine::GameObject* part, const std::string& name) {
+    if (auto* sprite = part ? part->GetComponent<engine::UiSprite>() : nullptr) sprite->SetSpriteName(name);
+}
+
+void PanelParts::Clear(engine::GameObject* parent) {
+    if (!parent) return;
+    const std::vector<engine::GameObject*> children = parent->Children();
+    for (engine::GameObject* child : children) engine::GameObject::DestroyImmediate(child);
+}
+
+engine::GameObject* PanelParts::AddCopy(const engine::WeakRef<engine::GameObject>& original, engine::GameObject* parent, float scale) {
+    if (!original.Get() || !parent) return nullptr;
+    engine::GameObject* copy = engine::GameObject::Instantiate(original.Get(), parent);
+    copy->SetActive(true);
+    engine::Transform::Of(copy)->SetLocalScale({scale, scale, 1});
+    return copy;
+}
+
+void PanelParts::Reposition(engine::GameObject* part) {
+    if (auto* grid = part ? part->GetComponent<engine::UiGrid>() : nullptr) grid->Reposition();
+}
+
+void PanelParts::OnClick(engine::GameObject* part, std::function<void()> fn) {
+    if (auto* button = part ? part->GetComponent<engine::UiButton>() : nullptr) button->SetOnClick(std::move(fn));
+}
