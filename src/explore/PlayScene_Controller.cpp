@@ -140,6 +140,7 @@ void PlayScene_Controller::RegisterScene() {
     engine::UiTemplates::Register("StartTileObj", [](engine::GameObject& object, const engine::UiTemplateFields&) {
         object.AddComponent<StartTileObj>();
     });
+    RegisterBuffParts();
     engine::SceneManager::Register(kSceneName, &Build);
 }
 

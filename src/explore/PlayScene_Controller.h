@@ -32,6 +32,7 @@
 #include "engine/Task.h"
 #include "engine/UiGrid.h"
 #include "engine/UiLabel.h"
+#include "engine/UiTemplate.h"
 #include "engine/WeakRef.h"
 #include "explore/FollowCam.h"
 #include "explore/PlaySceneHost.h"
@@ -195,6 +196,20 @@ public:
     std::vector<ShowUpMessage> m_lShowUpMessages;
     engine::WeakRef<JoyStick> m_pJoyStick;
     bool m_isAdRevival = false;
+
+    // ---- Buff rows of the HUD (PlayScene_ControllerBuffs.cpp) ----
+    // The HUD mounts the rows by giving m_pBuffGrid (by default the grid "BuffGrid" of the HUD
+    // layout); each row is a copy of m_pBuffContent (default "UI/BuffListContent").
+    // A row for the buff under the grid at scale 0.8 (PlayScene_BuffListContent::Init), or null
+    // without a grid or template.
+    engine::GameObject* AddBuffRow(const std::shared_ptr<Buff>& buff);
+    void RepositionBuffGrid();
+    // A PollutionStimulant ended: the drain label is redrawn through the hook the HUD sets.
+    void PollutionDrainChanged();
+    std::function<void()> m_fnPollutionDrainChanged;
+    std::shared_ptr<const engine::UiTemplate> m_pBuffContent;
+    // The component types of the buff row and the debuff icon.
+    static void RegisterBuffParts();
 
     // ---- State ----
     std::map<int, Stage> m_dStageMap;
