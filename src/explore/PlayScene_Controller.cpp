@@ -141,6 +141,7 @@ void PlayScene_Controller::RegisterScene() {
         object.AddComponent<StartTileObj>();
     });
     RegisterBuffParts();
+    RegisterDoorParts();
     engine::SceneManager::Register(kSceneName, &Build);
 }
 
@@ -435,6 +436,7 @@ engine::Task PlayScene_Controller::DelayNextMap(float delay, Object exitDoor) {
     if (m_iNowStage == static_cast<int>(m_dStageMap.size())) {
         ExplorerMoveEnd(true);
     } else {
+        if (Character* explorer = GetExplorer()) explorer->SetMoveLock(false);
         NextMap();
     }
 }

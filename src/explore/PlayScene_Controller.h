@@ -34,6 +34,7 @@
 #include "engine/UiLabel.h"
 #include "engine/UiTemplate.h"
 #include "engine/WeakRef.h"
+#include "explore/EndTileObj.h"
 #include "explore/FollowCam.h"
 #include "explore/PlaySceneHost.h"
 #include "explore/MapCreator.h"
@@ -48,7 +49,7 @@ class JoyStick;
 
 class PlayScene_Controller : public engine::Cloneable<PlayScene_Controller, SceneDialogDriver>,
                              public PlaySceneHost,
-                             public StartTileObj::Host {
+                             public EndTileObj::Host {
 public:
     using Object = engine::WeakRef<engine::GameObject>;
     using Direction = MapCreator::Direction;
@@ -126,14 +127,14 @@ public:
     // 3 s and hides.
     engine::Task HpWarning();
     // Starts DelayNextMap.
-    void DelayNextMapStart(float delay, engine::GameObject* exitDoor);
+    void DelayNextMapStart(float delay, engine::GameObject* exitDoor) override;
     // After the delay: the explorer at its move speed with its body on, the door's skeleton
     // looping "idel_open"; on the last stage the explorer walks out, else the next stage.
     engine::Task DelayNextMap(float delay, Object exitDoor);
     // The joystick guide shown for 2 s.
     engine::Task FirstJoyStickGuide();
     // The next stage (the stage changes come with the run loop).
-    void NextMap();
+    void NextMap() override;
     // The explorer walks to the current stage's exit (true) or entry (false) by itself.
     void ExplorerMoveEnd(bool toExit);
 
@@ -146,8 +147,8 @@ public:
 
     // ---- Reports of the units and field objects ----
     void AddMasterKey();
-    void MinusMasterKey();
-    bool IsMasterKey() const { return m_iMasterKeyCount != 0; }
+    void MinusMasterKey() override;
+    bool IsMasterKey() const override { return m_iMasterKeyCount != 0; }
     void MasterKeyCountUpdate();
     void GetGold(std::int32_t gold);
     void GetRuby(std::int32_t ruby) { m_iGetRuby += ruby; }
@@ -210,6 +211,19 @@ public:
     std::shared_ptr<const engine::UiTemplate> m_pBuffContent;
     // The component types of the buff row and the debuff icon.
     static void RegisterBuffParts();
+
+    // ---- The exit door (PlayScene_ControllerDoor.cpp) ----
+    int GetStageCount() const override { return static_cast<int>(m_dStageMap.size()); }
+    bool IsNowStageLock() const override;
+    void SetNowStageLock(bool lock) override;
+    // Left to the monsters: a monster that walks into the open door turns back.
+    void TurnMonsterBackAtDoor(engine::Collider2D&) override {}
+    void HoldExplorer(bool keepBody) override;
+    // "EXPLORE_LOCK_DOOR" over the explorer: white with a dark grey outline.
+    void ShowLockDoorText() override;
+    void WalkOutOfExit() override;
+    // The exit door's component type.
+    static void RegisterDoorParts();
 
     // ---- State ----
     std::map<int, Stage> m_dStageMap;
