@@ -90,6 +90,10 @@ public:
     // The float text "BUFF_PACK_" + id, then each buff of the pack in order (ids without a buffs
     // row are skipped with a data warning); a pack id without a row does nothing.
     void GetBuffPack(std::int32_t packId);
+    // The PollutionStimulant buffs' values summed (for the drain label, which clamps it to 100),
+    // and a drain per tick reduced by drain x value / 100 for each of them, floored at 0.
+    float PollutionStimulantSum();
+    float ReducedPollutionDrain(float drain);
     // A floating text over the explorer.
     void ShowUpText(const std::string& text, PlayScene_Controller::ShowUpMessageType type, engine::ColorF color,
                     engine::ColorF outline);

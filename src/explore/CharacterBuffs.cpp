@@ -144,3 +144,14 @@ void Character::ShowUpText(const std::string& text, PlayScene_Controller::ShowUp
                            engine::ColorF outline) {
     ShowUp(text, static_cast<int>(type), color, outline);
 }
+
+float Character::PollutionStimulantSum() {
+    float sum = 0;
+    for (const Buff* buff : GetBuffList(BuffManager::Type::PollutionStimulant, 0, false)) sum += buff->m_fValue;
+    return sum;
+}
+
+float Character::ReducedPollutionDrain(float drain) {
+    const float reduced = drain - drain * PollutionStimulantSum() / 100;
+    return reduced < 0 ? 0 : reduced;
+}

@@ -578,6 +578,7 @@ void PlayScene_Controller::Update() {
     SceneDialogDriver::Update();
     if (!m_isUpdate || !m_isStart) return;
     if (UnitBase* explorer = m_pChar.Get()) explorer->UpdateBuff();
+    UpdateMonsterBuffs();
 }
 
 void PlayScene_Controller::RevivalStart() {

@@ -211,6 +211,8 @@ public:
     std::shared_ptr<const engine::UiTemplate> m_pBuffContent;
     // The component types of the buff row and the debuff icon.
     static void RegisterBuffParts();
+    // The buffs of each monster of the current stage step (a copy of the list: a step may end one).
+    void UpdateMonsterBuffs();
 
     // ---- The exit door (PlayScene_ControllerDoor.cpp) ----
     int GetStageCount() const override { return static_cast<int>(m_dStageMap.size()); }
@@ -271,7 +273,8 @@ protected:
     void Start() override;
     // While the run updates: the explorer steered by the joystick, then its UnitUpdate.
     void FixedUpdate() override;
-    // While the run updates and its clock runs: the explorer's buffs step.
+    // While the run updates and its clock runs: the buffs of the explorer and of the current
+    // stage's monsters step.
     void Update() override;
     void OnDestroy() override;
     void OnBackKey() override { StopGame(); }

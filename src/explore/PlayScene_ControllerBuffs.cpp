@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "data/ResourcesManager.h"
 #include "engine/Transform.h"
 #include "engine/UiTemplates.h"
@@ -38,4 +40,12 @@ void PlayScene_Controller::RepositionBuffGrid() {
 
 void PlayScene_Controller::PollutionDrainChanged() {
     if (m_fnPollutionDrainChanged) m_fnPollutionDrainChanged();
+}
+
+void PlayScene_Controller::UpdateMonsterBuffs() {
+    if (!m_pNowStage) return;
+    const std::vector<Object> monsters = m_pNowStage->m_pMonsters;
+    for (const Object& monster : monsters) {
+        if (UnitBase* unit = monster ? monster->GetComponent<UnitBase>() : nullptr) unit->UpdateBuff();
+    }
 }

@@ -233,6 +233,18 @@ TEST_F(BuffTest, ActivationRestoresAndTakesPointsByTheStageDrain) {
     engine::FrameLoop::Tick(0.016f);
     EXPECT_EQ(explorer->GetHp(), 0);
     EXPECT_EQ(explorer->GetUnitState(), State::Dead);
+
+    // A stage row without a drain time restores nothing (not an endless heal).
+    Fresh();
+    for (auto& stage : StageManager::GetInst().m_lStageDataList) {
+        if (stage.m_iId == run->NowStageId()) stage.m_fSufferDamageTime = 0;
+    }
+    Give(Type::HpPlus, 10, 1);
+    engine::FrameLoop::Tick(0.016f);
+    EXPECT_EQ(explorer->GetHp(), 20);
+    EXPECT_EQ(std::count(m_warnings.begin(), m_warnings.end(),
+                         "a restoring buff found no stage drain to measure by; it restores nothing"),
+              1);
 }
 
 TEST_F(BuffTest, SmallShieldsAndStimulantsUndoThemselvesAtTheirEnd) {
@@ -407,6 +419,52 @@ TEST_F(BuffTest, ANamedCitizensBuffsComeWithItAndTheFlaggedOnesAgainAfterAReviva
         EXPECT_EQ(explorer->m_lBuffList[0]->m_pBuffData, speed);
         EXPECT_EQ(explorer->m_lBuffList[0]->m_iConsumeValue, speed->m_iConsumeValue) << "not given twice";
         EXPECT_FALSE(explorer->m_lBuffList[0]->m_isEnd);
+    }
+}
+
+// A monster's buffs: stepped by the run once a frame while its clock runs; its poison ticks
+// through the hook the monster overrides.
+class Fighter : public engine::Cloneable<Fighter, UnitBase> {
+public:
+    void SufferBuffHp(float damage) override { hurt.push_back(damage); }
+    std::vector<float> hurt;
+};
+
+TEST_F(BuffTest, TheRunStepsTheBuffsOfTheStagesMonstersAndTheirPoisonTicks) {
+    engine::GameObject* body = engine::GameObject::Create("Monster", run->GetNowStage()->m_pMap.Get());
+    auto* monster = body->AddComponent<Fighter>();
+    run->GetNowStage()->m_pMonsters.emplace_back(body);
+    BuffManager::buffData& poison = MakeRow(Type::Poison, 2.7f, 2, 3);
+    auto probe = std::make_shared<ProbeBuff>(&poison, monster);
+    monster->m_lBuffList.push_back(probe);
+    Seconds(1.2f);
+    EXPECT_EQ(monster->hurt, std::vector<float>{2});
+    EXPECT_FALSE(probe->SteppedTwiceInAFrame());
+    EXPECT_TRUE(Texts().empty()) << "no explorer's text for a monster";
+    run->SetStart(false);
+    const std::size_t steps = probe->frames.size();
+    Seconds(3);
+    EXPECT_EQ(probe->frames.size(), steps) << "the clock is stopped";
+    run->SetStart(true);
+    Seconds(3);
+    EXPECT_TRUE(monster->m_lBuffList.empty());
+    EXPECT_EQ(monster->hurt.size(), 3u);
+}
+
+TEST_F(BuffTest, PollutionStimulantsReduceTheDrainTogether) {
+    struct Case {
+        std::vector<float> values;
+        float drain, reduced, sum;
+    } cases[] = {{{}, 2, 2, 0}, {{30}, 2, 1.4f, 30}, {{30, 50}, 2, 0.4f, 80}, {{30, 80}, 2, 0, 110}};
+    for (const Case& c : cases) {
+        Fresh();
+        for (const float value : c.values) {
+            BuffManager::buffData& row = MakeRow(Type::PollutionStimulant, value, 2, 60);
+            row.m_isValueAccrue = true;
+            explorer->AddBuff(row, 0);
+        }
+        EXPECT_NEAR(explorer->ReducedPollutionDrain(c.drain), c.reduced, 1e-5f) << c.values.size();
+        EXPECT_NEAR(explorer->PollutionStimulantSum(), c.sum, 1e-5f) << c.values.size();
     }
 }
 
