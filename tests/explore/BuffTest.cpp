@@ -1,7 +1,7 @@
 // The explorer's buffs in a run: how a second buff of a type merges, is refused or accrues, each
 // consume type's life with its HUD row and debuff icon, counted shields, what activation and end
 // do, poison ticks (one that kills and fires a trigger inside the list's own update), the pop-up,
-// buff packs and prepare buffs.
+// buff packs and prepare buffs; a screenshot of them (<build>/run_buffs.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,9 @@
 #include <set>
 
 #include "data/LanguageManager.h"
+#include "engine/Camera.h"
+#include "engine/HeadlessRenderer.h"
+#include "engine/UiRoot.h"
 #include "engine/CapsuleCollider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
@@ -466,6 +469,25 @@ TEST_F(BuffTest, PollutionStimulantsReduceTheDrainTogether) {
         EXPECT_NEAR(explorer->ReducedPollutionDrain(c.drain), c.reduced, 1e-5f) << c.values.size();
         EXPECT_NEAR(explorer->PollutionStimulantSum(), c.sum, 1e-5f) << c.values.size();
     }
+}
+
+TEST_F(BuffTest, AScreenshotOfTheRunShowsTheBuffRowsTheDebuffIconAndThePopUp) {
+    const BuffManager& buffs = BuffManager::GetInst();
+    run->m_pFollowCamera->SetTarget(engine::Transform::Of(explorer->Owner()));
+    for (const int id : {3, 5, 9}) explorer->AddBuff(*buffs.GetBuffData(id), 0);
+    Seconds(0.5f);
+    explorer->GetBuff(Type::PollutionStimulant, 0, false);
+    Seconds(0.3f);
+    ASSERT_EQ(Rows()->ChildCount(), 3u);
+    EXPECT_EQ(Icons()->ChildCount(), 1u) << "the poison";
+    EXPECT_TRUE(explorer->m_pShieldObj->ActiveSelf());
+    EXPECT_TRUE(explorer->m_pActiveBuff->ActiveSelf());
+    run->m_pMissionList->SetActive(false);  // the start list would cover the explorer
+    m_renderer->BeginFrame(true);
+    engine::Camera::DrawWorld(*m_renderer);
+    engine::UiRoot::DrawAll(*m_renderer);
+    m_renderer->EndFrame();
+    EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/run_buffs.png"));
 }
 
 }  // namespace
