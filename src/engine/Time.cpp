@@ -13,6 +13,7 @@ Time::State& Time::S() {
 }
 
 float Time::DeltaTime() { return S().inFixed ? kFixedDeltaTime : S().delta; }
+float Time::FrameDeltaTime() { return S().delta; }
 float Time::UnscaledDeltaTime() { return S().unscaledDelta; }
 double Time::Elapsed() { return S().inFixed ? S().fixedTime : S().frameTime; }
 double Time::UnscaledElapsed() { return S().unscaledTime; }

@@ -16,6 +16,8 @@ public:
     static constexpr int kMaxFixedSteps = 4;
 
     static float DeltaTime();
+    // The frame's scaled time, also inside a fixed step (where DeltaTime is the step's).
+    static float FrameDeltaTime();
     static float UnscaledDeltaTime();
     static double Elapsed();          // scaled seconds since the start (or the fixed clock in a step)
     static double UnscaledElapsed();  // real seconds since the start

@@ -9,6 +9,9 @@
 #include "engine/Random.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Skeleton.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
+#include "engine/UiGrid.h"
 #include "engine/Tilemap.h"
 #include "engine/TilemapGroup.h"
 #include "engine/Time.h"
@@ -43,6 +46,14 @@ constexpr float kDeadExtra = 1;
 constexpr float kRevivalHpFloor = 0.1f;
 constexpr int kFootstepSource = 1;
 constexpr std::string_view kFootstep = "dh_footstep";
+constexpr engine::Vector3 kDebuffGridPos{0, 1.0f, 0};
+constexpr engine::Vector2 kDebuffCell{0.3f, 0.3f};
+constexpr engine::Vector2 kShieldSize{1.1f, 1.1f};
+constexpr engine::Vector3 kShieldPos{0, 0.45f, -0.1f};
+constexpr engine::ColorF kShieldLook{0.6f, 0.85f, 1, 0.45f};
+constexpr engine::Vector3 kPopUpPos{0, 1.6f, -0.5f};
+constexpr engine::Vector2 kPopUpIcon{0.8f, 0.8f};
+constexpr engine::Vector3 kPopUpTextPos{0, 0.6f, 0};
 
 void Play(std::string_view clip) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayShot(clip);
@@ -84,7 +95,25 @@ Character* Character::Situate(PlayScene_Controller& run, float x, float y) {
     hitArea->SetTrigger(true);
     engine::GameObject* figure = engine::GameObject::Create("SkeletonAnim", body);
     figure->AddComponent<engine::Skeleton>()->SetData(kSkeleton);
-    engine::GameObject::Create("DebuffGird", body);
+    engine::GameObject* debuffs = engine::GameObject::Create("DebuffGird", body);
+    engine::Transform::Of(debuffs)->SetLocalPosition(kDebuffGridPos);
+    auto* debuffGrid = debuffs->AddComponent<engine::UiGrid>();
+    debuffGrid->SetCellSize(kDebuffCell);
+    debuffGrid->SetPivot(engine::UiPivot::Center);
+    engine::GameObject* shield = engine::GameObject::Create("Shield", body);
+    engine::Transform::Of(shield)->SetLocalPosition(kShieldPos);
+    auto* shieldSprite = shield->AddComponent<engine::SpriteRenderer>();
+    shieldSprite->SetSprite("ingame_buff_df3");
+    shieldSprite->SetSize(kShieldSize);
+    shieldSprite->SetColor(kShieldLook);
+    shield->SetActive(false);
+    engine::GameObject* popUp = engine::GameObject::Create("ActiveBuff", body);
+    engine::Transform::Of(popUp)->SetLocalPosition(kPopUpPos);
+    engine::GameObject::Create("Img", popUp)->AddComponent<engine::SpriteRenderer>()->SetSize(kPopUpIcon);
+    engine::GameObject* popUpText = engine::GameObject::Create("TextMesh", popUp);
+    engine::Transform::Of(popUpText)->SetLocalPosition(kPopUpTextPos);
+    popUpText->AddComponent<engine::TextMesh>();
+    popUp->SetActive(false);
     engine::GameObject* dust = engine::GameObject::Create("RunDust", body);
     auto* dustParticles = dust->AddComponent<engine::ParticleSystem>();
     dustParticles->SetLoop(true);
@@ -96,6 +125,8 @@ Character* Character::Situate(PlayScene_Controller& run, float x, float y) {
     explorer->coll_Target = hitArea;
     explorer->m_pRunDust = dustParticles;
     explorer->m_pRivival = revivalParticles;
+    explorer->m_pShieldObj = shield;
+    explorer->m_pActiveBuff = popUp;
     explorer->m_lBuffList.clear();
     explorer->SetPlayScene(&run);
     explorer->m_pCharacterOwn = PlayerManager::GetInst().m_pSelectCharacter;
@@ -356,46 +387,6 @@ engine::Task Character::CharacterRevival(float hp, float rp) {
         }
     }
     if (m_pPlayScene) m_pPlayScene->RevivalStart();
-}
-
-// ---- Buffs held ----
-
-namespace {
-
-bool Matches(const Buff& buff, BuffManager::Type type, int conditionValue, bool isLock) {
-    return buff.m_pBuffData && buff.m_pBuffData->m_eType == type && buff.ConditionCheck(conditionValue) &&
-           buff.m_isLock == isLock;
-}
-
-}  // namespace
-
-Buff* Character::GetBuff(BuffManager::Type type, int conditionValue, bool isLock) {
-    for (const auto& buff : m_lBuffList) {
-        if (Matches(*buff, type, conditionValue, isLock)) return buff.get();
-    }
-    return nullptr;
-}
-
-std::vector<Buff*> Character::GetBuffList(BuffManager::Type type, int conditionValue, bool isLock) {
-    std::vector<Buff*> found;
-    for (const auto& buff : m_lBuffList) {
-        if (Matches(*buff, type, conditionValue, isLock)) found.push_back(buff.get());
-    }
-    return found;
-}
-
-void Character::AddBuff(const BuffManager::buffData& row, float changeValue) {
-    auto buff = std::make_shared<Buff>(&row);
-    buff->m_fValue = row.m_fValue + changeValue;
-    buff->m_iConsumeValue = row.m_iConsumeValue;
-    m_lBuffList.push_back(std::move(buff));
-}
-
-bool Character::IsExistBuff(BuffManager::Type type) const {
-    for (const auto& buff : m_lBuffList) {
-        if (buff->m_pBuffData && buff->m_pBuffData->m_eType == type && !buff->m_isEnd) return true;
-    }
-    return false;
 }
 
 // ---- Movement ----

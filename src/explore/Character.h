@@ -16,6 +16,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Tasks.h"
 #include "engine/Tween.h"
+#include "explore/PlayScene_Controller.h"
 #include "explore/UnitBase.h"
 #include "model/CharacterManager.h"
 
@@ -70,12 +71,39 @@ public:
     // unit is alive again or holds neither.
     bool RevivalByBuffs();
 
-    // ---- Buffs held (the first, or every, buff of a type whose condition admits the value and
-    // whose lock flag is isLock) ----
+    // ---- Buffs held (CharacterBuffs.cpp) ----
+    // The first, or every, buff of a type whose condition admits the value and whose lock flag is
+    // isLock, in list order; an unlocked match whose row has isActiveEffectShow pops up its name.
     Buff* GetBuff(BuffManager::Type type, int conditionValue, bool isLock) override;
     std::vector<Buff*> GetBuffList(BuffManager::Type type, int conditionValue, bool isLock) override;
+    // A row that does not accrue values merges into the first held buff of its type whose row is
+    // not instant: refused when that buff's row has accrue type 3; else that buff takes the row,
+    // its value and a total of 0 (new row unlimited), old + new (accrue type 2) or the new one,
+    // and activates again. Otherwise a new buff (value changeValue, or the row's when 0) is
+    // appended, with a HUD row unless instant and a debuff icon for a debuff that is not instant.
     void AddBuff(const BuffManager::buffData& row, float changeValue) override;
+    // A buff of the type has been activated and has not ended.
     bool IsExistBuff(BuffManager::Type type) const;
+    // The pop-up over the head naming the row ("BUFF_NAME_" + id, its icon): scale 0 to 0.6 in
+    // 0.2 s, 1.5 s held, back to 0 in 0.2 s, then hidden; a new one restarts it.
+    void ActiveBuffEffect(const BuffManager::buffData& row);
+    // The float text "BUFF_PACK_" + id, then each buff of the pack in order (ids without a buffs
+    // row are skipped with a data warning); a pack id without a row does nothing.
+    void GetBuffPack(std::int32_t packId);
+    // The PollutionStimulant buffs' values summed (for the drain label, which clamps it to 100),
+    // and a drain per tick reduced by drain x value / 100 for each of them, floored at 0.
+    float PollutionStimulantSum();
+    float ReducedPollutionDrain(float drain);
+    // A floating text over the explorer.
+    void ShowUpText(const std::string& text, PlayScene_Controller::ShowUpMessageType type, engine::ColorF color,
+                    engine::ColorF outline);
+    static constexpr engine::ColorF kPopUpText{1, 0.6f, 0, 1};
+    static constexpr engine::ColorF kPopUpOutline{0.33f, 0.18f, 0, 1};
+    static constexpr engine::ColorF kPackText{0.075f, 0.957f, 0, 1};
+    static constexpr engine::ColorF kPackOutline{0.137f, 0.251f, 0.059f, 1};
+    // The pop-up object (children "TextMesh" and "Img") and its animation.
+    engine::WeakRef<engine::GameObject> m_pActiveBuff;
+    engine::Tween m_pActiveBuffSeq;
 
     // ---- Movement ----
     // The physics step of the driver: unless Dead or move-locked, the base speed while the

@@ -144,6 +144,8 @@ void PlayScene_Controller::RegisterScene() {
     });
     PlayScene_ExploreInfoContent::RegisterTemplateType();
     PlayScene_ItemContent::RegisterTemplateType();
+    RegisterBuffParts();
+    RegisterDoorParts();
     engine::SceneManager::Register(kSceneName, &Build);
 }
 
@@ -443,6 +445,7 @@ engine::Task PlayScene_Controller::DelayNextMap(float delay, Object exitDoor) {
     if (m_iNowStage == static_cast<int>(m_dStageMap.size())) {
         ExplorerMoveEnd(true);
     } else {
+        if (Character* explorer = GetExplorer()) explorer->SetMoveLock(false);
         NextMap();
     }
 }

@@ -34,7 +34,9 @@
 #include "engine/Tween.h"
 #include "engine/UiGrid.h"
 #include "engine/UiLabel.h"
+#include "engine/UiTemplate.h"
 #include "engine/WeakRef.h"
+#include "explore/EndTileObj.h"
 #include "explore/FollowCam.h"
 #include "explore/PlaySceneHost.h"
 #include "explore/MapCreator.h"
@@ -54,7 +56,7 @@ class Monster;
 
 class PlayScene_Controller : public engine::Cloneable<PlayScene_Controller, SceneDialogDriver>,
                              public PlaySceneHost,
-                             public StartTileObj::Host {
+                             public EndTileObj::Host {
 public:
     using Object = engine::WeakRef<engine::GameObject>;
     using Direction = MapCreator::Direction;
@@ -129,14 +131,14 @@ public:
     // 3 s and hides.
     engine::Task HpWarning();
     // Starts DelayNextMap.
-    void DelayNextMapStart(float delay, engine::GameObject* exitDoor);
+    void DelayNextMapStart(float delay, engine::GameObject* exitDoor) override;
     // After the delay: the explorer at its move speed with its body on, the door's skeleton
     // looping "idel_open"; on the last stage the explorer walks out, else the next stage.
     engine::Task DelayNextMap(float delay, Object exitDoor);
     // The joystick guide shown for 2 s.
     engine::Task FirstJoyStickGuide();
     // The next stage (the stage changes come with the run loop).
-    void NextMap();
+    void NextMap() override;
     // The explorer walks to the current stage's exit (true) or entry (false) by itself.
     void ExplorerMoveEnd(bool toExit);
 
@@ -149,8 +151,8 @@ public:
 
     // ---- Reports of the units and field objects ----
     void AddMasterKey();
-    void MinusMasterKey();
-    bool IsMasterKey() const { return m_iMasterKeyCount != 0; }
+    void MinusMasterKey() override;
+    bool IsMasterKey() const override { return m_iMasterKeyCount != 0; }
     void MasterKeyCountUpdate();
     void GetGold(std::int32_t gold);
     void GetRuby(std::int32_t ruby) {
@@ -312,6 +314,33 @@ public:
     engine::Tween m_pExpTween;
     float m_fHpEffectTimer = 0;
 
+    // ---- Buff rows of the HUD (PlayScene_ControllerBuffs.cpp) ----
+    // The HUD mounts the rows by giving m_pBuffGrid (by default the grid "BuffGrid" of the HUD
+    // layout); each row is a copy of m_pBuffContent (default "UI/BuffListContent").
+    // A row for the buff under the grid at scale 0.8 (PlayScene_BuffListContent::Init), or null
+    // without a grid or template.
+    engine::GameObject* AddBuffRow(const std::shared_ptr<Buff>& buff);
+    void RepositionBuffGrid();
+    // A PollutionStimulant ended: the drain label is redrawn through the hook the HUD sets.
+    void PollutionDrainChanged();
+    std::function<void()> m_fnPollutionDrainChanged;
+    std::shared_ptr<const engine::UiTemplate> m_pBuffContent;
+    // The component types of the buff row and the debuff icon.
+    static void RegisterBuffParts();
+
+    // ---- The exit door (PlayScene_ControllerDoor.cpp) ----
+    int GetStageCount() const override { return static_cast<int>(m_dStageMap.size()); }
+    bool IsNowStageLock() const override;
+    void SetNowStageLock(bool lock) override;
+    // A monster that walks into the open door turns back, as at the entry.
+    void TurnMonsterBackAtDoor(engine::Collider2D& body) override { TurnMonsterBack(body); }
+    void HoldExplorer(bool keepBody) override;
+    // "EXPLORE_LOCK_DOOR" over the explorer: white with a dark grey outline.
+    void ShowLockDoorText() override;
+    void WalkOutOfExit() override;
+    // The exit door's component type.
+    static void RegisterDoorParts();
+
     // ---- State ----
     std::map<int, Stage> m_dStageMap;
     int m_iNowStage = 0;
@@ -355,14 +384,6 @@ public:
     public:
         virtual ~KillHud() = default;
         virtual void StageClearEffect() = 0;
-    };
-    // The exit door's opening, on the stage's exit tile object (none: the door stays as it is).
-    class ExitDoor {
-    public:
-        virtual ~ExitDoor() = default;
-        virtual void OpenDoor() = 0;
-        // Seconds of its "unlock" animation.
-        virtual float UnlockDuration() const = 0;
     };
     static constexpr int kSpotAttempts = 1001;
     static constexpr float kPickupScale = 0.9f;
@@ -438,9 +459,7 @@ public:
     Object m_pNavigatorDistance, m_pNavigatorStick, m_pHpWarning, m_pJoyStickGuide;
     engine::WeakRef<engine::UiLabel> m_pChallengeTimer;
     engine::WeakRef<engine::UiGrid> m_pBuffGrid;
-    // The buff rows' mount: m_pBuffGrid holds the rows, m_pBuffContent (hidden) is the row's
-    // template, with its bar (a ProgressBar) and the icon child "Sprite".
-    Object m_pBuffContent;
+    // The buff rows' mount (the rows' template is m_pBuffContent).
     // The HUD's widgets (bound by BindHud).
     Object m_pHpBar, m_pShieldBar, m_pExpBar, m_pStageNum, m_pMessageGrid, m_pHPEffect, m_pFirstNavigator;
     Object m_pNowGrid, m_pMissionStateTable, m_pMissionCompleteLabel, m_pSight;
@@ -451,7 +470,8 @@ protected:
     void Start() override;
     // While the run updates: the explorer steered by the joystick, then its UnitUpdate.
     void FixedUpdate() override;
-    // While the run updates and its clock runs: the explorer's buffs step.
+    // While the run updates and its clock runs: the buffs of the explorer and of the current
+    // stage's monsters step.
     void Update() override;
     void OnDestroy() override;
     void OnBackKey() override { StopGame(); }

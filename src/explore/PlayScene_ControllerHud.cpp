@@ -166,7 +166,6 @@ void PlayScene_Controller::BindHud(engine::GameObject* hud) {
     m_pNowGrid = part("HudTop/ExploreInfo/NowGrid");
     m_pHPEffect = part("HPEffect");
     m_pFirstNavigator = part("FirstNavigator");
-    m_pBuffContent = part("BuffContent");
     m_pMissionStateTable = part("MissionStateTable");
     m_pMissionCompleteLabel = part("MissionCompleteLabel");
     m_pRemainMonsterRader = part("RemainMonsterRader");

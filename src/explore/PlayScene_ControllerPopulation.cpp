@@ -383,9 +383,11 @@ void PlayScene_Controller::UpdateMonsters() {
 
 void PlayScene_Controller::UpdateMonsterBuffs() {
     if (!m_pNowStage) return;
-    for (const Object& object : m_pNowStage->m_pMonsters) {
-        Monster* monster = MonsterOf(object);
-        if (monster && object->ActiveInHierarchy()) monster->UpdateBuff();
+    // A copy of the list: a buff's step may end its monster.
+    const std::vector<Object> monsters = m_pNowStage->m_pMonsters;
+    for (const Object& object : monsters) {
+        UnitBase* unit = object ? object->GetComponent<UnitBase>() : nullptr;
+        if (unit && object->ActiveInHierarchy()) unit->UpdateBuff();
     }
 }
 
@@ -412,7 +414,7 @@ engine::Task PlayScene_Controller::MoveCameraEndTile() {
     if (camera && door) camera->SetTarget(engine::Transform::Of(door));
     co_await engine::Wait::Seconds(kCameraTravel);
     float unlock = 0;
-    if (ExitDoor* exit = door ? door->GetComponent<ExitDoor>() : nullptr) {
+    if (EndTileObj* exit = door ? door->GetComponent<EndTileObj>() : nullptr) {
         exit->OpenDoor();
         unlock = exit->UnlockDuration();
     } else {

@@ -32,15 +32,19 @@ void StartTileObj::OnTriggerEnter2D(engine::Collider2D& other) {
     host->WalkOutOfMap();
 }
 
+void StartTileObj::ResumeOnStepOff(Host& host) {
+    if (!host.IsStart()) {
+        host.StartInvincible(kInvincibleTime);
+        host.SetStart(true);
+    }
+    host.SetNavigatorShown(true);
+}
+
 void StartTileObj::OnTriggerExit2D(engine::Collider2D& other) {
     Host* host = SceneController::Find<Host>();
     if (!host || other.Tag() != kCharacterTag) return;
     if (!TowerBeforeClear(*host)) {
-        if (!host->IsStart()) {
-            host->StartInvincible(kInvincibleTime);
-            host->SetStart(true);
-        }
-        host->SetNavigatorShown(true);
+        ResumeOnStepOff(*host);
         return;
     }
     host->SetStart(true);

@@ -43,6 +43,9 @@ public:
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;
+    // Stepping off a tile onto its stage: a stopped run starts again with 2 s of invincibility;
+    // the navigator shows.
+    static void ResumeOnStepOff(Host& host);
 
     engine::WeakRef<engine::Skeleton> m_pSkeletonAnim;
     engine::WeakRef<engine::BoxCollider2D> m_pCollider;

@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/UiGrid.h"
 #include "engine/Wait.h"
+#include "data/ResourcesManager.h"
 #include "explore/DebuffIcon.h"
 #include "explore/PlayScene_Controller.h"
 
@@ -63,11 +64,31 @@ void UnitBase::Start() {
     TurnFigure();
 }
 
+void UnitBase::OnDestroy() {
+    for (const auto& buff : m_lBuffList) {
+        if (engine::GameObject* row = buff->m_pBuffUiObj.Get()) engine::GameObject::Destroy(row);
+    }
+    m_lBuffList.clear();
+}
+
 void UnitBase::UpdateBuff() {
-    const float delta = engine::Time::DeltaTime();
+    if (m_isBuffWalk) return;
+    const float delta = engine::Time::FrameDeltaTime();
+    const std::uint64_t frame = engine::Time::FrameCount();
+    const engine::WeakRef<UnitBase> self(this);
+    const std::vector<std::shared_ptr<Buff>> walk = m_lBuffList;
+    m_isBuffWalk = true;
+    for (const std::shared_ptr<Buff>& buff : walk) {
+        if (buff->m_iSteppedFrame == frame && frame != 0) continue;
+        // Taken out meanwhile (a new list): not stepped.
+        if (std::find(m_lBuffList.begin(), m_lBuffList.end(), buff) == m_lBuffList.end()) continue;
+        buff->m_iSteppedFrame = frame;
+        buff->UpdateBuff(delta);
+        if (!self) return;  // the step ended the unit
+    }
+    m_isBuffWalk = false;
     for (std::size_t i = 0; i < m_lBuffList.size();) {
         const std::shared_ptr<Buff> buff = m_lBuffList[i];
-        buff->UpdateBuff(delta);
         if (!buff->m_isEnd) {
             ++i;
             continue;
@@ -91,6 +112,19 @@ void UnitBase::UpdateBuff() {
         }
         m_lBuffList.erase(m_lBuffList.begin() + static_cast<std::ptrdiff_t>(i));
     }
+}
+
+void UnitBase::AddDebuffIcon(const BuffManager::buffData& row) {
+    engine::GameObject* grid = m_pDebuffGrid.Get();
+    const auto icon = ResourcesManager::GetInst().GetEtcResources(kDebuffIcon);
+    if (!grid || !icon) return;
+    engine::GameObject* copy = engine::GameObject::Instantiate(icon->Root(), grid);
+    DebuffIcon* shown = copy->GetComponent<DebuffIcon>();
+    if (!shown) shown = copy->AddComponent<DebuffIcon>();
+    shown->Init(row);
+    copy->SetLayer(Owner()->Layer(), true);
+    engine::Transform::Of(copy)->SetLocalScale(engine::Vector3{0.6f, 0.6f, 1});
+    Relay(grid);
 }
 
 engine::Task UnitBase::DestroyObj(engine::WeakRef<engine::GameObject> go) {

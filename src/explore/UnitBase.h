@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -47,11 +48,24 @@ public:
     // Clamped to the maximum (with an error line) and to 0 from below.
     virtual void SetHp(float value);
 
-    // ---- Plain operations ----
-    // Steps every buff once with the frame's time, in list order, and drops those that ended: a
-    // debuff's first icon of the same row id leaves the debuff grid, a HUD row is destroyed at the
-    // end of the frame.
+    // ---- Buff list ----
+    // Steps every buff with the frame's time, in list order, each at most once a frame, and then
+    // drops those that ended: a debuff's first icon of the same row id leaves the debuff grid, a
+    // HUD row is destroyed at the end of the frame. The walk goes over a copy of the list: buffs
+    // added meanwhile (a tick that hurts, and the hurt that fires a trigger) wait for the next
+    // update, and a call made from inside the walk (SetHp) steps nothing again.
     void UpdateBuff();
+    // True while UpdateBuff walks the list.
+    bool IsUpdatingBuff() const { return m_isBuffWalk; }
+    // A poison tick's damage (a whole number); the base takes nothing. Monsters take it as a hit
+    // without reflection.
+    virtual void SufferBuffHp(float damage) { (void)damage; }
+    // The debuff icon of a row over the unit: a copy of "Obj/Etc/DebuffIcon" in the debuff grid,
+    // on the unit's layer at scale 0.6, and the grid laid out again.
+    void AddDebuffIcon(const BuffManager::buffData& row);
+    static constexpr std::string_view kDebuffIcon = "DebuffIcon";
+
+    // ---- Plain operations ----
     // Destroys go at the end of the frame and lays out the run HUD's buff grid again.
     engine::Task DestroyObj(engine::WeakRef<engine::GameObject> go);
     void SetPlayScene(PlayScene_Controller* scene) { m_pPlayScene = scene; }
@@ -102,6 +116,8 @@ protected:
 
     // The base start set-up: parts, body, state Normal, a random facing.
     void Start() override;
+    // The buffs die with the unit, and their HUD rows with them.
+    void OnDestroy() override;
     virtual void OnSkeletonComplete(int track, const std::string& animation) {
         (void)track;
         (void)animation;
@@ -115,4 +131,6 @@ protected:
 private:
     // The figure mirrored for Right.
     void TurnFigure();
+
+    bool m_isBuffWalk = false;
 };

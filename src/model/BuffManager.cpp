@@ -29,6 +29,10 @@ void BuffManager::AddPrepareBuff(std::int32_t id, std::int32_t count) {
     if (PrepareBuff* buff = GetPrepareBuff(id)) buff->m_iCount += count;
 }
 
+void BuffManager::MinusPrepareBuff(std::int32_t id, std::int32_t count) {
+    if (PrepareBuff* buff = GetPrepareBuff(id)) buff->m_iCount = buff->m_iCount - count < 0 ? 0 : buff->m_iCount - count;
+}
+
 void BuffManager::ParsePrepareBuff(const TovikJson::JsonObjectCollection& counts) {
     for (const auto& [name, value] : TovikJson::JsonRead::MapOf(counts)) {
         const auto id = platform::Invariant::ParseInt32(name.View());

@@ -87,6 +87,8 @@ public:
     const PrepareBuff* GetPrepareBuffData(std::int32_t id) const;
     // Adds count to the owned count of the prepare buff; an id without a row is ignored.
     void AddPrepareBuff(std::int32_t id, std::int32_t count);
+    // Subtracts count from the owned count, floored at 0; an id without a row is ignored.
+    void MinusPrepareBuff(std::int32_t id, std::int32_t count);
     // Members named by prepare-buff id, valued by count: each sets the owned count of its row.
     // Names of no row, and members that are not whole numbers, are skipped.
     void ParsePrepareBuff(const TovikJson::JsonObjectCollection& counts);

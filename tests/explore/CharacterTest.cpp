@@ -24,7 +24,7 @@
 #include "platform/ServiceKeys.h"
 #include "platform/Services.h"
 #include "shell/AdManager.h"
-#include "explore/PlaySceneFixture.h"
+#include "explore/ExplorerFixture.h"
 
 namespace {
 
@@ -32,63 +32,7 @@ using Type = BuffManager::Type;
 using State = UnitBase::UnitState;
 using Message = PlayScene_Controller::ShowUpMessageType;
 
-class CharacterTest : public PlaySceneFixture {
-protected:
-    void SetUp() override {
-        PlaySceneFixture::SetUp();
-        RecordingPopulation::withExplorer = false;
-        run = Run();
-        ASSERT_NE(run, nullptr);
-        Fresh();
-    }
-
-    // A new explorer in place of the last one, at 20 HP and 10 RP, with the run clock going.
-    void Fresh() {
-        if (explorer) engine::GameObject::DestroyImmediate(explorer->Owner());
-        rows.clear();
-        // The citizen record keeps the last explorer's HP; a dead one would die again at start.
-        PlayerManager::GetInst().m_pSelectCharacter->m_iHp = 1000;
-        // In the middle of the stage, clear of its walls.
-        const MapCreator* stage = run->GetNowStage()->Generator();
-        ASSERT_NE(stage, nullptr);
-        const engine::Vector2 cell = stage->CellSize();
-        explorer = Character::Situate(*run, stage->m_iMapWidthSellSzie * cell.x / 2 + cell.x / 4,
-                                      stage->m_iMapHeightSellSize * cell.y / 2 + cell.y / 4);
-        engine::FrameLoop::Tick(0.001f);  // its start
-        ASSERT_EQ(run->GetExplorer(), explorer);
-        ASSERT_GT(explorer->GetMaxHp(), 20);
-        ASSERT_GT(explorer->GetMaxRp(), 10);
-        explorer->m_iAvoid = 0;
-        explorer->SetHp(20);
-        explorer->SetRp(10);
-        run->SetStart(true);
-        run->m_lShowUpMessages.clear();
-    }
-
-    Buff* Give(Type type, float value, int consumeType = 2, int consumeValue = 0) {
-        BuffManager::buffData& row = rows.emplace_back();
-        row.m_iId = 900 + static_cast<int>(rows.size());
-        row.m_eType = type;
-        row.m_iConditionValue = -1;
-        row.m_iConsumeType = consumeType;
-        row.m_iConsumeValue = consumeValue;
-        row.m_fValue = value;
-        explorer->AddBuff(row, 0);
-        return explorer->m_lBuffList.back().get();
-    }
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const auto& m : run->m_lShowUpMessages) texts.push_back(m.m_strMessage);
-        return texts;
-    }
-    static void Seconds(float s) {
-        for (float t = 0; t < s - 1e-4f; t += 0.05f) engine::FrameLoop::Tick(0.05f);
-    }
-
-    PlayScene_Controller* run = nullptr;
-    Character* explorer = nullptr;
-    std::deque<BuffManager::buffData> rows;
-};
+using CharacterTest = ExplorerFixture;
 
 TEST_F(CharacterTest, AHitIsResolvedByShieldsThenMissThenDamage) {
     struct Case {

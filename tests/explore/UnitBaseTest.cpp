@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Skeleton.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "explore/DebuffIcon.h"
 #include "explore/UnitBase.h"
@@ -135,6 +138,7 @@ TEST_F(UnitBaseTest, TheBuffListStepsEachBuffOnceAndDropsTheEndedWithTheirFirstI
     unit->m_lBuffList = {endsNow, endsToo, lasts};
 
     unit->UpdateBuff();
+    unit->UpdateBuff();  // the same frame: nothing is stepped twice
     EXPECT_EQ(endsNow->steps, 1);
     EXPECT_EQ(endsToo->steps, 1);
     EXPECT_EQ(lasts->steps, 1);  // stepped in the same call
@@ -150,9 +154,62 @@ TEST_F(UnitBaseTest, TheBuffListStepsEachBuffOnceAndDropsTheEndedWithTheirFirstI
     EXPECT_FALSE(hudRow);
 
     unit->UpdateBuff();
+    engine::FrameLoop::Tick(0.01f);
     unit->UpdateBuff();
     EXPECT_EQ(lasts->steps, 3);
     EXPECT_TRUE(unit->m_lBuffList.empty());
+}
+
+// A step that changes the unit's list and updates it again, as a poison tick does through the
+// hurt it causes: the walk goes on over what it started with, nothing is stepped twice, the new
+// buff joins after the walk and is stepped from the next frame, and an ended unit stops the walk.
+class ReentrantBuff : public Buff {
+public:
+    ReentrantBuff(const BuffManager::buffData* row, UnitBase& unit, std::function<void()> onStep)
+        : Buff(row), m_unit(&unit), m_onStep(std::move(onStep)) {}
+    void UpdateBuff(float) override {
+        frames.push_back(engine::Time::FrameCount());
+        if (m_onStep) std::exchange(m_onStep, nullptr)();
+        if (UnitBase* unit = m_unit.Get()) unit->UpdateBuff();
+    }
+    std::vector<std::uint64_t> frames;
+
+private:
+    engine::WeakRef<UnitBase> m_unit;
+    std::function<void()> m_onStep;
+};
+
+TEST_F(UnitBaseTest, AStepThatChangesTheListIsSafeAndStepsEachBuffOncePerFrame) {
+    BuffManager::buffData row;
+    auto late = std::make_shared<ReentrantBuff>(&row, *unit, nullptr);
+    auto tail = std::make_shared<ReentrantBuff>(&row, *unit, nullptr);
+    auto head = std::make_shared<ReentrantBuff>(&row, *unit, [&] {
+        unit->m_lBuffList.push_back(late);
+        // Pushes the vector past its capacity, which a walk over the list itself would not survive.
+        for (int i = 0; i < 64; ++i) unit->m_lBuffList.push_back(std::make_shared<CountedBuff>(&row, 1));
+    });
+    unit->m_lBuffList = {head, tail};
+    engine::FrameLoop::Tick(0.01f);
+    unit->UpdateBuff();
+    const std::uint64_t first = engine::Time::FrameCount();
+    EXPECT_EQ(head->frames, std::vector<std::uint64_t>{first});
+    EXPECT_EQ(tail->frames, std::vector<std::uint64_t>{first});
+    EXPECT_TRUE(late->frames.empty()) << "added during the walk";
+    ASSERT_EQ(unit->m_lBuffList.size(), 67u);
+    EXPECT_EQ(unit->m_lBuffList[2], late);
+    engine::FrameLoop::Tick(0.01f);
+    unit->UpdateBuff();
+    EXPECT_EQ(late->frames, std::vector<std::uint64_t>{first + 1});
+    EXPECT_EQ(unit->m_lBuffList.size(), 3u) << "the counted ones ended on their first step";
+
+    // A step that ends the unit itself.
+    engine::GameObject* owner = unit->Owner();
+    auto fatal = std::make_shared<ReentrantBuff>(&row, *unit, [owner] { engine::GameObject::DestroyImmediate(owner); });
+    unit->m_lBuffList = {fatal, std::make_shared<CountedBuff>(&row, 1)};
+    engine::FrameLoop::Tick(0.01f);
+    unit->UpdateBuff();
+    unit = nullptr;
+    EXPECT_EQ(fatal->frames.size(), 1u);
 }
 
 TEST_F(UnitBaseTest, TheFigurePlaysTintsAndFadesAndItsNoticesReachTheUnit) {

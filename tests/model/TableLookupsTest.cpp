@@ -39,6 +39,12 @@ TEST_F(TableLookups, PrepareBuffCountsFromAnswersAndRewards) {
     buffs.AddPrepareBuff(99, 3);
     EXPECT_EQ(Owned(4), 5);
     EXPECT_EQ(buffs.m_lPrepareBuffDataList.size(), 5u);
+    buffs.MinusPrepareBuff(4, 2);
+    EXPECT_EQ(Owned(4), 3);
+    buffs.MinusPrepareBuff(4, 7);
+    EXPECT_EQ(Owned(4), 0) << "never below 0";
+    buffs.MinusPrepareBuff(99, 1);
+    EXPECT_EQ(buffs.m_lPrepareBuffDataList.size(), 5u);
 
     buffs.ParsePrepareBuffClear();
     for (const auto& buff : buffs.m_lPrepareBuffDataList) EXPECT_EQ(buff.m_iCount, 0) << buff.m_iId;
