@@ -145,22 +145,28 @@ void LobbyScene_Controller::TouchScrollEnded(engine::Vector2 screen) {
         engine::Camera* camera = engine::Camera::Main();
         if (!camera) return;
         const engine::Vector3 world = camera->ScreenToWorld(screen);
-        for (const auto& hit : engine::Physics2D::Raycast(world.XY(), world.XY())) {
-            engine::GameObject* object = hit.collider ? hit.collider->Owner() : nullptr;
-            if (!object) continue;
-            const std::string& tag = object->Tag();
-            if (tag == "Room") {
-                if (auto* room = object->GetComponent<LobbyScene_Room>()) SelectRoom(*room);
-            } else if (tag == "Character") {
-                if (auto* figure = object->GetComponentInParent<LobbyScene_CharacterUnit>()) SelectCharacter(*figure);
-            } else if (tag == "AdBox") {
-                SelectAdBox();
-            } else if (tag == "Workshop") {
-                OpenWorkshopPanel();
-            } else {
-                continue;
+        // What stands in front takes the tap: a figure, the ad box or the workshop before its floor.
+        static constexpr std::string_view kTags[] = {"Character", "AdBox", "Workshop", "Room"};
+        engine::GameObject* hit = nullptr;
+        std::size_t rank = std::size(kTags);
+        for (const auto& found : engine::Physics2D::Raycast(world.XY(), world.XY())) {
+            engine::GameObject* object = found.collider ? found.collider->Owner() : nullptr;
+            for (std::size_t i = 0; object && i < rank; ++i) {
+                if (object->Tag() != kTags[i]) continue;
+                hit = object;
+                rank = i;
             }
-            break;
+        }
+        if (!hit) return;
+        switch (rank) {
+            case 0:
+                if (auto* figure = hit->GetComponentInParent<LobbyScene_CharacterUnit>()) SelectCharacter(*figure);
+                break;
+            case 1: SelectAdBox(); break;
+            case 2: OpenWorkshopPanel(); break;
+            default:
+                if (auto* room = hit->GetComponent<LobbyScene_Room>()) SelectRoom(*room);
+                break;
         }
         return;
     }

@@ -61,7 +61,7 @@ TEST_F(LobbyPlayTest, TapAFloorUpgradeItCollectTheGoldAndScrollTheShelter) {
     // The cure room (floor 3, level 1): a tap on its view opens its room panel.
     const LobbyScene_Room* cure = lobby->GetRoomByNowFloor(3);
     const engine::Vector3 at = engine::Transform::Of(cure->Owner())->Position();
-    Tap(camera->WorldToScreen({at.x - 1.0f, at.y - 1.14f, 0}));
+    Tap(camera->WorldToScreen({at.x, at.y - 0.3f, 0}));  // above the figures
     engine::GameObject* panel = lobby->m_pRoomPanel.Get();
     ASSERT_TRUE(panel->ActiveSelf());
     EXPECT_EQ(lobby->RoomPanel()->GetPanelState(), LobbyScene_RoomPanel::PanelState::Cure);

@@ -227,13 +227,18 @@ TEST_F(LobbyTouchTest, TapsOnFiguresSendWhatTheirCitizensAreReadyFor) {
     lobby->SelectCharacter(*figure(worker->m_iId));
     EXPECT_EQ(Sent(), "shelterFloor/procExpUp {\"characterSrl\":" + std::to_string(worker->m_iId) + "}");
 
-    // A citizen doing nothing in particular opens its sheet.
+    // A citizen doing nothing in particular opens its sheet; a tap on its figure over its floor
+    // is the figure's, not the floor's.
     Seen();
     rest->m_iHp = 1;
     rest->m_iPlusHp = 0;
-    lobby->SelectCharacter(*figure(108));
+    for (int i = 0; i < 3; ++i) engine::FrameLoop::Tick(1.0f / 60);
+    const engine::Vector3 stands = engine::Transform::Of(figure(108)->Owner())->Position();
+    Tap(camera->WorldToScreen({stands.x, stands.y + 0.45f, 0}));
     EXPECT_EQ(Sent(), "");
     EXPECT_TRUE(Shown(lobby->m_pCitizenInfoPanel.Get()));
+    EXPECT_FALSE(Shown(lobby->m_pRoomPanel.Get()));
+    EXPECT_EQ(lobby->m_pSelectCharacter, rest);
 
     // During the tutorial figures are not tapped.
     lobby->m_pCitizenInfoPanel->SetActive(false);

@@ -35,6 +35,11 @@ public:
     void CompleteCureCheck() override { Record("CompleteCureCheck"); }
     void CompleteCreateCheck() override { Record("CompleteCreateCheck"); }
     void LevelUpCharacterCheck() override { Record("LevelUpCharacterCheck"); }
+    void InitAlarms() override { Record("InitAlarms"); }
+    void LobbySceneStepCheck() override { Record("LobbySceneStepCheck"); }
+    void RandomEventCheck() override { Record("RandomEventCheck"); }
+    void CitizenHpCheck() override { Record("CitizenHpCheck"); }
+    void CheckSpecialProduct() override { Record("CheckSpecialProduct"); }
     void SpecialProductCheck() override {
         if (m_isRecordTick) Record("SpecialProductCheck");
     }
