@@ -214,6 +214,7 @@ void LobbyScene_Controller::BindScene() {
 
     if (engine::GameObject* roomPanel = m_pRoomPanel.Get(); roomPanel && !roomPanel->GetComponent<LobbyScene_RoomPanel>())
         roomPanel->AddComponent<LobbyScene_RoomPanel>();
+    if (engine::GameObject* menu = m_pBelowMenus.Get()) m_fBelowMenusInY = engine::Transform::Of(menu)->LocalPosition().y;
     m_pRooms = find(world, "Rooms");
     m_pBackGround = find(world, "BackGround");
     ResourcesManager& resources = ResourcesManager::GetInst();

@@ -202,7 +202,7 @@ public:
     void TransFormFocusOff(engine::Transform* target, float scale);
     // The mailbox button pulsing (to 0.9) or still (at 1).
     void StorageNewUpdate(bool on);
-    // The bottom menu out or in.
+    // The bottom menu slides 237 up from its place in the layout (out) or back (in) in 0.2 s.
     void MenuShowToggle();
     // Flips "TopMenu/CitizenTouchAble", then CitizenTouchAbleUpdate.
     void CitizenTouchAbleBtn();
@@ -317,6 +317,7 @@ public:
     float m_fScrollBottomY = 0;
     float m_fNowRoomYPos = 0;
     bool m_bBelowMenusOpen = false;
+    float m_fBelowMenusInY = 0;  // the bottom menu's local y when in: its place in the layout
     bool m_isScroll = false;
     bool m_isScrollTranslating = false;
     engine::Vector3 m_vScrollDelta{0, 0, 0};
@@ -379,6 +380,8 @@ private:
     static engine::Vector3 ToViewport(engine::Vector2 screen);
     // The hub's placeholder of a panel no part owns.
     void ShowPlaceholder(HubPanel panel);
+    // The occupation's panels open once the map "INVASION_UNLOCK_MAP_ID" is unlocked.
+    void OpenOccupationGated(HubPanel panel, int state);
 
     std::vector<float> m_lRoomHeights;  // of the views under m_pRooms, top down
 };

@@ -385,17 +385,16 @@ void LobbyScene_Controller::AutoExploreListBtn() {
     if (LobbyHubRequests* requests = Requests("autoExplore/check")) requests->AutoExploreUpdate(running, kAutoExploreFromList);
 }
 
-void LobbyScene_Controller::OpenOccupationPanelBtn() {
-    const std::int32_t mapId = GlobalManager::GetInst().GetConstValue_Int("INVASION_UNLOCK_MAP_ID");
-    const auto map = MapManager::GetInst().GetMapData(mapId);
-    if (map && !map->m_isLock) return OpenHubPanel(Id::OccupationSelect);
-    OpenOkPanel(Text("INVASION_UNLOCK_WARNING", Text("MAP_" + std::to_string(mapId))), UI_Ok::State::Normal, false);
-}
+void LobbyScene_Controller::OpenOccupationPanelBtn() { OpenOccupationGated(Id::OccupationSelect, 0); }
 
 void LobbyScene_Controller::OpenOccupationCitizenListPanelBtn() {
+    OpenOccupationGated(Id::OccupationCitizenList, kOccupationCitizenNormal);
+}
+
+void LobbyScene_Controller::OpenOccupationGated(HubPanel panel, int state) {
     const std::int32_t mapId = GlobalManager::GetInst().GetConstValue_Int("INVASION_UNLOCK_MAP_ID");
     const auto map = MapManager::GetInst().GetMapData(mapId);
-    if (map && !map->m_isLock) return OpenHubPanel(Id::OccupationCitizenList, {.state = kOccupationCitizenNormal});
+    if (map && !map->m_isLock) return OpenHubPanel(panel, {.state = state});
     OpenOkPanel(Text("INVASION_UNLOCK_WARNING", Text("MAP_" + std::to_string(mapId))), UI_Ok::State::Normal, false);
 }
 

@@ -36,8 +36,7 @@
 namespace {
 
 constexpr float kCameraMoveTime = 0.25f;
-constexpr float kMenuOutY = 100;
-constexpr float kMenuInY = -137;
+constexpr float kMenuTravel = 237;  // from its place in the layout (in) up to out
 constexpr float kMenuTime = 0.2f;
 constexpr float kPulseTime = 0.5f;
 constexpr float kCursorGrowth = 1.5f;
@@ -376,7 +375,7 @@ void LobbyScene_Controller::MenuShowToggle() {
     engine::GameObject* menu = m_pBelowMenus.Get();
     if (!menu) return;
     engine::Transform* transform = engine::Transform::Of(menu);
-    engine::Tweens::MoveLocalY(transform, m_bBelowMenusOpen ? kMenuInY : kMenuOutY, kMenuTime)
+    engine::Tweens::MoveLocalY(transform, m_bBelowMenusOpen ? m_fBelowMenusInY : m_fBelowMenusInY + kMenuTravel, kMenuTime)
         .SetEase(engine::Ease::OutQuad)
         .SetLink(menu);
     const std::vector<engine::GameObject*> children = menu->Children();

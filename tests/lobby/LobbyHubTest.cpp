@@ -10,7 +10,9 @@
 #include "engine/Settings.h"
 #include "engine/UiLabel.h"
 #include "lobby/LobbySceneFixture.h"
+#include "engine/UiButton.h"
 #include "model/ItemManager.h"
+#include "platform/Services.h"
 #include "model/MapManager.h"
 #include "model/StorageManager.h"
 #include "shell/UI_FeedbackPanel.h"
@@ -191,4 +193,16 @@ TEST_F(LobbyHubTest, TheRecipeListSaysSoWhenNoRecipeIsLearnedAndClearsTheNewMark
     lobby->CloseItemRecipeListPanel();
     EXPECT_FALSE(Shown(lobby->m_pItemRecipeListPanel.Get()));
     EXPECT_TRUE(Shown(lobby->m_pRoomPanel.Get()));
+}
+
+TEST_F(LobbyHubTest, TheTestButtonOpensTheAdDebuggerInTestBuildsOnly) {
+    engine::GameObject* test = lobby->m_pBasicPanel->Owner()->FindChild("TestBtn");
+#ifdef DH_TEST_HOOKS
+    ASSERT_NE(test, nullptr);
+    platform::Services::Ads().ClearCalls();
+    test->GetComponent<engine::UiButton>()->Click();
+    EXPECT_TRUE(platform::Services::Ads().Called("ShowMediationDebugger"));
+#else
+    EXPECT_EQ(test, nullptr);
+#endif
 }

@@ -317,3 +317,26 @@ TEST_F(LobbyTouchTest, GuideCursorsAndPulsesOncePerTargetAndIdleCitizensDimmedOn
     lobby->CitizenTouchAbleBtn();
     for (const auto& ref : lobby->m_lCharacterUnitList) EXPECT_FLOAT_EQ(ref->m_pSkeletonAnim->Alpha(), 1.0f);
 }
+
+TEST_F(LobbyTouchTest, TheBottomMenuSlidesOutAndInAndTheFirstGuideFollowsItsButton) {
+    engine::GameObject* menu = lobby->m_pBelowMenus.Get();
+    const auto guided = [&](std::string_view button) {
+        const engine::GameObject* target = menu->FindChild(button);
+        return std::any_of(lobby->m_lGuideTransList.begin(), lobby->m_lGuideTransList.end(),
+                           [&](const auto& focus) { return focus.m_pTrans.Get() && focus.m_pTrans->Owner() == target; });
+    };
+    ASSERT_TRUE(guided("MenuPopupBtn"));  // a new player's first guide
+    const float in = engine::Transform::Of(menu)->LocalPosition().y;
+    lobby->MenuShowToggle();
+    for (int i = 0; i < 15; ++i) engine::FrameLoop::Tick(1.0f / 60);
+    EXPECT_TRUE(lobby->m_bBelowMenusOpen);
+    EXPECT_FLOAT_EQ(engine::Transform::Of(menu)->LocalPosition().y, in + 237);
+    EXPECT_TRUE(guided("MenuGrid/MapSelectBtn"));
+    EXPECT_FALSE(guided("MenuPopupBtn"));
+    lobby->MenuShowToggle();
+    for (int i = 0; i < 15; ++i) engine::FrameLoop::Tick(1.0f / 60);
+    EXPECT_FALSE(lobby->m_bBelowMenusOpen);
+    EXPECT_FLOAT_EQ(engine::Transform::Of(menu)->LocalPosition().y, in);
+    EXPECT_TRUE(guided("MenuPopupBtn"));
+    EXPECT_FALSE(guided("MenuGrid/MapSelectBtn"));
+}
