@@ -165,8 +165,9 @@ void LobbyScene_Controller::OnBackKey() {
         return false;
     };
     if (m_pMarketPanel.Get()) return CloseMarketPanel();
-    if (m_pRewardResultPanel.Get()) {
-        if (RewardResultOpener* reveal = SceneController::Find<RewardResultOpener>()) reveal->UpdateRewardResult();
+    RewardResultOpener* reveal = SceneController::Find<RewardResultOpener>();
+    if (m_pRewardResultPanel.Get() || (reveal && reveal->IsRewardResultOpen())) {
+        if (reveal) reveal->UpdateRewardResult();
         return;
     }
     if (first({P::MapSelect})) return;

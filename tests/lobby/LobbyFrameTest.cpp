@@ -11,6 +11,7 @@
 #include "engine/UiLabel.h"
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/LobbyScene_RoomPanel.h"
+#include "lobby/RewardResultOpener.h"
 #include "model/BonusEventManager.h"
 #include "model/MapManager.h"
 #include "model/MonsterDefenceManager.h"
@@ -275,6 +276,15 @@ TEST_F(LobbyFrameTest, TheBackKeyTakesExactlyOneStepOfTheChain) {
     EXPECT_EQ(Took(), (Calls{"OpenMonsterDefenceGiveUp"}));
     EXPECT_EQ(Asked(), nullptr);
     MonsterDefenceManager::Instance()->isPlaying = false;
+
+    // An open reward reveal takes the key (one touch on it), not the exit question.
+    RewardResultOpener* reveal = SceneController::Find<RewardResultOpener>();
+    ASSERT_NE(reveal, nullptr);
+    reveal->OpenRewardResultPanel(RewardResultOpener::PanelState::StorageDefault, RewardResultOpener::BoxType::Default);
+    ASSERT_TRUE(reveal->IsRewardResultOpen());
+    Back();
+    EXPECT_EQ(Asked(), nullptr);
+    reveal->CloseRewardResultPanel();
 
     // Not during the tutorial.
     TutorialManager::Instance()->StartTutorial();
