@@ -12,6 +12,7 @@
 #include "engine/ColorF.h"
 #include "engine/Component.h"
 #include "lobby/LobbyCitizenInfo.h"
+#include "lobby/LobbyHubPanel.h"
 
 class LobbyScene_CitizenInfoPanel;
 class LobbyScene_Controller;
@@ -19,8 +20,16 @@ class LobbyScene_Controller;
 class LobbyCitizenSheet : public engine::Cloneable<LobbyCitizenSheet>,
                           public CitizenSheetHost,
                           public LobbyCitizenInfo,
+                          public LobbyHubPanel,
                           public CitizenAnswers {
 public:
+    // The hub's side of the sheet: opened, closed, its back key and its state.
+    bool OwnsPanel(Id panel) const override { return panel == Id::CitizenInfo; }
+    void OpenPanel(Id, const Args& args) override { OpenCitizenInfo(args.state); }
+    void ClosePanel(Id) override { CloseCitizenInfo(); }
+    void BackKey(Id) override { CitizenInfoBackKey(); }
+    int PanelState(Id) const override { return CitizenInfoState(); }
+
     // Adds the sheet to the lobby scene (a scene part).
     static void Build();
     // The lobby's sheet, or null.

@@ -10,7 +10,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
-#include "lobby/LobbyPanels.h"
 #include "lobby/LobbySceneSteps.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/AnalyticsManager.h"
@@ -165,10 +164,8 @@ void LobbyCitizenSheet::CitizenConvertInsideComplete(const Body& request) {
     if (const auto citizen = Inside(srl)) WalkIn(*lobby, citizen);
     lobby->FloorUnlockStateCheck();
     lobby->SetCitizenCount();
-    Steps([](LobbySceneSteps& s) {
-        s.CitizenTouchAbleUpdate();
-        s.WaitCitizenCheck();
-    });
+    lobby->CitizenTouchAbleUpdate();
+    Steps([](LobbySceneSteps& s) { s.WaitCitizenCheck(); });
     if (WaitingCount(CharacterManager::kGradeCitizen) == 0) {
         lobby->ClosePanel(Panel::CitizenList);
         return;
@@ -212,8 +209,10 @@ void LobbyCitizenSheet::ChangeCharacterNameComplete() {
 void LobbyCitizenSheet::ChangeCharacterNameFail(std::int32_t failType) { KeyedError("CHANGE_NAME_ERROR_", failType); }
 
 void LobbyCitizenSheet::DesireClearComplete() {
-    if (LobbyScene_Controller* lobby = Driver()) lobby->SetGoodsUI();
-    Steps([](LobbySceneSteps& s) { s.CreateTimeCheck(); });
+    if (LobbyScene_Controller* lobby = Driver()) {
+        lobby->SetGoodsUI();
+        lobby->CreateTimeCheck();
+    }
     ReopenSheet();
 }
 
@@ -275,8 +274,8 @@ void LobbyCitizenSheet::RemoveWaitMutationListComplete(const Body& request) {
             for (const std::int32_t srl : srls)
                 if (lists.RemoveMutationRow(srl)) lists.SetMutationWaitCount();
         });
-    } else if (LobbyPanels* panels = SceneController::Find<LobbyPanels>()) {
-        panels->CloseMutationListPanel();
+    } else if (LobbyScene_Controller* driver = Driver()) {
+        driver->CloseMutationListPanel();
     }
     Steps([](LobbySceneSteps& s) { s.WaitMutationCheck(); });
 }

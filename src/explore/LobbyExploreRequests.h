@@ -13,13 +13,23 @@
 
 #include "engine/Component.h"
 #include "explore/LobbyExploreAnswers.h"
+#include "lobby/LobbyHubPanel.h"
 #include "lobby/LobbyMapSelect.h"
 
 class LobbyScene_Controller;
 class LobbyScene_MapSelectPanel;
 
-class LobbyExploreRequests : public engine::Cloneable<LobbyExploreRequests>, public LobbyExploreAnswers, public LobbyMapSelect {
+class LobbyExploreRequests : public engine::Cloneable<LobbyExploreRequests>,
+                             public LobbyExploreAnswers,
+                             public LobbyMapSelect,
+                             public LobbyHubPanel {
 public:
+    // The hub's side of the map selection panel.
+    bool OwnsPanel(Id panel) const override { return panel == Id::MapSelect; }
+    void OpenPanel(Id, const Args&) override { OpenMapSelectPanel(); }
+    void ClosePanel(Id) override { CloseMapSelectPanel(); }
+    void BackKey(Id) override { MapSelectPanelBackKey(); }
+
     static constexpr float kReturnEndRetryDelay = 10;
     static constexpr int kReturnEndRetries = 3;
     // LobbyScene_CitizenListPanel::PanelState ExploreWait.

@@ -11,4 +11,7 @@ public:
     // Its part of the scene: outside the own view it hides the lobby's menus, shows the attacker's
     // and defender's names and makes a figure for each battle unit carried in.
     virtual void BattleCreation() = 0;
+    // The back key: closes whichever of its target, raid and result panels are open; true when it
+    // closed one.
+    virtual bool CloseAllPanel() { return false; }
 };

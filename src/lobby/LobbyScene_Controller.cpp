@@ -21,6 +21,9 @@
 #include "engine/UiTemplates.h"
 #include "lobby/LobbyBattleField.h"
 #include "lobby/LobbyCitizenInfo.h"
+#include "lobby/LobbySceneSteps.h"
+#include "lobby/LobbyScene_RoomPanel.h"
+#include "lobby/LobbyScene_RoomSlotContent.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/CollectionEventManager.h"
 #include "model/LocalPushManager.h"
@@ -41,6 +44,7 @@ constexpr engine::ColorF kGoldColor{0.93f, 0.93f, 0.93f, 1};
 constexpr float kGoodsCountTime = 1;
 constexpr float kBackDepth = 1;  // background pieces sit behind the floors
 constexpr std::int32_t kWorkshopFloorId = 1;
+constexpr std::int32_t kCreateGoldGuideFloorId = 4;  // the floor the gold guide points at
 constexpr std::int32_t kReviewDelay = 86400;
 
 bool InOwnView() { return SceneTransManager::GetInst().GetLobbyViewPoint() == ViewPoint::ePlayerView; }
@@ -111,6 +115,7 @@ void Build() {
 void LobbyScene_Controller::RegisterScene() {
     LobbyScene_Room::RegisterTemplateType();
     LobbyScene_CharacterUnit::RegisterTemplateType();
+    LobbyScene_RoomSlotContent::RegisterTemplateType();
     engine::SceneManager::Register(kSceneName, &Build);
 }
 
@@ -208,6 +213,9 @@ void LobbyScene_Controller::BindScene() {
     m_pCitizenCountLabel = label("TopMenu/CitizenCount/Label");
     tx_SpecialProductTime = label("TopMenu/SpecialProduct/Time");
 
+    if (engine::GameObject* roomPanel = m_pRoomPanel.Get(); roomPanel && !roomPanel->GetComponent<LobbyScene_RoomPanel>())
+        roomPanel->AddComponent<LobbyScene_RoomPanel>();
+    if (engine::GameObject* menu = m_pBelowMenus.Get()) m_fBelowMenusInY = engine::Transform::Of(menu)->LocalPosition().y;
     m_pRooms = find(world, "Rooms");
     m_pBackGround = find(world, "BackGround");
     ResourcesManager& resources = ResourcesManager::GetInst();
@@ -220,6 +228,7 @@ void LobbyScene_Controller::BindScene() {
 void LobbyScene_Controller::Awake() {
     SceneDialogDriver::Awake();
     BindScene();
+    BindButtons();
 }
 
 // ---- Start-up ----
@@ -259,7 +268,10 @@ void LobbyScene_Controller::Start() {
     m_isRoomScrollLock = false;
     RoomsInit();
     CharactersInit();
+    CharacterSlotCheck();
     ElevatorInit();
+    CreateTimeCheck();
+    if (LobbyHubPanel* banish = HubOwner(HubPanel::BanishPoint)) banish->Refresh(HubPanel::BanishPoint, {.id = player.GetBanishPoint()});
 
     LocalPushManager& push = *LocalPushManager::Instance();
     LanguageManager& texts = LanguageManager::GetInst();
@@ -283,11 +295,18 @@ void LobbyScene_Controller::Start() {
     CheckReviewReminder();
     SetActiveCollectionEventButton(CollectionEventManager::GetInst().RemainEventCount());
     if (engine::GameObject* topMenu = m_pTopMenu.Get()) SetShown(topMenu->FindChild("UserSrl"), false);
+    if (LobbySceneSteps* steps = SceneController::Find<LobbySceneSteps>()) steps->CheckSpecialProduct();
 }
 
 void LobbyScene_Controller::StartOwnView() {
     PlayerManager& player = PlayerManager::GetInst();
     player.ReportTotalScores();
+    LobbySceneSteps* steps = SceneController::Find<LobbySceneSteps>();
+    if (steps) {
+        steps->RandomEventCheck();
+        steps->CitizenHpCheck();
+        steps->InitAlarms();
+    }
     if (TutorialRuns()) {
         SetShown(Part(m_pBasicPanel, "TopMenu/CitizenTouchAbleBtn"), false);
         SetShown(Part(m_pBasicPanel, "TopMenu/InfinityTower"), false);
@@ -297,10 +316,24 @@ void LobbyScene_Controller::StartOwnView() {
     }
     SetShown(Part(m_pBasicPanel, "TopMenu/CitizenTouchAbleBtn"), true);
     SetShown(Part(m_pBasicPanel, "TopMenu/InfinityTower"), true);
+    if (engine::Settings::GetInt("ExploreStart", 0) == 0 && engine::Settings::GetInt("GuideStep", 1) == 1) {
+        if (engine::GameObject* map = Part(m_pBasicPanel, "BelowMenus/MenuGrid/MapSelectBtn")) GuideFocusOff(engine::Transform::Of(map));
+        if (engine::GameObject* menu = Part(m_pBasicPanel, "BelowMenus/MenuPopupBtn")) GuideFocusOn(engine::Transform::Of(menu), true);
+    }
     const auto workshopMap = MapManager::GetInst().GetMapData(GlobalManager::GetInst().GetConstValue_Int("WORKSHOP_UNLOCK_CLEAR_MAP_ID"));
     SetActiveWorkShop(workshopMap && workshopMap->m_isClear);
+    if (Room* floor1 = GetRoomByNowFloor(1)) {
+        if (engine::GameObject* pos = floor1->Owner()->FindChild("workshop/guidePos")) {
+            if (engine::Settings::GetInt("FirstWorkShop", 0) == 1)
+                GuideFocusOn(engine::Transform::Of(pos), false);
+            else
+                GuideFocusOff(engine::Transform::Of(pos));
+        }
+    }
+    CitizenTouchAbleUpdate();
     SetShown(m_pTutorialPanel.Get(), false);
     m_iLobbySceneStep = 0;
+    if (steps) steps->LobbySceneStepCheck();
     if (!player.m_isClearTutorial) {
         OpenOkCancelPanel(LanguageManager::GetInst().GetText("TUTORIAL_FIRST"), UI_OkCancel::State::StartTutorial, true, nullptr);
     }
@@ -511,7 +544,11 @@ void LobbyScene_Controller::FloorUnlockStateCheck() {
         Room* room = floor ? GetRoomById(floor->m_iId) : nullptr;
         if (!room) continue;
         room->SetUnlockCondition(false);
-        if (rooms.IsFloorUnlock(*floor) && gold >= floor->m_iUnlockGold) room->SetUnlockCondition(true);
+        if (!rooms.IsFloorUnlock(*floor) || gold < floor->m_iUnlockGold) continue;
+        if (floor->m_iId == kCreateGoldGuideFloorId && !TutorialRuns() && engine::Settings::GetInt("CreateGold", 0) == 0 &&
+            engine::Settings::GetInt("GuideStep", 1) == 5)
+            GuideFocusOn(engine::Transform::Of(room->Owner()), false);
+        room->SetUnlockCondition(true);
     }
 }
 
@@ -523,6 +560,7 @@ void LobbyScene_Controller::StorageCountUpdate() {
     if (count != 0) {
         if (engine::UiLabel* label = LabelOf(button->FindChild("Count"))) label->SetText(std::to_string(count));
     }
+    StorageNewUpdate(count != 0);
 }
 
 void LobbyScene_Controller::SetActiveUI(bool active) {
@@ -610,36 +648,15 @@ bool LobbyScene_Controller::IsPanelOpen(Panel panel) const {
 void LobbyScene_Controller::HidePanel(Panel panel) { SetShown(PanelObject(panel).Get(), false); }
 
 void LobbyScene_Controller::ClosePanel(Panel panel) {
-    if (panel == Panel::CitizenInfo) {
-        if (LobbyCitizenInfo* sheet = SceneController::Find<LobbyCitizenInfo>()) {
-            sheet->CloseOnlyCitizenInfo();
-            return;
-        }
+    switch (panel) {
+        case Panel::Room: return CloseRoomPanel();
+        case Panel::CitizenList: return CloseHubPanel(HubPanel::CitizenList);
+        case Panel::CitizenInfo:
+            // An answer closes the sheet without reopening the panel it came from.
+            if (LobbyCitizenInfo* sheet = SceneController::Find<LobbyCitizenInfo>()) return sheet->CloseOnlyCitizenInfo();
+            return CloseHubPanel(HubPanel::CitizenInfo);
+        case Panel::ExploreReturn: return CloseHubPanel(HubPanel::ExploreReturn);
+        case Panel::EquipItemList: return CloseHubPanel(HubPanel::EquipItemList);
+        case Panel::OccupationInfo: return CloseHubPanel(HubPanel::OccupationInfo);
     }
-    HidePanel(panel);
 }
-
-void LobbyScene_Controller::ShowPlaceholder(const Object& panel, std::string_view opener) {
-    engine::Log::Info(std::string(opener) + ": the panel is a placeholder");
-    SetShown(panel.Get(), true);
-}
-
-void LobbyScene_Controller::OpenCitizenInfoPanel(int state) {
-    LobbyCitizenInfo* sheet = SceneController::Find<LobbyCitizenInfo>();
-    if (!sheet) {
-        ShowPlaceholder(m_pCitizenInfoPanel, "OpenCitizenInfoPanel");
-        return;
-    }
-    SetShown(m_pBlackBG.Get(), true);
-    sheet->OpenCitizenInfo(state);
-}
-
-void LobbyScene_Controller::OpenRoomPanel(int) { ShowPlaceholder(m_pRoomPanel, "OpenRoomPanel"); }
-
-void LobbyScene_Controller::OpenItemListPanel(bool, InventoryType, InventoryState) {
-    ShowPlaceholder(m_pItemListPanel, "OpenItemListPanel");
-}
-
-void LobbyScene_Controller::OpenMutationListPanel(bool, int) { ShowPlaceholder(m_pMutationListPanel, "OpenMutationListPanel"); }
-
-void LobbyScene_Controller::OpenCitizenListPanel(bool, int) { ShowPlaceholder(m_pCitizenListPanel, "OpenCitizenListPanel"); }

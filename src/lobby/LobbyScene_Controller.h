@@ -26,7 +26,9 @@
 #include "engine/UiTemplate.h"
 #include "engine/Sequence.h"
 #include "engine/WeakRef.h"
+#include "engine/Vector3.h"
 #include "lobby/LobbyAnswerHost.h"
+#include "lobby/LobbyHubPanel.h"
 #include "lobby/LobbyScene_CharacterUnit.h"
 #include "lobby/LobbyScene_Elevator.h"
 #include "lobby/LobbyScene_Room.h"
@@ -39,6 +41,8 @@
 #include "shell/UI_ImgOkCanel.h"
 #include "shell/WebServer.h"
 
+class LobbyScene_RoomPanel;
+class LobbyScene_UnlockFloorPanel;
 class LobbyScene_WebRequest;
 
 class LobbyScene_Controller : public engine::Cloneable<LobbyScene_Controller, SceneDialogDriver>,
@@ -148,6 +152,129 @@ public:
     void OpenMutationListPanel(bool isFirstOpen, int state) override;
     void OpenCitizenListPanel(bool isFirstOpen, int state) override;
 
+    // ---- Frame loop and one-second tick (LobbyScene_ControllerFrame.cpp) ----
+    // Each frame: the back key (the open dialogs first, then the panel chain of OnBackKey), the
+    // touch (InputUpdateAndoird), then m_fSecondTimer gathers the frame time and from 1 s on runs
+    // SecondUpdate and starts again from 0 (the excess is dropped).
+    // The tick: CharacterSlotCheck, CreateTimeCheck, AutoExploreReturnEndCheck, the special offer's
+    // countdown and, outside the tutorial, the wishes.
+    void SecondUpdate();
+    // Each figure refreshed; a citizen working in its slot has its experience (gold rooms:
+    // (elapsed / "EXP_UP_BY_SECOND") x ("EXP_UP_VALUE" + the room's bonus for its job)) or HP
+    // (rest rooms: elapsed / "HP_ONE_CURE_BY_SECOND") gathered so far written.
+    void CharacterSlotCheck();
+    // The production button: "RemainTime" with the countdown (or "CREATE_ROOM_NOT_EXIST" without a
+    // gold room), or from below 0 s left "Create" with the gold to collect.
+    void CreateTimeCheck();
+    // Each theme whose expedition citizen's return has ended asks for the end ("autoExplore/end");
+    // none again until its answer sets m_isAutoExploreReturnEndCheck.
+    void AutoExploreReturnEndCheck();
+    // The production button's tap: collects when "Create" shows.
+    void CreateGold();
+
+    // ---- Touch, camera and guide cursors (LobbyScene_ControllerTouch.cpp) ----
+    static constexpr float kTapDistance = 0.05f;  // viewport units a tap may move
+    static constexpr float kDragUnits = -10;      // camera units per screen height dragged
+    static constexpr float kFlingScale = 0.2f;
+    static constexpr float kFlingDecay = 0.95f;
+    static constexpr float kFlingStop = 0.01f;
+    // The first touch (not under m_isControllLock): began, moved, ended; then a running fling.
+    void InputUpdateAndoird();
+    // The same for a mouse: the pointer's press, hold and release.
+    void InputUpdateTemp();
+    // Screen points in canvas pixels.
+    void TouchScrollBegan(engine::Vector2 screen);
+    void TouchScrollMoved(engine::Vector2 screen);
+    void TouchScrollEnded(engine::Vector2 screen);
+    void TouchScrollTranslating();
+    // Taps on a floor view and on a figure (own view only).
+    void SelectRoom(Room& room);
+    void SelectCharacter(LobbyScene_CharacterUnit& figure);
+    void SelectAdBox();
+    // The camera's local y tweened there in 0.25 s.
+    void SetCameraPosY(float y);
+    // A pulsing guide cursor on the target (an interface widget with isNgui), once per target.
+    void GuideFocusOn(engine::Transform* target, bool isNgui);
+    void GuideFocusOff(engine::Transform* target);
+    // The floor view's guide cursor (on it, or on its "guidePos").
+    void GuideFocusOffRoom(Room& room);
+    // An endless pulse of the target's scale to endScale, once per target; off sets the scale.
+    void TransFormFocusOn(engine::Transform* target, float endScale);
+    void TransFormFocusOff(engine::Transform* target, float scale);
+    // The mailbox button pulsing (to 0.9) or still (at 1).
+    void StorageNewUpdate(bool on);
+    // The bottom menu slides 237 up from its place in the layout (out) or back (in) in 0.2 s.
+    void MenuShowToggle();
+    // Flips "TopMenu/CitizenTouchAble", then CitizenTouchAbleUpdate.
+    void CitizenTouchAbleBtn();
+    // With "TopMenu/CitizenTouchAble" 1 idle figures are half transparent and untappable.
+    void CitizenTouchAbleUpdate();
+
+    // ---- Panel hub (LobbyScene_ControllerHub.cpp) ----
+    using HubPanel = LobbyHubPanel::Id;
+    using HubArgs = LobbyHubPanel::Args;
+    static constexpr float kSlideFromY = -750;
+    static constexpr float kSlideToY = -50;
+    static constexpr float kSlideTime = 0.2f;
+    // Shows the dimmer when asked; a panel not yet shown is put at y -750 and slides to -50.
+    void OpenPanelAnimation(engine::GameObject* panel, bool isBlackBG);
+    // The pairs of the panels built in higher folders: the slide-in with the dimmer, then the
+    // owning part's OpenPanel (a placeholder without one); the close through the owner (or the
+    // placeholder and the dimmer hidden).
+    void OpenHubPanel(HubPanel panel, const HubArgs& args = {});
+    void CloseHubPanel(HubPanel panel);
+    bool IsHubPanelOpen(HubPanel panel) const;
+    // The part that owns the panel, or null.
+    // The floor unlock panel under its holder, or null.
+    LobbyScene_UnlockFloorPanel* UnlockFloorPanel() const;
+    LobbyHubPanel* HubOwner(HubPanel panel) const;
+    const Object& HubObject(HubPanel panel) const;
+    LobbyScene_RoomPanel* RoomPanel() const;
+    void CloseRoomPanel();
+    void CloseMutationListPanel();
+    void CloseCitizenListPanel();
+    void CloseCitizenInfoPanel();
+    void CloseUnLockRoomPanel();
+    void OpenItemRecipeList(bool isProduct);
+    void CloseItemRecipeListPanel();
+    void OpenDecomposeItemList(bool isFirst, bool isTopUp);
+    void CloseDecomposeItemListPanel();
+    void OpenProductItemResultPanel(std::int32_t itemId);
+    void OpenMapSelectPanel();
+    void OpenAutoExploreListPanel();
+    void OpenStorageListPanel();
+    void OpenGuideListPanel(int state);
+    void OpenBoxRewardInfoPanel(int state);
+    void OpenExploreFindListPanel(bool isTopUp, int type, int state);
+    void OpenWorkshopPanel();
+    void OpenMarketPanel(int panelTap, int panelState);
+    void CloseMarketPanel();
+    void OpenPromoCodeInputPanel();
+    void ClosePromoCodeInputPanel();
+    void OpenCreditsPanel();
+    void CloseCreditsPanel();
+    void OccupationRewardClose();
+    // Menu buttons.
+    void GoldPlus();
+    void RubyPlus();
+    void OnClick_SpecialProduct();
+    void OpenMapSelectBtn();
+    void AutoExploreListBtn();
+    void OpenOccupationPanelBtn();
+    void OpenOccupationCitizenListPanelBtn();
+    void GetStorage();
+    void CitizenAllShowBtn();
+    void TutorialSkip();
+    void ShowAchievement();
+    void ShowLeaderboard();
+    void OnClick_InfinityTower();
+    void OnClick_MonsterDefenceGiveUp();
+    void PromoCodeOk();
+#ifdef DH_TEST_HOOKS
+    // The test button: the ad mediation's debugger.
+    void OnClick_TEST();
+#endif
+
     // ---- Scene references (see the layouts) ----
     // The lobby panels.
     Object m_pRoomPanel, m_pMissionPanel, m_pDailyRewardPanel, m_pMapSelectPanel, m_pCitizenListPanel,
@@ -193,6 +320,13 @@ public:
     float m_fScrollBottomY = 0;
     float m_fNowRoomYPos = 0;
     bool m_bBelowMenusOpen = false;
+    float m_fBelowMenusInY = 0;  // the bottom menu's local y when in: its place in the layout
+    bool m_isScroll = false;
+    bool m_isScrollTranslating = false;
+    engine::Vector3 m_vScrollDelta{0, 0, 0};
+    engine::Vector3 m_vOldPos{0, 0, 0};
+    float m_fInputDownTime = 0, m_fInputMoveTime = 0, m_fInputUpTime = 0;
+    engine::Vector3 m_vInputDownPos{0, 0, 0}, m_vInputMovePos{0, 0, 0}, m_vInputUpPos{0, 0, 0};
 
     // ---- Lists, counters and timers ----
     std::vector<engine::WeakRef<LobbyScene_CharacterUnit>> m_lCharacterUnitList;
@@ -215,6 +349,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
+    void OnBackKey() override;
 
 private:
     // Scene references by name from the layouts.
@@ -239,9 +375,16 @@ private:
     static std::int32_t LastOpenCarriedFloor();
     // The panel object of a LobbyHost panel.
     const Object& PanelObject(Panel panel) const;
-    // The opener of a panel that is not built yet: shows its placeholder.
-    void ShowPlaceholder(const Object& panel, std::string_view opener);
     void SetLabel(const engine::WeakRef<engine::UiLabel>& label, std::int32_t value);
+
+    // Binds the lobby's buttons to their handlers.
+    void BindButtons();
+    // The touch in viewport units.
+    static engine::Vector3 ToViewport(engine::Vector2 screen);
+    // The hub's placeholder of a panel no part owns.
+    void ShowPlaceholder(HubPanel panel);
+    // The occupation's panels open once the map "INVASION_UNLOCK_MAP_ID" is unlocked.
+    void OpenOccupationGated(HubPanel panel, int state);
 
     std::vector<float> m_lRoomHeights;  // of the views under m_pRooms, top down
 };

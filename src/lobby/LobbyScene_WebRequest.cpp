@@ -16,6 +16,7 @@
 #include "lobby/LobbyScene_CharacterUnit.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_Room.h"
+#include "lobby/LobbyScene_RoomPanel.h"
 #include "model/AnalyticsManager.h"
 #include "model/CharacterManager.h"
 #include "model/ItemManager.h"
@@ -83,17 +84,7 @@ platform::JsonMap Channel(std::int32_t channelType, const std::string& channelId
     return body;
 }
 
-// What the floor answers do while no panel or step component is on "SceneController": nothing.
-class NoPanels final : public LobbyPanels {
-public:
-    void CloseMutationListPanel() override {}
-    void CloseUnLockRoomPanel() override {}
-    void CloseItemRecipeListPanel() override {}
-    void OpenProductItemResultPanel(std::int32_t) override {}
-    bool ShowCureEffect(std::int32_t) override { return false; }
-    void UpdateCureCell(std::int32_t) override {}
-};
-
+// What the floor answers do while no step component is on "SceneController": nothing.
 class NoSteps final : public LobbySceneSteps {
 public:
     void CitizenSlotEntryMove(LobbyScene_CharacterUnit&) override {}
@@ -102,9 +93,6 @@ public:
     void CharacterOneLevelUp(std::int32_t) override {}
     void ShelterLevelUpRoomCheck() override {}
     void ShelterCreateGoldRoomCheck() override {}
-    void CitizenTouchAbleUpdate() override {}
-    void CreateTimeCheck() override {}
-    void GuideFocusOff(LobbyScene_Room&) override {}
     bool HasAlarm(std::int32_t) override { return false; }
     void GuideFocusOnAlarm(std::int32_t) override {}
     void GuideFocusOffAlarm(std::int32_t) override {}
@@ -264,12 +252,6 @@ void LobbyScene_WebRequest::MappingLogin(const std::string& id, const std::strin
 
 // ---- Floors and work slots ----
 
-LobbyPanels& LobbyScene_WebRequest::Panels() {
-    static NoPanels none;
-    LobbyPanels* panels = SceneController::Find<LobbyPanels>();
-    return panels ? *panels : none;
-}
-
 LobbySceneSteps& LobbyScene_WebRequest::Steps() {
     static NoSteps none;
     LobbySceneSteps* steps = SceneController::Find<LobbySceneSteps>();
@@ -418,8 +400,8 @@ void LobbyScene_WebRequest::GoldLimitedNotice(std::string_view textKey) const {
 }
 
 void LobbyScene_WebRequest::SlotAnswerEnd(LobbyScene_Controller& driver) {
-    Steps().CitizenTouchAbleUpdate();
-    Steps().CreateTimeCheck();
+    driver.CitizenTouchAbleUpdate();
+    driver.CreateTimeCheck();
     const LobbyScene_Room* selected = driver.m_pSelectRoom.Get();
     if (LobbyScene_Room* room = selected && selected->m_pFloorData ? driver.GetRoomById(selected->m_pFloorData->m_iId) : nullptr)
         room->SetRoom();
@@ -448,13 +430,13 @@ void LobbyScene_WebRequest::UnlockFloorComplete(const Body& request) {
     const std::vector<LobbyScene_Room*> rooms = FloorViews(*driver);
     for (LobbyScene_Room* room : rooms) room->SetRoom();
     if (!TutorialRuns() && Stored("CreateGold") == 0 && GuideStep() == 5) {
-        for (LobbyScene_Room* room : rooms) Steps().GuideFocusOff(*room);
+        for (LobbyScene_Room* room : rooms) driver->GuideFocusOffRoom(*room);
         engine::Settings::SetInt("CreateGold", 1);
     }
     driver->SetGoodsUI();
     driver->AddNextRoom();
     driver->FloorUnlockStateCheck();
-    Panels().CloseUnLockRoomPanel();
+    driver->CloseUnLockRoomPanel();
     Steps().NextMapUnlockCheck();
     const std::int32_t id = TovikJson::JsonRead::Int(request, "id").value_or(0);
     AnalyticsManager& analytics = AnalyticsManager::GetInst();
@@ -489,7 +471,7 @@ void LobbyScene_WebRequest::RoomSlotEntryComplete(bool isSelectSlot) {
             if (rest != rooms.end()) {
                 engine::Settings::SetInt("GuideStep", 4);
                 engine::Settings::SetInt("HpCure", 1);
-                Steps().GuideFocusOff(**rest);
+                driver->GuideFocusOffRoom(**rest);
                 if (Stored("MutationGet") == 0 && GuideStep() == 4 && Steps().HasAlarm(kWaitMutationAlarm))
                     Steps().GuideFocusOnAlarm(kWaitMutationAlarm);
             }
@@ -503,7 +485,7 @@ void LobbyScene_WebRequest::RoomSlotEntryComplete(bool isSelectSlot) {
         }
         Steps().WaitMutationCheck();
         if (isSelectSlot) {
-            Panels().CloseMutationListPanel();
+            driver->CloseMutationListPanel();
             driver->OpenRoomPanel(kRoomCure);
         } else {
             const auto& waiting = PlayerManager::GetInst().m_lWaitCharacterList;
@@ -513,7 +495,7 @@ void LobbyScene_WebRequest::RoomSlotEntryComplete(bool isSelectSlot) {
             if (mutantsWait)
                 driver->OpenMutationListPanel(true, kMutationListInComeWait);
             else
-                Panels().CloseMutationListPanel();
+                driver->CloseMutationListPanel();
         }
         if (!TutorialRuns()) {
             if (Stored("FirstMutationCure") != 0) {
@@ -535,7 +517,7 @@ void LobbyScene_WebRequest::PlayFirstCureZoom(LobbyScene_Controller& driver, boo
     if (isSelectSlot)
         driver.ClosePanel(LobbyScene_Controller::Panel::Room);
     else
-        Panels().CloseMutationListPanel();
+        driver.CloseMutationListPanel();
     driver.SetRoomScrollLock(true);
     engine::Camera* camera = engine::Camera::Main();
     LobbyScene_CharacterUnit* figure = SelectedFigure();
@@ -593,12 +575,13 @@ void LobbyScene_WebRequest::RoomSlotExitComplete(bool isDirect) {
 void LobbyScene_WebRequest::RoomSlotExitFail(std::int32_t failType) { ShowError("SLOT_EXIT_ERROR_", failType); }
 
 void LobbyScene_WebRequest::CreateGoldComplete() {
+    LobbyScene_Controller* driver = Driver();
     const std::int32_t amount = RoomManager::GetInst().GetTotalProductionAmount();
     AnalyticsManager::GetInst().RetentionGoldGet("GoldProduction", amount);
     MissionManager::GetInst().IncreaseActiveMissionData(MissionManager::MissionType::ProductionGold, 0, amount, 0);
     Steps().ShelterCreateGoldRoomCheck();
     Steps().CompleteCreateCheck();
-    Steps().CreateTimeCheck();
+    if (driver) driver->CreateTimeCheck();
     GoldLimitedCheck();
 }
 
@@ -618,8 +601,10 @@ void LobbyScene_WebRequest::UpdateExpAllComplete() {
 void LobbyScene_WebRequest::UpdateExpAllFail(std::int32_t failType) { ShowError("PROC_EXP_UP_ALL_ERROR_", failType); }
 
 void LobbyScene_WebRequest::ProductItemStartComplete() {
-    if (LobbyScene_Controller* driver = Driver()) driver->SetGoodsUI();
-    Panels().CloseItemRecipeListPanel();
+    if (LobbyScene_Controller* driver = Driver()) {
+        driver->SetGoodsUI();
+        driver->CloseItemRecipeListPanel();
+    }
 }
 
 void LobbyScene_WebRequest::ProductItemStartFail(std::int32_t failType) {
@@ -634,8 +619,9 @@ void LobbyScene_WebRequest::ProductItemComplete(std::int32_t itemRecipeId) {
         driver->SetGoodsUI();
         driver->ClosePanel(LobbyScene_Controller::Panel::Room);
     }
-    if (const auto recipe = ItemManager::GetInst().GetItemRecipeData(itemRecipeId))
-        Panels().OpenProductItemResultPanel(recipe->m_iProductItemId);
+    if (const auto recipe = ItemManager::GetInst().GetItemRecipeData(itemRecipeId)) {
+        if (driver) driver->OpenProductItemResultPanel(recipe->m_iProductItemId);
+    }
     else
         engine::Log::Warning("shelterFloor/procFactoryCreateItem: no recipe " + std::to_string(itemRecipeId));
 }
@@ -650,10 +636,11 @@ void LobbyScene_WebRequest::CureMutationComplete(bool isDirect) {
         Steps().CompleteCureCheck();
     } else if (driver->m_pSelectCharacter) {
         const std::int32_t srl = driver->m_pSelectCharacter->m_iId;
-        if (Panels().ShowCureEffect(srl)) {
+        LobbyScene_RoomPanel* panel = driver->RoomPanel();
+        if (panel && panel->ShowCureEffect(srl)) {
             driver->SetGoodsUI();
             Steps().CompleteCureCheck();
-            Panels().UpdateCureCell(srl);
+            panel->UpdateCureCell(srl);
         }
     }
     if (LobbyScene_CharacterUnit* figure = SelectedFigure()) figure->UpdateState();

@@ -6,8 +6,9 @@
 // handlers below, which redraw the lobby after the parsers have applied the answer.
 //
 // A fail handler shows its error text in the driver's OK dialog: the key of its prefix followed
-// by the error type. The panels and lobby steps built apart are reached through LobbyPanels and
-// LobbySceneSteps on "SceneController"; while none implements them, their calls are skipped.
+// by the error type. The handlers drive the driver's figures, floor views and panel hub; the
+// lobby steps built apart are reached through LobbySceneSteps on "SceneController", and skipped
+// while none implements them.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,7 +18,6 @@
 #include "engine/Component.h"
 #include "platform/JsonMap.h"
 #include "lobby/LobbyEventAnswers.h"
-#include "lobby/LobbyPanels.h"
 #include "lobby/LobbySceneSteps.h"
 #include "lobby/LobbyFloorAnswers.h"
 #include "shell/InAppManager.h"
@@ -219,8 +219,7 @@ private:
     // Queues the body as a play request with the loading panel.
     static void Send(std::string api, platform::JsonMap body);
     LobbyScene_Controller* Driver() const;
-    // The panels and steps on "SceneController", or ones that do nothing.
-    static LobbyPanels& Panels();
+    // The steps on "SceneController", or ones that do nothing.
     static LobbySceneSteps& Steps();
     // The first figure of the selected citizen, or null.
     LobbyScene_CharacterUnit* SelectedFigure() const;

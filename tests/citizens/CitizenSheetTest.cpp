@@ -103,8 +103,10 @@ TEST_F(CitizenSheetTest, EachStateShowsItsButtonsAndBoxesAndClosesToItsOpener) {
         for (const std::string& part : c.hidden) EXPECT_FALSE(Shown(part)) << part;
         Click("BackGround/CloseBtn");
         EXPECT_FALSE(lobby->m_pCitizenInfoPanel->ActiveSelf());
-        EXPECT_FALSE(lobby->m_pBlackBG->ActiveSelf());
+        // The dimmer stays only under the citizen list the sheet closes to.
+        EXPECT_EQ(lobby->m_pBlackBG->ActiveSelf(), c.listAfterClose);
         EXPECT_EQ(lobby->m_pCitizenListPanel->ActiveSelf(), c.listAfterClose);
+        lobby->m_pBlackBG->SetActive(false);
     }
     // A cure-complete view leaves its moved parts behind for the next opening.
     Open(kRare, State::ChangeCitizen);

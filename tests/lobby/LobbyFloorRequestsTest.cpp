@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/UiLabel.h"
 #include "lobby/LobbySceneFixture.h"
+#include "lobby/LobbyScene_RoomPanel.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "support/LobbyCallRecorder.h"
 #include "model/InventoryManager.h"
@@ -193,10 +194,12 @@ TEST_F(LobbyFloorRequestsTest, AFloorUpgradeAndUnlockRaiseTheShelterAndRedrawThe
     EXPECT_TRUE(Has(Events(), "UpgradeFloor FloorId_2,Level_4"));  // the new level
 
     const std::size_t views = lobby->m_pRooms->ChildCount();
+    lobby->OpenHubPanel(LobbyHubPanel::Id::UnLockRoom);
     request->UnlockFloor(6);
     Sent();
     EXPECT_FALSE(rooms.GetRoomFloorData(6)->m_isLock);
-    EXPECT_EQ(Took(), (Calls{"CloseUnLockRoomPanel", "NextMapUnlockCheck"}));
+    EXPECT_FALSE(PanelShown(lobby->m_pUnLockRoomPanel));
+    EXPECT_EQ(Took(), (Calls{"NextMapUnlockCheck"}));
     EXPECT_EQ(lobby->m_pRooms->ChildCount(), views);  // the last floor: no next one to add
     EXPECT_TRUE(Has(Events(), "UnlockFloor FloorId_6"));
 }
@@ -211,7 +214,7 @@ TEST_F(LobbyFloorRequestsTest, ACitizenEntersAndLeavesAWorkSlot) {
     EXPECT_EQ(rooms.GetRoomFloorData(4)->m_dWorkSlotList.at(2)->m_iId, 108);
     EXPECT_FALSE(PanelShown(lobby->m_pCitizenListPanel));
     EXPECT_FALSE(PanelShown(lobby->m_pRoomPanel));  // reopened only during the tutorial
-    EXPECT_EQ(Took(), (Calls{"CitizenSlotEntryMove 108", "CitizenTouchAbleUpdate", "CreateTimeCheck"}));
+    EXPECT_EQ(Took(), (Calls{"CitizenSlotEntryMove 108"}));
 
     // Leaving it from the shelter view opens no panel; from the gold room it reopens the room panel.
     // The figure's random event goes with it.
@@ -225,7 +228,7 @@ TEST_F(LobbyFloorRequestsTest, ACitizenEntersAndLeavesAWorkSlot) {
     EXPECT_FALSE(PanelShown(lobby->m_pRoomPanel));
     EXPECT_FALSE(figure->m_isRandomEvent);
     EXPECT_FALSE(figure->m_pRandomEventIcon.Get() && figure->m_pRandomEventIcon->ActiveSelf());
-    EXPECT_EQ(Took(), (Calls{"CitizenSlotExitMove 108", "CitizenTouchAbleUpdate", "CreateTimeCheck"}));
+    EXPECT_EQ(Took(), (Calls{"CitizenSlotExitMove 108"}));
     Select(2, 1, 101);
     LobbyScene_WebRequest::RoomSlotExit(101, true, false);
     Sent();
@@ -245,13 +248,19 @@ TEST_F(LobbyFloorRequestsTest, ACitizenEntersAndLeavesAWorkSlot) {
     ASSERT_TRUE(stubserver::LocalPlay::Install(m_server, kAnswers));
     engine::Settings::SetInt("GuideStep", 3);
     recorder->m_lShownAlarms = {LobbyScene_WebRequest::kWaitMutationAlarm};
+    engine::Transform* living = engine::Transform::Of(lobby->GetRoomById(4)->Owner());
+    const auto cursorOnLiving = [&] {
+        return std::any_of(lobby->m_lGuideTransList.begin(), lobby->m_lGuideTransList.end(),
+                           [&](const auto& focus) { return focus.m_pTrans.Get() == living; });
+    };
+    lobby->GuideFocusOn(living, false);
+    ASSERT_TRUE(cursorOnLiving());
     request->RoomSlotEntry(true);
     Sent();
     EXPECT_EQ(engine::Settings::GetInt("GuideStep"), 4);
     EXPECT_EQ(engine::Settings::GetInt("HpCure"), 1);
-    const Calls calls = Took();
-    EXPECT_TRUE(Has(calls, "GuideFocusOff 4"));
-    EXPECT_TRUE(Has(calls, "GuideFocusOnAlarm 5"));
+    EXPECT_FALSE(cursorOnLiving());
+    EXPECT_TRUE(Has(Took(), "GuideFocusOnAlarm 5"));
 
     // During the tutorial the room panel opens again after an entry.
     LobbyScene_WebRequest::RoomSlotExit(108, false, false);
@@ -279,13 +288,11 @@ TEST_F(LobbyFloorRequestsTest, AMutantEntersTheCureRoomWithTheFirstCureZoomOnce)
     EXPECT_EQ(engine::Settings::GetInt("FirstMutationCure"), 1);
     EXPECT_TRUE(lobby->m_isRoomScrollLock);
     EXPECT_EQ(OkText(), "");  // the zoom, not the dialog
-    Calls calls = Took();
-    EXPECT_TRUE(Has(calls, "WaitMutationCheck"));
-    EXPECT_TRUE(Has(calls, "CloseMutationListPanel"));  // by the zoom
+    EXPECT_TRUE(Has(Took(), "WaitMutationCheck"));
+    EXPECT_FALSE(PanelShown(lobby->m_pMutationListPanel));  // reopened for 203, closed by the zoom
     for (int frame = 0; frame < 400 && lobby->m_isRoomScrollLock; ++frame) engine::FrameLoop::Tick(0.02f);
     EXPECT_FALSE(lobby->m_isRoomScrollLock);
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), size);
-    EXPECT_TRUE(PanelShown(lobby->m_pMutationListPanel));  // 203 still waits
 
     // The next mutant, the last one waiting, gets the dialog with its name and closes the list.
     // A renamed citizen's markup shows as typed.
@@ -295,16 +302,24 @@ TEST_F(LobbyFloorRequestsTest, AMutantEntersTheCureRoomWithTheFirstCureZoomOnce)
     Sent();
     EXPECT_EQ(OkText(), LanguageManager::GetInst().GetText("MUTATION_SLOT_ENTRY", "[[]ff0000]Red"));
     EXPECT_FALSE(lobby->m_isRoomScrollLock);
-    EXPECT_TRUE(Has(Took(), "CloseMutationListPanel"));
+    EXPECT_FALSE(PanelShown(lobby->m_pMutationListPanel));
 }
 
 TEST_F(LobbyFloorRequestsTest, TheCureRoomCuresAndReleasesItsMutant) {
+    // From the room panel's cure-slot list, which shows 104's cell.
     Select(3, 1, 104);
-    recorder->m_lCureCellSerials = {104};
+    lobby->OpenRoomPanel(LobbyScene_WebRequest::kRoomCure);
+    engine::FrameLoop::Tick(0.02f);
     LobbyScene_WebRequest::CureMutation(104, false, false);
     Sent();
     EXPECT_EQ(Citizen(104)->m_iCureCount, 2);
-    EXPECT_EQ(Took(), (Calls{"ShowCureEffect 104", "CompleteCureCheck", "UpdateCureCell 104"}));
+    EXPECT_EQ(Took(), (Calls{"CompleteCureCheck"}));
+    // Without the panel's cell nothing but the figure follows.
+    lobby->CloseRoomPanel();
+    lobby->RoomPanel()->m_pMutationReuseGrid->ClearData(true);
+    LobbyScene_WebRequest::CureMutation(104, false, false);
+    Sent();
+    EXPECT_TRUE(Took().empty());
 
     request->ChangeMutation(false);
     Sent();
@@ -330,14 +345,17 @@ TEST_F(LobbyFloorRequestsTest, TheFactoryStartsARecipeAndHandsInItsProduct) {
     request->ProductItemStart(1);
     Sent();
     EXPECT_EQ(count(101), materials - 3);
-    EXPECT_EQ(Took(), (Calls{"CloseItemRecipeListPanel"}));
+    EXPECT_FALSE(PanelShown(lobby->m_pItemRecipeListPanel));
+    EXPECT_TRUE(PanelShown(lobby->m_pRoomPanel));  // back to the factory's panel
+    EXPECT_EQ(lobby->RoomPanel()->GetPanelState(), LobbyScene_RoomPanel::PanelState::Product);
 
     const std::int32_t masks = count(302);
     LobbyScene_WebRequest::ProductItem(105, false, 1);
     Sent();
     EXPECT_EQ(count(302), masks + 1);
     EXPECT_EQ(Citizen(105)->m_iProductItemRecipeId, 0);
-    EXPECT_EQ(Took(), (Calls{"OpenProductItemResultPanel 302"}));
+    EXPECT_FALSE(PanelShown(lobby->m_pRoomPanel));
+    EXPECT_TRUE(PanelShown(lobby->m_pProductItemResultPanel));
     EXPECT_TRUE(Has(Events(), "ItemProductComplete RecipeId_1"));
 }
 
@@ -429,7 +447,7 @@ TEST_F(LobbyFloorRequestsTest, TheGoldCapNoticeShowsOnceUntilTheGoldFallsBelowTh
     };
     EXPECT_FALSE(production(cap - 1));
     EXPECT_EQ(engine::Settings::GetInt("GOLD_LIMITED"), 0);
-    EXPECT_EQ(Took(), (Calls{"ShelterCreateGoldRoomCheck", "CompleteCreateCheck", "CreateTimeCheck"}));
+    EXPECT_EQ(Took(), (Calls{"ShelterCreateGoldRoomCheck", "CompleteCreateCheck"}));
     EXPECT_TRUE(Has(Events(), "GetNCoin Type_GoldProduction,Value_" +
                                   std::to_string(RoomManager::GetInst().GetTotalProductionAmount())));
 

@@ -1,8 +1,8 @@
 #pragma once
-// Stands in on "SceneController" for the lobby panels and steps that are not built yet: each call
-// is recorded as one line, its name and its arguments ("CloseMutationListPanel",
-// "CharacterOneLevelUp 101"). A figure is named by its citizen's serial, a floor view by its floor
-// id. The answers it gives are its fields: the shown alarms and the serials of the shown cure cells.
+// Stands in on "SceneController" for the lobby steps and the hub's requests that are not built
+// yet: each call is recorded as one line, its name and its arguments ("CharacterOneLevelUp 101",
+// "AutoExploreReturnEnd 107 1"). A figure is named by its citizen's serial. The answers it gives
+// are its fields: the shown alarms. The tick's calls are written only with m_isRecordTick.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -11,24 +11,14 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "lobby/LobbyPanels.h"
+#include "lobby/LobbyHubRequests.h"
 #include "lobby/LobbySceneSteps.h"
 #include "lobby/LobbyScene_CharacterUnit.h"
 #include "lobby/LobbyScene_Room.h"
 
-class LobbyCallRecorder : public engine::Component, public LobbyPanels, public LobbySceneSteps {
+class LobbyCallRecorder : public engine::Component, public LobbySceneSteps, public LobbyHubRequests {
 public:
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
-
-    void CloseMutationListPanel() override { Record("CloseMutationListPanel"); }
-    void CloseUnLockRoomPanel() override { Record("CloseUnLockRoomPanel"); }
-    void CloseItemRecipeListPanel() override { Record("CloseItemRecipeListPanel"); }
-    void OpenProductItemResultPanel(std::int32_t itemId) override { Record("OpenProductItemResultPanel", itemId); }
-    bool ShowCureEffect(std::int32_t srl) override {
-        Record("ShowCureEffect", srl);
-        return Holds(m_lCureCellSerials, srl);
-    }
-    void UpdateCureCell(std::int32_t srl) override { Record("UpdateCureCell", srl); }
 
     void CitizenSlotEntryMove(LobbyScene_CharacterUnit& figure) override { Record("CitizenSlotEntryMove", figure); }
     void CitizenSlotExitMove(LobbyScene_CharacterUnit& figure) override { Record("CitizenSlotExitMove", figure); }
@@ -36,11 +26,6 @@ public:
     void CharacterOneLevelUp(std::int32_t srl) override { Record("CharacterOneLevelUp", srl); }
     void ShelterLevelUpRoomCheck() override { Record("ShelterLevelUpRoomCheck"); }
     void ShelterCreateGoldRoomCheck() override { Record("ShelterCreateGoldRoomCheck"); }
-    void CitizenTouchAbleUpdate() override { Record("CitizenTouchAbleUpdate"); }
-    void CreateTimeCheck() override { Record("CreateTimeCheck"); }
-    void GuideFocusOff(LobbyScene_Room& room) override {
-        Record("GuideFocusOff", room.m_pFloorData ? room.m_pFloorData->m_iId : 0);
-    }
     bool HasAlarm(std::int32_t alarm) override { return Holds(m_lShownAlarms, alarm); }
     void GuideFocusOnAlarm(std::int32_t alarm) override { Record("GuideFocusOnAlarm", alarm); }
     void GuideFocusOffAlarm(std::int32_t alarm) override { Record("GuideFocusOffAlarm", alarm); }
@@ -50,10 +35,35 @@ public:
     void CompleteCureCheck() override { Record("CompleteCureCheck"); }
     void CompleteCreateCheck() override { Record("CompleteCreateCheck"); }
     void LevelUpCharacterCheck() override { Record("LevelUpCharacterCheck"); }
+    void InitAlarms() override { Record("InitAlarms"); }
+    void LobbySceneStepCheck() override { Record("LobbySceneStepCheck"); }
+    void RandomEventCheck() override { Record("RandomEventCheck"); }
+    void CitizenHpCheck() override { Record("CitizenHpCheck"); }
+    void CheckSpecialProduct() override { Record("CheckSpecialProduct"); }
+    void SpecialProductCheck() override {
+        if (m_isRecordTick) Record("SpecialProductCheck");
+    }
+    void DesireTimeCheck() override {
+        if (m_isRecordTick) Record("DesireTimeCheck");
+    }
+    void OpenMonsterDefenceGiveUp() override { Record("OpenMonsterDefenceGiveUp"); }
+
+    void StorageGet() override { Record("StorageGet"); }
+    void GetInfinityShelterInfo() override { Record("GetInfinityShelterInfo"); }
+    void PromoWithTovik(const std::string& code) override { m_lCalls.push_back("PromoWithTovik " + code); }
+    void AutoExploreUpdate(const std::vector<MapManager::AutoExploreInfo>& list, std::int32_t type) override {
+        std::string call = "AutoExploreUpdate " + std::to_string(type);
+        for (const auto& info : list) call += " " + std::to_string(info.m_iCharacterSrl) + "/" + std::to_string(info.m_iThemaId);
+        m_lCalls.push_back(call);
+    }
+    void AutoExploreReturnEnd(std::int32_t characterSrl, std::int32_t themaId) override {
+        m_lCalls.push_back("AutoExploreReturnEnd " + std::to_string(characterSrl) + " " + std::to_string(themaId));
+    }
+    void RandomEvent(std::int32_t srl) override { Record("RandomEvent", srl); }
 
     std::vector<std::string> m_lCalls;
     std::vector<std::int32_t> m_lShownAlarms;
-    std::vector<std::int32_t> m_lCureCellSerials;
+    bool m_isRecordTick = false;  // the one-second tick's own calls, only when asked
 
 private:
     void Record(std::string_view call) { m_lCalls.emplace_back(call); }
