@@ -142,9 +142,10 @@ void CitizensModule::Register() {
                             }});
     // The banish dialog for one citizen: from the sheet ("isListKick" false) types 5 and 6, from a
     // list row 1 and 2.
-    for (const auto& [banish, sheetType, listType] :
+    for (const auto& kick :
          {std::tuple{UI_BanishOkCancel::State::CitizenKick, 5, 1}, std::tuple{UI_BanishOkCancel::State::WaitCitizenKick, 6, 2}}) {
-        DialogActions::Register(banish, {.ok = [sheetType, listType](const Data& data) {
+        const int sheetType = std::get<1>(kick), listType = std::get<2>(kick);
+        DialogActions::Register(std::get<0>(kick), {.ok = [sheetType, listType](const Data& data) {
                                     const LobbySelection* lobby = SceneController::Find<LobbySelection>();
                                     const std::shared_ptr<Citizen> citizen = lobby ? lobby->SelectCharacter() : nullptr;
                                     if (!citizen) return;
