@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/UiSprite.h"
+#include "explore/HudFill.h"
 
 void PlayScene_BuffListContent::Awake() { Bind(); }
 
@@ -23,7 +24,7 @@ void PlayScene_BuffListContent::ValueUpdate() {
     const std::shared_ptr<Buff> buff = m_pBuff.lock();
     engine::UiProgressBar* bar = m_pSlider.Get();
     if (!buff || !bar) return;
-    bar->SetValue(buff->m_iConsumeValue > 0 ? buff->m_fNowConsumeValue / static_cast<float>(buff->m_iConsumeValue) : 0);
+    bar->SetValue(HudFill(buff->m_fNowConsumeValue, static_cast<float>(buff->m_iConsumeValue), 0));
 }
 
 void PlayScene_BuffListContent::SliderUpdate() {
