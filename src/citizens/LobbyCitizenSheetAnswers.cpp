@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
-#include "lobby/LobbySceneSteps.h"
+#include "lobby/LobbyAlarmSteps.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/AnalyticsManager.h"
 #include "model/PlayerManager.h"
@@ -47,7 +47,7 @@ void Play(std::string_view clip) {
 
 template <class F>
 void Steps(F f) {
-    if (LobbySceneSteps* steps = SceneController::Find<LobbySceneSteps>()) f(*steps);
+    if (LobbyAlarmSteps* steps = SceneController::Find<LobbyAlarmSteps>()) f(*steps);
 }
 
 template <class F>
@@ -165,7 +165,7 @@ void LobbyCitizenSheet::CitizenConvertInsideComplete(const Body& request) {
     lobby->FloorUnlockStateCheck();
     lobby->SetCitizenCount();
     lobby->CitizenTouchAbleUpdate();
-    Steps([](LobbySceneSteps& s) { s.WaitCitizenCheck(); });
+    Steps([](LobbyAlarmSteps& s) { s.WaitCitizenCheck(); });
     if (WaitingCount(CharacterManager::kGradeCitizen) == 0) {
         lobby->ClosePanel(Panel::CitizenList);
         return;
@@ -264,7 +264,7 @@ void LobbyCitizenSheet::RemoveWaitCitizenListComplete(const Body& request) {
     }
     if (LobbyScene_Controller* lobby = Driver()) lobby->ClosePanel(Panel::CitizenList);
     OpenBanishPoint(BanishPointOpener::State::waitCitizenList);
-    Steps([](LobbySceneSteps& s) { s.WaitCitizenCheck(); });
+    Steps([](LobbyAlarmSteps& s) { s.WaitCitizenCheck(); });
 }
 
 void LobbyCitizenSheet::RemoveWaitMutationListComplete(const Body& request) {
@@ -277,7 +277,7 @@ void LobbyCitizenSheet::RemoveWaitMutationListComplete(const Body& request) {
     } else if (LobbyScene_Controller* driver = Driver()) {
         driver->CloseMutationListPanel();
     }
-    Steps([](LobbySceneSteps& s) { s.WaitMutationCheck(); });
+    Steps([](LobbyAlarmSteps& s) { s.WaitMutationCheck(); });
 }
 
 void LobbyCitizenSheet::RemoveRescueMutationComplete() {
@@ -309,5 +309,5 @@ void LobbyCitizenSheet::RemoveInsideCitizenInfoComplete(const Body& request) {
 void LobbyCitizenSheet::RemoveChangeCitizenInfoComplete() {
     if (Sheet* sheet = Panel()) sheet->ClosePanel();
     OpenBanishPoint(BanishPointOpener::State::ChangeCitizenInfo);
-    Steps([](LobbySceneSteps& s) { s.WaitCitizenCheck(); });
+    Steps([](LobbyAlarmSteps& s) { s.WaitCitizenCheck(); });
 }

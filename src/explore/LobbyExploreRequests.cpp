@@ -16,7 +16,7 @@
 #include "explore/LobbyExploreSteps.h"
 #include "explore/select/LobbyScene_MapSelectPanel.h"
 #include "lobby/LobbyDialogs.h"
-#include "lobby/LobbySceneSteps.h"
+#include "lobby/LobbyAlarmSteps.h"
 #include "lobby/LobbyScene_CharacterUnit.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_Elevator.h"
@@ -124,7 +124,7 @@ void LobbyExploreRequests::ExploreReturnComplete(const Body& request) {
         if (engine::Settings::GetInt("ExploreReturn", 0) == 0 && engine::Settings::GetInt("GuideStep", 1) == 2) {
             engine::Settings::SetInt("GuideStep", 3);
             engine::Settings::SetInt("ExploreReturn", 1);
-            On<LobbySceneSteps>([](LobbySceneSteps& s) {
+            On<LobbyAlarmSteps>([](LobbyAlarmSteps& s) {
                 if (s.HasAlarm(kExploreWaitAlarm)) s.GuideFocusOffAlarm(kExploreWaitAlarm);
             });
         }
@@ -136,7 +136,7 @@ void LobbyExploreRequests::ExploreReturnComplete(const Body& request) {
         s.ExploreReturnMove();
     });
     if (LobbyScene_Controller* driver = Driver()) Hide(driver->m_pExploreReturnPanel.Get());
-    On<LobbySceneSteps>([](LobbySceneSteps& s) { s.WaitMutationCheck(); });
+    On<LobbyAlarmSteps>([](LobbyAlarmSteps& s) { s.WaitMutationCheck(); });
     On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.ExploreWaitAlarmCheck(); });
     // The first unlocked item factory decides whether the new recipes show.
     const RoomManager& rooms = RoomManager::GetInst();
@@ -163,7 +163,7 @@ void LobbyExploreRequests::UnlockMapComplete(const Body& request) {
     } else {
         OpenMapSelectPanel();
     }
-    On<LobbySceneSteps>([](LobbySceneSteps& s) { s.NextMapUnlockCheck(); });
+    On<LobbyAlarmSteps>([](LobbyAlarmSteps& s) { s.NextMapUnlockCheck(); });
     if (id == 3) {
         const MarketManager::MarketSaleData* sale = MarketManager::GetInst().GetMarketSaleData(1);
         LobbyScene_Controller* driver = Driver();

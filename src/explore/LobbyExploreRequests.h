@@ -4,7 +4,7 @@
 // requests (LobbyExploreAnswers; the builders are LobbyScene_WebRequest's) and the map selection
 // panel as the lobby's hub reaches it (LobbyMapSelect). The handlers only redraw: the parsers have
 // already applied the answers. What they ask of panels built apart goes through
-// LobbyExploreSteps and LobbySceneSteps on "SceneController", skipped while none implements them.
+// LobbyExploreSteps and LobbyAlarmSteps on "SceneController", skipped while none implements them.
 //
 // A refused "autoExplore/end" leaves the lobby's return check off; this part arms it again
 // kReturnEndRetryDelay seconds later, at most kReturnEndRetries times in a row (a success starts

@@ -13,7 +13,7 @@
 #include "items/LobbyItemSteps.h"
 #include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyGoldEffects.h"
-#include "lobby/LobbySceneSteps.h"
+#include "lobby/LobbyAlarmSteps.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "lobby/RewardResultOpener.h"
@@ -184,7 +184,7 @@ void LobbyItemRequests::MarketBuyComplete(const Body& request) {
     LobbyScene_Controller* driver = Driver();
     if (!driver) return;
     driver->SetGoodsUI();
-    if (auto* alarms = SceneController::Find<LobbySceneSteps>()) {
+    if (auto* alarms = SceneController::Find<LobbyAlarmSteps>()) {
         alarms->WaitMutationCheck();
         alarms->WaitCitizenCheck();
     }
@@ -225,4 +225,8 @@ void LobbyItemRequests::RemainInAppProductGetComplete(const Body& request) {
     if (LobbyItemSteps* steps = Steps()) steps->LobbySceneStepCheck();
 }
 
-void LobbyItemRequests::RemainInAppProductGetFail(std::int32_t failType) { LobbyDialogs::RawError("lobby/rePayment", failType); }
+void LobbyItemRequests::RemainInAppProductGetFail(std::int32_t failType) {
+    LobbyDialogs::RawError("lobby/rePayment", failType);
+    // The popup queue goes on: the purchases stay pending for the next start.
+    if (LobbyItemSteps* steps = Steps()) steps->LobbySceneStepCheck();
+}

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "lobby/LobbyScene_WebRequest.h"
 #include "platform/JsonMap.h"
 #include "shell/WebServer.h"
 
@@ -19,7 +20,7 @@ void Send(std::string api, std::initializer_list<std::pair<std::string_view, std
 
 }  // namespace
 
-void LobbyRewardRequests::LobbyRandomAdReNew() { Send("lobby/refreshRandomAdTs", {}); }
+void LobbyRewardRequests::LobbyRandomAdReNew() { LobbyScene_WebRequest::LobbyRandomAdReNew(); }
 void LobbyRewardRequests::RewardAd(std::int32_t type) { Send("lobby/rewardAd", {{"adType", type}}); }
 void LobbyRewardRequests::AdRewardPrepareBuff(std::int32_t id) { Send("lobby/rewardAdPick", {{"id", id}}); }
 void LobbyRewardRequests::BanishPointGacha() { Send("lobby/rewardBanish", {}); }

@@ -21,7 +21,9 @@
 #include "engine/UiTemplates.h"
 #include "lobby/LobbyBattleField.h"
 #include "lobby/LobbyCitizenInfo.h"
-#include "lobby/LobbySceneSteps.h"
+#include "lobby/LobbyAlarmSteps.h"
+#include "lobby/LobbyScene_Alarm.h"
+#include "lobby/LobbyScene_ProtectUI.h"
 #include "lobby/LobbyScene_RoomPanel.h"
 #include "lobby/LobbyScene_RoomSlotContent.h"
 #include "lobby/LobbyScene_WebRequest.h"
@@ -107,6 +109,10 @@ void Build() {
     auto* driver = controller->AddComponent<LobbyScene_Controller>();
     driver->SetFeedBackPanel(feedback);
     driver->m_pLobbyWebRequest = request;
+    controller->AddComponent<LobbyScene_Alarm>();
+    if (engine::GameObject* badge = engine::GameObject::Find("UI Root/" + std::string(LobbyScene_Controller::kBasicPanel) + "/" +
+                                                             std::string(LobbyScene_ProtectUI::kObjectPath)))
+        badge->AddComponent<LobbyScene_ProtectUI>();
     SceneParts::Build(LobbyScene_Controller::kSceneName);
 }
 
@@ -295,13 +301,13 @@ void LobbyScene_Controller::Start() {
     CheckReviewReminder();
     SetActiveCollectionEventButton(CollectionEventManager::GetInst().RemainEventCount());
     if (engine::GameObject* topMenu = m_pTopMenu.Get()) SetShown(topMenu->FindChild("UserSrl"), false);
-    if (LobbySceneSteps* steps = SceneController::Find<LobbySceneSteps>()) steps->CheckSpecialProduct();
+    if (LobbyAlarmSteps* steps = SceneController::Find<LobbyAlarmSteps>()) steps->CheckSpecialProduct();
 }
 
 void LobbyScene_Controller::StartOwnView() {
     PlayerManager& player = PlayerManager::GetInst();
     player.ReportTotalScores();
-    LobbySceneSteps* steps = SceneController::Find<LobbySceneSteps>();
+    LobbyAlarmSteps* steps = SceneController::Find<LobbyAlarmSteps>();
     if (steps) {
         steps->RandomEventCheck();
         steps->CitizenHpCheck();

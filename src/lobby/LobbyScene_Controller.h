@@ -26,6 +26,7 @@
 #include "engine/UiTemplate.h"
 #include "engine/Sequence.h"
 #include "engine/WeakRef.h"
+#include "platform/JsonMap.h"
 #include "engine/Vector3.h"
 #include "lobby/LobbyAnswerHost.h"
 #include "lobby/LobbyHubPanel.h"
@@ -35,6 +36,7 @@
 #include "lobby/LobbySelection.h"
 #include "model/InventoryManager.h"
 #include "model/MarketManager.h"
+#include "model/PlayerManager.h"
 #include "model/RoomManager.h"
 #include "shell/SceneDialogDriver.h"
 #include "shell/UI_FeedbackPanel.h"
@@ -259,6 +261,8 @@ public:
     void RubyPlus();
     void OnClick_SpecialProduct();
     void OpenMapSelectBtn();
+    // The mission button: the mission panel on its missions.
+    void OpenMissionBtn();
     void AutoExploreListBtn();
     void OpenOccupationPanelBtn();
     void OpenOccupationCitizenListPanelBtn();
@@ -274,6 +278,66 @@ public:
     // The test button: the ad mediation's debugger.
     void OnClick_TEST();
 #endif
+
+    // ---- Popup queue, random ad box, random events, free bed and special offer
+    //      (LobbyScene_ControllerPopups.cpp) ----
+    static constexpr float kAdBoxY = 4.4f;
+    static constexpr float kAdBoxZ = -10;
+    static constexpr float kAdBoxHalfWidth = 2.3f;
+    static constexpr float kAdBoxFloorY = -2.2f;
+    static constexpr float kAdBoxFallTime = 5;
+    // The queue, own view and outside the tutorial: each step taken counts m_iLobbySceneStep up;
+    // 0 the ad-box roll after a run, 1 the clear reward, 2 the ad box's request, 3 the occupation
+    // reward, 4 the store purchases not credited, 5 the daily reward; a step that shows something
+    // stops the queue until its closing resumes it.
+    void LobbySceneStepCheck();
+    // Whether a random ad box is due: the waiting time "RANDOM_AD_GACHA_NEXT_TIME" (minutes) has
+    // passed and a draw from 0 to 100 is below "RANDOM_AD_GACHA_RATE".
+    void LobbyRandomAdBoxCheck();
+    // The ad box falls into the first gate floor from the top; the queue goes on at once.
+    void MakeLobbyRandomAdBox();
+    // Working citizens below their next level may get a random event by their luck row's rate.
+    void RandomEventCheck();
+    // The guide cursor on the first living floor when it has a free bed for the first hurt citizen.
+    void CitizenHpCheck();
+    // The first active timed offer (product type 4) still in its window and below its limit.
+    void CheckSpecialProduct();
+    // Its countdown, each second.
+    void SpecialProductCheck();
+    // The floor view (top down) of the first floor of that room type, or null.
+    Room* GetRoomByType(std::int32_t roomType) const;
+
+    // ---- Ranking view (LobbyScene_ControllerRank.cpp) ----
+    static constexpr int kTopRankCount = 25;
+    static constexpr std::size_t kPeerNameLength = 24;  // characters of a peer's name shown
+    // The ranking button: by the account's channel the ranking, a sign-in or a link question.
+    void MenuLeaderBoardRankBtn();
+    // The top scores of "Leaderboard_<board>" (signed in only), then CheckTotalRank.
+    void ShowLeaderBoardRank(int board);
+    // Rows without a nickname get their names from the service's profiles; then the panel opens.
+    void CheckTotalRank(int board);
+    void OpenTotalRankPanel(int board);
+    // The nickname and nation code of a score's metadata (Base64 of {"name": Base64, "nationCode"});
+    // broken metadata gives an empty name. The name is cut to kPeerNameLength characters and its
+    // markup escaped.
+    static PlayerManager::TopRankData ReadScore(int rank, const std::string& userId, std::int64_t value,
+                                                const std::string& metadata);
+    // A peer's name as the ranking shows it: cut and with markup escaped.
+    static std::string PeerName(std::string_view name);
+
+    // ---- Wishes (LobbyScene_ControllerDesire.cpp) ----
+    static constexpr int kMaxDesireHandOuts = 10;
+    // For each full "DESIRE_INTERVAL" since the last hand-out (at most 10), wishes for a few
+    // citizens, their marks shown; all of them reported in one "character/desireSets".
+    void DesireTimeCheck();
+    // "character/desireSets" {"idPerSrl": {"<serial>": desire id}} without the loading panel.
+    static void WebRequestCreateDesire(const platform::JsonMap& idPerSrl);
+
+    // ---- Gate floor hooks (LobbyScene_ControllerGate.cpp) ----
+    // The first gate floor (room type 4) redrawn: defenders, shield and HP bar.
+    void UpdateGateRoom();
+    // The random ad box and the citizen figures directly on the gate floor's view shown or hidden.
+    void SetActiveGateObject(bool isActive);
 
     // ---- Scene references (see the layouts) ----
     // The lobby panels.
@@ -344,7 +408,7 @@ public:
     bool m_isAutoExploreReturnEndCheck = false;
     bool m_isReviewShow = false;
     Object m_pLobbyRandomAdBoxObj;
-    std::shared_ptr<MarketManager::MarketSaleData> specialProductData;
+    std::int32_t specialProductData = 0;  // the id of the sale on the special-offer button; 0 none
 
 protected:
     void Awake() override;

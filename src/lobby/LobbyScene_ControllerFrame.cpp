@@ -10,6 +10,7 @@
 #include "engine/UiLabel.h"
 #include "lobby/LobbyBattleField.h"
 #include "lobby/LobbyHubRequests.h"
+#include "lobby/LobbyAlarmSteps.h"
 #include "lobby/LobbySceneSteps.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_RoomPanel.h"
@@ -64,7 +65,7 @@ void LobbyScene_Controller::SecondUpdate() {
     CharacterSlotCheck();
     CreateTimeCheck();
     AutoExploreReturnEndCheck();
-    LobbySceneSteps* steps = SceneController::Find<LobbySceneSteps>();
+    LobbyAlarmSteps* steps = SceneController::Find<LobbyAlarmSteps>();
     if (steps) steps->SpecialProductCheck();
     if (steps && !TutorialRuns()) steps->DesireTimeCheck();
 }

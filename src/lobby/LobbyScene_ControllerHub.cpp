@@ -433,6 +433,8 @@ void LobbyScene_Controller::TutorialSkip() {
     LobbyScene_WebRequest::ClearTutorial(true, true);
 }
 
+void LobbyScene_Controller::OpenMissionBtn() { OpenHubPanel(Id::Mission, {.flag = true}); }
+
 void LobbyScene_Controller::ShowAchievement() {
     platform::GameServices& games = platform::Services::Games();
     if (games.IsSignedIn()) games.ShowAchievementsUI();
@@ -477,6 +479,8 @@ void LobbyScene_Controller::BindButtons() {
     bind("TopMenu/InfinityTower", &LobbyScene_Controller::OnClick_InfinityTower);
     bind("TopMenu/CitizenCount", &LobbyScene_Controller::CitizenAllShowBtn);
     bind("BelowMenus/MenuGrid/MapSelectBtn", &LobbyScene_Controller::OpenMapSelectBtn);
+    bind("BelowMenus/MenuGrid/TotalRankBtn", &LobbyScene_Controller::MenuLeaderBoardRankBtn);
+    bind("BelowMenus/MenuGrid/MissionBtn", &LobbyScene_Controller::OpenMissionBtn);
     bind("BelowMenus/MenuPopupBtn", &LobbyScene_Controller::MenuShowToggle);
     bind("CreateBtn", &LobbyScene_Controller::CreateGold);
     bind("MonsterDefenceGiveUpButton", &LobbyScene_Controller::OnClick_MonsterDefenceGiveUp);

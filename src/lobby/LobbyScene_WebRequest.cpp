@@ -93,6 +93,11 @@ public:
     void CharacterOneLevelUp(std::int32_t) override {}
     void ShelterLevelUpRoomCheck() override {}
     void ShelterCreateGoldRoomCheck() override {}
+};
+
+// The same while no alarm bar is there.
+class NoAlarms final : public LobbyAlarmSteps {
+public:
     bool HasAlarm(std::int32_t) override { return false; }
     void GuideFocusOnAlarm(std::int32_t) override {}
     void GuideFocusOffAlarm(std::int32_t) override {}
@@ -102,6 +107,13 @@ public:
     void CompleteCureCheck() override {}
     void CompleteCreateCheck() override {}
     void LevelUpCharacterCheck() override {}
+    void InitAlarms() override {}
+    void LobbySceneStepCheck() override {}
+    void RandomEventCheck() override {}
+    void CitizenHpCheck() override {}
+    void CheckSpecialProduct() override {}
+    void SpecialProductCheck() override {}
+    void DesireTimeCheck() override {}
 };
 
 }  // namespace
@@ -256,6 +268,12 @@ LobbySceneSteps& LobbyScene_WebRequest::Steps() {
     static NoSteps none;
     LobbySceneSteps* steps = SceneController::Find<LobbySceneSteps>();
     return steps ? *steps : none;
+}
+
+LobbyAlarmSteps& LobbyScene_WebRequest::Alarms() {
+    static NoAlarms none;
+    LobbyAlarmSteps* alarms = SceneController::Find<LobbyAlarmSteps>();
+    return alarms ? *alarms : none;
 }
 
 LobbyScene_Controller* LobbyScene_WebRequest::Driver() const {
@@ -415,7 +433,7 @@ void LobbyScene_WebRequest::UpgradeFloorComplete(const Body& request) {
     driver->SetCitizenCount();
     driver->ClosePanel(LobbyScene_Controller::Panel::Room);
     if (LobbyScene_Room* room = driver->m_pSelectRoom.Get()) room->UpgradeAnim();
-    Steps().NextMapUnlockCheck();
+    Alarms().NextMapUnlockCheck();
     const std::int32_t id = TovikJson::JsonRead::Int(request, "id").value_or(0);
     const auto floor = RoomManager::GetInst().GetRoomFloorData(id);
     AnalyticsManager::GetInst().RetentionUpgradeFloor(std::to_string(id), std::to_string(floor ? floor->m_iLevel : 0));
@@ -437,7 +455,7 @@ void LobbyScene_WebRequest::UnlockFloorComplete(const Body& request) {
     driver->AddNextRoom();
     driver->FloorUnlockStateCheck();
     driver->CloseUnLockRoomPanel();
-    Steps().NextMapUnlockCheck();
+    Alarms().NextMapUnlockCheck();
     const std::int32_t id = TovikJson::JsonRead::Int(request, "id").value_or(0);
     AnalyticsManager& analytics = AnalyticsManager::GetInst();
     if (const auto floor = RoomManager::GetInst().GetRoomFloorData(id)) {
@@ -472,8 +490,8 @@ void LobbyScene_WebRequest::RoomSlotEntryComplete(bool isSelectSlot) {
                 engine::Settings::SetInt("GuideStep", 4);
                 engine::Settings::SetInt("HpCure", 1);
                 driver->GuideFocusOffRoom(**rest);
-                if (Stored("MutationGet") == 0 && GuideStep() == 4 && Steps().HasAlarm(kWaitMutationAlarm))
-                    Steps().GuideFocusOnAlarm(kWaitMutationAlarm);
+                if (Stored("MutationGet") == 0 && GuideStep() == 4 && Alarms().HasAlarm(kWaitMutationAlarm))
+                    Alarms().GuideFocusOnAlarm(kWaitMutationAlarm);
             }
         }
     } else if (type == RoomManager::kTypeCure && driver->m_pSelectCharacter) {
@@ -481,9 +499,9 @@ void LobbyScene_WebRequest::RoomSlotEntryComplete(bool isSelectSlot) {
         if (!TutorialRuns() && Stored("MutationGet") == 0 && GuideStep() == 4) {
             engine::Settings::SetInt("GuideStep", 5);
             engine::Settings::SetInt("MutationGet", 1);
-            if (Steps().HasAlarm(kWaitMutationAlarm)) Steps().GuideFocusOffAlarm(kWaitMutationAlarm);
+            if (Alarms().HasAlarm(kWaitMutationAlarm)) Alarms().GuideFocusOffAlarm(kWaitMutationAlarm);
         }
-        Steps().WaitMutationCheck();
+        Alarms().WaitMutationCheck();
         if (isSelectSlot) {
             driver->CloseMutationListPanel();
             driver->OpenRoomPanel(kRoomCure);
@@ -565,7 +583,7 @@ void LobbyScene_WebRequest::RoomSlotExitComplete(bool isDirect) {
         if (type != RoomManager::kTypeLiving || !isDirect) driver->OpenRoomPanel(RoomPanelState(type));
     } else if (type == RoomManager::kTypeCure) {
         if (figure) Steps().MutationSlotDelete(*figure);
-        Steps().CompleteCureCheck();
+        Alarms().CompleteCureCheck();
         driver->OpenRoomPanel(kRoomCure);
     }
     driver->SetGoodsUI();
@@ -580,7 +598,7 @@ void LobbyScene_WebRequest::CreateGoldComplete() {
     AnalyticsManager::GetInst().RetentionGoldGet("GoldProduction", amount);
     MissionManager::GetInst().IncreaseActiveMissionData(MissionManager::MissionType::ProductionGold, 0, amount, 0);
     Steps().ShelterCreateGoldRoomCheck();
-    Steps().CompleteCreateCheck();
+    Alarms().CompleteCreateCheck();
     if (driver) driver->CreateTimeCheck();
     GoldLimitedCheck();
 }
@@ -595,7 +613,7 @@ void LobbyScene_WebRequest::UpdateExpFail(std::int32_t failType) { ShowError("PR
 
 void LobbyScene_WebRequest::UpdateExpAllComplete() {
     Steps().ShelterLevelUpRoomCheck();
-    Steps().LevelUpCharacterCheck();
+    Alarms().LevelUpCharacterCheck();
 }
 
 void LobbyScene_WebRequest::UpdateExpAllFail(std::int32_t failType) { ShowError("PROC_EXP_UP_ALL_ERROR_", failType); }
@@ -633,13 +651,13 @@ void LobbyScene_WebRequest::CureMutationComplete(bool isDirect) {
     if (!driver) return;
     if (isDirect) {
         driver->SetGoodsUI();
-        Steps().CompleteCureCheck();
+        Alarms().CompleteCureCheck();
     } else if (driver->m_pSelectCharacter) {
         const std::int32_t srl = driver->m_pSelectCharacter->m_iId;
         LobbyScene_RoomPanel* panel = driver->RoomPanel();
         if (panel && panel->ShowCureEffect(srl)) {
             driver->SetGoodsUI();
-            Steps().CompleteCureCheck();
+            Alarms().CompleteCureCheck();
             panel->UpdateCureCell(srl);
         }
     }
@@ -658,9 +676,9 @@ void LobbyScene_WebRequest::ChangeMutationComplete(bool isDirect) {
         if (it != figures.end()) figures.erase(it);
         engine::GameObject::DestroyImmediate(figure->Owner());
     }
-    Steps().CompleteCureCheck();
-    Steps().WaitCitizenCheck();
-    Steps().NextMapUnlockCheck();
+    Alarms().CompleteCureCheck();
+    Alarms().WaitCitizenCheck();
+    Alarms().NextMapUnlockCheck();
     if (!isDirect) driver->ClosePanel(LobbyScene_Controller::Panel::Room);
     driver->OpenCitizenInfoPanel(kCitizenInfoChangeCitizen);
 }

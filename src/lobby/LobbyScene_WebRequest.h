@@ -18,6 +18,8 @@
 #include "engine/Component.h"
 #include "platform/JsonMap.h"
 #include "lobby/LobbyEventAnswers.h"
+#include "lobby/LobbyAlarmSteps.h"
+#include "lobby/LobbyMenuAnswers.h"
 #include "lobby/LobbySceneSteps.h"
 #include "lobby/LobbyFloorAnswers.h"
 #include "shell/InAppManager.h"
@@ -29,6 +31,7 @@ class LobbyScene_Controller;
 class LobbyScene_WebRequest : public engine::Cloneable<LobbyScene_WebRequest>,
                               public LobbyFloorAnswers,
                               public LobbyEventAnswers,
+                              public LobbyMenuAnswers,
                               public InAppManager::SceneHost {
 public:
     using Body = platform::JsonMap;  // the request body that was sent (both answer groups')
@@ -138,6 +141,12 @@ public:
     static void MissionComplete(std::int32_t completeId, std::int32_t openId);
     // "lobby/rewardRandomEvent" {"characterSrl"}.
     static void RandomEvent(std::int32_t srl);
+    // "lobby/refreshRandomAdTs" {}: the random ad box's time starts again (the popup queue's ad box).
+    static void LobbyRandomAdReNew();
+    // Its answers: the ad box falls in (and the popup queue goes on); a refusal shows the raw error
+    // and the queue goes on all the same.
+    void LobbyRandomAdReNewComplete() override;
+    void LobbyRandomAdReNewFail(std::int32_t failType) override;
     // "user/dropout" {}: the account is deleted.
     static void DropOut();
     // "user/updateChannel" {"channel": [type, id]}: links the account to the game service's account.
@@ -221,6 +230,8 @@ private:
     LobbyScene_Controller* Driver() const;
     // The steps on "SceneController", or ones that do nothing.
     static LobbySceneSteps& Steps();
+    // The alarm bar on "SceneController", or one that does nothing.
+    static LobbyAlarmSteps& Alarms();
     // The first figure of the selected citizen, or null.
     LobbyScene_CharacterUnit* SelectedFigure() const;
     // The room type of the selected floor, 0 without one.

@@ -85,6 +85,17 @@ void LobbyScene_WebRequest::RandomEvent(std::int32_t srl) {
     Send("lobby/rewardRandomEvent", body);
 }
 
+void LobbyScene_WebRequest::LobbyRandomAdReNew() { Send("lobby/refreshRandomAdTs", {}); }
+
+void LobbyScene_WebRequest::LobbyRandomAdReNewComplete() {
+    if (LobbyScene_Controller* driver = Driver()) driver->MakeLobbyRandomAdBox();
+}
+
+void LobbyScene_WebRequest::LobbyRandomAdReNewFail(std::int32_t failType) {
+    LobbyDialogs::RawError("lobby/refreshRandomAdTs", failType);
+    if (LobbyScene_Controller* driver = Driver()) driver->LobbySceneStepCheck();
+}
+
 // ---- LobbyEventAnswers ----
 
 void LobbyScene_WebRequest::RandomEventComplete() {

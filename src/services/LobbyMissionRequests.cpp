@@ -6,7 +6,7 @@
 #include "data/json/JsonRead.h"
 #include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyGoldEffects.h"
-#include "lobby/LobbySceneSteps.h"
+#include "lobby/LobbyAlarmSteps.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/AnalyticsManager.h"
 #include "services/LobbyMissionSteps.h"
@@ -40,7 +40,7 @@ void LobbyMissionRequests::MissionCompleteComplete(const Body& request) {
             coins->GettingGoldEffect(row->reward, 0, 360, 50, 80, kCompleteCoins);
     }
     if (steps) steps->CompleteMissionCheck();
-    if (auto* alarms = SceneController::Find<LobbySceneSteps>()) alarms->NextMapUnlockCheck();
+    if (auto* alarms = SceneController::Find<LobbyAlarmSteps>()) alarms->NextMapUnlockCheck();
     if (steps) steps->OpenMissionPanel(true);
 }
 

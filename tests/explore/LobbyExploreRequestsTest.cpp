@@ -48,7 +48,7 @@ public:
         handlers = lobby->Owner()->GetComponent<LobbyExploreRequests>();
         ASSERT_NE(handlers, nullptr) << "the explore folder's part of the lobby";
         steps = lobby->Owner()->AddComponent<ExploreStepsRecorder>();
-        lobbySteps = lobby->Owner()->AddComponent<LobbyCallRecorder>();
+        lobbySteps = LobbyCallRecorder::Install(*lobby->Owner());
     }
     // The last request once the queue is empty, as "path body".
     std::string Last() {

@@ -372,5 +372,5 @@ TEST_F(LobbyItemRequestsTest, UndeliveredPurchasesAreHandedInConfirmedAndTheQueu
     LobbyScene_WebRequest::RemainInAppProductGet();
     Sent();
     EXPECT_EQ(TakeOkText(), "lobby/rePayment\n4");
-    EXPECT_EQ(recorder->Took(), Calls{}) << "the queue waits";
+    EXPECT_EQ(recorder->Took(), (Calls{"LobbySceneStepCheck"})) << "a refusal does not stop the queue";
 }

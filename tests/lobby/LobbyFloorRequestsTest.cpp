@@ -44,7 +44,7 @@ public:  // the case tables' lambdas reach the fixture through a reference
         ASSERT_NE(lobby, nullptr);
         request = lobby->m_pLobbyWebRequest.Get();
         ASSERT_NE(request, nullptr);
-        recorder = lobby->Owner()->AddComponent<LobbyCallRecorder>();
+        recorder = LobbyCallRecorder::Install(*lobby->Owner());
     }
     // The figures of those citizens stand in their slots with the level-up icon shown.
     void ReadyToLevelUp(std::initializer_list<std::int32_t> srls) {

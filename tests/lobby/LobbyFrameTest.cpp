@@ -31,7 +31,7 @@ protected:
         LobbySceneFixture::SetUp();
         lobby = Enter();
         ASSERT_NE(lobby, nullptr);
-        recorder = lobby->Owner()->AddComponent<LobbyCallRecorder>();
+        recorder = LobbyCallRecorder::Install(*lobby->Owner());
     }
     Calls Took() { return std::exchange(recorder->m_lCalls, {}); }
     static std::shared_ptr<Own> Citizen(std::int32_t srl) {

@@ -46,7 +46,7 @@ protected:
         LobbySceneFixture::SetUp();
         lobby = Enter();
         ASSERT_NE(lobby, nullptr);
-        recorder = lobby->Owner()->AddComponent<LobbyCallRecorder>();
+        recorder = LobbyCallRecorder::Install(*lobby->Owner());
         owned = lobby->Owner()->AddComponent<OwnedPanels>();
     }
     Calls Took() { return std::exchange(recorder->m_lCalls, {}); }

@@ -30,7 +30,10 @@ class LobbyStartUpTest : public LobbySceneFixture {
 protected:
     void SetUp() override {
         LobbySceneFixture::SetUp();
-        SceneParts::RegisterComponent<LobbyCallRecorder>(LobbyScene_Controller::kSceneName, "test steps");
+        SceneParts::Register(LobbyScene_Controller::kSceneName, "test steps", [] {
+            if (engine::GameObject* driver = engine::GameObject::Find(SceneController::kObjectName))
+                LobbyCallRecorder::Install(*driver);
+        });
         SceneParts::RegisterComponent<BanishPanel>(LobbyScene_Controller::kSceneName, "test banish panel");
     }
     static Calls StartSteps(const LobbyScene_Controller& lobby) {

@@ -11,14 +11,23 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "lobby/LobbyAlarmSteps.h"
 #include "lobby/LobbyHubRequests.h"
 #include "lobby/LobbySceneSteps.h"
 #include "lobby/LobbyScene_CharacterUnit.h"
 #include "lobby/LobbyScene_Room.h"
 
-class LobbyCallRecorder : public engine::Component, public LobbySceneSteps, public LobbyHubRequests {
+class LobbyCallRecorder : public engine::Component, public LobbySceneSteps, public LobbyAlarmSteps, public LobbyHubRequests {
 public:
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
+
+    // Put on the driver's object in place of the lobby's alarm bar, which would take its calls first.
+    static LobbyCallRecorder* Install(engine::GameObject& driver) {
+        for (LobbyAlarmSteps* bar : driver.GetComponents<LobbyAlarmSteps>())
+            if (auto* component = dynamic_cast<engine::Component*>(bar)) driver.RemoveComponent(component);
+        return driver.AddComponent<LobbyCallRecorder>();
+    }
 
     void CitizenSlotEntryMove(LobbyScene_CharacterUnit& figure) override { Record("CitizenSlotEntryMove", figure); }
     void CitizenSlotExitMove(LobbyScene_CharacterUnit& figure) override { Record("CitizenSlotExitMove", figure); }

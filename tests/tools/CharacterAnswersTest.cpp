@@ -79,6 +79,12 @@ TEST(CharacterAnswers, RefusalsLeaveTheAccountAsItWas) {
              a.citizens[1]["desireId"] = 1;
              a.ruby = 0;
          }},
+        {"wishes: not a map", &CharacterAnswers::DesireSets, {{"idPerSrl", {1, 1}}}, 1},
+        {"wishes: an unknown desire", &CharacterAnswers::DesireSets, {{"idPerSrl", {{"1", 999}}}}, 1},
+        {"wishes: one unknown citizen among them", &CharacterAnswers::DesireSets, {{"idPerSrl", {{"1", 1}, {"98", 1}}}}, 1},
+        {"wishes: a mutant", &CharacterAnswers::DesireSets, {{"idPerSrl", {{"1", 1}, {"3", 1}}}}, 2},
+        {"wishes: one already wishing", &CharacterAnswers::DesireSets, {{"idPerSrl", {{"1", 1}}}}, 2,
+         [](StoredAccount& a) { a.citizens[1]["desireId"] = 2; }},
         {"level: a negative count", &CharacterAnswers::LevelUpByGold, {{"characterSrl", 1}, {"failCount", -1}}, 1},
         {"level: a mutant", &CharacterAnswers::LevelUpByGold, {{"characterSrl", 3}, {"failCount", 0}}, 2},
         {"level: the last level", &CharacterAnswers::LevelUpByGold, {{"characterSrl", 1}, {"failCount", 0}}, 2,
@@ -108,6 +114,18 @@ TEST(CharacterAnswers, RefusalsLeaveTheAccountAsItWas) {
         EXPECT_EQ(answer, (Json{{"err", {{"type", c.type}}}}));
         EXPECT_EQ(Dump(account), before);
     }
+}
+
+TEST(CharacterAnswers, WishesAreStoredForEachListedCitizen) {
+    auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
+    ASSERT_TRUE(tables);
+    StoredAccount account = Account();
+    account.citizens[1]["desireCnt"] = 3;
+    const Json answer = CharacterAnswers::DesireSets(account, tables.Value(), {{"idPerSrl", {{"1", 2}, {"2", 1}}}}, 0);
+    EXPECT_FALSE(answer.contains("err")) << answer.dump();
+    EXPECT_EQ(account.citizens[1]["desireId"], 2);
+    EXPECT_EQ(account.citizens[1]["desireCnt"], 0);
+    EXPECT_EQ(account.citizens[2]["desireId"], 1);
 }
 
 TEST(CharacterAnswers, ARemovedCarrierTakesItsItemsAlong) {

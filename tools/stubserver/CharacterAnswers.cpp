@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/Invariant.h"
+
 namespace stubserver {
 namespace {
 
@@ -149,6 +151,25 @@ Json CharacterAnswers::DesireReset(StoredAccount& account, const ShelterTables& 
     (*citizen)["desireId"] = 0;
     (*citizen)["desireCnt"] = 0;
     return Answer(Json::object(), {{"ruby", account.ruby}});
+}
+
+Json CharacterAnswers::DesireSets(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
+    const auto wishes = body.find("idPerSrl");
+    if (wishes == body.end() || !wishes->is_object() || wishes->empty()) return Refusal(kUnknown);
+    std::vector<std::pair<Json*, std::int64_t>> given;
+    for (const auto& [key, desire] : wishes->items()) {
+        const auto srl = platform::Invariant::ParseInt32(key);
+        Json* citizen = srl ? Find(account, srl) : nullptr;
+        if (!citizen || !desire.is_number_integer() || !tables.desireRuby.contains(desire.get<std::int32_t>()))
+            return Refusal(kUnknown);
+        if (Grade(*citizen) != kCitizen || Field(*citizen, "desireId") != 0) return Refusal(kNotNow);
+        given.emplace_back(citizen, desire.get<std::int64_t>());
+    }
+    for (auto& [citizen, desire] : given) {
+        (*citizen)["desireId"] = desire;
+        (*citizen)["desireCnt"] = 0;
+    }
+    return Answer(Json::object());
 }
 
 Json CharacterAnswers::LevelUpByGold(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {

@@ -42,6 +42,9 @@ public:
     static Json CureAllRp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json UpdateName(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json DesireReset(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
+    // "character/desireSets" {"idPerSrl": {"<serial>": desire id}}: each listed citizen at home
+    // without a wish takes that wish; any entry that is not so refuses the whole request.
+    static Json DesireSets(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json LevelUpByGold(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json EquipItem(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json SkinChange(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);

@@ -49,6 +49,7 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/character/cureAllRp", &CharacterAnswers::CureAllRp},
             {"play/character/updateName", &CharacterAnswers::UpdateName},
             {"play/character/desireReset", &CharacterAnswers::DesireReset},
+            {"play/character/desireSets", &CharacterAnswers::DesireSets},
             {"play/character/lvUpByGold", &CharacterAnswers::LevelUpByGold},
             {"play/character/equipItem", &CharacterAnswers::EquipItem},
             {"play/character/skinChange", &CharacterAnswers::SkinChange},
