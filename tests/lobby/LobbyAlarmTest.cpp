@@ -68,25 +68,25 @@ protected:
 }  // namespace
 
 TEST_F(LobbyAlarmTest, NewAlarmsSlideInBehindTheOthersAndRemovedOnesLeaveNoGap) {
-    bar->UpdateAlarm(Kind::kCreate);
+    bar->UpdateAlarm(Kind::kExploreWait);
     bar->UpdateAlarm(Kind::kMission);
     bar->UpdateAlarm(Kind::kNextMap);
-    Run(1.1f);
+    Run(1.6f);
     EXPECT_EQ(Xs(), (std::vector<float>{-300, -200, -100}));
-    bar->UpdateAlarm(Kind::kLevelUp);
+    bar->UpdateAlarm(Kind::kAutoExplore);
     EXPECT_FLOAT_EQ(Xs().back(), LobbyScene_Alarm::kStartX) << "it starts off the row";
-    Run(1.1f);
+    Run(1.6f);
     EXPECT_EQ(Xs(), (std::vector<float>{-300, -200, -100, 0}));
 
     // A kind already shown only redraws.
     bar->UpdateAlarm(Kind::kMission);
     EXPECT_EQ(bar->m_lAlarmList.size(), 4u);
 
-    bar->RemoveAlarm(Kind::kCreate);
-    EXPECT_EQ(bar->GetAlarm(Kind::kCreate), nullptr) << "shrinking, no longer the kind's alarm";
+    bar->RemoveAlarm(Kind::kExploreWait);
+    EXPECT_EQ(bar->GetAlarm(Kind::kExploreWait), nullptr) << "shrinking, no longer the kind's alarm";
     Run(0.6f);
-    EXPECT_EQ(Kinds(), (std::vector<std::int32_t>{Kind::kMission, Kind::kNextMap, Kind::kLevelUp}));
-    Run(1.1f);
+    EXPECT_EQ(Kinds(), (std::vector<std::int32_t>{Kind::kMission, Kind::kNextMap, Kind::kAutoExplore}));
+    Run(1.6f);
     EXPECT_EQ(Xs(), (std::vector<float>{-300, -200, -100}));
     for (const auto& alarm : bar->m_lAlarmList) EXPECT_FLOAT_EQ(engine::Transform::Of(alarm->Owner())->LocalPosition().y, -360);
 
@@ -94,7 +94,7 @@ TEST_F(LobbyAlarmTest, NewAlarmsSlideInBehindTheOthersAndRemovedOnesLeaveNoGap) 
     bar->RemoveAlarm(Kind::kMission);
     bar->UpdateAlarm(Kind::kMission);
     Run(0.6f);
-    EXPECT_EQ(Kinds(), (std::vector<std::int32_t>{Kind::kNextMap, Kind::kLevelUp, Kind::kMission}));
+    EXPECT_EQ(Kinds(), (std::vector<std::int32_t>{Kind::kNextMap, Kind::kAutoExplore, Kind::kMission}));
 }
 
 TEST_F(LobbyAlarmTest, ButtonsCountWhatWaitsAndTheGuideAlarmCountsDown) {

@@ -104,6 +104,7 @@ TEST_F(LobbyDesireTest, TheCapCountsEveryCharacterButOnlyCitizensHoldWishes) {
     Characters(2, 3);
     for (const auto& own : With(CharacterManager::kGradeCitizen)) own->m_iDesireId = 1;
     Constant("DESIRE_MAX_CITIZEN_RATE_PER", "50");
+    EXPECT_EQ(Reports().size(), 1u);
     m_server.ClearRequests();
     player.m_iLastDesireTime = Now() - 31 * 60;
     lobby->DesireTimeCheck();
