@@ -118,7 +118,9 @@ TEST_F(BotTest, TheBotShootsTheNearestMonsterItSeesOnlyWhileTheClockRuns) {
         EXPECT_NEAR(missiles[0]->m_vDir.x, aim.x, 1e-4);
         EXPECT_NEAR(missiles[0]->m_vDir.y, aim.y, 1e-4);
         EXPECT_FLOAT_EQ(bot->m_fAttackTimer, 0);
-        EXPECT_FLOAT_EQ(Fill(*bot), 0);
+        EXPECT_FLOAT_EQ(Fill(*bot), 1) << "the bar is drawn before the shot";
+        Steps(1);
+        EXPECT_NEAR(Fill(*bot), 0.02f / 0.75f, 1e-5);
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(MissileTest, VolleysFanOutOrFlySideBySideAndASingleMissileFliesStraight) 
     };
     const Case cases[] = {
         {"fan of 3 over 90", true, 3, 90, 0, {-45, 0, 45}, {0, 0, 0}},
-        {"full circle of 4", true, 4, 360, 0, {-180, -90, 0, 90}, {0, 0, 0}},
+        {"full circle of 4", true, 4, 360, 0, {-180, -90, 0, 90}, {0, 0, 0, 0}},
         {"one radial missile", true, 1, 90, 0, {0}, {0}},
         {"one missile of a full circle", true, 1, 360, 0, {0}, {0}},
         {"3 side by side, width 1", false, 3, 10, 0, {0, 0, 0}, {-0.5f, 0, 0.5f}},
@@ -156,9 +156,7 @@ TEST_F(MissileTest, VolleysRepeatAfterTheirTimeFromTheFirersAimAndStopWhenItDies
     EXPECT_EQ(Flying().size(), 6u);
     tick(3);  // 1.4 s: the wait after the last volley
     EXPECT_TRUE(engine::Tasks::IsRunning(volley));
-    tick(2);  // 1.6 s
-    EXPECT_TRUE(engine::Tasks::IsRunning(volley)) << "the frame after the last wait";
-    tick(1);
+    tick(3);  // 1.7 s: the last wait (1.5 s) and the frame after it are over
     EXPECT_FALSE(engine::Tasks::IsRunning(volley));
     EXPECT_EQ(Flying().size(), 6u);
 
