@@ -18,6 +18,7 @@
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "engine/Wait.h"
+#include "explore/MissileObj.h"
 #include "explore/PlayScene_Controller.h"
 #include "explore/PlayScene_ExploreInfoContent.h"
 #include "model/AnalyticsManager.h"
@@ -88,6 +89,7 @@ Character* Character::Situate(PlayScene_Controller& run, float x, float y) {
     body->AddComponent<engine::Rigidbody2D>();
     auto* capsule = body->AddComponent<engine::CapsuleCollider2D>();
     capsule->SetSize({0.4f, 0.3f});
+    capsule->SetCategory(MissileObj::kUnitLayer);
     engine::GameObject* target = engine::GameObject::Create("TargetCollider", body);
     target->SetTag(kTargetTag);
     auto* hitArea = target->AddComponent<engine::CapsuleCollider2D>();

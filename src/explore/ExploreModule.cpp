@@ -104,6 +104,7 @@ void ExploreModule::Register() {
     PlayScene_Controller::RegisterPopulationTypes();
     RegisterLobbyAnswers();
     RegisterLobbyParts();
+    RegisterMissiles();
 }
 
 void ExploreModule::RegisterLobbyParts() {

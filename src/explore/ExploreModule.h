@@ -12,4 +12,7 @@ private:
     static void RegisterLobbyAnswers();
     // The lobby's map selection panel and the handlers of its expedition paths (LobbyExploreRequests).
     static void RegisterLobbyParts();
+    // The missiles (the monsters' volley task, the layout component types "MissileObj",
+    // "ExplosionObj" and "Bot"), in ExploreModuleMissiles.cpp.
+    static void RegisterMissiles();
 };

@@ -17,6 +17,7 @@
 #include "data/SceneController.h"
 #include "data/SubUtill.h"
 #include "explore/AdBoxObj.h"
+#include "explore/Bot.h"
 #include "explore/BoxObj.h"
 #include "explore/BuffObj.h"
 #include "explore/Character.h"
@@ -352,6 +353,9 @@ void PlayScene_Controller::SituateBot(float x, float y) {
             return;
         }
         m_pBot = Place(*resource->Root(), nullptr, {x, y, y * UnitBase::kDepthPerHeight});
+        Bot* bot = m_pBot->GetComponent<Bot>();
+        if (!bot) bot = m_pBot->AddComponent<Bot>();
+        bot->Init(GetExplorer(), item->m_iSrl);
         return;  // further bots are ignored
     }
 }

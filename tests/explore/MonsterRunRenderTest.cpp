@@ -15,15 +15,7 @@ namespace {
 
 class MonsterRunRender : public PopulatedRunFixture {
 protected:
-    void Draw(const std::string& file) {
-        engine::Camera* camera = engine::GameObject::Find("PlayWorld/Main Camera")->GetComponent<engine::Camera>();
-        const engine::Vector3 at = engine::Transform::Of(run->m_pChar->Owner())->Position();
-        engine::Transform::Of(camera->Owner())->SetPosition({at.x, at.y, -10});
-        m_renderer->BeginFrame(true);
-        engine::Camera::DrawWorld(*m_renderer);
-        m_renderer->EndFrame();
-        EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + file));
-    }
+    void Draw(const std::string& file) { DrawRun(*run, file); }
     float MeanDistance(const std::vector<Monster*>& monsters) const {
         const engine::Vector2 e = Pos(run->m_pChar.Get());
         float sum = 0;

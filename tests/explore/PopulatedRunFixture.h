@@ -4,11 +4,13 @@
 // explorer and the colliders the test puts down.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "data/SceneParts.h"
 #include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
 #include "engine/Time.h"
 #include "engine/UiTemplates.h"
 #include "explore/Character.h"
@@ -97,6 +99,44 @@ protected:
         }
         Steps(2);
         return run;
+    }
+
+    // The arena with the current stage's map an empty field (nothing to bump into, no door) and
+    // the clock going.
+    PlayScene_Controller* Field() {
+        PlayScene_Controller* run = Arena();
+        if (!run) return nullptr;
+        PlayScene_Controller::Stage& stage = *run->GetNowStage();
+        stage.m_pMap = engine::GameObject::Create("Field");
+        stage.m_pMapGenerator = nullptr;
+        run->SetStart(true);
+        return run;
+    }
+
+    // A buff of its own (a value-accruing row kept by the fixture, always applying, timed without
+    // end) given to the explorer.
+    Buff* GiveBuff(Character& explorer, BuffManager::Type type, float value) {
+        BuffManager::buffData& row = m_buffRows.emplace_back();
+        row.m_iId = 950 + static_cast<int>(m_buffRows.size());
+        row.m_eType = type;
+        row.m_iConditionValue = -1;
+        row.m_iConsumeType = 2;
+        row.m_fValue = value;
+        row.m_isValueAccrue = true;
+        explorer.AddBuff(row, 0);
+        return explorer.m_lBuffList.back().get();
+    }
+    std::deque<BuffManager::buffData> m_buffRows;
+
+    // The world around the explorer drawn headless into <build>/file.
+    void DrawRun(const PlayScene_Controller& run, const std::string& file) {
+        engine::Camera* camera = engine::GameObject::Find("PlayWorld/Main Camera")->GetComponent<engine::Camera>();
+        const engine::Vector3 at = engine::Transform::Of(run.m_pChar->Owner())->Position();
+        engine::Transform::Of(camera->Owner())->SetPosition({at.x, at.y, -10});
+        m_renderer->BeginFrame(true);
+        engine::Camera::DrawWorld(*m_renderer);
+        m_renderer->EndFrame();
+        EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + file));
     }
 
     static void MoveExplorer(PlayScene_Controller* run, engine::Vector2 at) {
