@@ -316,8 +316,7 @@ void Character::Die() {
         m_pPlayScene->SetJoyStickShown(false);
     }
     SetColliders(false);
-    m_pNowGetBox = nullptr;
-    m_pNowRescueCharacter = nullptr;
+    StopDigging();
     SetNowSpeed(0);
     Move(GetMoveDir());
     if (!m_pPlayScene) return;

@@ -139,6 +139,11 @@ public:
     engine::GameObject* GetNowAdBox() const { return m_pNowGetAdBox.Get(); }
     void SetNowRescueChracter(engine::GameObject* citizen) { m_pNowRescueCharacter = citizen; }
     engine::GameObject* GetNowRescueCharacter() const { return m_pNowRescueCharacter.Get(); }
+    // The box being opened closed and the rescue in progress broken off, both forgotten
+    // (CharacterDigging.cpp).
+    void StopDigging();
+    // The explorer of a collider tagged "Character_Target" (its target collider), else null.
+    static Character* OfTarget(engine::Collider2D& other);
     void SetMoveLock(bool lock) { m_isMoveLock = lock; }
     bool IsMoveLock() const { return m_isMoveLock; }
     void SetTileState(TileState state) { m_eTileState = state; }

@@ -46,7 +46,7 @@ public:
         // The monster of that body turns back from the door (a knocked-back one has its knockback
         // reversed).
         virtual void TurnMonsterBackAtDoor(engine::Collider2D& body) = 0;
-        // The explorer is held (move lock), stopped (speed 0 and one move), its body collider
+        // The explorer is held (move lock), stops digging, is stopped (speed 0 and one move), its body collider
         // off unless keepBody; the locked-door text over it.
         virtual void HoldExplorer(bool keepBody) = 0;
         virtual void ShowLockDoorText() = 0;

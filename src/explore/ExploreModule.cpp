@@ -15,6 +15,7 @@
 #include "explore/PlaySceneHost.h"
 #include "explore/PlayScene_Controller.h"
 #include "explore/PlayScene_WebRequest.h"
+#include "explore/SplatterSystem.h"
 #include "explore/select/LobbyScene_MapSelectPanel.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/CharacterManager.h"
@@ -102,6 +103,8 @@ void ExploreModule::Register() {
     RegisterAnswers();
     PlayScene_Controller::RegisterScene();
     PlayScene_Controller::RegisterPopulationTypes();
+    PlayScene_Controller::RegisterFieldParts();
+    SplatterSystem::Register();
     RegisterLobbyAnswers();
     RegisterLobbyParts();
     RegisterMissiles();

@@ -47,6 +47,7 @@
 #include "model/MapManager.h"
 #include "model/MissionManager.h"
 #include "model/StageManager.h"
+#include "shell/AdManager.h"
 #include "shell/SceneDialogDriver.h"
 #include "shell/UI_FeedbackPanel.h"
 
@@ -56,7 +57,8 @@ class Monster;
 
 class PlayScene_Controller : public engine::Cloneable<PlayScene_Controller, SceneDialogDriver>,
                              public PlaySceneHost,
-                             public EndTileObj::Host {
+                             public EndTileObj::Host,
+                             public AdManager::SceneHost {
 public:
     using Object = engine::WeakRef<engine::GameObject>;
     using Direction = MapCreator::Direction;
@@ -182,7 +184,7 @@ public:
 
     // ---- StartTileObj::Host ----
     void SetNavigatorShown(bool shown) override;
-    // Every monster of the current stage back to StandBy (the box and the rescue come with them).
+    // Every monster of the current stage back to StandBy; the explorer stops digging (StopDigging).
     void CalmNowStage() override;
     void PrevMap() override;
     void WalkOutOfMap() override;
@@ -452,6 +454,17 @@ public:
     // The throw of a copy of the template from the source; the copy, or null when every attempt
     // was blocked.
     engine::GameObject* Throw(engine::GameObject* source, const engine::GameObject& templateRoot, float scale);
+
+    // ---- Ads (PlayScene_ControllerAdBox.cpp) ----
+    // AdBox: the run goes on (time scale 1), the analytics type of the pack's first HpPlus or RpPlus
+    // buff, the explorer's speed back, the pack given, the ad box closed and forgotten. The run's
+    // other ad rewards come with the run's end.
+    void GrantAdReward(AdManager::State state, const AdManager::Data& data) override;
+    // "Explore_HP_Cure" or "Explore_RP_Cure" by the first HpPlus or RpPlus buff of the pack; empty
+    // for neither.
+    static std::string AdBoxRewardType(std::int32_t packId);
+    // The pickups and the puddles' component types.
+    static void RegisterFieldParts();
 
     // ---- Scene references ----
     engine::WeakRef<FollowCam> m_pFollowCamera;

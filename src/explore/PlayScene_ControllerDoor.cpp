@@ -31,6 +31,7 @@ void PlayScene_Controller::HoldExplorer(bool keepBody) {
     Character* explorer = GetExplorer();
     if (!explorer) return;
     explorer->SetMoveLock(true);
+    explorer->StopDigging();
     if (!keepBody) {
         if (auto* body = explorer->GetComponent<engine::CapsuleCollider2D>()) body->SetEnabled(false);
     }

@@ -16,6 +16,7 @@
 #include "engine/Tweens.h"
 #include "explore/BuffObj.h"
 #include "explore/Character.h"
+#include "explore/ItemObj.h"
 #include "explore/PlayScene_Controller.h"
 #include "model/CharacterManager.h"
 #include "model/ItemManager.h"
@@ -122,6 +123,8 @@ bool PlayScene_Controller::Scatter(engine::GameObject* source, DropRecord record
     }
     engine::GameObject* copy = Throw(source, *m_pInGameItem->Root(), 1);
     if (!copy) return false;
+    if (auto* pickup = copy->GetComponent<ItemObj>())
+        pickup->Init({static_cast<ItemObj::Type>(record.m_iType), record.m_iRefId, record.m_iRef});
     record.pickup = copy;
     m_lDrops.push_back(std::move(record));
     return true;

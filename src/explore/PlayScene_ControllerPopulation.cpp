@@ -396,6 +396,7 @@ void PlayScene_Controller::UpdateMonsterBuffs() {
 }
 
 void PlayScene_Controller::CalmNowStage() {
+    if (Character* explorer = GetExplorer()) explorer->StopDigging();
     if (!m_pNowStage) return;
     for (const Object& object : m_pNowStage->m_pMonsters) {
         if (Monster* monster = MonsterOf(object)) monster->SetMonsterState(Monster::MonsterState::StandBy);

@@ -75,7 +75,9 @@ TEST_F(StagePopulationTest, ObjectsStandAtFreeCellCentresUnderTheirNodesAndAvoid
                     const auto* box = o->GetComponent<engine::BoxCollider2D>();
                     const engine::Vector3 at = engine::Transform::Of(o.Get())->Position();
                     for (engine::Collider2D* other : engine::Physics2D::OverlapBox({at.x, at.y}, box->Size() * 0.99f)) {
-                        EXPECT_TRUE(other->Owner() == o.Get()) << other->Owner()->Name() << " under " << o->Name();
+                        // Its own solid child "Collider" lies inside its trigger.
+                        EXPECT_TRUE(other->Owner() == o.Get() || other->Owner()->Parent() == o.Get())
+                            << other->Owner()->Name() << " under " << o->Name();
                     }
                 }
             }
