@@ -1,25 +1,15 @@
 #pragma once
-// The steps of the lobby's own sequences, alarms and figures built apart from the driver: the
-// figures' slot walks, the gold and level-up sweeps, the alarm bar's checks and guide cursors on
+// The steps of the lobby's alarms built apart from the driver (the figures' slot walks and the
+// gold and level-up sweeps are the driver's own): the alarm bar's checks and guide cursors on
 // alarms, and what the driver's start-up and tick run of the alarms, the popup queue, the random
 // event, the special offer, the wishes and the monster defence. The component that builds them
 // implements it on "SceneController" (found with SceneController::Find); until then they are
 // skipped.
 #include <cstdint>
 
-class LobbyScene_CharacterUnit;
-
 class LobbySceneSteps {
 public:
     virtual ~LobbySceneSteps() = default;
-
-    virtual void CitizenSlotEntryMove(LobbyScene_CharacterUnit& figure) = 0;
-    virtual void CitizenSlotExitMove(LobbyScene_CharacterUnit& figure) = 0;
-    virtual void MutationSlotDelete(LobbyScene_CharacterUnit& figure) = 0;
-
-    virtual void CharacterOneLevelUp(std::int32_t srl) = 0;
-    virtual void ShelterLevelUpRoomCheck() = 0;
-    virtual void ShelterCreateGoldRoomCheck() = 0;
 
     // Guide cursors on and off an alarm of the alarm bar (shown or not).
     virtual bool HasAlarm(std::int32_t alarm) = 0;
