@@ -110,15 +110,7 @@ void LobbyCitizenSheet::RawError(const char* path, std::int32_t failType) {
 void LobbyCitizenSheet::FiguresLeave(const Body& request) {
     LobbyScene_Controller* lobby = Driver();
     if (!lobby) return;
-    for (const std::int32_t srl : Srls(request)) {
-        for (const auto& ref : lobby->m_lCharacterUnitList) {
-            LobbyScene_CharacterUnit* figure = ref.Get();
-            if (figure && figure->GetCharacterOwn() && figure->GetCharacterOwn()->m_iId == srl) {
-                figure->OutShelter();
-                break;
-            }
-        }
-    }
+    lobby->CitizenExitShelterMove(Srls(request));
     lobby->SetCitizenCount();
 }
 

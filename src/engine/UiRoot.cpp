@@ -295,6 +295,11 @@ Vector2 UiRoot::ScreenToViewport(Vector2 screen) {
     return {c.x > 0 ? screen.x / c.x : 0, c.y > 0 ? 1 - screen.y / c.y : 0};
 }
 
+Vector3 UiRoot::ViewportToWorld(Vector2 viewport) {
+    const Vector2 c = CanvasSize();
+    return ScreenToWorld({viewport.x * c.x, (1 - viewport.y) * c.y});
+}
+
 Rect UiRoot::LocalToScreen(const GameObject* object, const UiBounds& b) {
     float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     for (const Vector2 corner : {b.min, b.max, Vector2{b.min.x, b.max.y}, Vector2{b.max.x, b.min.y}}) {

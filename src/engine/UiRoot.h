@@ -38,6 +38,8 @@ public:
     static Vector2 WorldToScreen(Vector3 world);
     // 0..1 across the screen, origin bottom left (y up).
     static Vector2 ScreenToViewport(Vector2 screen);
+    // A viewport point (0..1, origin bottom left) to the UI camera's world (z 0).
+    static Vector3 ViewportToWorld(Vector2 viewport);
     // A box in object's space to the screen rectangle around it.
     static Rect LocalToScreen(const GameObject* object, const UiBounds& bounds);
 

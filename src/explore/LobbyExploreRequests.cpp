@@ -131,11 +131,11 @@ void LobbyExploreRequests::ExploreReturnComplete(const Body& request) {
         On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.CitizenHpCheck(); });
     }
     const std::int32_t srl = JsonRead::Int(request, "srl").value_or(0);
-    On<LobbyExploreSteps>([srl](LobbyExploreSteps& s) {
-        s.RemoveCitizenListCell(srl);
-        s.ExploreReturnMove();
-    });
-    if (LobbyScene_Controller* driver = Driver()) Hide(driver->m_pExploreReturnPanel.Get());
+    On<LobbyExploreSteps>([srl](LobbyExploreSteps& s) { s.RemoveCitizenListCell(srl); });
+    if (LobbyScene_Controller* driver = Driver()) {
+        driver->ExploreReturnMove();
+        Hide(driver->m_pExploreReturnPanel.Get());
+    }
     On<LobbyAlarmSteps>([](LobbyAlarmSteps& s) { s.WaitMutationCheck(); });
     On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.ExploreWaitAlarmCheck(); });
     // The first unlocked item factory decides whether the new recipes show.

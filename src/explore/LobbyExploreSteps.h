@@ -1,6 +1,6 @@
 #pragma once
 // What the lobby's expedition and exploration answers ask of panels and lobby steps built apart
-// (the expedition panels, the citizen sheet and list, the loot panel, the alarms, the gate walk).
+// (the expedition panels, the citizen sheet and list, the loot panel, the alarms).
 // A component on "SceneController" implements it (SceneController::Find); until one does, the
 // handlers skip these calls.
 #include <cstdint>
@@ -34,7 +34,6 @@ public:
     virtual void OpenItemRecipeGetPanel() = 0;
 
     // ---- Lobby steps ----
-    virtual void ExploreReturnMove() = 0;
     virtual void CitizenHpCheck() = 0;
     virtual void AutoExploreAlarmCheck() = 0;
     virtual void ExploreWaitAlarmCheck() = 0;

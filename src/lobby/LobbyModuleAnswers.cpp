@@ -32,8 +32,9 @@ void RegisterFloors() {
     AnswerRoutes::SetParser("shelterFloor/procCureOkAndExit",
                             [](Request& r) { Characters().ParseCitizenChanageData(Ret(r), r.m_dData); });
     AnswerRoutes::SetParser("shelterFloor/procExpUp", [](Request& r) { Characters().ParseUpdateExp(Ret(r), r.m_dData); });
-    // The driver keeps the list for its level-up sweep (which only animates); every citizen's new
-    // values are written here, so none stays stale when the sweep misses it or the scene changes.
+    // The driver keeps the serials for its level-up sweep (which only animates); every citizen's new
+    // values are written here, so none stays stale when the sweep misses it or the scene changes,
+    // and the leaderboards get the totals with the new values.
     AnswerRoutes::SetParser("shelterFloor/procExpUpAll", [](Request& r) {
         if (auto* driver = SceneController::Find<LobbyAnswerHost>()) driver->ParseUpdateExpAll(Ret(r), r.m_dData);
         Characters().ParseUpdateExpAll(Ret(r));

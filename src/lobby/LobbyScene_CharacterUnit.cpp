@@ -1,5 +1,6 @@
 #include "lobby/LobbyScene_CharacterUnit.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -263,11 +264,10 @@ void LobbyScene_CharacterUnit::SetStartState() {
         SetMirrored(true);
         const std::int32_t n = lobby->m_iExploreWaitCharacterCnt;
         SetAnimation("idle", true);
-        const float x = StopOf(gateRoom).x - kQueueSpacing * static_cast<float>(n);
-        const float y = gateRoom->GetWalkYPos();
-        PlaceIn(gateRoom, x, y, y + m_fBaseZPos);
+        const engine::Vector2 place = lobby->ExploreWaitPos(static_cast<std::size_t>(std::max(n, 0)));
+        PlaceIn(gateRoom, place.x, place.y, place.y + m_fBaseZPos);
         lobby->m_iExploreWaitCharacterCnt = n + 1;
-        m_pNextPos = NextPos{Destination::ExploreReturn, gate, {x, y}};
+        m_pNextPos = NextPos{Destination::ExploreReturn, gate, place};
         return;
     } else if (!slotFloor && citizen.m_iExploreWaitType == 2) {
         m_eCharacterMoveState = MoveState::Normal;
@@ -279,7 +279,7 @@ void LobbyScene_CharacterUnit::SetStartState() {
         const std::int32_t n = lobby->m_iExploreWaitCharacterCnt;
         ++lobby->m_iExploreWaitCharacterCnt;
         ++lobby->m_iExploreWaitStartCnt;
-        SetNextPos(NextPos{Destination::ExploreReturn, gate, {StopOf(gateRoom).x - kQueueSpacing * static_cast<float>(n), y}});
+        SetNextPos(NextPos{Destination::ExploreReturn, gate, lobby->ExploreWaitPos(static_cast<std::size_t>(std::max(n, 0)))});
         if (engine::Settings::GetInt(kFirstExploreReturn, 0) == 0) {
             engine::Settings::SetInt(kFirstExploreReturn, 1);
             StartExploreReturnShow();

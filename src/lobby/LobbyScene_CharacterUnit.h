@@ -100,6 +100,13 @@ public:
     // Sets the slot state and, for the citizen's slot on that floor, its work animation.
     void SetSlotAnimation(const RoomManager::RoomFloorData& floorData);
 
+    // ---- Floating label (LobbyScene_CharacterUnitLabel.cpp) ----
+    static constexpr float kLabelRise = 1.5f;  // seconds of the label's rise
+    static constexpr float kLabelFade = 1.0f;  // seconds of its fade
+    // The label "TextMesh" shows the text over the figure: yellow with a dark outline at (0, 1.1),
+    // scale 1.2, rising to 1.5 in kLabelRise s, then fading out in kLabelFade s and hidden.
+    void ShowRisingLabel(const std::string& text);
+
     const std::shared_ptr<CharacterManager::CharacterOwn>& GetCharacterOwn() const { return m_pCharacterOwn; }
     // The display floor of the first floor whose room is a gate, in the carried floors' order; 0 without.
     static std::int32_t GateFloor();

@@ -622,11 +622,7 @@ std::vector<std::int32_t> LobbyScene_Controller::GetLevelUpCharacters() const {
     return srls;
 }
 
-// ---- Answer hosts: the panels and sequences they drive are built elsewhere ----
-
-void LobbyScene_Controller::ParseUpdateExpAll(const TovikJson::JsonObjectCollection&, const platform::JsonMap&) {
-    PlayerManager::GetInst().ReportTotalScores();
-}
+// ---- Answer hosts: the panels they drive are built elsewhere ----
 
 void LobbyScene_Controller::RefershCollectionEventPanel() {}
 

@@ -15,6 +15,7 @@
 // heights: 4.84 - the stack's height, but not above 0 (every floor 2.28 high gives
 // (views - 3) x -2.28 - 2 from three views on).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@
 #include "platform/JsonMap.h"
 #include "engine/Vector3.h"
 #include "lobby/LobbyAnswerHost.h"
+#include "lobby/LobbyGoldEffects.h"
 #include "lobby/LobbyHubPanel.h"
 #include "lobby/LobbyScene_CharacterUnit.h"
 #include "lobby/LobbyScene_Elevator.h"
@@ -50,6 +52,7 @@ class LobbyScene_WebRequest;
 class LobbyScene_Controller : public engine::Cloneable<LobbyScene_Controller, SceneDialogDriver>,
                               public LobbySelection,
                               public LobbyAnswerHost,
+                              public LobbyGoldEffects,
                               public UI_ImgOkCanel::LobbyHost,
                               public WebServer::LobbyHost,
                               public RoomManager::SceneHost,
@@ -74,14 +77,6 @@ public:
     static constexpr float kBottomMargin = 2.0f;  // below the lowest floors the camera shows
     static constexpr int kFloorsInView = 3;
 
-    // One result of the level-up-all answer.
-    struct LevelUpCharacterData {
-        std::int32_t srl = 0;
-        std::int32_t exp = 0;
-        std::int32_t hp = 0;
-        std::int32_t rp = 0;
-        std::int32_t slotStartTime = 0;
-    };
     // A transform that pulses, and a guide cursor on show.
     struct FocusObj {
         engine::WeakRef<engine::Transform> m_pTrans;
@@ -138,7 +133,9 @@ public:
     std::shared_ptr<CharacterManager::CharacterOwn> SelectCharacter() const override { return m_pSelectCharacter; }
     std::shared_ptr<ItemManager::Item> SelectItem() const override { return m_pSelectItem; }
 
-    // ---- LobbyAnswerHost, InventoryManager::SceneHost: their panels and sequences come later ----
+    // ---- LobbyAnswerHost, InventoryManager::SceneHost ----
+    // Keeps the serials of the answer's "characters" for the level-up sweep (the manager's parser
+    // writes their values; LobbyScene_ControllerLevelUp.cpp).
     void ParseUpdateExpAll(const TovikJson::JsonObjectCollection& data, const platform::JsonMap& request) override;
     void RefershCollectionEventPanel() override;
     void SetGradeUpSuccessResult(bool success) override;
@@ -171,7 +168,9 @@ public:
     // Each theme whose expedition citizen's return has ended asks for the end ("autoExplore/end");
     // none again until its answer sets m_isAutoExploreReturnEndCheck.
     void AutoExploreReturnEndCheck();
-    // The production button's tap: collects when "Create" shows.
+    // The production button's tap (and the production alarm's, LobbyScene_ControllerGold.cpp):
+    // with a work room and the countdown run out, "shelterFloor/procProduction"; the first
+    // collection ever makes the review prompt due after its coins.
     void CreateGold();
 
     // ---- Touch, camera and guide cursors (LobbyScene_ControllerTouch.cpp) ----
@@ -193,8 +192,8 @@ public:
     void SelectRoom(Room& room);
     void SelectCharacter(LobbyScene_CharacterUnit& figure);
     void SelectAdBox();
-    // The camera's local y tweened there in 0.25 s.
-    void SetCameraPosY(float y);
+    // The camera's local y tweened there in 0.25 s (a handle to nothing without a camera).
+    engine::Tween SetCameraPosY(float y);
     // A pulsing guide cursor on the target (an interface widget with isNgui), once per target.
     void GuideFocusOn(engine::Transform* target, bool isNgui);
     void GuideFocusOff(engine::Transform* target);
@@ -339,6 +338,65 @@ public:
     // The random ad box and the citizen figures directly on the gate floor's view shown or hidden.
     void SetActiveGateObject(bool isActive);
 
+    // ---- Gold production (LobbyScene_ControllerGold.cpp) ----
+    // The sweeps over the rooms (gold production, level-ups): per room the camera's move, then what
+    // the room shows, then a pause; the controls stay locked until the last room.
+    static constexpr float kSweepMove = 0.25f;
+    static constexpr float kSweepPause = 0.2f;
+    static constexpr int kRoomCoinPower = 100;
+    static constexpr int kEventCoinPower = 50;
+    static constexpr float kCoinFlight = 0.7f;  // from the burst to the gold counter
+    static constexpr float kRoomGoldLabelTime = 2;
+    static constexpr float kGettingGoldRefresh = 1.2f;  // GettingGoldEffect's label refresh
+    static constexpr std::string_view kCoinName = "GoldCoin";
+    static constexpr std::string_view kRoomGoldLabelName = "RoomGold";
+    // Seconds left until the production is ready: ready below 0.
+    std::int64_t CreateGoldRemainTime() const;
+    // The controls locked (the blocker shown) or free again.
+    void SetControllLock(bool locked);
+    // The collection: every unlocked work room, top floor first, one ShelterCreateGold step each.
+    void ShelterCreateGoldRoomCheck();
+    // The next room of m_lCreateRoomList: its workers in their slots jump, its gold rises over it
+    // ("+ " and the gold) and its coins fly to the counter; the controls free once none is left.
+    void ShelterCreateGold();
+    // iconCnt coins from the UI point to the gold counter, each scattered by power (UI units);
+    // when this burst's last coin lands the review prompt (once, when due) and SetGoodsUI.
+    void CreateGoldEffect(std::int32_t iconCnt, engine::Vector2 destiniPos, int power);
+    // ---- LobbyGoldEffects ----
+    void GettingGoldEffect(engine::Vector3 position, float startAngle, float endAngle, float startDistance,
+                           float endDistance, std::int32_t count) override;
+    void RandomCreateGold(LobbyScene_CharacterUnit& figure) override;
+    // Where the main camera shows a world point, as a point of the UI's world (the point as it is
+    // without a camera).
+    static engine::Vector2 WorldToUiPoint(engine::Vector3 world);
+
+    // ---- Work-room level-up sweep (LobbyScene_ControllerLevelUp.cpp) ----
+    // Every unlocked work room with a citizen of li_LevepUpCharData at work, top floor first.
+    void ShelterLevelUpRoomCheck();
+    // "dh_snd_peopleUp", then the next room of m_lLevelUpRoomList: CharacterOneLevelUp for each
+    // of its workers in the list; the controls free once none is left.
+    void ShelterAllCharacterLevelUp();
+    // The figure's icons, a jump in its slot, "Lv." and the level rising over it, the production
+    // button redrawn; a serial without a figure is logged.
+    void CharacterOneLevelUp(std::int32_t srl);
+
+    // ---- Citizen moves between slots, shelter and gate (LobbyScene_ControllerMoves.cpp) ----
+    // They give the figures of the selected citizen (m_pSelectCharacter) or of the serials their
+    // next destination after a confirmed answer; a citizen without a figure is skipped.
+    // Into the selected slot (m_pSelectSlot of m_pSelectRoom): GateSlotEntry in a gate, else
+    // NormalSlotEntry at the slot row's position.
+    void CitizenSlotEntryMove();
+    // Out of its slot to a wandering x (-2.8 to 2.8): mostly on its floor, always off the gate's.
+    void CitizenSlotExitMove();
+    // A mutant out of the cure room leaves the view at once.
+    void MutationSlotDelete();
+    // The gate queue steps forward, then each banished citizen walks out with a sad face.
+    void CitizenExitShelterMove(const std::vector<std::int32_t>& srls);
+    // The gate queue steps forward, then the citizen taken in walks to the rest floor.
+    void ExploreReturnMove();
+    // The place in the gate queue at index i: the gate's elevator stop less 0.634 per place.
+    engine::Vector2 ExploreWaitPos(std::size_t index);
+
     // ---- Scene references (see the layouts) ----
     // The lobby panels.
     Object m_pRoomPanel, m_pMissionPanel, m_pDailyRewardPanel, m_pMapSelectPanel, m_pCitizenListPanel,
@@ -395,7 +453,7 @@ public:
     // ---- Lists, counters and timers ----
     std::vector<engine::WeakRef<LobbyScene_CharacterUnit>> m_lCharacterUnitList;
     std::vector<engine::WeakRef<Room>> m_lCreateRoomList, m_lLevelUpRoomList;
-    std::vector<LevelUpCharacterData> li_LevepUpCharData;
+    std::vector<std::int32_t> li_LevepUpCharData;  // serials of the latest level-up-all answer
     std::vector<FocusObj> m_lFocusTransList;
     std::vector<GuideFocus> m_lGuideTransList;
     float m_fSecondTimer = 0;
@@ -451,4 +509,23 @@ private:
     void OpenOccupationGated(HubPanel panel, int state);
 
     std::vector<float> m_lRoomHeights;  // of the views under m_pRooms, top down
+
+    // A sweep's step over the first room of the list (rooms gone are dropped): false when none is
+    // left. show runs when the camera has reached it, next after the pause. The step's sequence
+    // carries the sweep's id; a sweep started again ends the running one first.
+    bool SweepStep(std::vector<engine::WeakRef<Room>>& rooms, void (LobbyScene_Controller::*show)(Room&),
+                   void (LobbyScene_Controller::*next)(), std::string_view id);
+    // A sweep's start: the running one of that id ended, the controls locked, the list filled with
+    // the open work rooms that visits accepts, top floor first.
+    void StartSweep(std::vector<engine::WeakRef<Room>>& rooms, std::string_view id,
+                    const std::function<bool(const RoomManager::RoomFloorData&)>& visits);
+    // The coin's flight: scattered by that offset (a random 0.15 to 0.3 s), a random wait of 0.1
+    // to 0.3 s, then flight; landed runs as it lands, then it goes.
+    void FlyCoin(engine::GameObject* coin, engine::Vector2 scatter, engine::Tween flight, std::function<void()> landed);
+    void CreateGoldRoom(Room& room);
+    void LevelUpRoom(Room& room);
+    // A coin under the feedback panel at that local position; null without a template or panel.
+    engine::GameObject* NewCoin(engine::Vector3 local);
+    // The gate queue's citizens who must walk up take their places.
+    void ExploreWaitQueueStep();
 };

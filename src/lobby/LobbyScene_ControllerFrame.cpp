@@ -110,9 +110,7 @@ void LobbyScene_Controller::CreateTimeCheck() {
         showRemain(LanguageManager::GetInst().GetText("CREATE_ROOM_NOT_EXIST"));
         return;
     }
-    const PlayerManager& player = PlayerManager::GetInst();
-    const std::int64_t remain = static_cast<std::int64_t>(player.m_iLastCreateTime) +
-                                rooms.GetCreateGoldTime(player.m_iCreateGoldCount) - SubUtill::GetServerTime();
+    const std::int64_t remain = CreateGoldRemainTime();
     if (remain >= 0) {
         showRemain(SubUtill::GetStringTimeBySecond(static_cast<std::int32_t>(remain)));
         return;
@@ -141,12 +139,6 @@ void LobbyScene_Controller::AutoExploreReturnEndCheck() {
         else
             engine::Log::Warning("autoExplore/end: no request part in the lobby; theme " + std::to_string(theme->m_iId));
     }
-}
-
-void LobbyScene_Controller::CreateGold() {
-    const engine::GameObject* create = Child(m_pCreateBtn.Get(), "Create");
-    if (!create || !create->ActiveSelf()) return;
-    LobbyScene_WebRequest::CreateGold();
 }
 
 // ---- Back key: the dialogs took it when one was open; exactly one step of the chain below ----

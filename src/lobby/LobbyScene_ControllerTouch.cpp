@@ -295,10 +295,10 @@ void LobbyScene_Controller::SelectAdBox() { OpenBoxRewardInfoPanel(kBoxRewardLob
 
 // ---- Camera, cursors and pulses ----
 
-void LobbyScene_Controller::SetCameraPosY(float y) {
+engine::Tween LobbyScene_Controller::SetCameraPosY(float y) {
     engine::Transform* camera = CameraTransform();
-    if (!camera) return;
-    engine::Tweens::MoveLocalY(camera, y, kCameraMoveTime).SetLink(camera->Owner());
+    if (!camera) return {};
+    return engine::Tweens::MoveLocalY(camera, y, kCameraMoveTime).SetLink(camera->Owner());
 }
 
 void LobbyScene_Controller::GuideFocusOn(engine::Transform* target, bool isNgui) {

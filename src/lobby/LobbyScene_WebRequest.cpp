@@ -87,12 +87,6 @@ platform::JsonMap Channel(std::int32_t channelType, const std::string& channelId
 // What the floor answers do while no step component is on "SceneController": nothing.
 class NoSteps final : public LobbySceneSteps {
 public:
-    void CitizenSlotEntryMove(LobbyScene_CharacterUnit&) override {}
-    void CitizenSlotExitMove(LobbyScene_CharacterUnit&) override {}
-    void MutationSlotDelete(LobbyScene_CharacterUnit&) override {}
-    void CharacterOneLevelUp(std::int32_t) override {}
-    void ShelterLevelUpRoomCheck() override {}
-    void ShelterCreateGoldRoomCheck() override {}
 };
 
 // The same while no alarm bar is there.
@@ -478,7 +472,7 @@ void LobbyScene_WebRequest::RoomSlotEntryComplete(bool isSelectSlot) {
     const std::int32_t type = SelectedRoomType();
     if (LobbyScene_CharacterUnit* figure = SelectedFigure()) figure->UpdateState();
     if (WorkRoom(type)) {
-        if (LobbyScene_CharacterUnit* figure = SelectedFigure()) Steps().CitizenSlotEntryMove(*figure);
+        driver->CitizenSlotEntryMove();
         driver->ClosePanel(LobbyScene_Controller::Panel::CitizenList);
         if (TutorialRuns()) {
             driver->OpenRoomPanel(RoomPanelState(type));
@@ -579,10 +573,10 @@ void LobbyScene_WebRequest::RoomSlotExitComplete(bool isDirect) {
         figure->UpdateState();
     }
     if (WorkRoom(type)) {
-        if (figure) Steps().CitizenSlotExitMove(*figure);
+        driver->CitizenSlotExitMove();
         if (type != RoomManager::kTypeLiving || !isDirect) driver->OpenRoomPanel(RoomPanelState(type));
     } else if (type == RoomManager::kTypeCure) {
-        if (figure) Steps().MutationSlotDelete(*figure);
+        driver->MutationSlotDelete();
         Alarms().CompleteCureCheck();
         driver->OpenRoomPanel(kRoomCure);
     }
@@ -597,7 +591,7 @@ void LobbyScene_WebRequest::CreateGoldComplete() {
     const std::int32_t amount = RoomManager::GetInst().GetTotalProductionAmount();
     AnalyticsManager::GetInst().RetentionGoldGet("GoldProduction", amount);
     MissionManager::GetInst().IncreaseActiveMissionData(MissionManager::MissionType::ProductionGold, 0, amount, 0);
-    Steps().ShelterCreateGoldRoomCheck();
+    if (driver) driver->ShelterCreateGoldRoomCheck();
     Alarms().CompleteCreateCheck();
     if (driver) driver->CreateTimeCheck();
     GoldLimitedCheck();
@@ -606,13 +600,14 @@ void LobbyScene_WebRequest::CreateGoldComplete() {
 void LobbyScene_WebRequest::CreateGoldFail(std::int32_t failType) { ShowError("CREATE_GOLD_ERROR_", failType); }
 
 void LobbyScene_WebRequest::UpdateExpComplete(const Body& request) {
-    Steps().CharacterOneLevelUp(TovikJson::JsonRead::Int(request, "characterSrl").value_or(0));
+    if (LobbyScene_Controller* driver = Driver())
+        driver->CharacterOneLevelUp(TovikJson::JsonRead::Int(request, "characterSrl").value_or(0));
 }
 
 void LobbyScene_WebRequest::UpdateExpFail(std::int32_t failType) { ShowError("PROC_EXP_UP_ERROR_", failType); }
 
 void LobbyScene_WebRequest::UpdateExpAllComplete() {
-    Steps().ShelterLevelUpRoomCheck();
+    if (LobbyScene_Controller* driver = Driver()) driver->ShelterLevelUpRoomCheck();
     Alarms().LevelUpCharacterCheck();
 }
 

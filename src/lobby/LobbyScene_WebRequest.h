@@ -209,8 +209,7 @@ public:
     void ChangeMutationFail(std::int32_t failType) override;
 
     // ---- LobbyEventAnswers (LobbyScene_WebRequestEvents.cpp) ----
-    // The random event's text over the figure: +gain N, rising for 1.5 s, fading out in 1 s.
-    static constexpr float kEventTextRise = 1.5f, kEventTextFade = 1.0f;
+    // The random event's text over the figure: +gain N (the figure's rising label).
     void RandomEventComplete() override;
     void RandomEventFail(std::int32_t failType) override;
     void RepairGateHpComplete() override;

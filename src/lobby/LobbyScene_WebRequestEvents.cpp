@@ -6,12 +6,7 @@
 
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
-#include "engine/Ease.h"
-#include "engine/TextMesh.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
 #include "lobby/LobbyDialogs.h"
-#include "lobby/LobbyGoldEffects.h"
 #include "lobby/LobbyScene_CharacterUnit.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_Room.h"
@@ -24,50 +19,10 @@
 
 namespace {
 
-constexpr engine::ColorF kEventText{1, 0.92f, 0, 1};
-constexpr engine::ColorF kEventOutline{0.15f, 0.15f, 0, 1};
-constexpr float kEventOutlineWidth = 0.02f;
-
 platform::JsonList One(std::int32_t value) {
     platform::JsonList list;
     list.Add(value);
     return list;
-}
-
-engine::ColorF WithAlpha(engine::ColorF color, float alpha) {
-    color.a = alpha;
-    return color;
-}
-
-// "+250N" over the figure: shown at (0, 1.1), rising to 1.5 in 1.5 s, then fading out in 1 s and
-// hidden.
-void ShowEventGain(LobbyScene_CharacterUnit& figure, std::int32_t gain) {
-    engine::TextMesh* text = figure.m_pTextMesh.Get();
-    if (!text) return;
-    text->SetText("+" + std::to_string(gain) + "N");
-    text->SetColor(kEventText);
-    text->SetOutline(text->Outline() > 0 ? text->Outline() : kEventOutlineWidth, kEventOutline);
-    engine::GameObject* object = text->Owner();
-    engine::Transform* at = engine::Transform::Of(object);
-    at->SetLocalPosition({0, 1.1f, 0});
-    at->SetLocalScale(engine::Vector3{1.2f, 1.2f, 1});
-    object->SetActive(true);
-    engine::WeakRef<engine::TextMesh> label(text);
-    engine::Tweens::Kill(at);
-    engine::Tweens::Sequence()
-        .Append(engine::Tweens::MoveLocalY(at, 1.5f, LobbyScene_WebRequest::kEventTextRise))
-        .Append(engine::Tweens::FromTo<float>(1.0f, 0.0f, LobbyScene_WebRequest::kEventTextFade,
-                                              [label](float alpha) {
-                                                  if (engine::TextMesh* t = label.Get()) {
-                                                      t->SetColor(WithAlpha(kEventText, alpha));
-                                                      t->SetOutline(t->Outline(), WithAlpha(kEventOutline, alpha));
-                                                  }
-                                              })
-                    .SetEase(engine::Ease::Linear))
-        .AppendCallback([label] {
-            if (engine::TextMesh* t = label.Get()) t->Owner()->SetActive(false);
-        })
-        .SetLink(object);
 }
 
 }  // namespace
@@ -100,14 +55,14 @@ void LobbyScene_WebRequest::LobbyRandomAdReNewFail(std::int32_t failType) {
 
 void LobbyScene_WebRequest::RandomEventComplete() {
     if (LobbyScene_CharacterUnit* figure = SelectedFigure()) {
-        if (auto* gold = SceneController::Find<LobbyGoldEffects>()) gold->RandomCreateGold(*figure);
+        if (LobbyScene_Controller* driver = Driver()) driver->RandomCreateGold(*figure);
         const std::int32_t gain = PlayerManager::GetInst().m_iRandomEventGold;
         AnalyticsManager::GetInst().RetentionGoldGet("CitizenBonusEvent", gain);
         figure->ClearRandomEvent();
         figure->UpdateState();
         if (figure->GetUnitState() == LobbyScene_CharacterUnit::CharacterMoveState::SlotEntry)
             figure->StartShotAnimation(0, "jump");
-        ShowEventGain(*figure, gain);
+        figure->ShowRisingLabel("+" + std::to_string(gain) + "N");
     }
     GoldLimitedCheck();
 }

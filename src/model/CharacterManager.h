@@ -197,7 +197,7 @@ public:
     void ParseUpdateExp(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request);
     // "shelterFloor/procExpUpAll": each entry of "characters" ("srl", "exp", "hp", "rp",
     // "shelterRoomTaskStartTs") written to the citizen at home with that serial; a bad entry or an
-    // unknown serial is skipped with a warning.
+    // unknown serial is skipped with a warning; then the total attack and defence are reported.
     void ParseUpdateExpAll(const TovikJson::JsonObjectCollection& answer);
     // "character/lvUpByGold": an "exp" equal to the citizen's is a failed attempt (counted);
     // otherwise the experience, and HP and RP at their new maxima.

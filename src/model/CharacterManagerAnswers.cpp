@@ -322,6 +322,7 @@ void CharacterManager::ParseUpdateExpAll(const TovikJson::JsonObjectCollection& 
         else
             Warn(path, "no citizen at home has the serial " + std::to_string(*srl));
     }
+    Player().ReportTotalScores();
 }
 
 void CharacterManager::ParseGoldLevelUpData(const TovikJson::JsonObjectCollection& answer, const platform::JsonMap& request) {

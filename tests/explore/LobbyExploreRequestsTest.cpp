@@ -311,7 +311,7 @@ TEST_F(LobbyExploreRequestsTest, RunStartReturnAndMapUnlockRedrawTheLobby) {
     lobby->m_pSelectCharacter = Citizen(106);
     request->ExploreReturn();
     Last();
-    EXPECT_EQ(steps->Took(), (Calls{"CitizenHpCheck", "RemoveCitizenListCell 106", "ExploreReturnMove", "ExploreWaitAlarmCheck"}));
+    EXPECT_EQ(steps->Took(), (Calls{"CitizenHpCheck", "RemoveCitizenListCell 106", "ExploreWaitAlarmCheck"}));
     EXPECT_EQ(engine::Settings::GetInt("GuideStep"), 3);
 
     // Map 3's unlock reopens the map panel and offers the starter package below its limit only.

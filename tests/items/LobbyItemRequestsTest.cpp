@@ -138,7 +138,9 @@ TEST_F(LobbyItemRequestsTest, ASaleBringsItsGradeRowsGoldAndBurstsItsCoinsFromTh
     EXPECT_EQ(Held(kGoldScrap), 0);
     EXPECT_EQ(Stored().ItemCount(kGoldScrap), 0);
     EXPECT_EQ(Events(), (Calls{"GetNCoin Type_InventorySell,Value_360"}));
-    EXPECT_EQ(recorder->Took(), (Calls{"GettingGoldEffect 4"}));
+    EXPECT_EQ(recorder->Took(), Calls{});
+    const std::size_t coins = Coins().size();
+    EXPECT_EQ(coins, 4u);
     EXPECT_TRUE(lobby->m_pItemListPanel->ActiveSelf());
     EXPECT_EQ(engine::Settings::GetInt("GOLD_LIMITED", 0), 1) << "the gold cap reached";
     EXPECT_NE(Dialog(UI_FeedbackPanel::kImgOkBack), nullptr);
@@ -151,7 +153,8 @@ TEST_F(LobbyItemRequestsTest, ASaleBringsItsGradeRowsGoldAndBurstsItsCoinsFromTh
     EXPECT_TRUE(Citizen(kCitizen)->m_lHaveItem.empty());
     EXPECT_EQ(PlayerManager::GetInst().GetGold(), 5600);
     EXPECT_EQ(Events(), (Calls{"GetNCoin Type_ExploreReturnSell,Value_240"}));
-    EXPECT_EQ(recorder->Took(), (Calls{"GettingGoldEffect 3", "OpenExploreFindListPanel 0 2 1"}));
+    EXPECT_EQ(recorder->Took(), (Calls{"OpenExploreFindListPanel 0 2 1"}));
+    EXPECT_EQ(Coins().size(), coins + 3);
 
     // Pieces not held are refused and stay where they are.
     const std::int32_t scraps = Held(101);

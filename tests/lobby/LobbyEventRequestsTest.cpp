@@ -60,7 +60,7 @@ TEST_F(LobbyEventRequestsTest, ARandomEventPaysItsWorkerAndShowsTheGainOverTheFi
     EXPECT_EQ(Stored().gold, gold + 20);
     EXPECT_EQ(PlayerManager::GetInst().GetGold(), gold + 20);
     EXPECT_EQ(CharacterManager::GetInst().m_iRandomEventGold, 20);
-    EXPECT_EQ(recorder->Took(), (Calls{"RandomCreateGold 1"}));
+    EXPECT_EQ(Coins().size(), 1u) << "one coin for 20 gold";
     EXPECT_EQ(Events(), (Calls{"GetNCoin Type_CitizenBonusEvent,Value_20"}));
     EXPECT_FALSE(figure->m_isRandomEvent);
     EXPECT_FALSE(figure->m_pRandomEventIcon.Get() && figure->m_pRandomEventIcon->ActiveSelf());
@@ -78,15 +78,16 @@ TEST_F(LobbyEventRequestsTest, ARandomEventPaysItsWorkerAndShowsTheGainOverTheFi
     LobbyScene_WebRequest::RandomEvent(kWorker);
     Sent();
     EXPECT_NE(Jump(), "jump") << "walking";
-    EXPECT_EQ(recorder->Took(), (Calls{"RandomCreateGold 1"}));
+    EXPECT_EQ(Coins().size(), 1u) << "the first burst's coin has landed";
     Events();
 
     GlobalManager::GetInst().m_dGlobalMap["LIMITED_GOLD"] = "1";
     engine::Settings::SetInt("GOLD_LIMITED", 0);
     lobby->m_pSelectCharacter = nullptr;
+    const std::size_t flying = Coins().size();
     LobbyScene_WebRequest::RandomEvent(kWorker);
     Sent();
-    EXPECT_EQ(recorder->Took(), Calls{}) << "no figure: no coins";
+    EXPECT_EQ(Coins().size(), flying) << "no figure: no coins";
     EXPECT_EQ(Events(), Calls{});
     EXPECT_NE(Dialog(UI_FeedbackPanel::kImgOkBack), nullptr) << "the gold cap all the same";
 }

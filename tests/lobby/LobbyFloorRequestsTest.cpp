@@ -12,6 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
+#include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "engine/UiLabel.h"
 #include "lobby/LobbySceneFixture.h"
@@ -214,7 +215,13 @@ TEST_F(LobbyFloorRequestsTest, ACitizenEntersAndLeavesAWorkSlot) {
     EXPECT_EQ(rooms.GetRoomFloorData(4)->m_dWorkSlotList.at(2)->m_iId, 108);
     EXPECT_FALSE(PanelShown(lobby->m_pCitizenListPanel));
     EXPECT_FALSE(PanelShown(lobby->m_pRoomPanel));  // reopened only during the tutorial
-    EXPECT_EQ(Took(), (Calls{"CitizenSlotEntryMove 108"}));
+    EXPECT_TRUE(Took().empty());
+    const auto goal = [&](std::int32_t srl) {
+        const LobbyScene_CharacterUnit* f = lobby->GetCharacterUnitByCharOwn(*Citizen(srl));
+        return f->GetRemainPos() ? *f->GetRemainPos() : f->GetNextPos();
+    };
+    EXPECT_EQ(goal(108).m_eMoveState, LobbyScene_CharacterUnit::Destination::NormalSlotEntry);
+    EXPECT_EQ(goal(108).m_iFloor, 4);
 
     // Leaving it from the shelter view opens no panel; from the gold room it reopens the room panel.
     // The figure's random event goes with it.
@@ -228,12 +235,12 @@ TEST_F(LobbyFloorRequestsTest, ACitizenEntersAndLeavesAWorkSlot) {
     EXPECT_FALSE(PanelShown(lobby->m_pRoomPanel));
     EXPECT_FALSE(figure->m_isRandomEvent);
     EXPECT_FALSE(figure->m_pRandomEventIcon.Get() && figure->m_pRandomEventIcon->ActiveSelf());
-    EXPECT_EQ(Took(), (Calls{"CitizenSlotExitMove 108"}));
+    EXPECT_EQ(goal(108).m_eMoveState, LobbyScene_CharacterUnit::Destination::FreeMove);
     Select(2, 1, 101);
     LobbyScene_WebRequest::RoomSlotExit(101, true, false);
     Sent();
     EXPECT_TRUE(PanelShown(lobby->m_pRoomPanel));
-    EXPECT_TRUE(Has(Took(), "CitizenSlotExitMove 101"));
+    EXPECT_EQ(goal(101).m_eMoveState, LobbyScene_CharacterUnit::Destination::FreeMove);
 
     // A refusal shows its text and changes nothing.
     m_server.AnswerError("play/shelterFloor/entry", 3);
@@ -385,12 +392,15 @@ TEST_F(LobbyFloorRequestsTest, ExperienceOfAllIsWrittenToEveryCitizenNotOnlyThos
         EXPECT_EQ(Citizen(srl)->m_iRp, 50);
         EXPECT_EQ(Citizen(srl)->m_iPlusExp, 0);
     }
-    EXPECT_EQ(Took(), (Calls{"ShelterLevelUpRoomCheck", "LevelUpCharacterCheck"}));
+    EXPECT_EQ(Took(), (Calls{"LevelUpCharacterCheck"}));
+    EXPECT_TRUE(lobby->m_isControllLock) << "the sweep over the gold room runs";
 
     LobbyScene_WebRequest::UpdateExp(102);
     Sent();
     EXPECT_EQ(Citizen(102)->GetExp(), 1000);
-    EXPECT_EQ(Took(), (Calls{"CharacterOneLevelUp 102"}));
+    const engine::TextMesh* label = lobby->GetCharacterUnitByCharOwn(*Citizen(102))->m_pTextMesh.Get();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text(), "Lv." + std::to_string(CharacterManager::GetInst().GetCitizenLevelByExp(1000)));
 }
 
 TEST_F(LobbyFloorRequestsTest, ARefusalShowsItsKeyedTextAndServerTypesNeverReachTheHandler) {
@@ -447,7 +457,8 @@ TEST_F(LobbyFloorRequestsTest, TheGoldCapNoticeShowsOnceUntilTheGoldFallsBelowTh
     };
     EXPECT_FALSE(production(cap - 1));
     EXPECT_EQ(engine::Settings::GetInt("GOLD_LIMITED"), 0);
-    EXPECT_EQ(Took(), (Calls{"ShelterCreateGoldRoomCheck", "CompleteCreateCheck"}));
+    EXPECT_EQ(Took(), (Calls{"CompleteCreateCheck"}));
+    EXPECT_TRUE(lobby->m_isControllLock) << "the collection's sweep runs";
     EXPECT_TRUE(Has(Events(), "GetNCoin Type_GoldProduction,Value_" +
                                   std::to_string(RoomManager::GetInst().GetTotalProductionAmount())));
 

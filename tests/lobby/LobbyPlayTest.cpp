@@ -85,6 +85,10 @@ TEST_F(LobbyPlayTest, TapAFloorUpgradeItCollectTheGoldAndScrollTheShelter) {
     ASSERT_TRUE(Idle());
     EXPECT_EQ(Paths().back(), "shelterFloor/procProduction");
     EXPECT_EQ(player.GetGold(), 12950);
+    // The collection's sweep holds the controls until its last room.
+    EXPECT_TRUE(lobby->m_isControllLock);
+    for (int i = 0; i < 300 && lobby->m_isControllLock; ++i) Frame();
+    ASSERT_FALSE(lobby->m_isControllLock);
 
     // A swipe up the screen scrolls down the shelter, and flings on.
     const float before = engine::Transform::Of(camera->Owner())->Position().y;

@@ -135,6 +135,14 @@ protected:
         m_iEventsSeen = events.size();
         return out;
     }
+    // The local positions of the coins flying to the gold counter.
+    std::vector<engine::Vector3> Coins() const {
+        std::vector<engine::Vector3> coins;
+        for (engine::GameObject* coin : lobby->FeedBackPanel()->Owner()->Children())
+            if (coin->Name() == LobbyScene_Controller::kCoinName && !coin->IsDestroyPending())
+                coins.push_back(engine::Transform::Of(coin)->LocalPosition());
+        return coins;
+    }
     static bool Has(const Calls& calls, const std::string& call) {
         return std::find(calls.begin(), calls.end(), call) != calls.end();
     }

@@ -45,9 +45,15 @@ TEST_F(LobbyMissionRequestsTest, ACompletedMissionPaysItsRewardAndItsShownRowBur
     EXPECT_TRUE(Live(3));
     EXPECT_EQ(Stored().missions, (std::map<std::int32_t, std::int32_t>{{3, 0}, {10000, 100}}));
     EXPECT_EQ(Events(), (Calls{"GetNCoin Type_MissionComplete,Value_500", "MissionComplete MissionId_1"}));
-    EXPECT_EQ(recorder->Took(), (Calls{"GettingGoldEffect 10", "CompleteMissionCheck", "OpenMissionPanel 1"}));
-    ASSERT_EQ(recorder->m_lBurstFrom.size(), 1u);
-    EXPECT_EQ(recorder->m_lBurstFrom[0], (engine::Vector3{1, 2, 0}));
+    EXPECT_EQ(recorder->Took(), (Calls{"CompleteMissionCheck", "OpenMissionPanel 1"}));
+    // Ten coins from the row's reward, in the coins' space (the UI root's scale taken out).
+    const float scale = engine::Transform::Of(engine::GameObject::Find("UI Root"))->LocalScale().x;
+    const std::vector<engine::Vector3> coins = Coins();
+    ASSERT_EQ(coins.size(), 10u);
+    for (const engine::Vector3& coin : coins) {
+        EXPECT_NEAR(coin.x, 1 / scale, 1e-3);
+        EXPECT_NEAR(coin.y, 2 / scale, 1e-3);
+    }
 
     // A row not shown: no analytics and no coins, the checks and the panel all the same.
     LobbyScene_WebRequest::MissionComplete(10000, 4);

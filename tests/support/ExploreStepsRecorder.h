@@ -37,7 +37,6 @@ public:
     void RemoveCitizenListCell(std::int32_t srl) override { Record("RemoveCitizenListCell " + std::to_string(srl)); }
     void SetCitizenListPanelState(std::int32_t state) override { Record("SetCitizenListPanelState " + std::to_string(state)); }
     void OpenItemRecipeGetPanel() override { Record("OpenItemRecipeGetPanel"); }
-    void ExploreReturnMove() override { Record("ExploreReturnMove"); }
     void CitizenHpCheck() override { Record("CitizenHpCheck"); }
     void AutoExploreAlarmCheck() override { Record("AutoExploreAlarmCheck"); }
     void ExploreWaitAlarmCheck() override { Record("ExploreWaitAlarmCheck"); }

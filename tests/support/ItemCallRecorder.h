@@ -1,8 +1,8 @@
 #pragma once
-// Stands in on "SceneController" for the item, shop and mission panels and the coin bursts that are
-// not built yet: each call is recorded as one line, its name and its arguments ("ShowUpgradeResultUI",
-// "GettingGoldEffect 4", "OpenMissionPanel 1"). A figure is named by its citizen's serial. The
-// answers it gives are its fields: the panels' states and the mission rows shown.
+// Stands in on "SceneController" for the item, shop and mission panels that are not built yet:
+// each call is recorded as one line, its name and its arguments ("ShowUpgradeResultUI",
+// "OpenMissionPanel 1"). The answers it gives are its fields: the panels' states and the mission
+// rows shown.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,21 +14,11 @@
 
 #include "engine/Component.h"
 #include "items/LobbyItemSteps.h"
-#include "lobby/LobbyGoldEffects.h"
-#include "lobby/LobbyScene_CharacterUnit.h"
 #include "services/LobbyMissionSteps.h"
 
-class ItemCallRecorder : public engine::Component, public LobbyGoldEffects, public LobbyItemSteps, public LobbyMissionSteps {
+class ItemCallRecorder : public engine::Component, public LobbyItemSteps, public LobbyMissionSteps {
 public:
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
-
-    void GettingGoldEffect(engine::Vector3 position, float, float, float, float, std::int32_t count) override {
-        m_lBurstFrom.push_back(position);
-        Record("GettingGoldEffect", count);
-    }
-    void RandomCreateGold(LobbyScene_CharacterUnit& figure) override {
-        Record("RandomCreateGold", figure.m_pCharacterOwn ? figure.m_pCharacterOwn->m_iId : 0);
-    }
 
     InventoryState InventoryPanelState() const override { return m_eInventoryState; }
     std::int32_t ExploreReturnPanelState() const override { return m_iExploreReturnState; }
@@ -57,7 +47,6 @@ public:
     std::vector<std::string> Took() { return std::exchange(m_lCalls, {}); }
 
     std::vector<std::string> m_lCalls;
-    std::vector<engine::Vector3> m_lBurstFrom;
     InventoryState m_eInventoryState = InventoryState::Normal;
     std::int32_t m_iExploreReturnState = 0;
     std::map<std::int32_t, Row> m_dMissionRows;

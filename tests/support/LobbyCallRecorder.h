@@ -1,7 +1,7 @@
 #pragma once
 // Stands in on "SceneController" for the lobby steps and the hub's requests that are not built
-// yet: each call is recorded as one line, its name and its arguments ("CharacterOneLevelUp 101",
-// "AutoExploreReturnEnd 107 1"). A figure is named by its citizen's serial. The answers it gives
+// yet: each call is recorded as one line, its name and its arguments ("RandomEvent 101",
+// "AutoExploreReturnEnd 107 1"). The answers it gives
 // are its fields: the shown alarms. The tick's calls are written only with m_isRecordTick.
 #include <algorithm>
 #include <cstdint>
@@ -29,12 +29,6 @@ public:
         return driver.AddComponent<LobbyCallRecorder>();
     }
 
-    void CitizenSlotEntryMove(LobbyScene_CharacterUnit& figure) override { Record("CitizenSlotEntryMove", figure); }
-    void CitizenSlotExitMove(LobbyScene_CharacterUnit& figure) override { Record("CitizenSlotExitMove", figure); }
-    void MutationSlotDelete(LobbyScene_CharacterUnit& figure) override { Record("MutationSlotDelete", figure); }
-    void CharacterOneLevelUp(std::int32_t srl) override { Record("CharacterOneLevelUp", srl); }
-    void ShelterLevelUpRoomCheck() override { Record("ShelterLevelUpRoomCheck"); }
-    void ShelterCreateGoldRoomCheck() override { Record("ShelterCreateGoldRoomCheck"); }
     bool HasAlarm(std::int32_t alarm) override { return Holds(m_lShownAlarms, alarm); }
     void GuideFocusOnAlarm(std::int32_t alarm) override { Record("GuideFocusOnAlarm", alarm); }
     void GuideFocusOffAlarm(std::int32_t alarm) override { Record("GuideFocusOffAlarm", alarm); }
@@ -78,9 +72,6 @@ private:
     void Record(std::string_view call) { m_lCalls.emplace_back(call); }
     void Record(std::string_view call, std::int64_t value) {
         m_lCalls.push_back(std::string(call) + " " + std::to_string(value));
-    }
-    void Record(std::string_view call, const LobbyScene_CharacterUnit& figure) {
-        Record(call, figure.m_pCharacterOwn ? figure.m_pCharacterOwn->m_iId : 0);
     }
     static bool Holds(const std::vector<std::int32_t>& list, std::int32_t value) {
         return std::find(list.begin(), list.end(), value) != list.end();

@@ -110,7 +110,10 @@ Json AccountAnswers::Regist(SqliteDb& db, const ShelterTables& tables, const Jso
     account.name = name->get<std::string>();
     account.session = RandomToken();
     account.Save(db);
-    return LoginAnswer(account, answerTemplate, nowMs);
+    Json answer = LoginAnswer(account, answerTemplate, nowMs);
+    // A new shelter's wish clock starts at its registration.
+    answer["ret"]["user"]["lastDesireTs"] = nowMs / 1000;
+    return answer;
 }
 
 Json AccountAnswers::CountryCode(StoredAccount& account, const Json& body) {
