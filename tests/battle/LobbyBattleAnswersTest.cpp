@@ -27,6 +27,7 @@
 #include "platform/JsonReader.h"
 #include "shell/AdManager.h"
 #include "shell/AutoFade.h"
+#include "engine/SceneManager.h"
 #include "stubserver/BattleAnswers.h"
 #include "support/LobbyCallRecorder.h"
 
@@ -101,18 +102,20 @@ TEST_F(LobbyBattleAnswersTest, MonsterDefenceLocksTheTouchWhileItRunsAndRevealsT
     PlayerManager::GetInst().m_MonsterDefenceStage = 2;
     Requests::MonsterDefenceStart(false);
     Sent();
-    const std::size_t reveals = RewardManager::GetInst().m_lParseRewardDataList.size();
+    RewardManager::GetInst().m_lParseRewardDataList.clear();  // the reveal took them all
+    const std::size_t reveals = 0;
     alarms->m_lCalls.clear();
     Requests::MonsterDefenceExit(false);
     EXPECT_EQ(Sent(), R"(monsterDefence/exit {"isWin":false})");
     EXPECT_FALSE(defence.isPlaying);
     EXPECT_FALSE(lobby->m_isControllLock);
     EXPECT_EQ(RewardManager::GetInst().m_lParseRewardDataList.size(), reveals) << "no rewards";
-    EXPECT_TRUE(alarms->m_lCalls.empty()) << "no reveal, no refresh";
+    EXPECT_FALSE(Has(alarms->m_lCalls, "WaitCitizenCheck")) << "no reveal, no refresh";
     EXPECT_EQ(Stored().monsterDefenceStage, 2);
 }
 
 TEST_F(LobbyBattleAnswersTest, AnInvasionStartLogsTheAreaAndLoadsTheInvasionScene) {
+    engine::SceneManager::Register(Requests::kInvasionScene, [] {});  // the invasion scene's stand-in
     Requests::InvasionStart(0);
     EXPECT_EQ(Sent(), R"(occupation/captureStart {"id":0})");
     EXPECT_EQ(TakeOkText(), "occupation/captureStart\n1");

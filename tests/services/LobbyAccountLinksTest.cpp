@@ -27,7 +27,8 @@ protected:
     void SetUp() override {
         StoredLobbyFixture::SetUp();
         m_hook = engine::Log::AddHook([this](const std::string& m, const std::string& s, engine::LogType) { logged.push_back(m + s); });
-        ASSERT_NO_FATAL_FAILURE(SeedAndEnter([](stubserver::StoredAccount&) {}));
+        // The tutorial done: no offer of it waits in the confirmation dialog.
+        ASSERT_NO_FATAL_FAILURE(SeedAndEnter([](stubserver::StoredAccount& a) { a.tutorialProcType = 2; }));
     }
     void TearDown() override {
         engine::Log::RemoveHook(m_hook);
