@@ -56,7 +56,8 @@ const std::vector<std::string>& Paths() {
 std::string Rows(SqliteDb& db) {
     static constexpr const char* kTables[][2] = {
         {"accounts", "srl, channel_type, channel_id, session, name, gold, ruby, fuel, product_cnt, last_product_ts, "
-                     "shelter_upgrade_cnt, tutorial_proc_type, country_code, inventory_level"},
+                     "shelter_upgrade_cnt, tutorial_proc_type, country_code, inventory_level, login_id, pw_salt, pw_hash, "
+                     "promo_code, monster_defence_stage"},
         {"floors", "account, floor_id, level"},
         {"citizens", "account, srl, data"},
         {"items", "account, serial, character_srl, cnt"},
@@ -146,7 +147,7 @@ Json Answer(Fixture& f, SqliteDb& db, std::string_view path, const Json& body, s
     const std::int64_t now = kNowMs / 1000;
     Json answer;
     for (const auto& stored : stubserver::StoredRules::All())
-        if (stored.key == path) answer = stored.rule(*account, f.tables, body, now);
+        if (stored.key == path) answer = stored.Apply(db, *account, f.tables, body, now);
     account->Save(db);
     if (stubserver::stored::Refused(answer)) return answer;
     const std::optional<StoredAccount> stored = StoredAccount::FindBySession(db, session);

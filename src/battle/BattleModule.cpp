@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/InvasionSceneAnswers.h"
+#include "battle/LobbyBattleRequests.h"
 #include "battle/LobbyMonsterDefence.h"
 #include "battle/MonsterDefenceHost.h"
 #include "data/SceneParts.h"
@@ -88,4 +89,5 @@ void BattleModule::Register() {
     RegisterAnswers();
     RegisterLobbyAnswers();
     SceneParts::RegisterComponent<LobbyMonsterDefence>(LobbyScene_Controller::kSceneName, "the monster defence");
+    SceneParts::RegisterComponent<LobbyBattleRequests>(LobbyScene_Controller::kSceneName, "the battle answers");
 }

@@ -43,8 +43,10 @@ void LobbyMonsterDefence::ShowMonsterDefenceResult(bool isWin) {
     SetShown(lobby->battleResultPanel, true);
 }
 
-// The lobby's touch control and its lock are not built yet: nothing to switch.
-void LobbyMonsterDefence::SetActiveInGameUI(bool) {}
+// Only the lock: the blocker panel stays as it is.
+void LobbyMonsterDefence::SetActiveInGameUI(bool active) {
+    if (LobbyScene_Controller* lobby = Driver()) lobby->m_isControllLock = !active;
+}
 
 void LobbyMonsterDefence::SetActiveGateObject(bool active) {
     LobbyScene_Controller* lobby = Driver();

@@ -18,7 +18,7 @@ public:
     void ShowMonsterDefenceResult(bool isWin) override;
 
     // ---- MonsterDefenceLobby ----
-    // The lobby's touch control lock (not built yet: nothing happens).
+    // The lobby's touch control: locked (the driver reads no touch) while the game runs.
     void SetActiveInGameUI(bool active) override;
     // The gate floor's random ad box and walking citizen figures, shown or hidden.
     void SetActiveGateObject(bool active) override;

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "items/LobbyItemPanelHost.h"
 #include "items/LobbyItemRequests.h"
+#include "items/LobbyRewardRequests.h"
 #include "items/LobbyItemPanels.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketBuyer.h"
@@ -135,6 +136,7 @@ void ItemsModule::Register() {
     LobbyScene_RewardResultPanel::RegisterLayout();
     SceneParts::RegisterComponent<LobbyItemPanelHost>(LobbyScene_Controller::kSceneName, "the item panels");
     SceneParts::RegisterComponent<LobbyItemRequests>(LobbyScene_Controller::kSceneName, "the item answers");
+    SceneParts::RegisterComponent<LobbyRewardRequests>(LobbyScene_Controller::kSceneName, "the reward answers");
     SceneParts::Register("LobbyScene", "items", AddRewardResultScene);
     SceneParts::Register("PlayScene", "items", AddRewardResultScene);
     DialogActions::Register(State::EquipItem, {.ok = [](const Data&) {

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "data/json/JsonRead.h"
+#include "lobby/LobbyDialogs.h"
+#include "lobby/LobbyRewardSteps.h"
 #include "platform/JsonList.h"
 #include "platform/JsonMap.h"
 #include "shell/WebServer.h"
@@ -30,3 +33,27 @@ void LobbyStorageRequests::StorageDelete(const std::vector<std::int32_t>& srls) 
     body.Set("srls", list);
     Send("post/removes", body);
 }
+
+RewardResultOpener::PanelState LobbyStorageRequests::RevealStateOf(std::int32_t storageType) {
+    using State = RewardResultOpener::PanelState;
+    return storageType == kDailyReward     ? State::StorageDaily
+           : storageType == kKeptStoreItem ? State::StorageRePayment
+                                           : State::StorageDefault;
+}
+
+void LobbyStorageRequests::StorageGetComplete() { LobbyRewardSteps::OpenPanel(LobbyHubPanel::Id::StorageList); }
+
+void LobbyStorageRequests::StorageGetFail(std::int32_t) {}
+
+void LobbyStorageRequests::StorageDeleteComplete() { LobbyRewardSteps::ClosePanel(LobbyHubPanel::Id::StorageList); }
+
+void LobbyStorageRequests::StorageDeleteFail(std::int32_t) {}
+
+void LobbyStorageRequests::StorageRewardComplete(const Body& request) {
+    LobbyRewardSteps::RefreshGoodsAndAlarms();
+    LobbyRewardSteps::ClosePanel(LobbyHubPanel::Id::StorageList);
+    LobbyRewardSteps::OpenReveal(RevealStateOf(TovikJson::JsonRead::Int(request, "storageType").value_or(0)),
+                                 RewardResultOpener::BoxType::Default);
+}
+
+void LobbyStorageRequests::StorageRewardFail(std::int32_t failType) { LobbyDialogs::KeyedError("POST_REWARD_ERROR_", failType); }

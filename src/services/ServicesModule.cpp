@@ -8,6 +8,7 @@
 #include "model/MissionManager.h"
 #include "services/LobbyAccountRequests.h"
 #include "services/LobbyMissionRequests.h"
+#include "services/LobbyStorageRequests.h"
 #include "shell/DialogActions.h"
 #include "shell/UI_OkCancel.h"
 
@@ -15,6 +16,7 @@ void ServicesModule::Register() {
     RegisterAnswers();
     SceneParts::RegisterComponent<LobbyAccountRequests>(LobbyScene_Controller::kSceneName, "the account requests");
     SceneParts::RegisterComponent<LobbyMissionRequests>("LobbyScene", "the mission answers");
+    SceneParts::RegisterComponent<LobbyStorageRequests>(LobbyScene_Controller::kSceneName, "the mailbox answers");
     using State = UI_OkCancel::State;
     // The account goes: first the tower's records kept on this device.
     DialogActions::Register(State::DropOut, {.ok = [](const auto&) {

@@ -112,7 +112,10 @@ TEST(StoredItemShopTest, AnAccountOfTheFirstSchemaStartsAtInventoryLevelOne) {
     }
     {
         stubserver::SqliteDb db(data / std::string(stubserver::AccountStore::kFileName));
-        db.Exec("ALTER TABLE accounts DROP COLUMN inventory_level; PRAGMA user_version = 1;");
+        db.Exec("DROP INDEX accounts_login_id;");
+        for (const char* column : {"login_id", "pw_salt", "pw_hash", "promo_code", "monster_defence_stage", "inventory_level"})
+            db.Exec(std::string("ALTER TABLE accounts DROP COLUMN ") + column + ";");
+        db.Exec("PRAGMA user_version = 1;");
     }
     StoredServer server(data.Path());
     const Json login = Login(server, guestId)["ret"];

@@ -178,6 +178,7 @@ Json AccountAnswers::LoginAnswer(const StoredAccount& a, const Json& answerTempl
     ret["items"] = std::move(items);
     Json cures = Json::object();
     for (const auto& [job, count] : a.cures) cures[std::to_string(job)] = count;
+    ret["monsterDefenceStage"] = Json::array({Json{{"stageId", a.monsterDefenceStage}}});
     ret["cureMutation"] = cures.empty() ? Json::array() : Json::array({Json{{"cureList", std::move(cures)}}});
     Json answer{{"ret", std::move(ret)}};
     answer["global"] = Json{{"postCnt", a.mailCount}};

@@ -71,6 +71,14 @@ CREATE TABLE mail (
     reg_ts INTEGER NOT NULL);
 )",
     "ALTER TABLE accounts ADD COLUMN inventory_level INTEGER NOT NULL DEFAULT 1;",
+    R"(
+ALTER TABLE accounts ADD COLUMN login_id TEXT;
+ALTER TABLE accounts ADD COLUMN pw_salt TEXT;
+ALTER TABLE accounts ADD COLUMN pw_hash TEXT;
+ALTER TABLE accounts ADD COLUMN promo_code TEXT;
+ALTER TABLE accounts ADD COLUMN monster_defence_stage INTEGER NOT NULL DEFAULT 1;
+CREATE UNIQUE INDEX accounts_login_id ON accounts (login_id);
+)",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

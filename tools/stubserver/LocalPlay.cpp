@@ -69,20 +69,20 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
             [&](SqliteDb& db) { return stored::Text(AccountAnswers::Regist(db, *tables, *answerTemplate, body, NowMs())); });
     });
     // A play request works on the account of its session; a refusal changes nothing.
-    const auto play = [&server, store, tables](const std::string& key, auto rule) {
+    const auto play = [&server, store, tables](const std::string& key, const StoredRules::Path& rule) {
         server.AnswerWith(key, [store, tables, rule](const RecordedRequest& request) {
             const Json body = stored::BodyOf(request.body);
             return store->Write([&](SqliteDb& db) {
                 std::optional<StoredAccount> account =
                     request.sessId ? StoredAccount::FindBySession(db, *request.sessId) : std::nullopt;
                 if (!account) return stored::Text(stored::Refusal(AccountAnswers::kNoSession));
-                const Json answer = rule(*account, *tables, body, NowMs() / 1000);
+                const Json answer = rule.Apply(db, *account, *tables, body, NowMs() / 1000);
                 if (!stored::Refused(answer)) account->Save(db);
                 return stored::Text(answer);
             });
         });
     };
-    for (const StoredRules::Path& path : StoredRules::All()) play(path.key, path.rule);
+    for (const StoredRules::Path& path : StoredRules::All()) play(path.key, path);
     UserAnswers::Install(server, store);
     return loaded;
 }

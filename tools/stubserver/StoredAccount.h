@@ -35,6 +35,12 @@ public:
     std::int32_t tutorialProcType = 0;
     std::int32_t inventoryLevel = 1;
     std::optional<std::int32_t> countryCode;
+    // The account's own login by id and password ("user/setIdPw"): the id, and the password only
+    // as a salt and a salted hash (hex digits; LinkAnswers).
+    std::optional<std::string> loginId;
+    std::string pwSalt, pwHash;
+    std::optional<std::string> promoCode;  // the promotion code taken, once per account
+    std::int32_t monsterDefenceStage = 1;  // the next monster-defence stage to play
     std::map<std::int32_t, std::int32_t> floors;  // floor id -> level
     std::map<std::int32_t, Json> citizens;        // serial -> citizen object
     std::map<std::pair<std::int64_t, std::int32_t>, std::int32_t> items;  // (item serial, carrier serial or 0) -> count
@@ -45,6 +51,7 @@ public:
 
     static std::optional<StoredAccount> FindByChannel(SqliteDb& db, std::int32_t type, const std::string& id);
     static std::optional<StoredAccount> FindBySession(SqliteDb& db, const std::string& session);
+    static std::optional<StoredAccount> FindByLoginId(SqliteDb& db, const std::string& loginId);
     // Inserts a new account (srl 0) or replaces every row of a stored one.
     void Save(SqliteDb& db);
 

@@ -3,8 +3,10 @@
 #include <iterator>
 
 #include "stubserver/AccountAnswers.h"
+#include "stubserver/BattleAnswers.h"
 #include "stubserver/CharacterAnswers.h"
 #include "stubserver/ItemShopAnswers.h"
+#include "stubserver/LinkAnswers.h"
 #include "stubserver/MapAnswers.h"
 #include "stubserver/LocalShelter.h"
 #include "stubserver/MissionEventAnswers.h"
@@ -56,6 +58,25 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
         };
         p.insert(p.end(), std::begin(more), std::end(more));
         for (const auto& [key, rule] : MapAnswers::kRules) p.push_back({std::string(key), rule});
+        const Path linked[] = {
+            {"play/user/setIdPw", nullptr, &LinkAnswers::SetIdPw},
+            {"play/user/findAccount", nullptr, &LinkAnswers::FindAccount},
+            {"play/user/changeAccount", nullptr, &LinkAnswers::ChangeAccount},
+            {"play/user/getNameByChannel", nullptr, &LinkAnswers::NameByChannel},
+            {"play/user/updateChannel", nullptr, &LinkAnswers::UpdateChannel},
+            {"play/event/promoDhOpenWithTovik", &LinkAnswers::Promo},
+            {"play/pvp/match", nullptr, &BattleAnswers::Match},
+            {"play/pvp/battleStart", nullptr, &BattleAnswers::RaidStart},
+            {"play/pvp/battleEnd", &BattleAnswers::RaidEnd},
+            {"play/pvp/getWeeklyRank", &BattleAnswers::WeeklyRank},
+            {"play/occupation/captureStart", &BattleAnswers::InvasionStart},
+            {"play/occupation/captureEnd", &BattleAnswers::InvasionEnd},
+            {"play/infinityExplore/getInfinityRank", &BattleAnswers::TowerRank},
+            {"play/infinityExplore/getHighFloorPlayer", &BattleAnswers::TowerClearUser},
+            {"play/monsterDefence/start", &BattleAnswers::DefenceStart},
+            {"play/monsterDefence/exit", &BattleAnswers::DefenceExit},
+        };
+        p.insert(p.end(), std::begin(linked), std::end(linked));
         return p;
     }();
     return paths;

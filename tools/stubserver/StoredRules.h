@@ -2,19 +2,30 @@
 // The play paths that a stored account answers ("play/..."), each with its rule: the account's own
 // (country code, mission progress), the floors' (ShelterAnswers), the run's (RunAnswers), the items'
 // and the shop's (ItemShopAnswers), and the missions', tutorial's, random event's and gate's
-// (MissionEventAnswers). LocalPlay::InstallStored registers them; the fuzz target runs them.
+// (MissionEventAnswers), the account links' (LinkAnswers) and the battles' (BattleAnswers).
+// LocalPlay::InstallStored registers them; the fuzz target runs them.
 #include <string>
 #include <vector>
 
 #include "stubserver/ShelterAnswers.h"
+#include "stubserver/SqliteDb.h"
 
 namespace stubserver {
 
 class StoredRules {
 public:
+    // A rule that also reads or changes other accounts of the store; the account of the request
+    // is saved by the caller, the others by the rule.
+    using Linked = stored::Json (*)(SqliteDb& db, StoredAccount& account, const stored::Json& body);
     struct Path {
         std::string key;  // "play/" and the request path
-        ShelterAnswers::Rule rule;
+        ShelterAnswers::Rule rule;  // on the account alone, or
+        Linked linked = nullptr;
+        // The answer of the rule, whichever it is.
+        stored::Json Apply(SqliteDb& db, StoredAccount& account, const ShelterTables& tables, const stored::Json& body,
+                           std::int64_t now) const {
+            return linked ? linked(db, account, body) : rule(account, tables, body, now);
+        }
     };
     // Every path, in the order they are registered.
     static const std::vector<Path>& All();

@@ -1,0 +1,10 @@
+#pragma once
+// The prepare buff rows of the citizen sheet's run-preparation area (its child "Grid"), as the
+// answer of an ad-paid prepare buff redraws them. The component that builds the grid implements it
+// on "SceneController"; until then the redraw is skipped.
+class LobbyPrepareBuffGrid {
+public:
+    virtual ~LobbyPrepareBuffGrid() = default;
+    // Every row's count again: "X " and the count, the row's ad marker shown at 0.
+    virtual void RefreshPrepareBuffCounts() = 0;
+};

@@ -1,0 +1,25 @@
+#include "lobby/LobbyRewardSteps.h"
+
+#include "data/SceneController.h"
+#include "lobby/LobbySceneSteps.h"
+#include "lobby/LobbyScene_Controller.h"
+
+void LobbyRewardSteps::RefreshGoodsAndAlarms() {
+    if (LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>()) lobby->SetGoodsUI();
+    if (LobbySceneSteps* alarms = SceneController::Find<LobbySceneSteps>()) {
+        alarms->WaitMutationCheck();
+        alarms->WaitCitizenCheck();
+    }
+}
+
+void LobbyRewardSteps::OpenReveal(RewardResultOpener::PanelState state, RewardResultOpener::BoxType box) {
+    if (RewardResultOpener* reveal = SceneController::Find<RewardResultOpener>()) reveal->OpenRewardResultPanel(state, box);
+}
+
+void LobbyRewardSteps::ClosePanel(LobbyHubPanel::Id panel) {
+    if (LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>()) lobby->CloseHubPanel(panel);
+}
+
+void LobbyRewardSteps::OpenPanel(LobbyHubPanel::Id panel) {
+    if (LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>()) lobby->OpenHubPanel(panel);
+}

@@ -1,0 +1,168 @@
+// The account links over the stand-in server with lasting accounts: an id and password that the
+// store keeps only salted and hashed and that lead to another account, the game-service channel
+// bound and found, the promotion code once; what each answer shows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/UiLabel.h"
+#include "lobby/LobbyScene_WebRequest.h"
+#include "lobby/StoredLobbyFixture.h"
+#include "services/LobbyAccountRequests.h"
+#include "shell/AutoFade.h"
+#include "shell/UI_OkCancel.h"
+#include "stubserver/LinkAnswers.h"
+
+namespace {
+
+using Requests = LobbyAccountRequests;
+
+class LobbyAccountLinksTest : public StoredLobbyFixture {
+protected:
+    void SetUp() override {
+        StoredLobbyFixture::SetUp();
+        m_hook = engine::Log::AddHook([this](const std::string& m, const std::string& s, engine::LogType) { logged.push_back(m + s); });
+        // The tutorial done: no offer of it waits in the confirmation dialog.
+        ASSERT_NO_FATAL_FAILURE(SeedAndEnter([](stubserver::StoredAccount& a) { a.tutorialProcType = 2; }));
+    }
+    void TearDown() override {
+        engine::Log::RemoveHook(m_hook);
+        StoredLobbyFixture::TearDown();
+    }
+    // Another account in the store, with its own channel and, when given, an id and password.
+    stubserver::StoredAccount AddAccount(const std::string& name, int type, const std::string& channel,
+                                         const std::string& id = "", const std::string& pw = "") {
+        stubserver::StoredAccount other = Stored();
+        other.srl = 0;
+        other.channelType = type;
+        other.channelId = channel;
+        other.session = name + "-session";
+        other.name = name;
+        other.loginId.reset();
+        if (!id.empty()) {
+            other.loginId = id;
+            other.pwSalt = stubserver::LinkAnswers::NewSalt();
+            other.pwHash = stubserver::LinkAnswers::HashOf(pw, other.pwSalt);
+        }
+        m_store->Write([&](stubserver::SqliteDb& db) {
+            other.Save(db);
+            return 0;
+        });
+        return other;
+    }
+    stubserver::StoredAccount Named(const std::string& session) {
+        return m_store->Write([&](stubserver::SqliteDb& db) { return *stubserver::StoredAccount::FindBySession(db, session); });
+    }
+    static UI_OkCancel* Asked() {
+        auto* dialog = const_cast<engine::GameObject*>(Dialog(UI_FeedbackPanel::kOkCancelBack));
+        return dialog ? dialog->GetComponent<UI_OkCancel>() : nullptr;
+    }
+    static std::string AskedText() {
+        const UI_OkCancel* asked = Asked();
+        const engine::GameObject* label = asked ? asked->Owner()->FindChild("Label") : nullptr;
+        return label ? label->GetComponent<engine::UiLabel>()->Text() : "";
+    }
+    static std::string Text(std::string_view key, std::string_view arg) { return LanguageManager::GetInst().GetText(key, arg); }
+    using StoredLobbyFixture::Text;
+    bool Logged(const std::string& text) const {
+        for (const auto& line : logged)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    // Every byte of the store's files.
+    std::string StoreBytes() const {
+        std::string bytes;
+        for (const auto& entry : std::filesystem::directory_iterator(m_store->File().parent_path())) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            bytes.append(std::istreambuf_iterator<char>(in), {});
+        }
+        return bytes;
+    }
+
+    std::vector<std::string> logged;
+    int m_hook = 0;
+};
+
+}  // namespace
+
+TEST_F(LobbyAccountLinksTest, AnIdAndPasswordAreKeptHashedAndLeadTheDeviceToTheAccountFound) {
+    Requests::MappingRegist("nova1", "s3cret!");
+    EXPECT_EQ(Sent(), R"(user/setIdPw {"id":"nova1","pw":"s3cret!"})");
+    EXPECT_EQ(TakeOkText(), Text("MAPPING_REGIST_SUCCESS"));
+    const stubserver::StoredAccount mine = Stored();
+    EXPECT_EQ(mine.loginId, "nova1");
+    EXPECT_EQ(mine.pwSalt.size(), 32u);
+    EXPECT_EQ(mine.pwHash, stubserver::LinkAnswers::HashOf("s3cret!", mine.pwSalt));
+    EXPECT_EQ(StoreBytes().find("s3cret!"), std::string::npos) << "no password in the clear on the server";
+
+    AddAccount("Ann", 0, "guest-ann", "ann01", "pw-ann");
+    Requests::MappingRegist("ann01", "other");
+    Sent();
+    EXPECT_EQ(TakeOkText(), "user/setIdPw\n" + Text("USER_MAPPING_SET_ID_PW_2")) << "another account's id";
+
+    Requests::MappingGet("ann01", "wrong");
+    EXPECT_EQ(Sent(), R"(user/findAccount {"id":"ann01","pw":"wrong"})");
+    EXPECT_EQ(TakeOkText(), "user/findAccount\n" + Text("USER_MAPPING_GET_ACCOUNT_3"));
+    EXPECT_EQ(Asked(), nullptr);
+
+    Requests::MappingGet("ann01", "pw-ann");
+    Sent();
+    ASSERT_NE(Asked(), nullptr);
+    EXPECT_EQ(Asked()->m_pState, UI_OkCancel::State::MappingLogin);
+    EXPECT_EQ(AskedText(), Text("MAPPING_GET_SUCCESS", "Ann"));
+    Asked()->OkBtn();
+    EXPECT_EQ(Sent(), R"(user/changeAccount {"id":"ann01","pw":"pw-ann"})");
+    EXPECT_TRUE(AutoFade::Fading()) << "the login scene loads";
+    EXPECT_EQ(Named("Ann-session").channelId, mine.channelId) << "this device's channel now names the account found";
+    EXPECT_EQ(Stored().channelId, "guest-ann") << "and the account left keeps a channel";
+    for (const char* pw : {"s3cret!", "pw-ann", "wrong"}) EXPECT_FALSE(Logged(pw)) << pw;
+}
+
+TEST_F(LobbyAccountLinksTest, TheGameServiceChannelIsOfferedBoundAndFound) {
+    LobbyScene_WebRequest::GetUser(1, "gp-7");
+    EXPECT_EQ(Sent(), R"(user/getNameByChannel {"channel":[1,"gp-7"]})");
+    ASSERT_NE(Asked(), nullptr) << "nobody holds it: the binding is offered";
+    EXPECT_EQ(Asked()->m_pState, UI_OkCancel::State::GoogleMapping);
+    EXPECT_EQ(AskedText(), Text("MAPPING_START"));
+    Asked()->CancelBtn();
+
+    LobbyScene_WebRequest::UpdateChannel(1, "gp-7");
+    EXPECT_EQ(Sent(), R"(user/updateChannel {"channel":[1,"gp-7"]})");
+    EXPECT_EQ(TakeOkText(), Text("MAPPING_SUCCESS"));
+    EXPECT_EQ(Stored().channelType, 1);
+    EXPECT_EQ(Stored().channelId, "gp-7");
+    EXPECT_EQ(engine::Settings::GetString("GoogleLoginID"), "gp-7");
+    EXPECT_EQ(engine::Settings::GetString("LoginType"), "GOOGLE");
+
+    LobbyScene_WebRequest::GetUser(1, "gp-7");
+    Sent();
+    ASSERT_NE(Asked(), nullptr);
+    EXPECT_EQ(AskedText(), Text("MAPPING_ALLREADY", "Tester"));
+    Asked()->CancelBtn();
+
+    // Bound onto another account's channel: the two swap, so neither is lost.
+    AddAccount("Bo", 1, "gp-9");
+    LobbyScene_WebRequest::UpdateChannel(1, "gp-9");
+    Sent();
+    EXPECT_EQ(Stored().channelId, "gp-9");
+    EXPECT_EQ(Named("Bo-session").channelId, "gp-7");
+}
+
+TEST_F(LobbyAccountLinksTest, APromotionCodeIsTakenOnce) {
+    Requests::PromoWithTovik("AB-12");
+    EXPECT_EQ(Sent(), R"(event/promoDhOpenWithTovik {"userCode":"AB-12"})");
+    EXPECT_EQ(TakeOkText(), Text("TOVIK_PROMO_COMPLETE"));
+    EXPECT_EQ(Stored().promoCode, "AB-12");
+    Requests::PromoWithTovik("CD-34");
+    Sent();
+    EXPECT_EQ(TakeOkText(), Text("PROMO_ERROR_2"));
+    Requests::PromoWithTovik("no spaces");
+    Sent();
+    EXPECT_EQ(TakeOkText(), Text("PROMO_ERROR_1"));
+    EXPECT_EQ(Stored().promoCode, "AB-12");
+}
