@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "citizens/CitizenSheetHost.h"
+#include "citizens/LobbyCitizenList.h"
 #include "citizens/LobbyCitizenSheet.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
+#include "citizens/LobbyScene_CitizenListContent.h"
+#include "citizens/LobbyScene_CitizenListPanel.h"
+#include "citizens/LobbyScene_CitizenListSortContent.h"
+#include "citizens/LobbyScene_PrepareBuffContent.h"
 #include "data/SceneParts.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "data/SceneController.h"
@@ -78,6 +83,11 @@ void CitizensModule::Register() {
     RegisterAnswers();
     LobbyScene_CitizenInfoPanel::RegisterLayout();
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the citizen sheet", &LobbyCitizenSheet::Build);
+    LobbyScene_PrepareBuffContent::RegisterLayout();
+    LobbyScene_CitizenListPanel::RegisterLayout();
+    LobbyScene_CitizenListContent::RegisterLayout();
+    LobbyScene_CitizenListSortContent::RegisterLayout();
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the citizen list", &LobbyCitizenList::Build);
     // Out of the work slot: a mutant taken out of its cure, a worker whose production stops.
     for (const State state : {State::CureMutationKick, State::ProductCancel})
         OnSelected(state, [](const Citizen& c) { Request::RoomSlotExit(c.m_iId, false, false); });

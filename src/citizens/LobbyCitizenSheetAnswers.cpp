@@ -2,6 +2,7 @@
 // block have applied them.
 #include "citizens/BanishPointOpener.h"
 #include "citizens/LobbyCitizenLists.h"
+#include "citizens/LobbyMutationLists.h"
 #include "citizens/LobbyCitizenSheet.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "data/LanguageManager.h"
@@ -262,10 +263,10 @@ void LobbyCitizenSheet::RemoveWaitCitizenListComplete(const Body& request) {
 void LobbyCitizenSheet::RemoveWaitMutationListComplete(const Body& request) {
     if (WaitingCount(CharacterManager::kGradeMutant) > 0) {
         const std::vector<std::int32_t> srls = Srls(request);
-        Lists([&srls](LobbyCitizenLists& lists) {
+        if (LobbyMutationLists* lists = SceneController::Find<LobbyMutationLists>()) {
             for (const std::int32_t srl : srls)
-                if (lists.RemoveMutationRow(srl)) lists.SetMutationWaitCount();
-        });
+                if (lists->RemoveMutationRow(srl)) lists->SetMutationWaitCount();
+        }
     } else if (LobbyScene_Controller* driver = Driver()) {
         driver->CloseMutationListPanel();
     }

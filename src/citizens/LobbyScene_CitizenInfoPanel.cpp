@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "citizens/CitizenParts.h"
 #include "citizens/SheetWidgets.h"
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
@@ -30,14 +31,6 @@ using State = LobbyScene_CitizenInfoPanel::PanelState;
 std::string Text(std::string_view key, std::string_view arg = {}) { return LanguageManager::GetInst().GetText(key, arg); }
 std::string Num(std::int64_t value) { return std::to_string(value); }
 std::int32_t Const(std::string_view name) { return GlobalManager::GetInst().GetConstValue_Int(name); }
-
-std::string FrameByGrade(std::int32_t grade) {
-    switch (grade) {
-        case 2: return "lobby_content_profilebox_rare";
-        case 3: return "lobby_content_profilebox_uniq";
-        default: return "lobby_content_profilebox";
-    }
-}
 
 float Ratio(float value, float max) { return max > 0 ? value / max : 0; }
 
@@ -148,6 +141,7 @@ void LobbyScene_CitizenInfoPanel::Bind() {
     m_pChangeNameBack = Part(root, "ChangeNameBack");
     m_pLevelUpBack = Part(root, "LevelUpBack");
     BindButtons();
+    BindRunStart();
 }
 
 void LobbyScene_CitizenInfoPanel::BindButtons() {
@@ -344,7 +338,7 @@ void LobbyScene_CitizenInfoPanel::SecondUpdate() {
 void LobbyScene_CitizenInfoPanel::CharacterThumbnailSet(engine::GameObject* img, const Citizen& citizen) {
     const CharacterManager::CharacterBaseData& data = *citizen.m_pData;
     Sprite(img, "", "");
-    if (auto* frame = img ? img->GetComponent<engine::UiSprite>() : nullptr) frame->SetSpriteName(FrameByGrade(data.m_iRareType));
+    if (auto* frame = img ? img->GetComponent<engine::UiSprite>() : nullptr) frame->SetSpriteName(CitizenParts::FrameByGrade(data.m_iRareType));
     const bool mutant = data.m_iGrade == CharacterManager::kGradeMutant;
     Sprite(img, "Body", PublicFunction::GetCharacterSkinName(data.m_iSkinColorId, data.m_iSexType, mutant ? 1 : 0));
     Show(img, "Hair", false);
@@ -364,12 +358,7 @@ void LobbyScene_CitizenInfoPanel::HpExpSet(const Citizen& citizen) {
     const std::int32_t hp = characters.GetNowHp(citizen), maxHp = characters.GetMaxHp(citizen);
     Slider(info, "Hp/Slider", Ratio(static_cast<float>(hp), static_cast<float>(maxHp)));
     Text(info, "Hp/Label", Num(hp) + " / " + Num(maxHp));
-    const std::int32_t level = characters.GetCitizenLevelByExp(citizen.GetExp());
-    const auto* prev = characters.GetCitizenLevelData(level - 1);
-    const auto* now = characters.GetCitizenLevelData(level);
-    const float p = prev ? static_cast<float>(prev->m_iNextExp) : 0;
-    const float n = now ? static_cast<float>(now->m_iNextExp) : 0;
-    Slider(info, "Exp/Slider", Ratio(static_cast<float>(characters.GetNowExp(citizen)) - p, n - p));
+    Slider(info, "Exp/Slider", CitizenParts::ExpRatio(citizen));
 }
 
 void LobbyScene_CitizenInfoPanel::RpPulse(bool on) {
@@ -433,56 +422,13 @@ void LobbyScene_CitizenInfoPanel::CharacterAbilitySet(const Citizen& citizen) {
 }
 
 void LobbyScene_CitizenInfoPanel::CharacterItemSet(const Citizen& citizen) {
-    engine::GameObject* card = m_pBackGroundBack.Get();
-    struct Slot {
-        const char* name;
-        std::int32_t type;
-        const char* empty;
-        const char* prefix;
-    };
-    const Slot slots[] = {{"Suit", 2, "inven_default_clothing", "inven_"},
-                          {"Mask", 3, "inven_default_mask", "inven_mask_"},
-                          {"Bot", 4, "inven_default_bot", "inven_pet_"}};
-    const bool challenge = m_ePanelState == State::ChallengeExplore;
-    const std::shared_ptr<MapManager::MapData> map = MapManager::GetInst().GetNowSelectMap();
-    for (const Slot& slot : slots) {
-        engine::GameObject* widget = Part(card, slot.name);
-        Sprite(widget, "Img", slot.empty);
-        ButtonSprite(card, slot.name, "lobby_content_profilebox_etc");
-        Show(widget, "Lock", challenge);
-        PublicFunction::IconSetting_Upgrade(static_cast<const ItemManager::Item*>(nullptr), widget);
-        const std::shared_ptr<ItemManager::Item> item = citizen.GetEquipItem(slot.type);
-        if (!item || !item->tableData) continue;
-        const std::int32_t grade = item->tableData->m_iGrade;
-        if (grade >= 1 && grade <= 3) ButtonSprite(card, slot.name, FrameByGrade(grade));
-        Sprite(widget, "Img", slot.prefix + item->tableData->m_strResName);
-        if (challenge && map) {
-            const std::int64_t required = slot.type == 2 ? map->m_iChallengeSuit : slot.type == 3 ? map->m_iChallengeMask
-                                                                                                 : map->m_iChallengeBot;
-            if (item->m_iSrl == required) Show(widget, "Lock", false);
-        }
-        PublicFunction::IconSetting_Upgrade(item.get(), widget);
-    }
+    CitizenParts::DrawEquipment(m_pBackGroundBack.Get(), citizen, m_ePanelState == State::ChallengeExplore);
 }
 
 void LobbyScene_CitizenInfoPanel::CharacterStateSet(const Citizen& citizen) {
     engine::GameObject* card = m_pBackGroundBack.Get();
     Text(card, "StateLabel", CharacterManager::GetInst().GetNowCharacterState(citizen));
-    if (const auto floor = RoomManager::GetInst().GetIsCharacterFloorData(citizen.m_iId)) {
-        const auto* room = RoomManager::GetInst().GetRoomData(floor->m_iShelterRoomId);
-        switch (room ? room->m_iType : 0) {
-            case RoomManager::kTypeLiving: Sprite(card, "StateSprite", "lobby_icon_facilities_room"); break;
-            case RoomManager::kTypeGold: Sprite(card, "StateSprite", "lobby_icon_facilities_" + Num(room->m_iTypeKind)); break;
-            case RoomManager::kTypeGate: Sprite(card, "StateSprite", "lobby_icon_facilities_bunkergate"); break;
-            case RoomManager::kTypeFactory: Sprite(card, "StateSprite", "lobby_icon_facilities_workshop"); break;
-            default: break;
-        }
-        return;
-    }
-    bool waiting = false;
-    for (const auto& queued : PlayerManager::GetInst().m_lExploreWaitList)
-        waiting = waiting || (queued && queued->m_iId == citizen.m_iId);
-    Sprite(card, "StateSprite", waiting ? "lobby_icon_facilities_residence" : "lobby_icon_facilities_walk");
+    if (const std::optional<std::string> place = CitizenParts::PlaceSprite(citizen)) Sprite(card, "StateSprite", *place);
 }
 
 void LobbyScene_CitizenInfoPanel::CharacterDesireSet(const Citizen& citizen) {
@@ -553,10 +499,6 @@ void LobbyScene_CitizenInfoPanel::CharacterAutoExploreSet(const Citizen& citizen
     Text(box, "Gold", ": " + Num(player.GetGold()) + " / " + Num(cost.gold));
     Color(box, "Gold", CostColor(player.GetGold(), cost.gold));
     Text(box, "ExplainLabel", Text("AUTO_EXPLORE_EXPLAIN", Text("MAP_THEMA_NAME_" + Num(theme->m_iId))));
-}
-
-void LobbyScene_CitizenInfoPanel::CharacterExploreSet() {
-    if (engine::GameObject* box = m_pExploreBack.Get()) box->SetActive(true);
 }
 
 void LobbyScene_CitizenInfoPanel::OpenHappinessInfo() {

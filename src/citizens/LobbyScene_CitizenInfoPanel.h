@@ -13,17 +13,20 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ColorF.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Sequence.h"
+#include "engine/Task.h"
 #include "engine/WeakRef.h"
 #include "model/CharacterManager.h"
 #include "model/MapManager.h"
 #include "shell/UI_BanishOkCancel.h"
 
 class LobbyScene_Controller;
+class LobbyScene_PrepareBuffContent;
 
 class LobbyScene_CitizenInfoPanel : public engine::Cloneable<LobbyScene_CitizenInfoPanel> {
 public:
@@ -46,8 +49,8 @@ public:
     // The rename input's label may be at most this wide (layout units).
     static constexpr float kNameWidth = 256;
     // LobbyScene_CitizenListPanel::PanelState values the close opens.
-    static constexpr int kListAllShow = 0, kListExploreStart = 1, kListInComeWait = 3, kListInfinityTower = 7,
-                         kListWorkshop = 8;
+    static constexpr int kListExploreStart = 0, kListAllShow = 2, kListInComeWait = 3, kListInfinityTower = 9,
+                         kListWorkshop = 10;
 
     // Registers the layout type "LobbyScene_CitizenInfoPanel".
     static void RegisterLayout();
@@ -119,7 +122,8 @@ public:
     void CharacterSkillSet(const Citizen& citizen);
     void CharacterCureCompleteSet();
     void CharacterAutoExploreSet(const Citizen& citizen);
-    // The run's explore box (its buffs and start buttons are drawn by the run start).
+    // The run's explore box: its prepare-buff cells, their locks, the explanation and the start
+    // buttons (LobbyScene_CitizenInfoPanelRunStart.cpp).
     void CharacterExploreSet();
 
     // ---- Actions ----
@@ -155,6 +159,31 @@ public:
     void CloseLevelUp();
     bool IsLevelUpShown() const;
 
+    // ---- Run start (LobbyScene_CitizenInfoPanelRunStart.cpp) ----
+    static constexpr std::string_view kPlayScene = "PlayScene";
+    // How many of the citizen's worn suit, mask and bot are the map's challenge items: a slot
+    // matches when its item's whole serial equals the map's value; an empty slot never does.
+    static int ChallengeMatches(const Citizen& citizen, const MapManager::MapData& map);
+    // The tower start button: from tries >= max on the video marker, else the count "tries / max".
+    struct TowerStart {
+        bool ad = false;
+        std::string count;  // empty with the video marker
+        bool operator==(const TowerStart&) const = default;
+    };
+    static TowerStart TowerStartOf(std::int32_t tries, std::int32_t max);
+    // Both start buttons: the chosen cells' ids into BuffManager, then "explore/start" by state.
+    void GameStartBtn();
+    // After the start's answer: the used cells count down, then the run loads (1 s later when any
+    // were used, else at once).
+    void MinusPrepareBuff();
+    // Waits 1 s, then loads the run scene.
+    engine::Task StartPlayScene();
+    // The explanation box points at the cell and shows its name and text.
+    void PrepareBuffExplain(const LobbyScene_PrepareBuffContent& cell);
+    // The cells under the grid, in child order.
+    std::vector<LobbyScene_PrepareBuffContent*> PrepareBuffCells() const;
+    engine::WeakRef<engine::GameObject> m_pPrepareBuffGrid, m_pPrepareBuffContent;
+
     float m_fSecondTimer = 0;
     PanelState m_ePanelState = PanelState::ListSelect;
     engine::WeakRef<LobbyScene_Controller> m_pLobbyScene;
@@ -179,6 +208,8 @@ private:
     // The black backdrop and the sheet hidden.
     void HideSheet();
     void ShowCureEffect(engine::GameObject* under);
+    void BindRunStart();
+    void StartButtonsSet();
 
     bool m_isBound = false;
 };

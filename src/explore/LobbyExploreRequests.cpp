@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "explore/LobbyExploreCitizens.h"
 #include "explore/LobbyExploreSteps.h"
 #include "explore/select/LobbyScene_MapSelectPanel.h"
 #include "lobby/LobbyDialogs.h"
@@ -111,7 +112,7 @@ void LobbyExploreRequests::ExploreStartComplete() {
         engine::Settings::SetInt("GuideStep", 2);
         engine::Settings::SetInt("ExploreStart", 1);
     }
-    On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.MinusPrepareBuff(); });
+    On<LobbyExploreCitizens>([](LobbyExploreCitizens& s) { s.MinusPrepareBuff(); });
 }
 
 void LobbyExploreRequests::ExploreStartFail(std::int32_t failType) {
@@ -131,7 +132,7 @@ void LobbyExploreRequests::ExploreReturnComplete(const Body& request) {
         On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.CitizenHpCheck(); });
     }
     const std::int32_t srl = JsonRead::Int(request, "srl").value_or(0);
-    On<LobbyExploreSteps>([srl](LobbyExploreSteps& s) { s.RemoveCitizenListCell(srl); });
+    On<LobbyExploreCitizens>([srl](LobbyExploreCitizens& s) { s.RemoveCitizenListCell(srl); });
     if (LobbyScene_Controller* driver = Driver()) {
         driver->ExploreReturnMove();
         Hide(driver->m_pExploreReturnPanel.Get());
@@ -145,7 +146,7 @@ void LobbyExploreRequests::ExploreReturnComplete(const Body& request) {
         const RoomManager::RoomsData* room = rooms.GetRoomData(floor->m_iShelterRoomId);
         if (!room || room->m_iType != RoomManager::kTypeFactory) continue;
         if (!ItemManager::GetInst().m_lNewItemRecipeDataList.empty()) {
-            On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.SetCitizenListPanelState(kCitizenListExploreWait); });
+            On<LobbyExploreCitizens>([](LobbyExploreCitizens& s) { s.SetCitizenListPanelState(kCitizenListExploreWait); });
             if (LobbyScene_Controller* driver = Driver()) driver->ClosePanel(LobbyScene_Controller::Panel::CitizenList);
             On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.OpenItemRecipeGetPanel(); });
         }
@@ -183,10 +184,8 @@ void LobbyExploreRequests::UnlockMapFail(std::int32_t failType) { KeyedError("MA
 
 void LobbyExploreRequests::AutoExploreStartComplete(const Body& request) {
     if (LobbyScene_Controller* driver = Driver()) driver->SetGoodsUI();
-    On<LobbyExploreSteps>([](LobbyExploreSteps& s) {
-        s.CloseCitizenInfoPanelAtOnce();
-        s.AutoExploreAlarmCheck();
-    });
+    On<LobbyExploreCitizens>([](LobbyExploreCitizens& s) { s.CloseCitizenInfoPanelAtOnce(); });
+    On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.AutoExploreAlarmCheck(); });
     const std::int32_t thema = JsonRead::Int(request, "themaId").value_or(0);
     const std::int32_t type = JsonRead::Int(request, "type").value_or(0);
     On<LobbyExploreSteps>([&](LobbyExploreSteps& s) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the lobby's expedition and exploration answers ask of panels and lobby steps built apart
-// (the expedition panels, the citizen sheet and list, the loot panel, the alarms).
+// (the expedition panels, the loot panel, the alarms).
 // A component on "SceneController" implements it (SceneController::Find); until one does, the
 // handlers skip these calls.
 #include <cstdint>
@@ -25,12 +25,7 @@ public:
     virtual void OpenAutoExploreCitizenListPanel(std::int32_t state) = 0;
     virtual void OpenChallengeCitizenListPanel() = 0;
 
-    // ---- Citizen sheet and list, loot brought home ----
-    // The sheet shows the chosen prepare buffs going and then loads the run.
-    virtual void MinusPrepareBuff() = 0;
-    virtual void CloseCitizenInfoPanelAtOnce() = 0;
-    virtual void RemoveCitizenListCell(std::int32_t srl) = 0;
-    virtual void SetCitizenListPanelState(std::int32_t state) = 0;
+    // ---- Loot brought home (the citizen sheet and list: LobbyExploreCitizens) ----
     virtual void OpenItemRecipeGetPanel() = 0;
 
     // ---- Lobby steps ----

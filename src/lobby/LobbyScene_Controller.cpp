@@ -652,7 +652,10 @@ void LobbyScene_Controller::HidePanel(Panel panel) { SetShown(PanelObject(panel)
 void LobbyScene_Controller::ClosePanel(Panel panel) {
     switch (panel) {
         case Panel::Room: return CloseRoomPanel();
-        case Panel::CitizenList: return CloseHubPanel(HubPanel::CitizenList);
+        case Panel::CitizenList:
+            // The list's CloseOnlyPanel: hidden with the dimmer, nothing reopened.
+            SetShown(m_pCitizenListPanel.Get(), false);
+            return SetShown(m_pBlackBG.Get(), false);
         case Panel::CitizenInfo:
             // An answer closes the sheet without reopening the panel it came from.
             if (LobbyCitizenInfo* sheet = SceneController::Find<LobbyCitizenInfo>()) return sheet->CloseOnlyCitizenInfo();

@@ -15,7 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "citizens/BanishPointOpener.h"
+#include "citizens/LobbyCitizenList.h"
 #include "citizens/LobbyCitizenLists.h"
+#include "citizens/LobbyMutationLists.h"
 #include "citizens/LobbyCitizenSheet.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "data/LanguageManager.h"
@@ -60,7 +62,7 @@ using stubserver::StoredAccount;
 const std::string kAnswers = DH_FIXTURES_DIR "/../../tools/stubserver/answers";
 
 // The citizen and mutant lists and the banish point panel as the answers tell them, written down.
-class ListsRecorder : public engine::Cloneable<ListsRecorder>, public LobbyCitizenLists, public BanishPointOpener {
+class ListsRecorder : public engine::Cloneable<ListsRecorder>, public LobbyCitizenLists, public LobbyMutationLists, public BanishPointOpener {
 public:
     bool RemoveCitizenRow(std::int32_t srl) override { return Note("RemoveCitizenRow " + std::to_string(srl)); }
     bool RemoveMutationRow(std::int32_t srl) override { return Note("RemoveMutationRow " + std::to_string(srl)); }
@@ -515,6 +517,8 @@ TEST_F(CitizenRequestsTest, ANewLookIsPaidPartByPartOrByAnAdAndRedressesTheFigur
 
 TEST_F(CitizenRequestsTest, TheListsAndTheBanishPanelHearOfEachChangeWhenTheLobbyHasThem) {
     using Calls = std::vector<std::string>;
+    // The recorder in place of the lobby's own lists.
+    lobby->Owner()->RemoveComponent(lobby->Owner()->GetComponent<LobbyCitizenList>());
     auto* lists = lobby->Owner()->AddComponent<ListsRecorder>();
     Ok(UI_OkCancel::State::RpCureList);
     Sent();

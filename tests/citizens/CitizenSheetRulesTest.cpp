@@ -8,6 +8,7 @@
 
 #include "citizens/LobbyCitizenSheet.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
+#include "citizens/LobbyScene_CitizenListPanel.h"
 #include "data/GlobalManager.h"
 #include "data/SampleBundleFixture.h"
 
@@ -30,21 +31,24 @@ protected:
 };
 
 TEST_F(CitizenSheetRules, EachStateClosesToItsOpenerAndShowsItsButtons) {
+    // The citizen list's own states.
+    using List = LobbyScene_CitizenListPanel::PanelState;
+    const auto L = [](List state) { return static_cast<int>(state); };
     struct Case {
         State state;
         Sheet::CloseTarget close;
         Sheet::Buttons buttons;  // kick, rename, customize, levelUpCheck, rpCure
     };
     const Case cases[] = {
-        {State::ListSelect, {To::CitizenList, Sheet::kListAllShow}, {true, true, true, true, true}},
+        {State::ListSelect, {To::CitizenList, L(List::AllShow)}, {true, true, true, true, true}},
         {State::DirectSelect, {To::Nothing, -1}, {true, true, true, true, true}},
-        {State::ExploreSelect, {To::CitizenList, Sheet::kListExploreStart}, {false, false, false, false, true}},
+        {State::ExploreSelect, {To::CitizenList, L(List::ExploreStart)}, {false, false, false, false, true}},
         {State::ChangeCitizen, {To::Nothing, -1}, {true, false, false, false, true}},
         {State::InvasionSelect, {To::OccupationRoster, -1}, {false, false, true, true, true}},
         {State::AutoExpore, {To::AutoExploreCitizenList, -1}, {false, false, false, false, true}},
         {State::ChallengeExplore, {To::ChallengeCitizenList, -1}, {false, false, false, false, true}},
-        {State::InfinityTower, {To::CitizenList, Sheet::kListInfinityTower}, {false, false, false, false, true}},
-        {State::Workshop, {To::CitizenList, Sheet::kListWorkshop}, {false, false, false, false, false}},
+        {State::InfinityTower, {To::CitizenList, L(List::InfinityTower)}, {false, false, false, false, true}},
+        {State::Workshop, {To::CitizenList, L(List::Workshop)}, {false, false, false, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.state));

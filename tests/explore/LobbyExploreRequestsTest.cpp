@@ -23,6 +23,7 @@
 #include "model/MarketManager.h"
 #include "platform/Services.h"
 #include "shell/UI_FeedbackPanel.h"
+#include "explore/LobbyExploreCitizens.h"
 #include "support/ExploreStepsRecorder.h"
 #include "support/LobbyCallRecorder.h"
 
@@ -47,6 +48,9 @@ public:
         request = lobby->m_pLobbyWebRequest.Get();
         handlers = lobby->Owner()->GetComponent<LobbyExploreRequests>();
         ASSERT_NE(handlers, nullptr) << "the explore folder's part of the lobby";
+        // The recorder in place of the citizen panels' own part.
+        while (auto* citizens = lobby->Owner()->GetComponent<LobbyExploreCitizens>())
+            lobby->Owner()->RemoveComponent(dynamic_cast<engine::Component*>(citizens));
         steps = lobby->Owner()->AddComponent<ExploreStepsRecorder>();
         lobbySteps = LobbyCallRecorder::Install(*lobby->Owner());
     }

@@ -47,6 +47,10 @@ protected:
         lobby = Enter();
         ASSERT_NE(lobby, nullptr);
         recorder = LobbyCallRecorder::Install(*lobby->Owner());
+        // The fake owner in place of the real parts that own the panels it owns.
+        for (LobbyHubPanel* part : lobby->Owner()->GetComponents<LobbyHubPanel>())
+            if (part->OwnsPanel(LobbyHubPanel::Id::CitizenList))
+                lobby->Owner()->RemoveComponent(dynamic_cast<engine::Component*>(part));
         owned = lobby->Owner()->AddComponent<OwnedPanels>();
     }
     Calls Took() { return std::exchange(recorder->m_lCalls, {}); }

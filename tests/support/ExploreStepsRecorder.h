@@ -1,6 +1,6 @@
 #pragma once
 // Stands in on "SceneController" for the expedition panels, citizen panels and lobby steps that the
-// exploration answers reach through LobbyExploreSteps: each call is one line of m_lCalls, its name
+// exploration answers reach through LobbyExploreSteps and LobbyExploreCitizens: each call is one line of m_lCalls, its name
 // and its arguments ("OpenAutoExploreInfoPanel 1 0"). The expedition panel counts as open while
 // m_isInfoOpen; MinusPrepareBuff runs m_onMinusPrepareBuff (the sheet's hand-over to the run).
 #include <cstdint>
@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "explore/LobbyExploreCitizens.h"
 #include "explore/LobbyExploreSteps.h"
 
-class ExploreStepsRecorder : public engine::Component, public LobbyExploreSteps {
+class ExploreStepsRecorder : public engine::Component, public LobbyExploreSteps, public LobbyExploreCitizens {
 public:
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
 

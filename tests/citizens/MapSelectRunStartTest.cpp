@@ -1,12 +1,17 @@
 // From the map selection panel to a run, headless, against the local server's stored accounts:
 // a new guest opens the panel, picks a map, goes on through the explore type panel to the citizen
-// list, and the run's start request (the citizen sheet's, stood in for here) takes the citizen out
-// to "PlayScene" on the map chosen on the panel. The next map is unlocked from the panel too.
+// list, taps its citizen's row, and the citizen sheet's start button takes the citizen out to
+// "PlayScene" on the map chosen on the panel. The next map is unlocked from the panel too.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "citizens/LobbyCitizenList.h"
+#include "citizens/LobbyCitizenSheet.h"
+#include "citizens/LobbyScene_CitizenInfoPanel.h"
+#include "citizens/LobbyScene_CitizenListContent.h"
+#include "citizens/LobbyScene_CitizenListPanel.h"
 #include "data/GameState.h"
 #include "engine/FrameLoop.h"
 #include "engine/SceneManager.h"
@@ -22,7 +27,6 @@
 #include "stubserver/AccountStore.h"
 #include "stubserver/LocalPlay.h"
 #include "stubserver/ShelterTables.h"
-#include "support/ExploreStepsRecorder.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -66,13 +70,6 @@ TEST_F(MapSelectRunStartTest, TheChosenMapIsTheRunsMap) {
     LobbyScene_Controller* lobby = Enter();
     ASSERT_NE(lobby, nullptr);
     auto* handlers = lobby->Owner()->GetComponent<LobbyExploreRequests>();
-    auto* sheet = lobby->Owner()->AddComponent<ExploreStepsRecorder>();
-    // The sheet's hand-over: the run loads once the prepare buffs are counted down.
-    int handedOver = 0;
-    sheet->m_onMinusPrepareBuff = [&handedOver] {
-        ++handedOver;
-        engine::SceneManager::LoadScene(PlayScene_Controller::kSceneName);
-    };
 
     handlers->OpenMapSelectPanel();
     LobbyScene_MapSelectPanel* panel = LobbyExploreRequests::MapSelectPanel();
@@ -92,15 +89,26 @@ TEST_F(MapSelectRunStartTest, TheChosenMapIsTheRunsMap) {
     EXPECT_FALSE(handlers->IsMapSelectPanelOpen());
     ASSERT_TRUE(lobby->m_pCitizenListPanel->ActiveSelf());
 
-    // The citizen chosen there goes on the run.
-    lobby->m_pSelectCharacter = PlayerManager::GetInst().m_lCharacterList.front();
-    lobby->m_pLobbyWebRequest->ExploreStart(MapManager::kPlayNormal, false);
+    // The citizen's row opens the sheet, whose start button sends the run out.
+    LobbyScene_CitizenListPanel* list = LobbyCitizenList::Panel();
+    ASSERT_NE(list, nullptr);
+    engine::FrameLoop::Tick(0.001f);  // the rows are made
+    const std::vector<engine::UiCell*> rows = list->m_pReuseGrid->Cells();
+    ASSERT_EQ(rows.size(), 1u) << "the guest's one citizen";
+    static_cast<LobbyScene_CitizenListContent*>(rows.front())->OnClick();
+    LobbyScene_CitizenInfoPanel* sheet = LobbyCitizenSheet::Panel();
+    ASSERT_TRUE(sheet && sheet->IsShown());
+    EXPECT_EQ(sheet->GetPanelState(), LobbyScene_CitizenInfoPanel::PanelState::ExploreSelect);
+    Click(sheet->Owner()->FindChild("ExploreBack/StartBtn"));
     ASSERT_TRUE(Idle());
     EXPECT_EQ(m_server.Requests().back().path, "explore/start");
-    EXPECT_EQ(handedOver, 1);
-    engine::FrameLoop::Tick(0.001f);  // built
-    engine::FrameLoop::Tick(0.001f);  // first frame and set-up
-    const PlayScene_Controller* run = SceneController::Find<PlayScene_Controller>();
+    // The fade out, the load and the run's first frame and set-up.
+    const PlayScene_Controller* run = nullptr;
+    for (int frame = 0; frame < 100 && !run; ++frame) {
+        engine::FrameLoop::Tick(0.05f);
+        run = SceneController::Find<PlayScene_Controller>();
+    }
+    engine::FrameLoop::Tick(0.001f);
     ASSERT_NE(run, nullptr) << "the run scene";
     EXPECT_EQ(PlayerManager::GetInst().m_iLastQuestId, 1);
     EXPECT_EQ(run->m_dStageMap.size(), MapManager::GetInst().GetMapData(1)->m_aStageData.size()) << "map 1's stages";
