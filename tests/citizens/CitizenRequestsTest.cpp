@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "citizens/BanishPointOpener.h"
+#include "citizens/LobbyBanishPoint.h"
 #include "citizens/LobbyCitizenLists.h"
 #include "citizens/LobbyCitizenSheet.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
@@ -515,6 +516,8 @@ TEST_F(CitizenRequestsTest, ANewLookIsPaidPartByPartOrByAnAdAndRedressesTheFigur
 
 TEST_F(CitizenRequestsTest, TheListsAndTheBanishPanelHearOfEachChangeWhenTheLobbyHasThem) {
     using Calls = std::vector<std::string>;
+    // The recorder stands in for the lobby's own banish point panel.
+    lobby->Owner()->RemoveComponent(lobby->Owner()->GetComponent<LobbyBanishPoint>());
     auto* lists = lobby->Owner()->AddComponent<ListsRecorder>();
     Ok(UI_OkCancel::State::RpCureList);
     Sent();
