@@ -6,9 +6,17 @@
 #include <tuple>
 #include <vector>
 
+#include "citizens/BanishRules.h"
 #include "citizens/CitizenSheetHost.h"
 #include "citizens/LobbyCitizenList.h"
+#include "citizens/LobbyBanishPoint.h"
 #include "citizens/LobbyCitizenSheet.h"
+#include "citizens/LobbyMutationList.h"
+#include "citizens/LobbyScene_BanishPointPanel.h"
+#include "citizens/LobbyScene_CitizenSlotContent.h"
+#include "citizens/LobbyScene_MutationListContent.h"
+#include "citizens/LobbyScene_MutationListPanel.h"
+#include "citizens/LobbyScene_MutationSortContent.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "citizens/LobbyScene_CitizenListContent.h"
 #include "citizens/LobbyScene_CitizenListPanel.h"
@@ -27,6 +35,7 @@
 #include "model/PlayerManager.h"
 #include "shell/AdManager.h"
 #include "shell/DialogActions.h"
+#include "shell/DialogParts.h"
 #include "shell/UI_BanishOkCancel.h"
 #include "shell/UI_OkCancel.h"
 
@@ -66,12 +75,18 @@ void OnAllRpCure(State state, std::int32_t type) {
 // Every waiting character of that grade goes, in list order.
 void OnRemoveAllWaiting(State state, std::int32_t grade, std::int32_t type) {
     DialogActions::Register(state, {.ok = [grade, type](const Data&) {
-                                std::vector<std::int32_t> srls;
-                                for (const auto& waiting : PlayerManager::GetInst().m_lWaitCharacterList) {
-                                    if (waiting && waiting->m_pData && waiting->m_pData->m_iGrade == grade)
-                                        srls.push_back(waiting->m_iId);
-                                }
-                                Request::RemoveCharacter(srls, type);
+                                Request::RemoveCharacter(BanishRules::WaitingSerials(grade), type);
+                            }});
+}
+
+// The banish dialog for every waiting character of that grade: sent at once, or asked once more
+// with the warning (its OK state sends the same).
+void OnBanishAll(UI_BanishOkCancel::State state, std::int32_t grade, std::int32_t type, bool (*needsWarning)(),
+                 const char* warning, State warningState) {
+    DialogActions::Register(state, {.ok = [=](const Data&) {
+                                if (!needsWarning()) return Request::RemoveCharacter(BanishRules::WaitingSerials(grade), type);
+                                if (SceneDialogHost* lobby = LobbyDialogs::Driver())
+                                    lobby->OpenOkCancelPanel(DialogParts::Text(warning), warningState, true, nullptr);
                             }});
 }
 
@@ -88,6 +103,13 @@ void CitizensModule::Register() {
     LobbyScene_CitizenListContent::RegisterLayout();
     LobbyScene_CitizenListSortContent::RegisterLayout();
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the citizen list", &LobbyCitizenList::Build);
+    LobbyScene_CitizenSlotContent::RegisterTemplateType();
+    LobbyScene_MutationListContent::RegisterTemplateType();
+    LobbyScene_MutationListPanel::RegisterLayout();
+    LobbyScene_MutationSortContent::RegisterLayout();
+    LobbyScene_BanishPointPanel::RegisterLayout();
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the mutant list and the slot rows", &LobbyMutationList::Build);
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the banish point panel", &LobbyBanishPoint::Build);
     // Out of the work slot: a mutant taken out of its cure, a worker whose production stops.
     for (const State state : {State::CureMutationKick, State::ProductCancel})
         OnSelected(state, [](const Citizen& c) { Request::RoomSlotExit(c.m_iId, false, false); });
@@ -163,6 +185,15 @@ void CitizensModule::Register() {
                                     Request::RemoveCharacter({citizen->m_iId}, fromList ? listType : sheetType);
                                 }});
     }
+    DialogActions::Register(UI_BanishOkCancel::State::WaitMutationKick, {.ok = [](const Data&) {
+                                const LobbySelection* lobby = SceneController::Find<LobbySelection>();
+                                if (const std::shared_ptr<Citizen> mutant = lobby ? lobby->SelectCharacter() : nullptr)
+                                    Request::RemoveCharacter({mutant->m_iId}, 3);
+                            }});
+    OnBanishAll(UI_BanishOkCancel::State::CitizenAllRemove, CharacterManager::kGradeCitizen, 2,
+                &BanishRules::AllCitizensNeedWarning, "WAIT_CITIZEN_ALL_KICK_WARNING", State::CitizenAllRemoveOk);
+    OnBanishAll(UI_BanishOkCancel::State::MutationAllRemove, CharacterManager::kGradeMutant, 3,
+                &BanishRules::AllMutantsNeedWarning, "WAIT_MUTATION_ALL_KICK_WARNING", State::MutationAllRemoveOk);
     DialogActions::Register(State::Customize_AD,
                             {.ok = [](const Data&) { PlayAd(AdManager::State::CharacterCustomize, nullptr); }});
 }

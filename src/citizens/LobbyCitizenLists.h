@@ -1,7 +1,7 @@
 #pragma once
 // What the citizen answers ask of the lobby's citizen list (its recycled rows and waiting count).
 // The component that builds the list implements it on "SceneController"; while none does, the
-// answers skip it. The mutant list's side is LobbyMutationLists.
+// answers skip it.
 #include <cstdint>
 
 class LobbyCitizenLists {

@@ -2,8 +2,9 @@
 // block have applied them.
 #include "citizens/BanishPointOpener.h"
 #include "citizens/LobbyCitizenLists.h"
-#include "citizens/LobbyMutationLists.h"
 #include "citizens/LobbyCitizenSheet.h"
+#include "citizens/LobbyMutationList.h"
+#include "citizens/LobbyScene_MutationListPanel.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
@@ -262,11 +263,8 @@ void LobbyCitizenSheet::RemoveWaitCitizenListComplete(const Body& request) {
 
 void LobbyCitizenSheet::RemoveWaitMutationListComplete(const Body& request) {
     if (WaitingCount(CharacterManager::kGradeMutant) > 0) {
-        const std::vector<std::int32_t> srls = Srls(request);
-        if (LobbyMutationLists* lists = SceneController::Find<LobbyMutationLists>()) {
-            for (const std::int32_t srl : srls)
-                if (lists->RemoveMutationRow(srl)) lists->SetMutationWaitCount();
-        }
+        if (LobbyScene_MutationListPanel* list = LobbyMutationList::Panel())
+            for (const std::int32_t srl : Srls(request)) list->RemoveMutationRow(srl);
     } else if (LobbyScene_Controller* driver = Driver()) {
         driver->CloseMutationListPanel();
     }

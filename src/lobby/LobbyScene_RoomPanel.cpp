@@ -333,28 +333,32 @@ void LobbyScene_RoomPanel::GuideBtn() {
     if (LobbyScene_Controller* lobby = m_pLobbyScene.Get()) lobby->OpenGuideListPanel(kGuideListRoomList);
 }
 
+LobbyScene_RoomPanel::ProductGold LobbyScene_RoomPanel::ProductGoldOf(const RoomManager::RoomFloorData& floor,
+                                                                    const CharacterManager::CharacterOwn& worker) {
+    const CharacterManager& characters = CharacterManager::GetInst();
+    const RoomManager::RoomsData* room = RoomManager::GetInst().GetRoomData(floor.m_iShelterRoomId);
+    const auto* row = characters.GetCitizenLevelData(characters.GetCitizenLevelByExp(worker.GetExp()));
+    return {.ability = AbilityGold(worker, room ? room->m_iRelationAbilityType : 0),
+            .happiness = characters.GetCreateGoldByHappinessRate(characters.GetNowHappinessRate(worker)),
+            .level = row ? row->m_iPlusCreateGold : 0};
+}
+
 void LobbyScene_RoomPanel::OpenProductGoldInfo(const CharacterManager::CharacterOwn& characterOwn) {
     engine::GameObject* popup = m_pProductGoldInfoBack.Get();
     if (!popup) return;
     popup->SetActive(true);
-    const RoomManager::RoomFloorData* floor = Floor();
-    std::int32_t ability = 0, happiness = 0, level = 0;
-    static const RoomManager::RoomFloorData kNoFloor;
-    if (!floor) floor = &kNoFloor;
-    const CharacterManager& characters = CharacterManager::GetInst();
-    for (const auto& [slot, worker] : floor->m_dWorkSlotList) {
-        if (!worker || worker->m_iId != characterOwn.m_iId) continue;
-        const RoomManager::RoomsData* room = RoomManager::GetInst().GetRoomData(floor->m_iShelterRoomId);
-        ability = AbilityGold(*worker, room ? room->m_iRelationAbilityType : 0);
-        happiness = characters.GetCreateGoldByHappinessRate(characters.GetNowHappinessRate(*worker));
-        const auto* row = characters.GetCitizenLevelData(characters.GetCitizenLevelByExp(worker->GetExp()));
-        level = row ? row->m_iPlusCreateGold : 0;
-        break;
+    ProductGold gold;
+    if (const RoomManager::RoomFloorData* floor = Floor()) {
+        for (const auto& [slot, worker] : floor->m_dWorkSlotList) {
+            if (!worker || worker->m_iId != characterOwn.m_iId) continue;
+            gold = ProductGoldOf(*floor, *worker);
+            break;
+        }
     }
-    SetText(popup->FindChild("TotalGold/Label"), "+" + std::to_string(ability + happiness + level));
-    SetText(popup->FindChild("Grid/HappyGold/Label"), Text("GOLD_HAPPINESS_PLUS") + " +" + std::to_string(happiness));
-    SetText(popup->FindChild("Grid/AbilityGold/Label"), Text("GOLD_ABILITY_PLUS") + " +" + std::to_string(ability));
-    SetText(popup->FindChild("Grid/LevelGold/Label"), Text("GOLD_LEVEL_PLUS") + " +" + std::to_string(level));
+    SetText(popup->FindChild("TotalGold/Label"), "+" + std::to_string(gold.Total()));
+    SetText(popup->FindChild("Grid/HappyGold/Label"), Text("GOLD_HAPPINESS_PLUS") + " +" + std::to_string(gold.happiness));
+    SetText(popup->FindChild("Grid/AbilityGold/Label"), Text("GOLD_ABILITY_PLUS") + " +" + std::to_string(gold.ability));
+    SetText(popup->FindChild("Grid/LevelGold/Label"), Text("GOLD_LEVEL_PLUS") + " +" + std::to_string(gold.level));
 }
 
 void LobbyScene_RoomPanel::CloseProductGoldInfo() { SetShown(m_pProductGoldInfoBack.Get(), false); }

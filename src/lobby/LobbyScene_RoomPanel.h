@@ -48,6 +48,14 @@ public:
     void RepairGate();
     void ItemRecipeListBtn();
     void GuideBtn();
+    // One worker's share of a production: the gold of its ability row for the room's related
+    // ability (1 Con, 2 Dex, 3 Str, 4 Luck, equipment included; 0 for another), of its happiness
+    // rate and of its level row.
+    struct ProductGold {
+        std::int32_t ability = 0, happiness = 0, level = 0;
+        std::int32_t Total() const { return ability + happiness + level; }
+    };
+    static ProductGold ProductGoldOf(const RoomManager::RoomFloorData& floor, const CharacterManager::CharacterOwn& worker);
     // The breakdown of one worker's gold: ability, happiness and level bonuses.
     void OpenProductGoldInfo(const CharacterManager::CharacterOwn& characterOwn);
     void CloseProductGoldInfo();

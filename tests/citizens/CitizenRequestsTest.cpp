@@ -16,8 +16,8 @@
 
 #include "citizens/BanishPointOpener.h"
 #include "citizens/LobbyCitizenList.h"
+#include "citizens/LobbyBanishPoint.h"
 #include "citizens/LobbyCitizenLists.h"
-#include "citizens/LobbyMutationLists.h"
 #include "citizens/LobbyCitizenSheet.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "data/LanguageManager.h"
@@ -62,14 +62,12 @@ using stubserver::StoredAccount;
 const std::string kAnswers = DH_FIXTURES_DIR "/../../tools/stubserver/answers";
 
 // The citizen and mutant lists and the banish point panel as the answers tell them, written down.
-class ListsRecorder : public engine::Cloneable<ListsRecorder>, public LobbyCitizenLists, public LobbyMutationLists, public BanishPointOpener {
+class ListsRecorder : public engine::Cloneable<ListsRecorder>, public LobbyCitizenLists, public BanishPointOpener {
 public:
     bool RemoveCitizenRow(std::int32_t srl) override { return Note("RemoveCitizenRow " + std::to_string(srl)); }
-    bool RemoveMutationRow(std::int32_t srl) override { return Note("RemoveMutationRow " + std::to_string(srl)); }
     bool HasCitizenRows() const override { return true; }
     void UpdateCitizenCell(std::int32_t srl) override { Note("UpdateCitizenCell " + std::to_string(srl)); }
     void SetCitizenWaitCount() override { Note("SetCitizenWaitCount"); }
-    void SetMutationWaitCount() override { Note("SetMutationWaitCount"); }
     void OpenBanishPointPanel(State state) override { Note("OpenBanishPointPanel " + std::to_string(static_cast<int>(state))); }
     std::vector<std::string> Took() { return std::exchange(calls, {}); }
 
@@ -517,8 +515,9 @@ TEST_F(CitizenRequestsTest, ANewLookIsPaidPartByPartOrByAnAdAndRedressesTheFigur
 
 TEST_F(CitizenRequestsTest, TheListsAndTheBanishPanelHearOfEachChangeWhenTheLobbyHasThem) {
     using Calls = std::vector<std::string>;
-    // The recorder in place of the lobby's own lists.
+    // The recorder in place of the lobby's own lists and banish point panel.
     lobby->Owner()->RemoveComponent(lobby->Owner()->GetComponent<LobbyCitizenList>());
+    lobby->Owner()->RemoveComponent(lobby->Owner()->GetComponent<LobbyBanishPoint>());
     auto* lists = lobby->Owner()->AddComponent<ListsRecorder>();
     Ok(UI_OkCancel::State::RpCureList);
     Sent();
