@@ -8,6 +8,7 @@
 
 #include "citizens/CitizenSheetHost.h"
 #include "citizens/LobbyCitizenSheet.h"
+#include "citizens/LobbyExpeditionPanels.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "data/SceneParts.h"
 #include "lobby/LobbyScene_Controller.h"
@@ -78,6 +79,7 @@ void CitizensModule::Register() {
     RegisterAnswers();
     LobbyScene_CitizenInfoPanel::RegisterLayout();
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the citizen sheet", &LobbyCitizenSheet::Build);
+    LobbyExpeditionPanels::Register();
     // Out of the work slot: a mutant taken out of its cure, a worker whose production stops.
     for (const State state : {State::CureMutationKick, State::ProductCancel})
         OnSelected(state, [](const Citizen& c) { Request::RoomSlotExit(c.m_iId, false, false); });
@@ -121,15 +123,6 @@ void CitizensModule::Register() {
     OnRemoveAllWaiting(State::MutationAllRemoveOk, CharacterManager::kGradeMutant, 3);
     DialogActions::Register(State::PrepareBuffAd,
                             {.ok = [](const Data& data) { PlayAd(AdManager::State::VideoPrepare, data); }});
-    DialogActions::Register(State::AutoExploreGiveup, {.ok = [](const Data& data) {
-                                const auto srl = DialogActions::Int32(data, "characterSrl");
-                                const auto thema = DialogActions::Int32(data, "themaId");
-                                if (!srl || !thema) {
-                                    engine::Log::Warning("AutoExploreGiveup: the dialog holds no citizen or theme");
-                                    return;
-                                }
-                                Request::AutoExploreGiveUp(*srl, *thema);
-                            }});
     DialogActions::Register(State::Customize_Cube, {.ok = [](const Data& data) {
                                 const auto srl = DialogActions::Int32(data, "characterSrl");
                                 const auto type = DialogActions::Int32(data, "type");

@@ -477,6 +477,7 @@ void LobbyScene_Controller::BindButtons() {
     bind("TopMenu/InfinityTower", &LobbyScene_Controller::OnClick_InfinityTower);
     bind("TopMenu/CitizenCount", &LobbyScene_Controller::CitizenAllShowBtn);
     bind("BelowMenus/MenuGrid/MapSelectBtn", &LobbyScene_Controller::OpenMapSelectBtn);
+    bind("BelowMenus/MenuGrid/AutoExploreBtn", &LobbyScene_Controller::AutoExploreListBtn);
     bind("BelowMenus/MenuPopupBtn", &LobbyScene_Controller::MenuShowToggle);
     bind("CreateBtn", &LobbyScene_Controller::CreateGold);
     bind("MonsterDefenceGiveUpButton", &LobbyScene_Controller::OnClick_MonsterDefenceGiveUp);

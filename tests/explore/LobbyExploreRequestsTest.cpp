@@ -47,7 +47,7 @@ public:
         request = lobby->m_pLobbyWebRequest.Get();
         handlers = lobby->Owner()->GetComponent<LobbyExploreRequests>();
         ASSERT_NE(handlers, nullptr) << "the explore folder's part of the lobby";
-        steps = lobby->Owner()->AddComponent<ExploreStepsRecorder>();
+        steps = ExploreStepsRecorder::Install(lobby->Owner());
         lobbySteps = lobby->Owner()->AddComponent<LobbyCallRecorder>();
     }
     // The last request once the queue is empty, as "path body".

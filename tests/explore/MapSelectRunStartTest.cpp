@@ -66,7 +66,7 @@ TEST_F(MapSelectRunStartTest, TheChosenMapIsTheRunsMap) {
     LobbyScene_Controller* lobby = Enter();
     ASSERT_NE(lobby, nullptr);
     auto* handlers = lobby->Owner()->GetComponent<LobbyExploreRequests>();
-    auto* sheet = lobby->Owner()->AddComponent<ExploreStepsRecorder>();
+    auto* sheet = ExploreStepsRecorder::Install(lobby->Owner());
     // The sheet's hand-over: the run loads once the prepare buffs are counted down.
     int handedOver = 0;
     sheet->m_onMinusPrepareBuff = [&handedOver] {
