@@ -17,6 +17,7 @@
 #include "citizens/LobbyScene_MutationListContent.h"
 #include "citizens/LobbyScene_MutationListPanel.h"
 #include "citizens/LobbyScene_MutationSortContent.h"
+#include "citizens/LobbyExpeditionPanels.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "citizens/LobbyScene_CitizenListContent.h"
 #include "citizens/LobbyScene_CitizenListPanel.h"
@@ -110,6 +111,7 @@ void CitizensModule::Register() {
     LobbyScene_BanishPointPanel::RegisterLayout();
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the mutant list and the slot rows", &LobbyMutationList::Build);
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the banish point panel", &LobbyBanishPoint::Build);
+    LobbyExpeditionPanels::Register();
     // Out of the work slot: a mutant taken out of its cure, a worker whose production stops.
     for (const State state : {State::CureMutationKick, State::ProductCancel})
         OnSelected(state, [](const Citizen& c) { Request::RoomSlotExit(c.m_iId, false, false); });
@@ -153,15 +155,6 @@ void CitizensModule::Register() {
     OnRemoveAllWaiting(State::MutationAllRemoveOk, CharacterManager::kGradeMutant, 3);
     DialogActions::Register(State::PrepareBuffAd,
                             {.ok = [](const Data& data) { PlayAd(AdManager::State::VideoPrepare, data); }});
-    DialogActions::Register(State::AutoExploreGiveup, {.ok = [](const Data& data) {
-                                const auto srl = DialogActions::Int32(data, "characterSrl");
-                                const auto thema = DialogActions::Int32(data, "themaId");
-                                if (!srl || !thema) {
-                                    engine::Log::Warning("AutoExploreGiveup: the dialog holds no citizen or theme");
-                                    return;
-                                }
-                                Request::AutoExploreGiveUp(*srl, *thema);
-                            }});
     DialogActions::Register(State::Customize_Cube, {.ok = [](const Data& data) {
                                 const auto srl = DialogActions::Int32(data, "characterSrl");
                                 const auto type = DialogActions::Int32(data, "type");

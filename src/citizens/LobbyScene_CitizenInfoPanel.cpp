@@ -296,10 +296,19 @@ void LobbyScene_CitizenInfoPanel::ClosePanel() {
         case ReturnTo::CitizenList:
             if (lobby) lobby->OpenCitizenListPanel(false, target.listState);
             return;
-        case ReturnTo::OccupationRoster:
         case ReturnTo::AutoExploreCitizenList:
+            // The picker as it was: its state, sort and rows kept.
+            if (lobby) {
+                const LobbyHubPanel* picker = lobby->HubOwner(LobbyHubPanel::Id::AutoExploreCitizenList);
+                const int state = picker ? picker->PanelState(LobbyHubPanel::Id::AutoExploreCitizenList) : kPickerFromList;
+                lobby->OpenHubPanel(LobbyHubPanel::Id::AutoExploreCitizenList, {.state = state, .flag = false});
+            }
+            return;
         case ReturnTo::ChallengeCitizenList:
-            // Their panels are not in the lobby yet.
+            if (lobby) lobby->OpenHubPanel(LobbyHubPanel::Id::ChallengeCitizenList, {.flag = true});
+            return;
+        case ReturnTo::OccupationRoster:
+            // Its panel is not in the lobby yet.
             engine::Log::Info("the citizen sheet closed towards a panel the lobby does not have yet");
             return;
     }

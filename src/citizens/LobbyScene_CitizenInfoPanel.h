@@ -147,7 +147,12 @@ public:
     // Sends "autoExplore/start" {"characterSrl", "themaId", "type"} with its analytics event; a
     // stand-in for the lobby catalogue's builder until it has one.
     static void SendAutoExploreStart(std::int32_t srl, std::int32_t themaId, std::int32_t type);
-    static constexpr std::int32_t kAutoExploreFromMapSelect = 1;
+    static constexpr std::int32_t kAutoExploreFromMapSelect = 1, kAutoExploreFromList = 2;
+    // LobbyScene_AutoExploreCitizenListPanel::PanelState AutoExploreAlram (opened from the expedition list).
+    static constexpr int kPickerFromList = 0;
+    // The start's "type" by who opened the expedition citizen picker: 2 from the expedition list,
+    // else 1 (the map selection).
+    static std::int32_t AutoExploreStartType(const LobbyScene_Controller& lobby);
 
     // ---- Level-up by gold ----
     void LevelUpBtnCheck();

@@ -186,12 +186,16 @@ void LobbyScene_CitizenInfoPanel::AutoExploreStart() {
         lobby->OpenOkPanel(Text("LACK_GOLD"), UI_Ok::State::Normal);
         return;
     }
-    SendAutoExploreStart(citizen->m_iId, theme->m_iId, kAutoExploreFromMapSelect);
+    SendAutoExploreStart(citizen->m_iId, theme->m_iId, AutoExploreStartType(*lobby));
+}
+
+std::int32_t LobbyScene_CitizenInfoPanel::AutoExploreStartType(const LobbyScene_Controller& lobby) {
+    const LobbyHubPanel* picker = lobby.HubOwner(LobbyHubPanel::Id::AutoExploreCitizenList);
+    const int state = picker ? picker->PanelState(LobbyHubPanel::Id::AutoExploreCitizenList) : -1;
+    return state == kPickerFromList ? kAutoExploreFromList : kAutoExploreFromMapSelect;
 }
 
 void LobbyScene_CitizenInfoPanel::SendAutoExploreStart(std::int32_t srl, std::int32_t themaId, std::int32_t type) {
-    // The expedition citizen list, whose state says 1 (from the map selection) or 2 (from the
-    // expedition list), is not in the lobby yet: the map selection's 1 is sent.
     AnalyticsManager::GetInst().RetentionAutoExploreStart(themaId);
     platform::JsonMap body;
     body.Set("characterSrl", srl);

@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
+#include "explore/LobbyAutoExplorePanels.h"
 #include "explore/LobbyExploreCitizens.h"
 #include "explore/LobbyExploreSteps.h"
 #include "explore/select/LobbyScene_MapSelectPanel.h"
@@ -188,8 +189,8 @@ void LobbyExploreRequests::AutoExploreStartComplete(const Body& request) {
     On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.AutoExploreAlarmCheck(); });
     const std::int32_t thema = JsonRead::Int(request, "themaId").value_or(0);
     const std::int32_t type = JsonRead::Int(request, "type").value_or(0);
-    On<LobbyExploreSteps>([&](LobbyExploreSteps& s) {
-        s.OpenAutoExploreInfoPanel(thema, type == 1 ? LobbyExploreSteps::kInfoExplore : LobbyExploreSteps::kInfoList);
+    On<LobbyAutoExplorePanels>([&](LobbyAutoExplorePanels& s) {
+        s.OpenAutoExploreInfoPanel(thema, type == 1 ? LobbyAutoExplorePanels::kInfoExplore : LobbyAutoExplorePanels::kInfoList);
     });
     RemoveFigure(JsonRead::Int(request, "characterSrl").value_or(0));
 }
@@ -219,36 +220,51 @@ void LobbyExploreRequests::AutoExploreUpdateComplete(const Ret&, const Body& req
         case 1:
             if (!any) return;
             CloseMapSelectPanel();
-            On<LobbyExploreSteps>([&](LobbyExploreSteps& s) { s.OpenAutoExploreInfoPanel(firstThema, LobbyExploreSteps::kInfoExplore); });
+            On<LobbyAutoExplorePanels>(
+                [&](LobbyAutoExplorePanels& s) { s.OpenAutoExploreInfoPanel(firstThema, LobbyAutoExplorePanels::kInfoExplore); });
             return;
         case 2:
             if (!any) return;
-            On<LobbyExploreSteps>([&](LobbyExploreSteps& s) {
+            On<LobbyAutoExplorePanels>([&](LobbyAutoExplorePanels& s) {
                 s.CloseAutoExploreListPanel();
-                s.OpenAutoExploreInfoPanel(firstThema, LobbyExploreSteps::kInfoList);
+                s.OpenAutoExploreInfoPanel(firstThema, LobbyAutoExplorePanels::kInfoList);
             });
             return;
-        case 3: On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.RefreshAutoExploreInfoPanel(); }); return;
+        case 3: Refresh(); return;
         case 4: OpenMapSelectPanel(); return;
-        case 5: On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.OpenAutoExploreListPanel(); }); return;
+        case 5: On<LobbyAutoExplorePanels>([](LobbyAutoExplorePanels& s) { s.OpenAutoExploreListPanel(); }); return;
         default: return;
     }
 }
 
-void LobbyExploreRequests::AutoExploreUpdateFail(std::int32_t failType) { RawError("autoExplore/check", failType); }
+// A refused request of the expedition panel unlocks its poll, so that it asks again later.
+void LobbyExploreRequests::AutoExploreUpdateFail(std::int32_t failType) {
+    RawError("autoExplore/check", failType);
+    Unlock();
+}
 
-void LobbyExploreRequests::AutoExploreReturnStartComplete() {
-    On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.RefreshAutoExploreInfoPanel(); });
+void LobbyExploreRequests::Refresh() {
+    On<LobbyAutoExplorePanels>([](LobbyAutoExplorePanels& s) { s.RefreshAutoExploreInfoPanel(); });
 }
-void LobbyExploreRequests::AutoExploreReturnStartFail(std::int32_t failType) { RawError("autoExplore/return", failType); }
-void LobbyExploreRequests::AutoExploreReExploreComplete() {
-    On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.RefreshAutoExploreInfoPanel(); });
+void LobbyExploreRequests::Unlock() {
+    On<LobbyAutoExplorePanels>([](LobbyAutoExplorePanels& s) { s.UnlockAutoExploreInfoPanel(); });
 }
-void LobbyExploreRequests::AutoExploreReExploreFail(std::int32_t failType) { RawError("autoExplore/reExplore", failType); }
-void LobbyExploreRequests::AutoExploreRevivalComplete() {
-    On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.RefreshAutoExploreInfoPanel(); });
+
+void LobbyExploreRequests::AutoExploreReturnStartComplete() { Refresh(); }
+void LobbyExploreRequests::AutoExploreReturnStartFail(std::int32_t failType) {
+    RawError("autoExplore/return", failType);
+    Unlock();
 }
-void LobbyExploreRequests::AutoExploreRevivalFail(std::int32_t failType) { RawError("autoExplore/resurrection", failType); }
+void LobbyExploreRequests::AutoExploreReExploreComplete() { Refresh(); }
+void LobbyExploreRequests::AutoExploreReExploreFail(std::int32_t failType) {
+    RawError("autoExplore/reExplore", failType);
+    Unlock();
+}
+void LobbyExploreRequests::AutoExploreRevivalComplete() { Refresh(); }
+void LobbyExploreRequests::AutoExploreRevivalFail(std::int32_t failType) {
+    RawError("autoExplore/resurrection", failType);
+    Unlock();
+}
 
 void LobbyExploreRequests::ComeHome(const Body& request) {
     // The parser has queued the citizen at the gate already (so an answer after a scene change
@@ -261,7 +277,7 @@ void LobbyExploreRequests::ComeHome(const Body& request) {
 
 void LobbyExploreRequests::AutoExploreReturnEndComplete(const Body& request) {
     ComeHome(request);
-    On<LobbyExploreSteps>([](LobbyExploreSteps& s) {
+    On<LobbyAutoExplorePanels>([](LobbyAutoExplorePanels& s) {
         if (s.IsAutoExploreInfoPanelOpen()) s.CloseAutoExploreInfoPanel();
     });
     if (LobbyScene_Controller* driver = Driver()) driver->m_isAutoExploreReturnEndCheck = true;
@@ -295,22 +311,28 @@ void LobbyExploreRequests::Update() {
 void LobbyExploreRequests::AutoExploreFastReturnEndComplete(const Body& request) {
     ComeHome(request);
     if (LobbyScene_Controller* driver = Driver()) driver->SetGoodsUI();
+    On<LobbyAutoExplorePanels>([](LobbyAutoExplorePanels& s) { s.CloseAutoExploreInfoPanel(); });
     On<LobbyExploreSteps>([](LobbyExploreSteps& s) {
-        s.CloseAutoExploreInfoPanel();
         s.AutoExploreAlarmCheck();
         s.ExploreWaitAlarmCheck();
     });
 }
 
-void LobbyExploreRequests::AutoExploreFastReturnEndFail(std::int32_t failType) { RawError("autoExplore/fastReturn", failType); }
+void LobbyExploreRequests::AutoExploreFastReturnEndFail(std::int32_t failType) {
+    RawError("autoExplore/fastReturn", failType);
+    Unlock();
+}
 
 void LobbyExploreRequests::AutoExploreGiveUpComplete(const Body& request) {
     ComeHome(request);
+    On<LobbyAutoExplorePanels>([](LobbyAutoExplorePanels& s) { s.CloseAutoExploreInfoPanel(); });
     On<LobbyExploreSteps>([](LobbyExploreSteps& s) {
-        s.CloseAutoExploreInfoPanel();
         s.AutoExploreAlarmCheck();
         s.ExploreWaitAlarmCheck();
     });
 }
 
-void LobbyExploreRequests::AutoExploreGiveUpFail(std::int32_t failType) { RawError("autoExplore/giveup", failType); }
+void LobbyExploreRequests::AutoExploreGiveUpFail(std::int32_t failType) {
+    RawError("autoExplore/giveup", failType);
+    Unlock();
+}

@@ -4,7 +4,8 @@
 // requests (LobbyExploreAnswers; the builders are LobbyScene_WebRequest's) and the map selection
 // panel as the lobby's hub reaches it (LobbyMapSelect). The handlers only redraw: the parsers have
 // already applied the answers. What they ask of panels built apart goes through
-// LobbyExploreSteps and LobbyAlarmSteps on "SceneController", skipped while none implements them.
+// LobbyAutoExplorePanels, LobbyExploreSteps and LobbyAlarmSteps on "SceneController", skipped while
+// none implements them. A refused request of the expedition panel unlocks its poll.
 //
 // A refused "autoExplore/end" leaves the lobby's return check off; this part arms it again
 // kReturnEndRetryDelay seconds later, at most kReturnEndRetries times in a row (a success starts
@@ -86,6 +87,9 @@ private:
     static void ComeHome(const Body& request);
     // The figure of the serial off the shelter (out of the elevator first).
     static void RemoveFigure(std::int32_t srl);
+    // The expedition panel's poll unlocked and the panel redrawn, or only unlocked.
+    static void Refresh();
+    static void Unlock();
 
     int m_iReturnEndRefusals = 0;
     float m_fReturnEndRetry = 0;

@@ -481,6 +481,7 @@ void LobbyScene_Controller::BindButtons() {
     bind("BelowMenus/MenuGrid/MapSelectBtn", &LobbyScene_Controller::OpenMapSelectBtn);
     bind("BelowMenus/MenuGrid/TotalRankBtn", &LobbyScene_Controller::MenuLeaderBoardRankBtn);
     bind("BelowMenus/MenuGrid/MissionBtn", &LobbyScene_Controller::OpenMissionBtn);
+    bind("BelowMenus/MenuGrid/AutoExploreBtn", &LobbyScene_Controller::AutoExploreListBtn);
     bind("BelowMenus/MenuPopupBtn", &LobbyScene_Controller::MenuShowToggle);
     bind("CreateBtn", &LobbyScene_Controller::CreateGold);
     bind("MonsterDefenceGiveUpButton", &LobbyScene_Controller::OnClick_MonsterDefenceGiveUp);

@@ -103,9 +103,12 @@ TEST_F(CitizenSheetTest, EachStateShowsItsButtonsAndBoxesAndClosesToItsOpener) {
         for (const std::string& part : c.hidden) EXPECT_FALSE(Shown(part)) << part;
         Click("BackGround/CloseBtn");
         EXPECT_FALSE(lobby->m_pCitizenInfoPanel->ActiveSelf());
-        // The dimmer stays only under the citizen list the sheet closes to.
-        EXPECT_EQ(lobby->m_pBlackBG->ActiveSelf(), c.listAfterClose);
+        // The dimmer stays only under the citizen list (or the expedition picker) the sheet closes to.
+        const bool picker = c.state == State::AutoExpore;
+        EXPECT_EQ(lobby->m_pBlackBG->ActiveSelf(), c.listAfterClose || picker);
         EXPECT_EQ(lobby->m_pCitizenListPanel->ActiveSelf(), c.listAfterClose);
+        EXPECT_EQ(lobby->m_pAutoExploreCitizenListPanel->ActiveSelf(), picker);
+        lobby->m_pAutoExploreCitizenListPanel->SetActive(false);
         lobby->m_pBlackBG->SetActive(false);
     }
     // A cure-complete view leaves its moved parts behind for the next opening.
@@ -286,7 +289,8 @@ TEST_F(CitizenSheetTest, TheExpeditionBoxShowsItsCostsAndTheStartChecksFuelBefor
         const std::size_t before = m_server.RequestCount();
         Click("AutoExploreBack/StartBtn");
         if (c.dialog.empty()) {
-            EXPECT_EQ(Sent(), "autoExplore/start {\"characterSrl\":101,\"themaId\":" + std::to_string(theme->m_iId) + ",\"type\":1}");
+            // The expedition picker was last (never) opened from the expedition list: type 2.
+            EXPECT_EQ(Sent(), "autoExplore/start {\"characterSrl\":101,\"themaId\":" + std::to_string(theme->m_iId) + ",\"type\":2}");
         } else {
             EXPECT_NE(Dialog(c.dialog), nullptr);
             EXPECT_EQ(m_server.RequestCount(), before);

@@ -51,7 +51,7 @@ public:
         // The recorder in place of the citizen panels' own part.
         while (auto* citizens = lobby->Owner()->GetComponent<LobbyExploreCitizens>())
             lobby->Owner()->RemoveComponent(dynamic_cast<engine::Component*>(citizens));
-        steps = lobby->Owner()->AddComponent<ExploreStepsRecorder>();
+        steps = ExploreStepsRecorder::Install(lobby->Owner());
         lobbySteps = LobbyCallRecorder::Install(*lobby->Owner());
     }
     // The last request once the queue is empty, as "path body".

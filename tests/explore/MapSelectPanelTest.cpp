@@ -39,7 +39,7 @@ protected:
         lobby = Enter();
         ASSERT_NE(lobby, nullptr);
         handlers = lobby->Owner()->GetComponent<LobbyExploreRequests>();
-        steps = lobby->Owner()->AddComponent<ExploreStepsRecorder>();
+        steps = ExploreStepsRecorder::Install(lobby->Owner());
         panel = LobbyExploreRequests::MapSelectPanel();
         ASSERT_NE(panel, nullptr);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Stands in on "SceneController" for the expedition panels, citizen panels and lobby steps that the
-// exploration answers reach through LobbyExploreSteps and LobbyExploreCitizens: each call is one line of m_lCalls, its name
+// exploration answers reach through LobbyExploreSteps, LobbyAutoExplorePanels and LobbyExploreCitizens: each call is one line of m_lCalls, its name
 // and its arguments ("OpenAutoExploreInfoPanel 1 0"). The expedition panel counts as open while
 // m_isInfoOpen; MinusPrepareBuff runs m_onMinusPrepareBuff (the sheet's hand-over to the run).
 #include <cstdint>
@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "explore/LobbyAutoExplorePanels.h"
 #include "explore/LobbyExploreCitizens.h"
 #include "explore/LobbyExploreSteps.h"
 
-class ExploreStepsRecorder : public engine::Component, public LobbyExploreSteps, public LobbyExploreCitizens {
+class ExploreStepsRecorder : public engine::Component, public LobbyExploreSteps, public LobbyAutoExplorePanels, public LobbyExploreCitizens {
 public:
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
 
@@ -24,6 +26,7 @@ public:
     bool IsAutoExploreInfoPanelOpen() override { return m_isInfoOpen; }
     void CloseAutoExploreInfoPanel() override { Record("CloseAutoExploreInfoPanel"); }
     void RefreshAutoExploreInfoPanel() override { Record("RefreshAutoExploreInfoPanel"); }
+    void UnlockAutoExploreInfoPanel() override { Record("UnlockAutoExploreInfoPanel"); }
     void OpenAutoExploreListPanel() override { Record("OpenAutoExploreListPanel"); }
     void CloseAutoExploreListPanel() override { Record("CloseAutoExploreListPanel"); }
     void OpenAutoExploreCitizenListPanel(std::int32_t state) override {
@@ -41,6 +44,14 @@ public:
     void CitizenHpCheck() override { Record("CitizenHpCheck"); }
     void AutoExploreAlarmCheck() override { Record("AutoExploreAlarmCheck"); }
     void ExploreWaitAlarmCheck() override { Record("ExploreWaitAlarmCheck"); }
+
+    // Put on the driver object in place of every part that implements the expedition panels
+    // (the lobby's own), so that their calls come here.
+    static ExploreStepsRecorder* Install(engine::GameObject* driver) {
+        for (LobbyAutoExplorePanels* panels : driver->GetComponents<LobbyAutoExplorePanels>())
+            driver->RemoveComponent(dynamic_cast<engine::Component*>(panels));
+        return driver->AddComponent<ExploreStepsRecorder>();
+    }
 
     // The calls since the last look.
     std::vector<std::string> Took() { return std::exchange(m_lCalls, {}); }

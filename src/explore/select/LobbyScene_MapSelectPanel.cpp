@@ -14,7 +14,8 @@
 #include "engine/UiLabel.h"
 #include "engine/UiSprite.h"
 #include "engine/UiTemplates.h"
-#include "explore/LobbyExploreSteps.h"
+#include "explore/LobbyAutoExplorePanels.h"
+#include "explore/select/LobbyScene_ChallengeRewardContent.h"
 #include "explore/select/LobbyScene_MapSelectContent.h"
 #include "explore/select/LobbyScene_MapThemaContent.h"
 #include "explore/select/LobbyScene_MapUnlockConditionContent.h"
@@ -46,7 +47,7 @@ bool TutorialRuns() {
 
 std::string MapName(std::int32_t id) { return LanguageManager::GetInst().GetText("MAP_" + std::to_string(id)); }
 
-LobbyExploreSteps* Steps() { return SceneController::Find<LobbyExploreSteps>(); }
+LobbyAutoExplorePanels* Panels() { return SceneController::Find<LobbyAutoExplorePanels>(); }
 
 // The main line's maps (not the tower's): those the panel shows, map 100 aside.
 bool Shown(const MapManager::MapData& map) {
@@ -332,7 +333,19 @@ void LobbyScene_MapSelectPanel::NormalExploreBtn() {
 
 void LobbyScene_MapSelectPanel::ChallengeExploreBtn() {
     ClosePanel();
-    if (LobbyExploreSteps* steps = Steps()) steps->OpenChallengeCitizenListPanel();
+    if (LobbyAutoExplorePanels* panels = Panels()) panels->OpenChallengeCitizenListPanel();
+}
+
+std::string LobbyScene_MapSelectPanel::AutoExploreConditionText(std::int32_t themaId) {
+    std::int32_t boss = 0;
+    for (const auto& map : MapManager::GetInst().m_lMapDataList) {
+        if (map && map->m_iThemaId == themaId && map->m_iBossRate != 0) {
+            boss = map->m_iId;
+            break;
+        }
+    }
+    const LanguageManager& texts = LanguageManager::GetInst();
+    return texts.GetText("AUTO_EXPLORE_CONDITION_NOT", MapName(boss), texts.GetText("MAP_THEMA_NAME_" + std::to_string(themaId)));
 }
 
 void LobbyScene_MapSelectPanel::AutoExploreBtn(std::int32_t themaId) {
@@ -341,19 +354,8 @@ void LobbyScene_MapSelectPanel::AutoExploreBtn(std::int32_t themaId) {
     const auto thema = maps.GetMapThemaData(themaId);
     if (!thema) return;
     if (!thema->m_isClear) {
-        std::int32_t boss = 0;
-        for (const auto& map : maps.m_lMapDataList) {
-            if (map && map->m_iThemaId == themaId && map->m_iBossRate != 0) {
-                boss = map->m_iId;
-                break;
-            }
-        }
-        if (LobbyScene_Controller* driver = SceneController::Find<LobbyScene_Controller>()) {
-            const LanguageManager& texts = LanguageManager::GetInst();
-            driver->OpenOkPanel(texts.GetText("AUTO_EXPLORE_CONDITION_NOT", MapName(boss),
-                                              texts.GetText("MAP_THEMA_NAME_" + std::to_string(themaId))),
-                                UI_Ok::State::Normal, false);
-        }
+        if (LobbyScene_Controller* driver = SceneController::Find<LobbyScene_Controller>())
+            driver->OpenOkPanel(AutoExploreConditionText(themaId), UI_Ok::State::Normal, false);
         return;
     }
     if (thema->m_iAECharacterSrl != 0) {
@@ -361,7 +363,7 @@ void LobbyScene_MapSelectPanel::AutoExploreBtn(std::int32_t themaId) {
         return;
     }
     ClosePanel();
-    if (LobbyExploreSteps* steps = Steps()) steps->OpenAutoExploreCitizenListPanel(kAutoExploreMapSelect);
+    if (LobbyAutoExplorePanels* panels = Panels()) panels->OpenAutoExploreCitizenListPanel(kAutoExploreMapSelect);
 }
 
 // ---- Sub-panels ----
@@ -447,10 +449,18 @@ void LobbyScene_MapSelectPanel::OpenChallengeRewardPanel(std::int32_t themaId) {
         P::Show(star, !sprites[i].empty());
         if (!sprites[i].empty()) P::SetSprite(star, sprites[i]);
     }
-    // The reward rows are the citizen panels' (LobbyScene_ChallengeRewardContent); until they exist
-    // the grid stays empty.
-    P::Clear(m_pChallengeRewardGrid.Get());
-    P::Reposition(m_pChallengeRewardGrid.Get());
+    engine::GameObject* grid = m_pChallengeRewardGrid.Get();
+    P::Clear(grid);
+    if (const auto thema = MapManager::GetInst().GetMapThemaData(themaId)) {
+        for (const MapManager::ChallengeRewardData& reward : thema->m_lChallengeRewardData) {
+            engine::GameObject* row = P::AddCopy(m_pChaalengeRewardContent, grid, 1);
+            if (!row) break;
+            auto* content = row->GetComponent<LobbyScene_ChallengeRewardContent>();
+            if (!content) content = row->AddComponent<LobbyScene_ChallengeRewardContent>();
+            content->Init(earned, themaId, reward);
+        }
+    }
+    P::Reposition(grid);
 }
 
 void LobbyScene_MapSelectPanel::CloseChallengeRewardPanel() { P::Show(m_pChallengeRewardPanel.Get(), false); }

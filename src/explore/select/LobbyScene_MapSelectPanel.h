@@ -56,6 +56,9 @@ public:
         std::string_view sprite, textKey;
     };
     static ThemaButton ThemaButtonOf(const MapManager::ThemaData& thema);
+    // The refusal of an expedition to a theme not cleared: "AUTO_EXPLORE_CONDITION_NOT" naming the
+    // theme's boss map (the first map of the theme with a boss rate; map 0 for none) and the theme.
+    static std::string AutoExploreConditionText(std::int32_t themaId);
     // A map icon's sprite.
     static std::string_view MapIconSprite(const Map& map);
     // The map after the last map of the unlocked chain from map 100, or null.
