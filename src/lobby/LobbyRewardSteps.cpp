@@ -1,12 +1,12 @@
 #include "lobby/LobbyRewardSteps.h"
 
 #include "data/SceneController.h"
-#include "lobby/LobbySceneSteps.h"
+#include "lobby/LobbyAlarmSteps.h"
 #include "lobby/LobbyScene_Controller.h"
 
 void LobbyRewardSteps::RefreshGoodsAndAlarms() {
     if (LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>()) lobby->SetGoodsUI();
-    if (LobbySceneSteps* alarms = SceneController::Find<LobbySceneSteps>()) {
+    if (LobbyAlarmSteps* alarms = SceneController::Find<LobbyAlarmSteps>()) {
         alarms->WaitMutationCheck();
         alarms->WaitCitizenCheck();
     }

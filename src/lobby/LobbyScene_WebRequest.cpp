@@ -84,12 +84,7 @@ platform::JsonMap Channel(std::int32_t channelType, const std::string& channelId
     return body;
 }
 
-// What the floor answers do while no step component is on "SceneController": nothing.
-class NoSteps final : public LobbySceneSteps {
-public:
-};
-
-// The same while no alarm bar is there.
+// What the floor answers do while no alarm bar is on "SceneController": nothing.
 class NoAlarms final : public LobbyAlarmSteps {
 public:
     bool HasAlarm(std::int32_t) override { return false; }
@@ -257,12 +252,6 @@ void LobbyScene_WebRequest::MappingLogin(const std::string& id, const std::strin
 }
 
 // ---- Floors and work slots ----
-
-LobbySceneSteps& LobbyScene_WebRequest::Steps() {
-    static NoSteps none;
-    LobbySceneSteps* steps = SceneController::Find<LobbySceneSteps>();
-    return steps ? *steps : none;
-}
 
 LobbyAlarmSteps& LobbyScene_WebRequest::Alarms() {
     static NoAlarms none;

@@ -7,7 +7,7 @@
 //
 // A fail handler shows its error text in the driver's OK dialog: the key of its prefix followed
 // by the error type. The handlers drive the driver's figures, floor views and panel hub; the
-// lobby steps built apart are reached through LobbySceneSteps on "SceneController", and skipped
+// alarm bar built apart is reached through LobbyAlarmSteps on "SceneController", and skipped
 // while none implements them.
 #include <cstdint>
 #include <string>
@@ -20,7 +20,6 @@
 #include "lobby/LobbyEventAnswers.h"
 #include "lobby/LobbyAlarmSteps.h"
 #include "lobby/LobbyMenuAnswers.h"
-#include "lobby/LobbySceneSteps.h"
 #include "lobby/LobbyFloorAnswers.h"
 #include "shell/InAppManager.h"
 #include "model/MapManager.h"
@@ -227,8 +226,6 @@ private:
     // Queues the body as a play request with the loading panel.
     static void Send(std::string api, platform::JsonMap body);
     LobbyScene_Controller* Driver() const;
-    // The steps on "SceneController", or ones that do nothing.
-    static LobbySceneSteps& Steps();
     // The alarm bar on "SceneController", or one that does nothing.
     static LobbyAlarmSteps& Alarms();
     // The first figure of the selected citizen, or null.

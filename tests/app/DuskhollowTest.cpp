@@ -96,7 +96,8 @@ TEST_F(DuskhollowTest, AHeadlessNewGuestRegistersAndTheLastFrameShowsTheLobby) {
     ASSERT_EQ(Run("--headless --frames 900 --screenshot '" + shot + "' --config '" + conf + "'", m_dir / "cache"), 0);
     keys.clear();
     for (const auto& r : server.Requests()) keys.push_back(r.Key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"open/getClientSync", "auth/login"}));
+    // The sample login's last wish hand-out is long past, so the lobby's first second hands out wishes.
+    EXPECT_EQ(keys, (std::vector<std::string>{"open/getClientSync", "auth/login", "play/character/desireSets"}));
     EXPECT_TRUE(lobbyShown());
     server.Stop();
 }

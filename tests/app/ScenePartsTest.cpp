@@ -45,6 +45,13 @@ protected:
 }  // namespace
 
 TEST_F(ScenePartsTest, APanelRegisteredForTheLobbyIsBuiltWithItAndTakesItsAnswers) {
+    // In place of the mailbox's own handlers, which would take the answers first.
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "no mailbox", [] {
+        engine::GameObject* driver = engine::GameObject::Find(SceneController::kObjectName);
+        if (!driver) return;
+        for (SidePanelAnswers* part : driver->GetComponents<SidePanelAnswers>())
+            driver->RemoveComponent(dynamic_cast<engine::Component*>(part));
+    });
     SceneParts::RegisterComponent<MailboxPanel>(LobbyScene_Controller::kSceneName, "a test mailbox");
     ASSERT_NE(Enter(), nullptr);
     MailboxPanel* panel = SceneController::Find<MailboxPanel>();

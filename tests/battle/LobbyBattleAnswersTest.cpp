@@ -51,7 +51,7 @@ protected:
     void SetUp() override {
         StoredLobbyFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(SeedAndEnter([](stubserver::StoredAccount& a) { a.gold = 1000; }));
-        alarms = lobby->Owner()->AddComponent<LobbyCallRecorder>();
+        alarms = LobbyCallRecorder::Install(*lobby->Owner());
         answers = SceneController::Find<LobbyBattleRequests>();
         ASSERT_NE(answers, nullptr);
     }

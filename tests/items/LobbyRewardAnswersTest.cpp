@@ -39,7 +39,7 @@ public:
     void SetUp() override {
         StoredLobbyFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(SeedAndEnter([](stubserver::StoredAccount&) {}));
-        alarms = lobby->Owner()->AddComponent<LobbyCallRecorder>();
+        alarms = LobbyCallRecorder::Install(*lobby->Owner());
     }
     const LobbyScene_RewardResultPanel* Reveal() const {
         const auto* reveal = SceneController::Find<RewardResultScene>();

@@ -31,8 +31,12 @@ protected:
     void SetUp() override {
         LobbySceneFixture::SetUp();
         SceneParts::Register(LobbyScene_Controller::kSceneName, "test steps", [] {
-            if (engine::GameObject* driver = engine::GameObject::Find(SceneController::kObjectName))
-                LobbyCallRecorder::Install(*driver);
+            engine::GameObject* driver = engine::GameObject::Find(SceneController::kObjectName);
+            if (!driver) return;
+            LobbyCallRecorder::Install(*driver);
+            // The test's banish panel in place of the real one, which reads the points itself.
+            for (LobbyHubPanel* part : driver->GetComponents<LobbyHubPanel>())
+                if (part->OwnsPanel(LobbyHubPanel::Id::BanishPoint)) driver->RemoveComponent(dynamic_cast<engine::Component*>(part));
         });
         SceneParts::RegisterComponent<BanishPanel>(LobbyScene_Controller::kSceneName, "test banish panel");
     }

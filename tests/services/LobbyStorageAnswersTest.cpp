@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         StoredLobbyFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(SeedAndEnter([](stubserver::StoredAccount&) {}));
-        alarms = lobby->Owner()->AddComponent<LobbyCallRecorder>();
+        alarms = LobbyCallRecorder::Install(*lobby->Owner());
     }
     const LobbyScene_RewardResultPanel* Reveal() const {
         const auto* reveal = SceneController::Find<RewardResultScene>();
