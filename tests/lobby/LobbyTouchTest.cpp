@@ -78,6 +78,9 @@ TEST_F(LobbyTouchTest, ATapIsAMoveUnderTheTapDistanceAndALongerOneFlingsTheCamer
         float moved;  // viewport units, upwards
         bool tap;
     };
+    // The floors' taps alone: no wandering figure under the finger.
+    for (const auto& ref : lobby->m_lCharacterUnitList)
+        if (LobbyScene_CharacterUnit* figure = ref.Get()) figure->Owner()->SetActive(false);
     for (const Case& c : std::vector<Case>{{0.0f, true}, {0.04f, true}, {0.06f, false}}) {
         SCOPED_TRACE(c.moved);
         lobby->CloseRoomPanel();
@@ -223,6 +226,7 @@ TEST_F(LobbyTouchTest, TapsOnFiguresSendWhatTheirCitizensAreReadyFor) {
     const auto* level = characters.GetCitizenLevelData(characters.GetCitizenLevelByExp(worker->GetExp()));
     ASSERT_NE(level, nullptr);
     worker->m_iPlusExp = level->m_iNextExp;
+    figure(worker->m_iId)->m_isRandomEvent = false;  // a random event the tick may have rolled goes first
     Seen();
     lobby->SelectCharacter(*figure(worker->m_iId));
     EXPECT_EQ(Sent(), "shelterFloor/procExpUp {\"characterSrl\":" + std::to_string(worker->m_iId) + "}");
@@ -234,6 +238,13 @@ TEST_F(LobbyTouchTest, TapsOnFiguresSendWhatTheirCitizensAreReadyFor) {
     rest->m_iPlusHp = 0;
     for (int i = 0; i < 3; ++i) engine::FrameLoop::Tick(1.0f / 60);
     const engine::Vector3 stands = engine::Transform::Of(figure(108)->Owner())->Position();
+    // Figures wander: none other may stand under the tap.
+    for (const auto& ref : lobby->m_lCharacterUnitList) {
+        LobbyScene_CharacterUnit* other = ref.Get();
+        if (!other || other == figure(108)) continue;
+        const engine::Vector3 at = engine::Transform::Of(other->Owner())->Position();
+        if (std::abs(at.x - stands.x) < 1.5f && std::abs(at.y - stands.y) < 1.5f) other->Owner()->SetActive(false);
+    }
     Tap(camera->WorldToScreen({stands.x, stands.y + 0.45f, 0}));
     EXPECT_EQ(Sent(), "");
     EXPECT_TRUE(Shown(lobby->m_pCitizenInfoPanel.Get()));
