@@ -13,6 +13,7 @@
 #include "engine/UiSprite.h"
 #include "lobby/LobbySceneFixture.h"
 #include "shell/UI_FeedbackPanel.h"
+#include "support/FeedbackDialogs.h"
 
 class CitizenSheetFixture : public LobbySceneFixture {
 protected:
@@ -66,22 +67,11 @@ protected:
         button->Click();
     }
 
-    static const engine::GameObject* Dialog(std::string_view back) {
-        const auto* host = engine::GameObject::Find("UI Root/" + std::string(UI_FeedbackPanel::kObjectName));
-        const auto* dialog = host ? host->FindChild(back) : nullptr;
-        return dialog && dialog->ActiveSelf() ? dialog : nullptr;
-    }
-    // The text of an open dialog's "Label" (of "Label1" for the banish dialog), or "".
+    static const engine::GameObject* Dialog(std::string_view back) { return feedback_dialogs::Dialog(back); }
     static std::string DialogText(std::string_view back, std::string_view label = "Label") {
-        const auto* dialog = Dialog(back);
-        const auto* part = dialog ? dialog->FindChild(label) : nullptr;
-        return part ? part->GetComponent<engine::UiLabel>()->Text() : "";
+        return feedback_dialogs::DialogText(back, label);
     }
-    static void CloseDialogs() {
-        for (const auto back : {UI_FeedbackPanel::kOkBack, UI_FeedbackPanel::kOkCancelBack, UI_FeedbackPanel::kImgOkCancelBack,
-                                UI_FeedbackPanel::kBanishOkCancelBack})
-            if (auto* dialog = const_cast<engine::GameObject*>(Dialog(back))) dialog->SetActive(false);
-    }
+    static void CloseDialogs() { feedback_dialogs::CloseDialogs(); }
     static std::string Text(std::string_view key, std::string_view arg = {}) { return LanguageManager::GetInst().GetText(key, arg); }
 
     // Waits for the queue to empty; the last request as "path body".

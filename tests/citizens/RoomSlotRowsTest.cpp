@@ -22,6 +22,7 @@
 #include "shell/DialogActions.h"
 #include "shell/UI_BanishOkCancel.h"
 #include "shell/UI_FeedbackPanel.h"
+#include "support/FeedbackDialogs.h"
 #include "stubserver/LocalPlay.h"
 
 namespace {
@@ -46,21 +47,11 @@ protected:
         return CharacterManager::FindCharacter(player.m_lWaitCharacterList, srl);
     }
     static std::string Key(std::string_view key, std::string_view arg = {}) { return LanguageManager::GetInst().GetText(key, arg); }
-    static const engine::GameObject* Dialog(std::string_view back) {
-        const auto* host = engine::GameObject::Find("UI Root/" + std::string(UI_FeedbackPanel::kObjectName));
-        const auto* dialog = host ? host->FindChild(back) : nullptr;
-        return dialog && dialog->ActiveSelf() ? dialog : nullptr;
-    }
+    static const engine::GameObject* Dialog(std::string_view back) { return feedback_dialogs::Dialog(back); }
     static std::string DialogText(std::string_view back, std::string_view label = "Label") {
-        const auto* dialog = Dialog(back);
-        const auto* part = dialog ? dialog->FindChild(label) : nullptr;
-        return part ? part->GetComponent<engine::UiLabel>()->Text() : "";
+        return feedback_dialogs::DialogText(back, label);
     }
-    static void CloseDialogs() {
-        for (const auto back : {UI_FeedbackPanel::kOkBack, UI_FeedbackPanel::kOkCancelBack, UI_FeedbackPanel::kImgOkCancelBack,
-                                UI_FeedbackPanel::kBanishOkCancelBack})
-            if (auto* dialog = const_cast<engine::GameObject*>(Dialog(back))) dialog->SetActive(false);
-    }
+    static void CloseDialogs() { feedback_dialogs::CloseDialogs(); }
     std::size_t Requests() const { return m_server.Requests().size(); }
     std::string Sent() {
         EXPECT_TRUE(FramesUntil([] { return !WebServer::Instance()->GetIsRequesting(); }));
