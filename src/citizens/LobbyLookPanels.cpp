@@ -8,7 +8,10 @@
 #include "data/SceneParts.h"
 #include "engine/Log.h"
 #include "engine/UiTemplates.h"
+#include "lobby/LobbyAdRewards.h"
 #include "lobby/LobbyScene_Controller.h"
+#include "lobby/LobbyScene_WebRequest.h"
+#include "lobby/LobbySelection.h"
 
 namespace {
 
@@ -20,6 +23,13 @@ void LobbyLookPanels::Register() {
     CustomizeCharacterPanel::RegisterLayout();
     LobbyScene_CharacterExplainPanel::RegisterLayout();
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the look panels", &LobbyLookPanels::Build);
+    // The random look's ad: a random look for the selected citizen, paid by the ad.
+    LobbyAdRewards::Register(AdManager::State::CharacterCustomize, [](const AdManager::Data&) {
+        const LobbySelection* lobby = SceneController::Find<LobbySelection>();
+        const auto citizen = lobby ? lobby->SelectCharacter() : nullptr;
+        if (!citizen) return engine::Log::Warning("the look's ad ended with no citizen selected; nothing sent");
+        LobbyScene_WebRequest::ChangeCharacterCustomize(citizen->m_iId, LobbyScene_WebRequest::CustomizeType::Random, 0, 1);
+    });
 }
 
 void LobbyLookPanels::Build() {

@@ -11,7 +11,7 @@
 
 class LobbyLookPanels : public engine::Cloneable<LobbyLookPanels>, public LobbyHubPanel {
 public:
-    // The layouts and the scene part.
+    // The layouts, the scene part and the random look's ad reward.
     static void Register();
     static void Build();
     // The lobby's panels, or null.

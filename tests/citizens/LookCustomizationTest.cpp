@@ -2,23 +2,26 @@
 // entry draws (name, picture, the current look's mark, price and its colour), the entries made
 // for a short hair table, the hair names' rule (a resource name that is no number included), the
 // buy button's ruby check, confirmation and "character/skinChange" body, the answer that redresses
-// the figure and reopens the sheet, a refusal, and the ad route's confirmation; pictures of the
+// the figure and reopens the sheet, a refusal, and the ad route to its random look; pictures of the
 // panel (looks_random.png, looks_skin.png, looks_hair.png in the build folder).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "citizens/CitizenSheetFixture.h"
 #include "citizens/CustomizeCharacterContent.h"
 #include "citizens/CustomizeCharacterPanel.h"
+#include "citizens/LabelsInBoxes.h"
 #include "citizens/LobbyLookPanels.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/UiRoot.h"
+#include "lobby/LobbyAdRewards.h"
 #include "shell/AdManager.h"
 #include "shell/UI_OkCancel.h"
-#include "citizens/LabelsInBoxes.h"
 
 namespace {
 
@@ -261,7 +264,7 @@ TEST_F(LookCustomizationTest, BuyingChecksTheRubiesAsksAndSendsTheLookWhoseAnswe
               LanguageManager::GetInst().GetText("CUSTOMIZE_CUBE", "100", "Ada Ash", Text("GENDER")));
 }
 
-TEST_F(LookCustomizationTest, TheAdButtonAsksFirstAndItsOkPlaysTheLooksAd) {
+TEST_F(LookCustomizationTest, TheAdButtonAsksAndTheWatchedAdSendsARandomLookForTheSelectedCitizen) {
     OpenLooks();
     Content* random = ShownEntries().at(0);
     random->btn_AD->Click();
@@ -269,8 +272,37 @@ TEST_F(LookCustomizationTest, TheAdButtonAsksFirstAndItsOkPlaysTheLooksAd) {
     EXPECT_EQ(DialogText(UI_FeedbackPanel::kOkCancelBack), Text("CUSTOMIZE_AD") + Text("CUSTOMIZE_AD_DESC"));
     EXPECT_EQ(Asked()->m_pState, UI_OkCancel::State::Customize_AD);
     EXPECT_EQ(Asked()->m_pJsonData, nullptr);
+    // No skip tickets and the player's ads switched off: the ad counts as watched at once.
+    PlayerManager::GetInst().m_skipAdCount = 0;
+    PlayerManager::GetInst().m_isSkipAdVideo = true;
+    m_server.Answer("play/character/skinChange", R"({"ret":{"character":{"hairId":1,"skinColorId":4,"sexType":1}}})");
     Asked()->OkBtn();
     EXPECT_EQ(AdManager::Instance()->m_eAdState, AdManager::State::CharacterCustomize);
+    const std::string sent = Sent();
+    const std::string prefix = "character/skinChange ";
+    ASSERT_TRUE(sent.starts_with(prefix)) << sent;
+    const auto body = nlohmann::ordered_json::parse(sent.substr(prefix.size()));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : body.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"characterSrl", "hairId", "skinColorId", "sexType", "ad"}));
+    EXPECT_EQ(body["characterSrl"], kAda);
+    EXPECT_TRUE(body["hairId"] >= 1 && body["hairId"] <= 3) << body;
+    EXPECT_TRUE(body["skinColorId"] >= 1 && body["skinColorId"] <= 4) << body;
+    EXPECT_TRUE(body["sexType"] >= 1 && body["sexType"] <= 2) << body;
+    EXPECT_EQ(body["ad"], 1);
+    const auto own = Citizen(kAda);
+    EXPECT_EQ(own->m_pData->m_iSkinColorId, 4);
+    EXPECT_EQ(lobby->GetCharacterUnitByCharOwn(*own)->m_pSkeletonAnim->Skin(), "mutant_man");
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_EQ(sheet->GetPanelState(), State::DirectSelect);
+
+    // An ad that ends with no citizen selected sends nothing.
+    lobby->m_pSelectCharacter = nullptr;
+    const std::size_t before = m_server.RequestCount();
+    EXPECT_TRUE(LobbyAdRewards::Grant(AdManager::State::CharacterCustomize, nullptr));
+    engine::FrameLoop::Tick(0.016f);
+    EXPECT_FALSE(WebServer::Instance()->GetIsRequesting());
+    EXPECT_EQ(m_server.RequestCount(), before);
 }
 
 TEST_F(LookCustomizationTest, PicturesOfTheTabs) {
