@@ -3,6 +3,7 @@
 #include "citizens/BanishPointOpener.h"
 #include "citizens/LobbyCitizenLists.h"
 #include "citizens/LobbyCitizenSheet.h"
+#include "citizens/LobbyLookPanels.h"
 #include "citizens/LobbyMutationList.h"
 #include "citizens/LobbyScene_MutationListPanel.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
@@ -143,7 +144,10 @@ void LobbyCitizenSheet::ChangeCharacterCustomizeSuccess() {
             CharacterManager::GetInst().SetEquipItemCostume(*skeleton, *citizen->m_pData, citizen->m_lEquipItem);
         }
     }
-    if (lobby->customizeCharacterPanel.Get()) lobby->customizeCharacterPanel->SetActive(false);
+    if (CustomizeCharacterPanel* looks = LobbyLookPanels::Customize())
+        looks->Hide();
+    else if (lobby->customizeCharacterPanel.Get())
+        lobby->customizeCharacterPanel->SetActive(false);
     lobby->SetGoodsUI();
 }
 

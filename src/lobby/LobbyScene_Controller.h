@@ -260,6 +260,9 @@ public:
     void OpenCreditsPanel();
     void CloseCreditsPanel();
     void OccupationRewardClose();
+    // The citizen sheet's look button: the look customisation on its random tab, returning to the
+    // sheet in that state.
+    void OnClick_CharacterCustomizePopup(int sheetState);
     // Menu buttons.
     void GoldPlus();
     void RubyPlus();

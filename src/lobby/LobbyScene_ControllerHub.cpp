@@ -371,6 +371,11 @@ void LobbyScene_Controller::OccupationRewardClose() {
     if (UI_FeedbackPanel* dialogs = FeedBackPanel()) SetShown(dialogs->Owner()->FindChild("BlackBack"), false);
 }
 
+void LobbyScene_Controller::OnClick_CharacterCustomizePopup(int sheetState) {
+    OpenHubPanel(Id::CustomizeCharacter,
+                 {.state = sheetState, .type = static_cast<int>(LobbyScene_WebRequest::CustomizeType::Random)});
+}
+
 // ---- Menu buttons ----
 
 void LobbyScene_Controller::GoldPlus() {
