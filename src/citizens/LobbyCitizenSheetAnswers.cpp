@@ -6,6 +6,7 @@
 #include "citizens/LobbyMutationList.h"
 #include "citizens/LobbyScene_MutationListPanel.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
+#include "citizens/LobbyScene_OccuaptionCitizenPanel.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
 #include "data/json/JsonRead.h"
@@ -187,7 +188,12 @@ void LobbyCitizenSheet::RpCureComplete(const Body& request) {
 void LobbyCitizenSheet::RpCureFail(std::int32_t failType) { KeyedError("CURE_RP_ERROR_", failType); }
 
 void LobbyCitizenSheet::AllCitizenRpCureComplete(const Body& request) {
-    if (IntOf(request, "type") == 2) engine::Log::Info("character/cureAllRp: the occupation roster is not in the lobby yet");
+    if (IntOf(request, "type") == 2) {
+        if (LobbyScene_OccuaptionCitizenPanel* roster = LobbyScene_OccuaptionCitizenPanel::Find()) {
+            roster->UpdateMyGroupInfo();
+            roster->UpdateCitizenList();
+        }
+    }
     if (LobbyScene_Controller* lobby = Driver()) lobby->SetGoodsUI();
 }
 
