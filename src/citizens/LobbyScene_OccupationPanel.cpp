@@ -71,12 +71,7 @@ std::string LobbyScene_OccupationPanel::AreaGroupName(std::int32_t id) {
 void LobbyScene_OccupationPanel::OpenPanel() {
     OccupationActions::Holder(Owner())->SetActive(true);
     Owner()->SetActive(true);
-    Text(Owner(), "MyGroupName", GroupName());
-    const PlayerManager& player = PlayerManager::GetInst();
-    const OccupationRules::Group group = OccupationRules::GroupOf(player.m_lCharacterList);
-    Text(Owner(), "Ap", Txt("INVASION_AP", std::to_string(group.ap)));
-    Text(Owner(), "Dp", Txt("INVASION_DP", std::to_string(group.dpNow) + " / " + std::to_string(group.dpMax)));
-    Text(Owner(), "Fuel", " : " + std::to_string(player.GetFuel()));
+    UpdateMyGroupInfo();
 
     engine::GameObject* scroll = m_pOccupationScrollView.Get();
     PanelParts::Clear(scroll);
@@ -98,6 +93,15 @@ void LobbyScene_OccupationPanel::OpenPanel() {
     const OccupationRules::Progress progress = OccupationRules::ProgressOf(areas);
     Slider(Owner(), "ProgressRate/Progress/Slider", progress.value);
     Text(Owner(), "ProgressRate/Progress/Label", OccupationRules::ProgressLabel(progress));
+}
+
+void LobbyScene_OccupationPanel::UpdateMyGroupInfo() {
+    Text(Owner(), "MyGroupName", GroupName());
+    const PlayerManager& player = PlayerManager::GetInst();
+    const OccupationRules::Group group = OccupationRules::GroupOf(player.m_lCharacterList);
+    Text(Owner(), "Ap", Txt("INVASION_AP", std::to_string(group.ap)));
+    Text(Owner(), "Dp", Txt("INVASION_DP", std::to_string(group.dpNow) + " / " + std::to_string(group.dpMax)));
+    Text(Owner(), "Fuel", " : " + std::to_string(player.GetFuel()));
 }
 
 void LobbyScene_OccupationPanel::ClosePanel() {

@@ -33,6 +33,8 @@ public:
     static std::string AreaGroupName(std::int32_t id);
 
     void OpenPanel();
+    // The header: the group's name, AP, DP and the fuel held.
+    void UpdateMyGroupInfo();
     // Hides the dark background and the list.
     void ClosePanel();
     bool IsShown() const;

@@ -206,6 +206,12 @@ TEST_F(OccupationPanelsTest, TheCurrentAreaOpensItsDetailsWhoseStartSendsTheArea
     EXPECT_EQ(LabelOf(root, "Rewards/Slot1/Name"), "X 20");
     EXPECT_FALSE(root->FindChild("Rewards/Slot2")->ActiveSelf());
     Screenshot("occupation_area_details.png");
+    // The back key returns to the area list.
+    Back();
+    EXPECT_FALSE(info->IsShown());
+    ASSERT_TRUE(list->IsShown());
+    Click(Entry(2), "");
+    ASSERT_TRUE(info->IsShown());
 
     Click(root, "StartBtn");
     EXPECT_EQ(Sent(), (std::vector<std::string>{R"(occupation/captureStart {"id":2})"}));
@@ -243,6 +249,14 @@ TEST_F(OccupationPanelsTest, TheStartAsksForFuelOrGoldFirstAndSendsOnExactAmount
         }
         fd::CloseDialogs();
     }
+    // A chosen area the table does not hold: no details and no request.
+    InvasionManager::GetInst().m_pNowSelectOccupation = 99;
+    lobby->OpenHubPanel(Id::OccupationInfo);
+    EXPECT_FALSE(info->IsShown());
+    info->StartInvasion();
+    EXPECT_TRUE(Sent().empty());
+    InvasionManager::GetInst().m_pNowSelectOccupation = 2;
+
     // A group of nobody costs no gold.
     PlayerManager::GetInst().m_lCharacterList.clear();
     PlayerManager::GetInst().SetGold(0);
@@ -342,4 +356,15 @@ TEST_F(OccupationPanelsTest, TheSharedCureAllPricesTheCitizensAtHomeAndRedrawsTh
 
     Click(roster->Owner(), "AllRpCureBtn");
     EXPECT_EQ(fd::DialogText(UI_FeedbackPanel::kOkBack), Text("RP_CURE_NOT_EXIST"));
+}
+
+TEST_F(OccupationPanelsTest, TheAreaListsCureAllRedrawsItsDpAtOnce) {
+    lobby->OpenHubPanel(Id::OccupationSelect);
+    const std::string before = LabelOf(list->Owner(), "Dp");
+    Click(list->Owner(), "AllRpCureBtn");
+    Click(fd::Dialog(UI_FeedbackPanel::kOkCancelBack), "OkBtn");
+    EXPECT_EQ(Sent(), (std::vector<std::string>{R"(character/cureAllRp {"type":1})"}));
+    const auto group = OccupationRules::GroupOf(PlayerManager::GetInst().m_lCharacterList);
+    EXPECT_EQ(LabelOf(list->Owner(), "Dp"), Text("INVASION_DP", std::to_string(group.dpNow) + " / " + std::to_string(group.dpMax)));
+    EXPECT_NE(LabelOf(list->Owner(), "Dp"), before);
 }
