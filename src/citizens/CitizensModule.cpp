@@ -19,6 +19,7 @@
 #include "citizens/LobbyScene_MutationSortContent.h"
 #include "citizens/LobbyExpeditionPanels.h"
 #include "citizens/LobbyLookPanels.h"
+#include "citizens/LobbyOccupationPanels.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "citizens/LobbyScene_CitizenListContent.h"
 #include "citizens/LobbyScene_CitizenListPanel.h"
@@ -114,6 +115,7 @@ void CitizensModule::Register() {
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the banish point panel", &LobbyBanishPoint::Build);
     LobbyExpeditionPanels::Register();
     LobbyLookPanels::Register();
+    LobbyOccupationPanels::Register();
     // Out of the work slot: a mutant taken out of its cure, a worker whose production stops.
     for (const State state : {State::CureMutationKick, State::ProductCancel})
         OnSelected(state, [](const Citizen& c) { Request::RoomSlotExit(c.m_iId, false, false); });

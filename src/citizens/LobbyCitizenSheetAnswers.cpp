@@ -7,6 +7,8 @@
 #include "citizens/LobbyMutationList.h"
 #include "citizens/LobbyScene_MutationListPanel.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
+#include "citizens/LobbyScene_OccuaptionCitizenPanel.h"
+#include "citizens/LobbyScene_OccupationPanel.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
 #include "data/json/JsonRead.h"
@@ -191,7 +193,16 @@ void LobbyCitizenSheet::RpCureComplete(const Body& request) {
 void LobbyCitizenSheet::RpCureFail(std::int32_t failType) { KeyedError("CURE_RP_ERROR_", failType); }
 
 void LobbyCitizenSheet::AllCitizenRpCureComplete(const Body& request) {
-    if (IntOf(request, "type") == 2) engine::Log::Info("character/cureAllRp: the occupation roster is not in the lobby yet");
+    // The area list's header shows the cured DP at once.
+    if (IntOf(request, "type") == 1) {
+        if (LobbyScene_OccupationPanel* list = LobbyScene_OccupationPanel::Find(); list && list->IsShown()) list->UpdateMyGroupInfo();
+    }
+    if (IntOf(request, "type") == 2) {
+        if (LobbyScene_OccuaptionCitizenPanel* roster = LobbyScene_OccuaptionCitizenPanel::Find()) {
+            roster->UpdateMyGroupInfo();
+            roster->UpdateCitizenList();
+        }
+    }
     if (LobbyScene_Controller* lobby = Driver()) lobby->SetGoodsUI();
 }
 
