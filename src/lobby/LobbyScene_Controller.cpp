@@ -19,6 +19,7 @@
 #include "engine/Tweens.h"
 #include "engine/UiRoot.h"
 #include "engine/UiTemplates.h"
+#include "lobby/LobbyAdRewards.h"
 #include "lobby/LobbyBattleField.h"
 #include "lobby/LobbyCitizenInfo.h"
 #include "lobby/LobbyAlarmSteps.h"
@@ -627,6 +628,10 @@ std::vector<std::int32_t> LobbyScene_Controller::GetLevelUpCharacters() const {
 // ---- Answer hosts: the panels they drive are built elsewhere ----
 
 void LobbyScene_Controller::RefershCollectionEventPanel() {}
+
+void LobbyScene_Controller::GrantAdReward(AdManager::State state, const AdManager::Data& data) {
+    LobbyAdRewards::Grant(state, data);
+}
 
 void LobbyScene_Controller::SetGradeUpSuccessResult(bool) {}
 
