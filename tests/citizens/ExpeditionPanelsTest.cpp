@@ -22,6 +22,7 @@
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
 #include "data/SubUtill.h"
+#include "engine/Config.h"
 #include "engine/FrameLoop.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/UiButton.h"
@@ -37,6 +38,9 @@
 #include "model/ItemManager.h"
 #include "model/MapManager.h"
 #include "model/PublicFunction.h"
+#include "platform/ServiceKeys.h"
+#include "platform/Services.h"
+#include "shell/AdManager.h"
 #include "shell/DialogActions.h"
 #include "shell/UI_FeedbackPanel.h"
 #include "shell/UI_OkCancel.h"
@@ -487,6 +491,46 @@ TEST_F(ExpeditionPanelsTest, TheListThePickersAndThePanelShowOnlyBundleTexts) {
     Shot("expedition_panel.png");
     const auto& missing = LanguageManager::GetInst().MissingKeys();
     EXPECT_TRUE(missing.empty()) << "missing: " << (missing.empty() ? "" : missing.front());
+}
+
+// The dead state's revival ad: watched to its end, its reward sends the revival for the shown
+// citizen and theme; closed early, nothing goes out and the poll is left unlocked; a reward
+// without its citizen and theme sends nothing.
+TEST_F(ExpeditionPanelsTest, TheRevivalAdRevivesTheCitizenOnlyWhenWatchedToItsEnd) {
+    engine::Config::Set(platform::ServiceKeys::kAdSdkKey, "sdk-key");
+    engine::Config::Set(platform::ServiceKeys::kRewardedAdUnit, "rewarded-unit");
+    AdManager* ads = AdManager::Instance();
+    ads->Init();
+    const auto pump = [](float seconds) {
+        for (float t = 0; t < seconds; t += 0.05f) {
+            engine::FrameLoop::Tick(0.05f);
+            platform::Services::Pump(0.05f);
+        }
+    };
+    pump(0.2f);
+    PlayerManager::GetInst().m_skipAdCount = 0;  // the ad itself, not a skip item
+    PlayerManager::GetInst().m_isSkipAdVideo = false;
+    m_server.Answer("play/autoExplore/resurrection", R"({"ret":{}})");
+    Thema(1)->m_iAECharacterState = 3;
+    panels->OpenAutoExploreInfoPanel(1, LobbyAutoExplorePanels::kInfoList);
+    ASSERT_TRUE(info->IsShown());
+    ASSERT_TRUE(info->Owner()->FindChild("ButtonState/Rivaval")->ActiveSelf());
+    m_server.ClearRequests();
+
+    platform::Services::Ads().CloseNextEarly();
+    Click(info->Owner(), "ButtonState/Rivaval/RevivalAdBtn");
+    pump(2);
+    EXPECT_TRUE(Sent().empty()) << "closed before its reward";
+    EXPECT_FALSE(info->IsSecondUpdateLock());
+    OkText();
+
+    Click(info->Owner(), "ButtonState/Rivaval/RevivalAdBtn");
+    pump(2);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{R"(autoExplore/resurrection {"characterSrl":107,"themaId":1})"}));
+    EXPECT_FALSE(info->IsSecondUpdateLock());
+
+    lobby->GrantAdReward(AdManager::State::AdAutoExploreRevival, nullptr);
+    EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace
