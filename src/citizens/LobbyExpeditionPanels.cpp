@@ -13,6 +13,7 @@
 #include "data/SceneParts.h"
 #include "engine/Log.h"
 #include "engine/UiTemplates.h"
+#include "lobby/LobbyAdRewards.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/PanelParts.h"
 #include "lobby/LobbyScene_WebRequest.h"
@@ -57,6 +58,13 @@ void LobbyExpeditionPanels::Register() {
                              .cancel = [](const DialogActions::Data&) {
                                  if (auto* panels = SceneController::Find<LobbyAutoExplorePanels>()) panels->UnlockAutoExploreInfoPanel();
                              }});
+    // The expedition panel's revival ad, watched to its end: the dead citizen explores again.
+    LobbyAdRewards::Register(AdManager::State::AdAutoExploreRevival, [](const AdManager::Data& data) {
+        const auto srl = DialogActions::Int32(data, "characterSrl");
+        const auto thema = DialogActions::Int32(data, "themaId");
+        if (!srl || !thema) return engine::Log::Warning("the expedition's revival ad came without a citizen or theme");
+        LobbyScene_WebRequest::AutoExploreRevival(*srl, *thema);
+    });
 }
 
 void LobbyExpeditionPanels::Build() {

@@ -23,6 +23,7 @@
 #include "lobby/LobbyBattleField.h"
 #include "lobby/LobbyCitizenInfo.h"
 #include "lobby/LobbyAlarmSteps.h"
+#include "lobby/LobbyHubRequestSender.h"
 #include "lobby/LobbyScene_Alarm.h"
 #include "lobby/LobbyScene_ProtectUI.h"
 #include "lobby/LobbyScene_RoomPanel.h"
@@ -111,6 +112,7 @@ void Build() {
     driver->SetFeedBackPanel(feedback);
     driver->m_pLobbyWebRequest = request;
     controller->AddComponent<LobbyScene_Alarm>();
+    controller->AddComponent<LobbyHubRequestSender>();
     if (engine::GameObject* badge = engine::GameObject::Find("UI Root/" + std::string(LobbyScene_Controller::kBasicPanel) + "/" +
                                                              std::string(LobbyScene_ProtectUI::kObjectPath)))
         badge->AddComponent<LobbyScene_ProtectUI>();
