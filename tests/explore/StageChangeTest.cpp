@@ -187,6 +187,14 @@ TEST_F(StageChangeTest, TheClearShowsTheDoorOpensItThenPlayGoesOnUnderTheClearLa
     Seconds(1.0f);
     EXPECT_FLOAT_EQ(Sight(), 6) << "held at 6 on the cleared stage";
     EXPECT_FALSE(run->m_pClearBlackBackOutSeq.IsActive());
+
+    // A stage whose door is gone: play goes on at once under the label instead of staying held.
+    run->m_dStageMap.at(2).m_pMapGenerator->m_pEndTile = nullptr;
+    run->NextMap();
+    run->SetUpdate(false);
+    run->MoveCameraEndTile();
+    EXPECT_TRUE(run->GetUpdate());
+    EXPECT_TRUE(label->ActiveSelf());
 }
 
 TEST_F(StageChangeTest, GoingOnTakesTheClearLabelAwayGoingBackLeavesIt) {
