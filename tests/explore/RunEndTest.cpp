@@ -6,7 +6,10 @@
 
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
+#include "engine/FrameLoop.h"
+#include "engine/Input.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "explore/PlayScene_WebRequest.h"
 #include "explore/RunEndFixture.h"
 #include "model/StageManager.h"
@@ -233,6 +236,24 @@ TEST_F(RunEndTest, CancelGivesUpTheDeadOrLetsTheLivingGoOn) {
     run->ResultCancel();
     EXPECT_TRUE(run->m_pChallengePanel->ActiveSelf()) << "a dead challenger goes home through its panel";
     PlayerManager::GetInst().m_isChallengeExplore = false;
+}
+
+TEST_F(RunEndTest, TheBackKeyCancelsTheResultScreenBeforeItPauses) {
+    m_server.AnswerError("play/explore/exit", 3);
+    ASSERT_NE(Start(), nullptr);
+    const auto back = [] {
+        engine::Input::Feed({{engine::InputEvent::Type::Back}});
+        engine::FrameLoop::Tick(1.0f / 60);
+    };
+    WalkedOut();
+    ASSERT_TRUE(Shown(""));
+    back();
+    EXPECT_FALSE(Shown("")) << "the living explorer goes on";
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f) << "no pause on the same press";
+    back();
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "with nothing open the back key pauses";
+    back();
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
 TEST_F(RunEndTest, TheRunReportsKeysForEachWayARunEnds) {
