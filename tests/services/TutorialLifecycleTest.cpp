@@ -134,6 +134,8 @@ TEST_F(TutorialLifecycleTest, TheRunsSkipIsSentAndItsAnswerEndsTheTutorial) {
     PlayScene_Controller* run = Run();
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->m_pTutorialPanel->ActiveSelf());
+    engine::FrameLoop::Tick(0.001f);
+    SaveScreenshot("tutorial_run_skip.png");
 
     m_server.AnswerError(kSkipPath, 5);
     ASSERT_NO_FATAL_FAILURE(Click(kSkipButton));
