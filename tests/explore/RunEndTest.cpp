@@ -250,6 +250,8 @@ TEST_F(RunEndTest, TheBackKeyCancelsTheResultScreenBeforeItPauses) {
     back();
     EXPECT_FALSE(Shown("")) << "the living explorer goes on";
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f) << "no pause on the same press";
+    // The clock starts again once the explorer steps off the tile it walked out through.
+    run->SetStart(true);
     back();
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "with nothing open the back key pauses";
     back();
