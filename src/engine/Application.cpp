@@ -35,7 +35,7 @@ void Application::Draw(bool keep) {
     m_renderer.BeginFrame(keep);
     if (m_draw) m_draw(m_renderer);
     m_renderer.EndFrame();
-    Settings::Save();
+    Settings::SaveInBackground();
 }
 
 int Application::Run() {

@@ -8,7 +8,8 @@
 //     2. calls the tick callback with the frame's unscaled delta time in seconds (real time: measured,
 //        not clamped; fixed step: exactly 1 / Screen::TargetFrameRate());
 //     3. calls the draw callback between the renderer's BeginFrame and EndFrame;
-//     4. saves the stored settings if they changed (Settings::Save);
+//     4. hands the stored settings to a background write if they changed (Settings::SaveInBackground;
+//        Settings::Save on exit);
 //     5. in real time, waits for the next frame at Screen::TargetFrameRate(); with a fixed step, waits
 //        out the rest of the step only while Options::paceWhile holds.
 //

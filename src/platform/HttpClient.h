@@ -3,6 +3,10 @@
 // PostForm and Get and advanced by Poll, which the owner calls once a frame; nothing blocks and no
 // thread is made. Each transfer gives an HttpOperation that a task can await.
 //
+// Start and Poll drive the transfers until every socket would block (a connect, a send and an
+// answer that is there all go in one call), within a few milliseconds. Connections stay open for
+// the next transfer to the same host (curl's connection cache), as long as the server keeps them.
+//
 // Every transfer has its own connect and total timeouts and a limit on the answer body's size, runs
 // without signals, speaks only http and https, follows no redirects, and checks the peer's
 // certificate and host name on https.
@@ -90,10 +94,15 @@ private:
     std::shared_ptr<HttpOperation> Start(const std::string& url, std::string* postBody, Limits limits);
     void Finish(Transfer& transfer, int curlCode);
     void Remove(Transfer& transfer);
+    // Drives the transfers until their sockets would block; complete: finished ones complete.
+    void Drive(bool complete);
+
+    static constexpr std::chrono::milliseconds kDriveBudget{4};
 
     Options m_options;
     void* m_multi = nullptr;  // CURLM*
     std::map<void*, std::unique_ptr<Transfer>> m_transfers;  // by easy handle
+    bool m_driving = false;
 };
 
 }  // namespace platform

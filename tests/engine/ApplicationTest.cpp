@@ -137,6 +137,7 @@ TEST_F(ApplicationTest, ChangedSettingsAreSavedAfterTheFrame) {
     std::vector<bool> existed;
     Application app(renderer, {3, "", false});
     app.SetTick([&](float) {
+        engine::Settings::WaitForWrites();  // the write handed over after the frame before
         existed.push_back(std::filesystem::exists(file));
         if (app.FrameCount() == 0) engine::Settings::SetInt("GuideStep", 2);
     });

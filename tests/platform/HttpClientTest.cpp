@@ -222,6 +222,25 @@ TEST_F(HttpClientTest, CancelEndsATransferAtOnceAndSoDoesTheClientsEnd) {
     EXPECT_TRUE(left->Cancelled());
 }
 
+TEST_F(HttpClientTest, AStartedTransferIsSentAtOnceAndItsAnswerTakenByTheNextPoll) {
+    std::atomic<int> written{0};
+    (*m_server).set_logger([&written](const httplib::Request&, const httplib::Response&) { ++written; });
+    (*m_server).Post("/form", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content("got " + req.get_param_value("p"), "text/plain");
+    });
+    for (int i = 1; i <= 3; ++i) {
+        const auto op = m_client.PostForm(m_server.Url("http", "/form"), {{"p", std::to_string(i)}});
+        // No Poll yet: the start alone connected and sent the request.
+        const auto bound = std::chrono::steady_clock::now() + 20s;
+        while (written < i && std::chrono::steady_clock::now() < bound) std::this_thread::sleep_for(1ms);
+        ASSERT_EQ(written, i) << "request " << i << " did not go out with its start";
+        EXPECT_FALSE(op->IsDone()) << "a transfer completes in a Poll, never inside its start";
+        m_client.Poll();
+        ASSERT_TRUE(op->IsDone()) << "the answer of request " << i << " was there but the Poll did not take it";
+        EXPECT_EQ(op->Body(), "got " + std::to_string(i));
+    }
+}
+
 TEST(HttpClientFormTest, EncodesEverythingButUnreservedCharacters) {
     EXPECT_EQ(HttpClient::FormEncode({}), "");
     EXPECT_EQ(HttpClient::FormEncode({{"a", ""}, {"k y", "Az09-._~ !*'();:@&=+$,/?#[]%"}}),
