@@ -52,6 +52,7 @@ public:
             const WebServer* web = WebServer::Existing();
             return web && web->GetIsRequesting();
         };
+        options.paceWait = WebServer::PaceUntil;
         engine::Application app(renderer, options);
         long frames = 0;
         app.SetTick([&](float dt) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 
 #include "engine/Log.h"
 
@@ -162,6 +163,18 @@ void HttpClient::Cancel(const std::shared_ptr<HttpOperation>& operation) {
 }
 
 void HttpClient::Poll() { Drive(true); }
+
+void HttpClient::WaitUntil(std::chrono::steady_clock::time_point end) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    int ready = 0;
+    // curl may come back sooner for a timer of its own; then the rest of the time is slept.
+    if (m_multi && !m_transfers.empty() &&
+        curl_multi_wait(Multi(m_multi), nullptr, 0, static_cast<int>(std::min<long long>(left.count(), 60000)), &ready) == CURLM_OK &&
+        ready > 0)
+        return;
+    std::this_thread::sleep_until(end);
+}
 
 void HttpClient::Drive(bool complete) {
     if (!m_multi || m_transfers.empty() || m_driving) return;

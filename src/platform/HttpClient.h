@@ -84,6 +84,9 @@ public:
 
     // Moves every transfer on as far as it can go without waiting and completes the finished ones.
     void Poll();
+    // Waits until a transfer's socket has something for the next Poll (an answer came, a
+    // connection is up or was cut) or until end, whichever is first; with no transfer, until end.
+    void WaitUntil(std::chrono::steady_clock::time_point end);
     std::size_t ActiveCount() const { return m_transfers.size(); }
 
     // "name=value" pairs joined by "&"; everything but letters, digits and -._~ as %XX.

@@ -241,6 +241,19 @@ TEST_F(HttpClientTest, AStartedTransferIsSentAtOnceAndItsAnswerTakenByTheNextPol
     }
 }
 
+TEST_F(HttpClientTest, WaitingEndsWhenTheAnswerComesAndThePollTakesIt) {
+    (*m_server).Get("/now", [](const httplib::Request&, httplib::Response& res) { res.set_content("here", "text/plain"); });
+    const auto op = m_client.Get(m_server.Url("http", "/now"));
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3 && !op->IsDone(); ++i) {  // the connection's own events may end a wait first
+        m_client.WaitUntil(start + 60s);
+        m_client.Poll();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s) << "the waits ran to their end";
+    ASSERT_TRUE(op->IsDone());
+    EXPECT_EQ(op->Body(), "here");
+}
+
 TEST(HttpClientFormTest, EncodesEverythingButUnreservedCharacters) {
     EXPECT_EQ(HttpClient::FormEncode({}), "");
     EXPECT_EQ(HttpClient::FormEncode({{"a", ""}, {"k y", "Az09-._~ !*'();:@&=+$,/?#[]%"}}),
