@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
         const WebServer* web = WebServer::Existing();
         return web && web->GetIsRequesting();
     };
+    // ...and goes on as soon as the answer is there.
+    options.paceWait = WebServer::PaceUntil;
     engine::Application app(*renderer, options);
     app.SetTick([](float dt) {
         engine::FrameLoop::Tick(dt);

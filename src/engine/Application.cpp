@@ -35,7 +35,7 @@ void Application::Draw(bool keep) {
     m_renderer.BeginFrame(keep);
     if (m_draw) m_draw(m_renderer);
     m_renderer.EndFrame();
-    Settings::Save();
+    Settings::SaveInBackground();
 }
 
 int Application::Run() {
@@ -73,8 +73,12 @@ int Application::Run() {
             if (deadline + period < now) deadline = now;  // fell behind: do not rush to catch up
             std::this_thread::sleep_until(deadline);
         } else if (m_options.paceWhile && m_options.paceWhile()) {
-            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
-                                                            std::chrono::duration<double>(step)));
+            const auto end = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(step));
+            if (m_options.paceWait) {
+                m_options.paceWait(end);
+            } else {
+                std::this_thread::sleep_until(end);
+            }
         }
     }
     g_quitRequested = 0;

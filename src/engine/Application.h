@@ -8,12 +8,14 @@
 //     2. calls the tick callback with the frame's unscaled delta time in seconds (real time: measured,
 //        not clamped; fixed step: exactly 1 / Screen::TargetFrameRate());
 //     3. calls the draw callback between the renderer's BeginFrame and EndFrame;
-//     4. saves the stored settings if they changed (Settings::Save);
+//     4. hands the stored settings to a background write if they changed (Settings::SaveInBackground;
+//        Settings::Save on exit);
 //     5. in real time, waits for the next frame at Screen::TargetFrameRate(); with a fixed step, waits
 //        out the rest of the step only while Options::paceWhile holds.
 //
 // With a frame limit the last frame is kept; when the loop ends another way (window closed) one more
 // frame is drawn and kept. That kept frame is written to the screenshot file when one is given.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,6 +35,10 @@ public:
         // Fixed step only: a frame after which this holds lasts at least its step in real time, so
         // that the game's clock does not outrun what it waits for outside (a server's answer).
         std::function<bool()> paceWhile{};
+        // How such a frame waits for the end of its step: by default it sleeps until then; this may
+        // return sooner, once what it waits for has come (an answer there to read), so that the
+        // next frame takes it at once.
+        std::function<void(std::chrono::steady_clock::time_point end)> paceWait{};
     };
     using TickFn = std::function<void(float unscaledDelta)>;
     using DrawFn = std::function<void(Renderer& renderer)>;

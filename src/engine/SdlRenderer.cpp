@@ -17,7 +17,9 @@ namespace {
 SDL_FRect ToSdl(const Rect& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
 
 void SetColor(SDL_Renderer* r, Color c) {
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    // An opaque colour blends to itself: written without blending, the same pixels come many times
+    // faster from the software renderer.
+    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
 }
 
@@ -27,6 +29,14 @@ SDL_Texture* Tinted(SDL_Texture* texture, Color tint) {
         SDL_SetTextureAlphaMod(texture, tint.a);
     }
     return texture;
+}
+
+// Nothing of r can show within the clip (the canvas when there is none): wholly outside, or not a
+// box at all (NaN).
+bool Outside(const Rect& r, const std::vector<SDL_Rect>& clips, int width, int height) {
+    const SDL_Rect area = clips.empty() ? SDL_Rect{0, 0, width, height} : clips.back();
+    return !(r.x < static_cast<float>(area.x + area.w) && r.x + r.w > static_cast<float>(area.x) &&
+             r.y < static_cast<float>(area.y + area.h) && r.y + r.h > static_cast<float>(area.y));
 }
 
 }  // namespace
@@ -67,14 +77,15 @@ void SdlRenderer::Clear(Color color) {
 }
 
 void SdlRenderer::FillRect(const Rect& rect, Color color) {
-    if (!Drawing() || rect.w <= 0 || rect.h <= 0) return;
+    // Fully transparent (blended) or out of sight: nothing changes on the canvas.
+    if (!Drawing() || rect.w <= 0 || rect.h <= 0 || color.a == 0 || Outside(rect, m_clips, m_width, m_height)) return;
     SetColor(m_sdl, color);
     const SDL_FRect r = ToSdl(rect);
     SDL_RenderFillRectF(m_sdl, &r);
 }
 
 void SdlRenderer::DrawRect(const Rect& rect, Color color, float thickness) {
-    if (!Drawing() || rect.w <= 0 || rect.h <= 0 || thickness <= 0) return;
+    if (!Drawing() || rect.w <= 0 || rect.h <= 0 || thickness <= 0 || color.a == 0) return;
     const float t = std::min({thickness, rect.w / 2, rect.h / 2});
     FillRect({rect.x, rect.y, rect.w, t}, color);
     FillRect({rect.x, rect.y + rect.h - t, rect.w, t}, color);
@@ -83,7 +94,8 @@ void SdlRenderer::DrawRect(const Rect& rect, Color color, float thickness) {
 }
 
 void SdlRenderer::DrawSprite(std::string_view name, const Rect& dst, Color tint) {
-    if (!Drawing() || dst.w <= 0 || dst.h <= 0) return;
+    // Textures blend, so a tint of alpha 0 shows nothing, nor does the placeholder in its place.
+    if (!Drawing() || dst.w <= 0 || dst.h <= 0 || tint.a == 0 || Outside(dst, m_clips, m_width, m_height)) return;
     if (SDL_Texture* texture = Tinted(m_sprites.Texture(name, m_sdl), tint)) {
         const SDL_FRect r = ToSdl(dst);
         SDL_RenderCopyF(m_sdl, texture, nullptr, &r);
@@ -93,7 +105,7 @@ void SdlRenderer::DrawSprite(std::string_view name, const Rect& dst, Color tint)
 }
 
 void SdlRenderer::DrawSpriteRotated(std::string_view name, const Rect& dst, float degrees, bool flipX, Color tint) {
-    if (!Drawing() || dst.w <= 0 || dst.h <= 0 || !std::isfinite(degrees)) return;
+    if (!Drawing() || dst.w <= 0 || dst.h <= 0 || !std::isfinite(degrees) || tint.a == 0) return;
     if (SDL_Texture* texture = Tinted(m_sprites.Texture(name, m_sdl), tint)) {
         const SDL_FRect r = ToSdl(dst);
         // SDL turns clockwise on a y-down canvas.
@@ -123,7 +135,7 @@ void SdlRenderer::DrawSpriteRotated(std::string_view name, const Rect& dst, floa
 
 void SdlRenderer::DrawSlicedSprite(std::string_view name, const Rect& dst, const SpriteBorder& border, Color tint,
                                    float borderScale) {
-    if (!Drawing() || dst.w <= 0 || dst.h <= 0) return;
+    if (!Drawing() || dst.w <= 0 || dst.h <= 0 || tint.a == 0 || Outside(dst, m_clips, m_width, m_height)) return;
     SDL_Texture* texture = m_sprites.Texture(name, m_sdl);
     const auto size = m_sprites.ImageSize(name);
     if (!texture || !size || border.Empty()) {
@@ -217,7 +229,8 @@ void SdlRenderer::DrawPlaceholder(std::string_view name, const Rect& dst, Color 
 std::optional<Size> SdlRenderer::SpriteSize(std::string_view name) { return m_sprites.ImageSize(name); }
 
 void SdlRenderer::DrawText(std::string_view text, float x, float y, const TextStyle& style) {
-    if (!Drawing() || !m_texts) return;
+    const bool unseen = style.color.a == 0 && (style.outline <= 0 || style.outlineColor.a == 0);
+    if (!Drawing() || !m_texts || unseen) return;
     m_texts->Draw(text, x, y, style);
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <variant>
 
+#include "engine/AsyncFileWriter.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -32,6 +33,19 @@ struct Store {
 Store& S() {
     static Store store;
     return store;
+}
+
+AsyncFileWriter& Writer() {
+    static AsyncFileWriter writer;
+    return writer;
+}
+
+// A background write that failed leaves the changes it carried unsaved again.
+void TakeWriteFailure(Store& s) {
+    if (const auto why = Writer().TakeFailure()) {
+        Log::Error("stored settings not saved: " + *why);
+        if (s.loaded) s.dirty = true;
+    }
 }
 
 // Texts are stored as JSON strings when they are valid UTF-8, else as {"hex": "..."}.
@@ -236,6 +250,8 @@ void Settings::DeleteAll() {
 
 bool Settings::Save() {
     Store& s = S();
+    Writer().Wait();
+    TakeWriteFailure(s);
     if (!s.loaded || !s.dirty) return true;
     if (s.blocked) return false;
     std::string why;
@@ -247,11 +263,31 @@ bool Settings::Save() {
     return true;
 }
 
-bool Settings::HasUnsavedChanges() { return S().loaded && S().dirty; }
+void Settings::SaveInBackground() {
+    Store& s = S();
+    TakeWriteFailure(s);
+    if (!s.loaded || !s.dirty || s.blocked) return;
+    Writer().Write(s.path, Serialise(s), 0600);
+    s.dirty = false;
+}
 
-void Settings::Reset() { S() = Store{}; }
+void Settings::WaitForWrites() { Writer().Wait(); }
+
+bool Settings::HasUnsavedChanges() {
+    Store& s = S();
+    if (!Writer().Busy()) TakeWriteFailure(s);
+    return s.loaded && (s.dirty || Writer().Busy());
+}
+
+void Settings::Reset() {
+    Writer().Wait();
+    (void)Writer().TakeFailure();
+    S() = Store{};
+}
 
 void Settings::Open(const std::string& path) {
+    Writer().Wait();
+    TakeWriteFailure(S());
     Store& s = S();
     s.path = path;
     Load(s);

@@ -3,8 +3,10 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 
 #include "engine/Log.h"
 
@@ -143,6 +145,9 @@ std::shared_ptr<HttpOperation> HttpClient::Start(const std::string& url, std::st
         return operation;
     }
     m_transfers.emplace(easy, std::move(transfer));
+    // Connects and sends as far as it goes now, so that a loopback answer is there by the next Poll;
+    // what ends here (a refused connection) completes in that Poll, never inside the call.
+    Drive(false);
     return operation;
 }
 
@@ -157,18 +162,42 @@ void HttpClient::Cancel(const std::shared_ptr<HttpOperation>& operation) {
     }
 }
 
-void HttpClient::Poll() {
-    if (!m_multi || m_transfers.empty()) return;
-    int running = 0;
-    const CURLMcode code = curl_multi_perform(Multi(m_multi), &running);
-    if (code != CURLM_OK) engine::Log::Error(std::string("HTTP transfers: ") + curl_multi_strerror(code));
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(Multi(m_multi), &left)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        const auto it = m_transfers.find(message->easy_handle);
-        if (it == m_transfers.end()) continue;
-        Finish(*it->second, message->data.result);
+void HttpClient::Poll() { Drive(true); }
+
+void HttpClient::WaitUntil(std::chrono::steady_clock::time_point end) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    int ready = 0;
+    // curl may come back sooner for a timer of its own; then the rest of the time is slept.
+    if (m_multi && !m_transfers.empty() &&
+        curl_multi_wait(Multi(m_multi), nullptr, 0, static_cast<int>(std::min<long long>(left.count(), 60000)), &ready) == CURLM_OK &&
+        ready > 0)
+        return;
+    std::this_thread::sleep_until(end);
+}
+
+void HttpClient::Drive(bool complete) {
+    if (!m_multi || m_transfers.empty() || m_driving) return;
+    m_driving = true;
+    // Rounds of curl's work while a socket it waits on is ready (connected, writable, an answer
+    // came), bounded in time so that a long download at loopback speed leaves the frame its time.
+    const auto bound = std::chrono::steady_clock::now() + kDriveBudget;
+    for (;;) {
+        int running = 0;
+        const CURLMcode code = curl_multi_perform(Multi(m_multi), &running);
+        if (code != CURLM_OK) engine::Log::Error(std::string("HTTP transfers: ") + curl_multi_strerror(code));
+        int left = 0;
+        while (CURLMsg* message = complete ? curl_multi_info_read(Multi(m_multi), &left) : nullptr) {
+            if (message->msg != CURLMSG_DONE) continue;
+            const auto it = m_transfers.find(message->easy_handle);
+            if (it == m_transfers.end()) continue;
+            Finish(*it->second, message->data.result);
+        }
+        if (code != CURLM_OK || running == 0 || m_transfers.empty() || std::chrono::steady_clock::now() >= bound) break;
+        int ready = 0;
+        if (curl_multi_wait(Multi(m_multi), nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) break;
     }
+    m_driving = false;
 }
 
 void HttpClient::Finish(Transfer& transfer, int curlCode) {

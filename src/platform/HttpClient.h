@@ -3,6 +3,10 @@
 // PostForm and Get and advanced by Poll, which the owner calls once a frame; nothing blocks and no
 // thread is made. Each transfer gives an HttpOperation that a task can await.
 //
+// Start and Poll drive the transfers until every socket would block (a connect, a send and an
+// answer that is there all go in one call), within a few milliseconds. Connections stay open for
+// the next transfer to the same host (curl's connection cache), as long as the server keeps them.
+//
 // Every transfer has its own connect and total timeouts and a limit on the answer body's size, runs
 // without signals, speaks only http and https, follows no redirects, and checks the peer's
 // certificate and host name on https.
@@ -80,6 +84,9 @@ public:
 
     // Moves every transfer on as far as it can go without waiting and completes the finished ones.
     void Poll();
+    // Waits until a transfer's socket has something for the next Poll (an answer came, a
+    // connection is up or was cut) or until end, whichever is first; with no transfer, until end.
+    void WaitUntil(std::chrono::steady_clock::time_point end);
     std::size_t ActiveCount() const { return m_transfers.size(); }
 
     // "name=value" pairs joined by "&"; everything but letters, digits and -._~ as %XX.
@@ -90,10 +97,15 @@ private:
     std::shared_ptr<HttpOperation> Start(const std::string& url, std::string* postBody, Limits limits);
     void Finish(Transfer& transfer, int curlCode);
     void Remove(Transfer& transfer);
+    // Drives the transfers until their sockets would block; complete: finished ones complete.
+    void Drive(bool complete);
+
+    static constexpr std::chrono::milliseconds kDriveBudget{4};
 
     Options m_options;
     void* m_multi = nullptr;  // CURLM*
     std::map<void*, std::unique_ptr<Transfer>> m_transfers;  // by easy handle
+    bool m_driving = false;
 };
 
 }  // namespace platform

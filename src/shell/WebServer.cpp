@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "data/LanguageManager.h"
@@ -337,6 +338,14 @@ void WebServer::DisposeTransfer() {
 
 void WebServer::RetryDialogLost() {
     if (IsHoldingRequest()) m_isRetryDialogLost = true;
+}
+
+void WebServer::PaceUntil(std::chrono::steady_clock::time_point end) {
+    if (WebServer* web = Existing()) {
+        web->m_pHttp->WaitUntil(end);
+    } else {
+        std::this_thread::sleep_until(end);
+    }
 }
 
 void WebServer::Update() {

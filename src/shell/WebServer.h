@@ -24,6 +24,7 @@
 // transport's own timeouts (kGuardSetting) are only a guard far beyond the watch: a transfer that
 // reaches them is held for the retry dialog exactly as the watch holds it, so that no request is
 // lost while scaled time stands still.
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -95,6 +96,9 @@ public:
                          std::function<void(bool answered)> ended = {});
     // A request is in flight (false while the retry dialog holds the queue).
     bool GetIsRequesting() const { return m_isRequesting; }
+    // Waits until end, or sooner once a transfer of the instance there has something for the next
+    // frame (its answer came); the headless loop's wait while a request is in flight.
+    static void PaceUntil(std::chrono::steady_clock::time_point end);
     // The retry dialog holds the queue with the timed-out request as the current one.
     bool IsHoldingRequest() const { return m_pNowRequestData && !m_isRequesting; }
     // OK of the retry dialog: sends the held request again (the watch starts from 0).

@@ -98,6 +98,21 @@ TEST_F(ApplicationTest, FixedStepFramesLastTheirStepWhileThePaceConditionHolds) 
     EXPECT_EQ(paced, 6) << "asked after every frame";
 }
 
+TEST_F(ApplicationTest, APacedFrameWaitsThroughTheGivenWaitUntilTheEndOfItsStep) {
+    using Clock = std::chrono::steady_clock;
+    int paced = 0;
+    std::vector<Clock::duration> ahead;  // of each wait's end over the time it was asked
+    Application::Options options{4, "", false};
+    options.paceWhile = [&] { return ++paced <= 2; };
+    options.paceWait = [&](Clock::time_point end) { ahead.push_back(end - Clock::now()); };
+    Application app(renderer, options);
+    Wire(app);
+    app.Run();
+    ASSERT_EQ(ahead.size(), 2u) << "only the frames after which the condition held wait";
+    for (const auto d : ahead) EXPECT_LE(d, std::chrono::milliseconds(1000 / 60 + 1));
+    EXPECT_EQ(deltas, std::vector<float>(4, 1.0f / 60));
+}
+
 TEST_F(ApplicationTest, QuitEventEndsBeforeTheTickAndTheLastFrameIsKept) {
     renderer.script = {{{InputEvent::Type::PointerDown, 5, 6}}, {}, {{InputEvent::Type::Quit}}};
     Application app(renderer, {0, m_dir / "out.png", false});
@@ -137,6 +152,7 @@ TEST_F(ApplicationTest, ChangedSettingsAreSavedAfterTheFrame) {
     std::vector<bool> existed;
     Application app(renderer, {3, "", false});
     app.SetTick([&](float) {
+        engine::Settings::WaitForWrites();  // the write handed over after the frame before
         existed.push_back(std::filesystem::exists(file));
         if (app.FrameCount() == 0) engine::Settings::SetInt("GuideStep", 2);
     });

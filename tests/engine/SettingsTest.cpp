@@ -161,6 +161,36 @@ TEST_F(SettingsTest, FailedWriteKeepsChangesPendingAndLogsNoValue) {
     EXPECT_FALSE(log.Mentions("g-123456789"));
 }
 
+TEST_F(SettingsTest, BackgroundSavesWriteTheWholeStoreAtomicallyAndAFailedOneIsWrittenAgain) {
+    Settings::SetInt("a", 1);
+    Settings::SaveInBackground();
+    Settings::SetInt("b", 2);  // after the hand-over: not in that write
+    Settings::WaitForWrites();
+    EXPECT_TRUE(Settings::HasUnsavedChanges()) << "b is not written yet";
+    Settings::SaveInBackground();
+    Settings::SaveInBackground();  // nothing changed since: no second write
+    Settings::WaitForWrites();
+    EXPECT_FALSE(Settings::HasUnsavedChanges());
+    Reopen();
+    EXPECT_EQ(Settings::GetInt("a"), 1);
+    EXPECT_EQ(Settings::GetInt("b"), 2);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path())) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"settings.json"}) << "no temp file is left";
+
+    const std::string blocker = m_dir / "file";
+    TempFolder::WriteAll(blocker, "x");
+    Settings::Open(blocker + "/settings.json");  // its folder cannot be made
+    Settings::SetString("GoogleLoginID", "g-123456789");
+    LogCapture log;
+    Settings::SaveInBackground();
+    Settings::WaitForWrites();
+    EXPECT_TRUE(Settings::HasUnsavedChanges()) << "the failed write leaves its changes unsaved";
+    EXPECT_FALSE(log.lines.empty());
+    EXPECT_FALSE(log.Mentions("g-123456789"));
+    EXPECT_FALSE(Settings::Save()) << "Save writes them again, and fails again";
+}
+
 TEST_F(SettingsTest, FileThatCannotBeReadIsNeverOverwritten) {
     std::filesystem::create_directory(File());  // reads fail on a folder
     TempFolder::WriteAll(File() + "/inside", "keep");

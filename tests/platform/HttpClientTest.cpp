@@ -222,6 +222,38 @@ TEST_F(HttpClientTest, CancelEndsATransferAtOnceAndSoDoesTheClientsEnd) {
     EXPECT_TRUE(left->Cancelled());
 }
 
+TEST_F(HttpClientTest, AStartedTransferIsSentAtOnceAndItsAnswerTakenByTheNextPoll) {
+    std::atomic<int> written{0};
+    (*m_server).set_logger([&written](const httplib::Request&, const httplib::Response&) { ++written; });
+    (*m_server).Post("/form", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content("got " + req.get_param_value("p"), "text/plain");
+    });
+    for (int i = 1; i <= 3; ++i) {
+        const auto op = m_client.PostForm(m_server.Url("http", "/form"), {{"p", std::to_string(i)}});
+        // No Poll yet: the start alone connected and sent the request.
+        const auto bound = std::chrono::steady_clock::now() + 20s;
+        while (written < i && std::chrono::steady_clock::now() < bound) std::this_thread::sleep_for(1ms);
+        ASSERT_EQ(written, i) << "request " << i << " did not go out with its start";
+        EXPECT_FALSE(op->IsDone()) << "a transfer completes in a Poll, never inside its start";
+        m_client.Poll();
+        ASSERT_TRUE(op->IsDone()) << "the answer of request " << i << " was there but the Poll did not take it";
+        EXPECT_EQ(op->Body(), "got " + std::to_string(i));
+    }
+}
+
+TEST_F(HttpClientTest, WaitingEndsWhenTheAnswerComesAndThePollTakesIt) {
+    (*m_server).Get("/now", [](const httplib::Request&, httplib::Response& res) { res.set_content("here", "text/plain"); });
+    const auto op = m_client.Get(m_server.Url("http", "/now"));
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3 && !op->IsDone(); ++i) {  // the connection's own events may end a wait first
+        m_client.WaitUntil(start + 60s);
+        m_client.Poll();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s) << "the waits ran to their end";
+    ASSERT_TRUE(op->IsDone());
+    EXPECT_EQ(op->Body(), "here");
+}
+
 TEST(HttpClientFormTest, EncodesEverythingButUnreservedCharacters) {
     EXPECT_EQ(HttpClient::FormEncode({}), "");
     EXPECT_EQ(HttpClient::FormEncode({{"a", ""}, {"k y", "Az09-._~ !*'();:@&=+$,/?#[]%"}}),

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -139,6 +140,10 @@ private:
 BoundedServer::BoundedServer(Limits limits) : m_limits(limits) {
     m_limits.workers = std::max(m_limits.workers, 1);
     m_limits.maxConnections = std::max<std::size_t>(m_limits.maxConnections, 1);
+    m_limits.requestsPerConnection = std::max<std::size_t>(m_limits.requestsPerConnection, 1);
+    // What the answers announce ("Keep-Alive: timeout=..., max=..."); the reading thread closes.
+    keep_alive_max_count_ = m_limits.requestsPerConnection;
+    keep_alive_timeout_sec_ = std::max<time_t>(1, static_cast<time_t>(m_limits.idle.count() / 1000));
     new_task_queue = [] { return new Inline; };
 }
 
@@ -150,11 +155,15 @@ void BoundedServer::WidenBacklog() {
 }
 
 bool BoundedServer::process_and_close_socket(socket_t sock) {
+    // An answer goes out in several writes (head, body); on a kept connection the later ones would
+    // wait for the peer's delayed acknowledgement (40 ms) without this.
+    const int on = 1;
+    ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     const Clock::time_point now = Clock::now();
     {
         std::lock_guard lock(m_mutex);
         if (!m_started) StartThreads();
-        m_incoming.push_back(std::make_unique<Connection>(Connection{sock, now, now, {}, 0, {}, 0}));
+        m_incoming.push_back(std::make_unique<Connection>(Connection{sock, now, now, {}, 0, {}, 0, 0}));
     }
     Wake();
     return true;
@@ -300,6 +309,14 @@ void BoundedServer::ReadLoop() {
     m_buffered = 0;
 }
 
+void BoundedServer::Rearm(Connection& c) {
+    // The next request's time limit and silence are counted from the end of this answer.
+    c.accepted = c.lastByte = Clock::now();
+    c.bytes = 0;
+    c.need = 0;
+    c.head.clear();
+}
+
 void BoundedServer::WorkLoop() {
     for (;;) {
         std::unique_ptr<Connection> c;
@@ -311,9 +328,29 @@ void BoundedServer::WorkLoop() {
             m_ready.pop_front();
         }
         bool closed = false;
+        ++c->served;
+        const bool last = c->served >= m_limits.requestsPerConnection;
+        bool served = false;
         {
             Stream stream(*c, m_limits);
-            process_request(stream, true, closed, nullptr);
+            served = process_request(stream, last, closed, nullptr);
+        }
+        // Kept open for the next request, unless it is to close, failed, or sent more than one
+        // request ahead (its bytes after this one are not kept).
+        if (served && !closed && !last && c->chunks.empty()) {
+            Rearm(*c);
+            bool kept = false;
+            {
+                std::lock_guard lock(m_mutex);
+                if (!m_stopping) {
+                    m_incoming.push_back(std::move(c));
+                    kept = true;
+                }
+            }
+            if (kept) {
+                Wake();
+                continue;
+            }
         }
         Close(c->sock);
     }

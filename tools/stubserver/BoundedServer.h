@@ -1,7 +1,7 @@
 #pragma once
-// An HTTP server (cpp-httplib) that serves one request per connection within a time limit counted
-// from the accept, so that connections that send nothing, or send slowly, never hold a request
-// that comes whole.
+// An HTTP server (cpp-httplib) that serves each request within a time limit counted from the
+// accept (or, on a kept connection, from the end of the answer before), so that connections that
+// send nothing, or send slowly, never hold a request that comes whole.
 //
 // The accept thread hands each connection to one reading thread, which waits on every connection
 // at once and reads each request ahead (its head and, by its Content-Length, its body) until it is
@@ -9,7 +9,9 @@
 // Limits::idle, when its request has not come whole within Limits::request of the accept, when
 // more than Limits::maxConnections wait (the oldest goes), and when more than Limits::maxReady
 // whole requests wait for a worker. The answer must have gone out within Limits::request of its
-// first byte.
+// first byte. After the answer, a connection that asked for no close goes back to the reading
+// thread for its next request (up to Limits::requestsPerConnection), under the same limits; while
+// it waits there it counts among Limits::maxConnections.
 #include <httplib.h>
 
 #include <chrono>
@@ -35,6 +37,8 @@ public:
         // Bytes read ahead over all connections; past it a request goes to a worker as it stands,
         // which reads the rest itself.
         std::size_t maxBuffered = std::size_t{96} << 20;
+        // Requests served on one connection; the last answer closes it.
+        std::size_t requestsPerConnection = 100;
     };
 
     explicit BoundedServer(Limits limits);
@@ -61,6 +65,7 @@ private:
         std::size_t bytes = 0;
         std::string head;  // the bytes read until the end of the head was found
         std::size_t need = 0;  // all the bytes of the request, once its head is known; 0 before
+        std::size_t served = 0;  // requests answered on it
     };
 
     // Called by the accept thread for each connection.
@@ -71,6 +76,8 @@ private:
     // Reads what the connection has; false when it is to be closed (closed by the peer, an error).
     bool ReadSome(Connection& c);
     void HandOff(std::unique_ptr<Connection> c);
+    // A connection kept after an answer, made ready to read its next request.
+    static void Rearm(Connection& c);
     void Wake();
 
     Limits m_limits;
