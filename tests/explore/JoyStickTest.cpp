@@ -157,7 +157,7 @@ TEST_F(JoyStickTest, DraggingTheStickWalksTheExplorerThatWay) {
     const engine::Vector3 from = body->Position();
 
     PressAndDrag(0, 0.2f);  // straight up, full strength
-    for (int i = 0; i < 30; ++i) Frame({});
+    for (int i = 0; i < 8; ++i) Frame({});  // short of the entry gap's wall
     const engine::Vector3 at = body->Position();
     const float step = engine::Time::FixedDeltaTime();
     EXPECT_NEAR(explorer->GetRigidbody()->Velocity().y, explorer->GetMoveSpeed() * step, 1e-5f);

@@ -32,6 +32,7 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/explore/start", &RunAnswers::Start},
             {"play/explore/exit", &RunAnswers::Exit},
             {"play/explore/resurrection", &RunAnswers::Resurrection},
+            {"play/character/reportExplore", &RunAnswers::HandIn},
             {"play/item/decompose", &ItemShopAnswers::Decompose},
             {"play/lobby/createFuels", &ItemShopAnswers::Fuels},
             {"play/item/sells", &ItemShopAnswers::Sells},
