@@ -33,6 +33,7 @@
 #include "explore/MapLayers.h"
 #include "explore/Monster.h"
 #include "explore/PlayScene_Controller.h"
+#include "support/FeedbackDialogs.h"
 
 class RunWalker {
 public:
@@ -40,10 +41,12 @@ public:
     static constexpr float kFrame = engine::Time::kFixedDeltaTime;  // one physics step a frame
     static constexpr int kFinger = 7;
 
-    explicit RunWalker(PlayScene_Controller& run) : m_run(run) {}
+    explicit RunWalker(PlayScene_Controller& run) : m_run(&run) {}
 
-    PlayScene_Controller& Run() const { return m_run; }
-    Character* Explorer() const { return m_run.GetExplorer(); }
+    // The run, or null once its scene is gone (the run went home).
+    PlayScene_Controller* Run() const { return m_run.Get(); }
+    bool Gone() const { return !m_run; }
+    Character* Explorer() const { return Gone() ? nullptr : m_run->GetExplorer(); }
     Vec Position() const {
         const Character* explorer = Explorer();
         return explorer ? Of(explorer->Owner()) : Vec{};
@@ -61,11 +64,15 @@ public:
     // One frame: the finger's touch of this frame fed, then the frame run.
     void Frame() {
         std::vector<engine::InputEvent> events;
-        JoyStick* stick = m_run.m_pJoyStick.Get();
+        JoyStick* stick = Gone() ? nullptr : m_run->m_pJoyStick.Get();
         const bool usable = stick && stick->Owner()->ActiveInHierarchy();
-        if (m_want && usable) {
-            if (!m_down || !stick->IsPress()) {
-                if (m_down) events.push_back(Event(engine::InputEvent::Type::PointerUp, m_finger));
+        if (m_want && usable && m_down && !stick->IsPress()) {
+            // The stick let go (hidden a while, or a box or door took the explorer): the finger
+            // comes up this frame and goes down again the next.
+            events.push_back(Event(engine::InputEvent::Type::PointerUp, m_finger));
+            m_down = false;
+        } else if (m_want && usable) {
+            if (!m_down) {
                 m_press = engine::UiRoot::WorldToScreen({stick->Center.x, stick->Center.y, 0});
                 m_finger = m_press;
                 events.push_back(Event(engine::InputEvent::Type::PointerDown, m_press));
@@ -98,14 +105,24 @@ public:
 
     // The stick, the explorer and the clock, for the log.
     std::string State() const {
-        const JoyStick* stick = m_run.m_pJoyStick.Get();
+        if (Gone()) return " the run is gone";
+        const JoyStick* stick = m_run->m_pJoyStick.Get();
+        if (stick && !stick->IsPress()) {
+            const engine::GameObject* hit = engine::UiRoot::Raycast(m_press);
+            std::string path;
+            for (const engine::GameObject* o = hit; o; o = o->Parent()) path = "/" + o->Name() + path;
+            std::string dialogs;
+            for (const auto back : {UI_FeedbackPanel::kOkBack, UI_FeedbackPanel::kOkCancelBack, UI_FeedbackPanel::kImgOkCancelBack})
+                if (feedback_dialogs::Dialog(back)) dialogs += " [" + std::string(back) + ": " + feedback_dialogs::DialogText(back) + "]";
+            return " loose; a press there meets " + (hit ? path : std::string("nothing")) + dialogs;
+        }
         std::string out = stick ? std::string(" stick ") + (stick->Owner()->ActiveInHierarchy() ? "shown" : "hidden") +
                                       (stick->IsPress() ? " pressed " : " loose ") + Text(stick->GetJoyStickVector())
                                 : " no stick";
         if (const Character* e = Explorer())
             out += " state " + std::to_string(static_cast<int>(e->GetUnitState())) + (e->IsMoveLock() ? " locked" : "") +
                    " hp " + std::to_string(static_cast<int>(e->GetHp()));
-        return out + (m_run.IsStart() ? " clock" : " no clock") + (m_run.GetUpdate() ? "" : " paused");
+        return out + (m_run->IsStart() ? " clock" : " no clock") + (m_run->GetUpdate() ? "" : " paused");
     }
 
     // ---- The stage's cells ----
@@ -115,7 +132,7 @@ public:
         bool operator==(const Cell&) const = default;
     };
 
-    PlayScene_Controller::Stage* Stage() const { return m_run.GetNowStage(); }
+    PlayScene_Controller::Stage* Stage() const { return Gone() ? nullptr : m_run->GetNowStage(); }
     const MapCreator* Generator() const {
         const PlayScene_Controller::Stage* stage = Stage();
         return stage ? stage->Generator() : nullptr;
@@ -140,12 +157,16 @@ public:
     }
 
     // The cells nothing solid stands on: no solid tile on the first three layers (read once a
-    // stage) and none of the stage's solid objects (boxes, the ad box, citizens to rescue, a locked
-    // door) within a cell. The entry tile's cells count as solid once the clock has started
-    // (walking back onto it ends the run on stage 1 and leads back on later stages).
+    // stage) and none of the stage's solid objects (the cell of a box, the ad box or a citizen to
+    // rescue; a locked door and the cells around it). The entry tile's cells count as solid once
+    // the clock has started (walking back onto it ends the run on stage 1 and leads back on later
+    // stages).
     void Survey() {
         const MapCreator* g = Generator();
-        if (!g) return;
+        if (!g) {
+            m_blocked.assign(m_blocked.size(), 1);
+            return;
+        }
         if (m_tilesOf != g) {
             m_tilesOf = g;
             m_w = g->m_iMapWidthSellSzie + 2 * MapLayers::kMargin;
@@ -175,12 +196,12 @@ public:
         };
         const auto markAll = [&](const std::vector<engine::WeakRef<engine::GameObject>>& list) {
             for (const auto& ref : list)
-                if (const engine::GameObject* o = ref.Get(); o && o->ActiveInHierarchy() && !o->IsDestroyPending()) mark(Of(o), 1);
+                if (const engine::GameObject* o = ref.Get(); o && o->ActiveInHierarchy() && !o->IsDestroyPending()) mark(Of(o), 0);
         };
         markAll(stage->m_pItemBoxObjs);
-        markAll(m_run.list_BoxObj);
+        markAll(m_run->list_BoxObj);
         markAll(stage->m_pCharacterObjs);
-        if (const engine::GameObject* ad = stage->m_pAdBoxObj.Get(); ad && ad->ActiveInHierarchy()) mark(Of(ad), 1);
+        if (const engine::GameObject* ad = stage->m_pAdBoxObj.Get(); ad && ad->ActiveInHierarchy()) mark(Of(ad), 0);
         float x = 0, y = 0;
         if (g->m_isLock) {
             stage->GetEndPos(x, y);
@@ -274,7 +295,7 @@ public:
         Vec last = Position();
         if (const auto at = target()) Note("walk from " + Text(Position()) + " to " + Text(*at));
         int still = 0, wiggle = 0, replanAt = 0;
-        for (int frame = 0; frame < maxFrames; ++frame) {
+        for (int frame = 0; frame < maxFrames && !Gone(); ++frame) {
             if (done && done()) break;
             const std::optional<Vec> at = target();
             if (!at) break;
@@ -325,7 +346,7 @@ public:
 
     // The mission list before play: its start button, when it shows.
     void StartPlay() {
-        engine::GameObject* list = m_run.m_pMissionList.Get();
+        engine::GameObject* list = Gone() ? nullptr : m_run->m_pMissionList.Get();
         engine::GameObject* start = list && list->ActiveInHierarchy() ? list->FindChild("StartBtn") : nullptr;
         if (auto* button = start ? start->GetComponent<engine::UiButton>() : nullptr) button->Click();
         Frames(2);
@@ -334,7 +355,7 @@ public:
     // Steps off the entry tile until the run clock starts; from then on the entry tile is avoided.
     bool LeaveEntry() {
         const bool going = WalkTo([this]() -> std::optional<Vec> { return IntoStage(); }, 0.3f, 400,
-                                  [this] { return m_run.IsStart(); });
+                                  [this] { return !Gone() && m_run->IsStart(); });
         AvoidEntry(true);
         return going;
     }
@@ -342,7 +363,8 @@ public:
     // The live pickups of the current stage (gold, rubies, items thrown from boxes and monsters).
     std::vector<engine::GameObject*> Pickups() const {
         std::vector<engine::GameObject*> out;
-        for (const auto& drop : m_run.m_lDrops) {
+        if (Gone()) return out;
+        for (const auto& drop : m_run->m_lDrops) {
             engine::GameObject* o = drop.pickup.Get();
             if (o && o->ActiveInHierarchy() && !o->IsDestroyPending() && !Skipped(o)) out.push_back(o);
         }
@@ -353,7 +375,7 @@ public:
         std::vector<engine::GameObject*> out;
         const PlayScene_Controller::Stage* stage = Stage();
         if (!stage) return out;
-        const std::vector<engine::WeakRef<engine::GameObject>>* lists[] = {&stage->m_pItemBoxObjs, &m_run.list_BoxObj};
+        const std::vector<engine::WeakRef<engine::GameObject>>* lists[] = {&stage->m_pItemBoxObjs, &m_run->list_BoxObj};
         for (const auto* list : lists)
             for (const auto& ref : *list) {
                 engine::GameObject* o = ref.Get();
@@ -383,7 +405,7 @@ public:
     // run into the explorer die of it. Whether the stage was cleared.
     bool ClearStage(int maxFrames) {
         const int end = m_iFrames + maxFrames;
-        while (m_iFrames < end && Alive()) {
+        while (m_iFrames < end && Alive() && !Gone()) {
             if (engine::GameObject* pickup = Nearest(Pickups())) {
                 const Vec at = Of(pickup);
                 engine::WeakRef<engine::GameObject> ref(pickup);
@@ -406,6 +428,7 @@ public:
             if (monsters.empty()) break;
             Fight(monsters);
         }
+        if (!Alive()) Note("the explorer died" + State());
         Lift();
         Frame();
         const PlayScene_Controller::Stage* stage = Stage();
@@ -420,7 +443,7 @@ public:
             const BoxObj* b = ref ? ref->GetComponent<BoxObj>() : nullptr;
             return !b || b->GetIsOpen();
         };
-        WalkTo(at, 1.2f, Budget(at));
+        WalkTo(at, 1.1f, Budget(at));
         for (int i = 0; i < 300 && !open() && Alive() && Distance(Position(), at) < 1.5f; ++i) {
             const Vec p = Position();
             Steer(Unit(Sub(at, p)));
@@ -452,14 +475,15 @@ public:
         };
         WalkTo(where, kFightReach, Budget(Of(target->Owner())), dead);
         for (int i = 0; i < 60 && !dead() && Alive(); ++i) Frame();  // the bot shoots
-        if (dead()) Note("a monster fell");
+        if (dead()) Note("a monster fell; HP " + std::to_string(static_cast<int>(Alive() ? Explorer()->GetHp() : 0)));
     }
 
     // Once the stage is clear and the door has opened: into the exit, until the stage changes or
     // the run leaves the map.
     bool LeaveByExit(int maxFrames) {
-        const int stageBefore = m_run.GetNowStageNum();
-        FramesUntil(400, [this] { return m_run.GetUpdate(); });  // the camera's trip to the door
+        if (Gone()) return false;
+        const int stageBefore = m_run->GetNowStageNum();
+        FramesUntil(400, [this] { return Gone() || m_run->GetUpdate(); });  // the camera's trip to the door
         const PlayScene_Controller::Stage* stage = Stage();
         if (!stage) return false;
         float x = 0, y = 0;
@@ -467,7 +491,7 @@ public:
         const Vec exit{x, y};
         const auto gone = [this, stageBefore] {
             const Character* e = Explorer();
-            return m_run.GetNowStageNum() != stageBefore || (e && e->IsMoveLock()) || !m_run.IsStart();
+            return Gone() || m_run->GetNowStageNum() != stageBefore || (e && e->IsMoveLock()) || !m_run->IsStart();
         };
         WalkTo([exit] { return std::optional<Vec>(exit); }, 0.2f, std::max(maxFrames, Budget(exit)), gone);
         Lift();
@@ -569,7 +593,7 @@ private:
         return std::any_of(m_skipped.begin(), m_skipped.end(), [o](const auto& ref) { return ref.Get() == o; });
     }
 
-    PlayScene_Controller& m_run;
+    engine::WeakRef<PlayScene_Controller> m_run;
     std::optional<Vec> m_want;
     bool m_down = false;
     Vec m_press, m_finger;

@@ -53,6 +53,7 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/character/updateName", &CharacterAnswers::UpdateName},
             {"play/character/desireReset", &CharacterAnswers::DesireReset},
             {"play/character/desireSets", &CharacterAnswers::DesireSets},
+            {"play/character/desireIncrs", &CharacterAnswers::DesireIncrs},
             {"play/character/lvUpByGold", &CharacterAnswers::LevelUpByGold},
             {"play/character/equipItem", &CharacterAnswers::EquipItem},
             {"play/character/skinChange", &CharacterAnswers::SkinChange},
