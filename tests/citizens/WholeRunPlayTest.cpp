@@ -6,7 +6,8 @@
 // ("explore/exit") and loads the lobby with the answer applied; the citizen hands the loot in at
 // the gate ("character/reportExplore"), and the next login answer of the same store carries the
 // citizen's experience and the inventory. Pictures of the run and of the result screen are written
-// to whole_run_stage.png and whole_run_result.png in the build folder.
+// to whole_run_stage.png and whole_run_result.png in the build folder. RUN_WALKER_SEED in the
+// environment plays another layout than the fixed one.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -189,8 +190,11 @@ TEST_F(WholeRunPlayTest, ARunFromTheLobbyComesHomeToTheNextLogin) {
         SCOPED_TRACE("stage " + std::to_string(n));
         ASSERT_EQ(run->GetNowStageNum(), n) << walker.Log();
         ASSERT_TRUE(walker.LeaveEntry()) << "the clock starts off the entry tile\n" << walker.Log();
+        if (n == 2) {
+            walker.Frames(25);  // a step on, the sight opened
+            Picture("whole_run_stage.png");
+        }
         ASSERT_TRUE(walker.ClearStage(50 * 600)) << walker.Log();
-        if (n == 1) Picture("whole_run_stage.png");
         ASSERT_TRUE(walker.LeaveByExit(50 * 60)) << walker.Log();
     }
 

@@ -7,6 +7,8 @@
 // explorer stands within its reach, and once the stage is clear the way out through its door.
 //
 // Every wait is bounded by frames of game time, so a stuck walk fails its step instead of hanging.
+// What it did is kept in Log() for failure messages; with RUN_WALKER_LOG set in the environment it
+// is also printed as it goes, with the stick, the explorer and the clock every 100 frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
