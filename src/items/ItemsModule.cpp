@@ -15,6 +15,7 @@
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketBuyer.h"
 #include "items/MarketOpener.h"
+#include "items/PlaySceneMarketHost.h"
 #include "items/RewardResultScene.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_WebRequest.h"
@@ -139,6 +140,7 @@ void ItemsModule::Register() {
     SceneParts::RegisterComponent<LobbyRewardRequests>(LobbyScene_Controller::kSceneName, "the reward answers");
     SceneParts::Register("LobbyScene", "items", AddRewardResultScene);
     SceneParts::Register("PlayScene", "items", AddRewardResultScene);
+    SceneParts::RegisterComponent<PlaySceneMarketHost>("PlayScene", "the run's shop");
     DialogActions::Register(State::EquipItem, {.ok = [](const Data&) {
                                 const LobbySelection* lobby = SceneController::Find<LobbySelection>();
                                 const auto citizen = lobby ? lobby->SelectCharacter() : nullptr;

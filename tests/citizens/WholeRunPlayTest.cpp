@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "citizens/LobbyCitizenList.h"
@@ -78,6 +79,7 @@ protected:
     }
     // The login of the stored account's channel, as the login scene sends it; its answer parsed.
     bool Relogin() {
+        const std::string before = m_session;
         platform::JsonList id;
         id.Add(0);
         id.Add(Stored().channelId);
@@ -87,7 +89,7 @@ protected:
         web->StartWebRequest("login", body, false, WebServer::Type::Auth);
         const bool done = Idle();
         m_session = PlayerManager::GetInst().m_strSessionId;
-        return done && m_server.Requests().back().path == "login";
+        return done && PlayerManager::GetInst().m_strSessionId != before;
     }
     stubserver::StoredAccount Stored() {
         return m_store->Write([&](stubserver::SqliteDb& db) { return *stubserver::StoredAccount::FindBySession(db, m_session); });
@@ -104,6 +106,13 @@ protected:
         });
     }
 
+    // Whether a request of that path went out after the first mark requests.
+    bool SentSince(std::size_t mark, std::string_view path) const {
+        const auto requests = m_server.Requests();
+        for (std::size_t i = mark; i < requests.size(); ++i)
+            if (requests[i].path == path) return true;
+        return false;
+    }
     static bool Idle() {
         return FramesUntil([] { return !WebServer::Instance()->GetIsRequesting(); });
     }
@@ -142,9 +151,10 @@ protected:
         LobbyScene_CitizenInfoPanel* sheet = LobbyCitizenSheet::Panel();
         EXPECT_TRUE(sheet && sheet->IsShown());
         if (!sheet) return nullptr;
+        const std::size_t mark = m_server.RequestCount();
         Click(sheet->Owner()->FindChild("ExploreBack/StartBtn"));
         EXPECT_TRUE(Idle());
-        EXPECT_EQ(m_server.Requests().back().path, "explore/start");
+        EXPECT_TRUE(SentSince(mark, "explore/start"));
         PlayScene_Controller* run = nullptr;
         for (int frame = 0; frame < 100 && !run; ++frame) {
             engine::FrameLoop::Tick(0.05f);
@@ -204,21 +214,13 @@ TEST_F(WholeRunPlayTest, ARunFromTheLobbyComesHomeToTheNextLogin) {
     EXPECT_GT(exp, 0) << "monsters fell or boxes opened";
     EXPECT_FALSE(items.empty() && gold == 0) << "something was picked up";
     const std::size_t sentBefore = m_server.RequestCount();
-    const auto reported = [&] {
-        const auto requests = m_server.Requests();
-        for (std::size_t i = sentBefore; i < requests.size(); ++i)
-            if (requests[i].path == "explore/exit") return true;
-        return false;
-    };
-    const auto resultShown = [&] { return !reported() && run->m_pResultPanel && run->m_pResultPanel->ActiveInHierarchy(); };
-    ASSERT_TRUE(walker.FramesUntil(300, [&] { return resultShown() || reported(); })) << walker.Log();
-    std::vector<std::string> pending;
-    if (resultShown()) {
-        Picture("whole_run_result.png");
-        Click(run->m_pResultPanel->FindChild("OkBtn"));
-    } else {
-        pending.push_back("the result screen and its OK button (ShowResultUI, ResultOk): the run went home without them");
-    }
+    const auto reported = [&] { return SentSince(sentBefore, "explore/exit"); };
+    ASSERT_TRUE(walker.FramesUntil(300, [&] { return run->m_pResultPanel && run->m_pResultPanel->ActiveInHierarchy(); }))
+        << walker.Log();
+    EXPECT_FALSE(reported()) << "nothing is sent before the OK";
+    walker.Frames(30);  // the panel drawn
+    Picture("whole_run_result.png");
+    Click(run->m_pResultPanel->FindChild("OkBtn"));
 
     // The run report (after an interstitial ad, when one is ready) and the lobby.
     ASSERT_TRUE(FramesUntil([&] {
@@ -240,9 +242,10 @@ TEST_F(WholeRunPlayTest, ARunFromTheLobbyComesHomeToTheNextLogin) {
 
     // The hand-in at the gate puts the loot into the inventory.
     home->m_pSelectCharacter = citizen;
+    const std::size_t handInMark = m_server.RequestCount();
     home->m_pLobbyWebRequest->ExploreReturn();
     ASSERT_TRUE(Idle());
-    EXPECT_EQ(m_server.Requests().back().path, "character/reportExplore");
+    EXPECT_TRUE(SentSince(handInMark, "character/reportExplore"));
     EXPECT_TRUE(citizen->m_lHaveItem.empty());
 
     // The next login of the same store: the citizen's experience and the inventory.
@@ -261,5 +264,4 @@ TEST_F(WholeRunPlayTest, ARunFromTheLobbyComesHomeToTheNextLogin) {
         EXPECT_EQ(inventory[id], before.ItemCount(id) + count) << "item " << id;
         EXPECT_EQ(after.ItemCount(id), before.ItemCount(id) + count) << "item " << id;
     }
-    for (const std::string& step : pending) GTEST_SKIP() << "waits for " << step;
 }
