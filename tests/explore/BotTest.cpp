@@ -2,6 +2,7 @@
 // bar with AttackDelay buffs, the run clock, and whom it shoots (the nearest monster it sees).
 #include <gtest/gtest.h>
 
+#include "data/GlobalManager.h"
 #include "engine/UiTemplates.h"
 #include "explore/Bot.h"
 #include "explore/MissileObj.h"
@@ -62,11 +63,12 @@ TEST_F(BotTest, TheBotRunsAtTheBaseSpeedToCatchUpAndSlowsWithTheExplorerCloseBy)
     const Case cases[] = {{0.3f, 10, 6}, {0.6f, 10, 3}, {0.5f, 10, 10}, {0.2f, 0, 0}, {0, 10, 0}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(Bot::FollowSpeed(c.distance, c.explorerSpeed, 3), c.speed) << c.distance;
 
-    // In the run: "DEFAULT_SPEED" (3 in the sample) toward the explorer, running; idle beside a still one.
+    // In the run: "DEFAULT_SPEED" toward the explorer, running; idle beside a still one.
     Bot* bot = MakeBot({2, 0});
     Steps(1);
     const engine::Vector2 v = bot->m_pRigidbody->Velocity();
-    EXPECT_NEAR(v.x, -3 * engine::Time::FixedDeltaTime(), 1e-3);
+    const float speed = static_cast<float>(GlobalManager::GetInst().GetConstValue_Int("DEFAULT_SPEED"));
+    EXPECT_NEAR(v.x, -speed * engine::Time::FixedDeltaTime(), 1e-3);
     EXPECT_NEAR(v.y, 0, 1e-3);
     EXPECT_EQ(bot->m_pSkeletonAnim->Animation(0), "run");
     engine::Transform::Of(bot->Owner())->SetPosition({0.3f, 0, 0});

@@ -156,13 +156,20 @@ TEST_F(JoyStickTest, DraggingTheStickWalksTheExplorerThatWay) {
     engine::Transform* body = engine::Transform::Of(explorer->Owner());
     const engine::Vector3 from = body->Position();
 
-    PressAndDrag(0, 0.2f);  // straight up, full strength
-    for (int i = 0; i < 30; ++i) Frame({});
+    // Full strength into the stage from its entry edge (so the walk meets no wall).
+    const MapCreator::Direction entry = run->GetNowStage()->Generator()->m_ePrevEdgePos;
+    const engine::Vector2 in = entry == MapCreator::Direction::Top      ? engine::Vector2{0, -1}
+                               : entry == MapCreator::Direction::Bottom ? engine::Vector2{0, 1}
+                               : entry == MapCreator::Direction::Left   ? engine::Vector2{1, 0}
+                                                                        : engine::Vector2{-1, 0};
+    PressAndDrag(in.x * 0.2f, in.y * 0.2f);
+    for (int i = 0; i < 8; ++i) Frame({});
     const engine::Vector3 at = body->Position();
     const float step = engine::Time::FixedDeltaTime();
-    EXPECT_NEAR(explorer->GetRigidbody()->Velocity().y, explorer->GetMoveSpeed() * step, 1e-5f);
-    EXPECT_GT(at.y, from.y);
-    EXPECT_NEAR(at.x, from.x, 1e-4f);
+    const engine::Vector2 v = explorer->GetRigidbody()->Velocity();
+    EXPECT_NEAR(v.x * in.x + v.y * in.y, explorer->GetMoveSpeed() * step, 1e-5f);
+    EXPECT_GT((at.x - from.x) * in.x + (at.y - from.y) * in.y, 0);
+    EXPECT_NEAR((at.x - from.x) * in.y - (at.y - from.y) * in.x, 0, 1e-4f) << "straight on";
     EXPECT_EQ(explorer->GetNowSkeleton()->Animation(0), "run");
 
     Frame({Event(InputEvent::Type::PointerUp, press, 1)});
@@ -170,7 +177,7 @@ TEST_F(JoyStickTest, DraggingTheStickWalksTheExplorerThatWay) {
     Frame({});
     Frame({});
     EXPECT_EQ(explorer->GetNowSpeed(), 0) << "released: the explorer stops";
-    EXPECT_EQ(explorer->GetRigidbody()->Velocity().y, 0);
+    EXPECT_EQ(explorer->GetRigidbody()->Velocity(), engine::Vector2{});
     EXPECT_EQ(explorer->GetNowSkeleton()->Animation(0), "idle");
 }
 

@@ -244,8 +244,8 @@ TEST_F(PlaySceneTest, StagesAreGeneratedWithWallsAndTheEntryGapWhereThePreviousE
         const PlayScene_Controller::Stage& stage = run->m_dStageMap.at(n);
         const MapCreator* m = stage.Generator();
         ASSERT_NE(m, nullptr);
-        ASSERT_EQ(m->m_iMapWidthSellSzie, 240);
-        ASSERT_EQ(m->m_iMapHeightSellSize, 180);
+        ASSERT_EQ(m->m_iMapWidthSellSzie, 48);
+        ASSERT_EQ(m->m_iMapHeightSellSize, 36);
         const engine::Tilemap& ground = *m->Map()->Layer(0);
         const auto solid = [&](int x, int y) { return ground.IsSolid(x + MapLayers::kMargin, y + MapLayers::kMargin); };
         // The two cells beside the edge point of a side, on its wall line.
@@ -263,7 +263,7 @@ TEST_F(PlaySceneTest, StagesAreGeneratedWithWallsAndTheEntryGapWhereThePreviousE
             for (const auto& [x, y] : gap(side)) EXPECT_EQ(solid(x, y), side != entry && side != exit) << static_cast<int>(side);
         }
         EXPECT_TRUE(solid(-1, 0));  // a wall cell away from any gap
-        EXPECT_TRUE(solid(240, 179));
+        EXPECT_TRUE(solid(48, 35));
         // The entry tile is the generator's, its trigger centred on the run's start point.
         engine::GameObject* tile = m->m_pStartTile.Get();
         ASSERT_NE(tile, nullptr);
@@ -290,7 +290,7 @@ TEST_F(PlaySceneTest, TheFirstStageOfTheSampleMapIsOnScreen) {
     for (int i = 0; i < 30; ++i) engine::FrameLoop::Tick(1.0f / 60);
     const PlayScene_Controller::Stage& first = run->m_dStageMap.at(1);
     EXPECT_TRUE(first.m_pMap->ActiveInHierarchy());
-    EXPECT_EQ(first.Generator()->m_iMapWidthSellSzie, 240);
+    EXPECT_EQ(first.Generator()->m_iMapWidthSellSzie, 48);
     ASSERT_TRUE(first.Generator()->m_pStartTile);
     // Without an explorer the camera looks at the entry.
     float x = 0, y = 0;

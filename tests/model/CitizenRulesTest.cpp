@@ -90,7 +90,7 @@ TEST_F(CitizenRules, AbilitiesWithEquipmentAndTheirBands) {
     EXPECT_EQ(rules().GetItemMaxCount(*own), 10 + 2) << "the Str 4 band";
     EXPECT_EQ(rules().GetAutoItemMaxCount(*own), 5 + 1);
     EXPECT_EQ(rules().GetAvoid(*own), 10 + 2) << "the loot base plus the Dex 2 band";
-    EXPECT_EQ(rules().GetMaxSpeed(*own), 3);
+    EXPECT_EQ(rules().GetMaxSpeed(*own), 150) << "DEFAULT_SPEED";
 
     own->m_iHp = 100;
     own->m_iPlusHp = 10;

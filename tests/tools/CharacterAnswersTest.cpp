@@ -85,6 +85,12 @@ TEST(CharacterAnswers, RefusalsLeaveTheAccountAsItWas) {
         {"wishes: a mutant", &CharacterAnswers::DesireSets, {{"idPerSrl", {{"1", 1}, {"3", 1}}}}, 2},
         {"wishes: one already wishing", &CharacterAnswers::DesireSets, {{"idPerSrl", {{"1", 1}}}}, 2,
          [](StoredAccount& a) { a.citizens[1]["desireId"] = 2; }},
+        {"wish counts: not a map", &CharacterAnswers::DesireIncrs, {{"desireCntPerSrl", {1, 1}}}, 1},
+        {"wish counts: zero", &CharacterAnswers::DesireIncrs, {{"desireCntPerSrl", {{"1", 0}}}}, 1,
+         [](StoredAccount& a) { a.citizens[1]["desireId"] = 2; }},
+        {"wish counts: one unknown citizen among them", &CharacterAnswers::DesireIncrs,
+         {{"desireCntPerSrl", {{"1", 1}, {"98", 1}}}}, 1, [](StoredAccount& a) { a.citizens[1]["desireId"] = 2; }},
+        {"wish counts: no wish", &CharacterAnswers::DesireIncrs, {{"desireCntPerSrl", {{"1", 1}}}}, 2},
         {"level: a negative count", &CharacterAnswers::LevelUpByGold, {{"characterSrl", 1}, {"failCount", -1}}, 1},
         {"level: a mutant", &CharacterAnswers::LevelUpByGold, {{"characterSrl", 3}, {"failCount", 0}}, 2},
         {"level: the last level", &CharacterAnswers::LevelUpByGold, {{"characterSrl", 1}, {"failCount", 0}}, 2,
@@ -154,6 +160,21 @@ TEST(CharacterAnswers, ALookCostsThePriceOfItsKindAndTheNewestSkinItsOwn) {
         EXPECT_FALSE(answer.contains("err")) << answer.dump();
         EXPECT_EQ(account.ruby, 1000 - c.price) << body.dump();
     }
+}
+
+// A citizen out on a run counts toward its wish as well (its exploring time).
+TEST(CharacterAnswers, WishCountsAddUpForEachListedCitizen) {
+    auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
+    ASSERT_TRUE(tables);
+    StoredAccount account = Account();
+    account.citizens[1]["desireId"] = 2;
+    account.citizens[1]["desireCnt"] = 3;
+    account.citizens[1]["isExplore"] = true;
+    account.citizens[2]["desireId"] = 1;
+    const Json answer = CharacterAnswers::DesireIncrs(account, tables.Value(), {{"desireCntPerSrl", {{"1", 2}, {"2", 1}}}}, 0);
+    EXPECT_FALSE(answer.contains("err")) << answer.dump();
+    EXPECT_EQ(account.citizens[1]["desireCnt"], 5);
+    EXPECT_EQ(account.citizens[2]["desireCnt"], 1);
 }
 
 TEST(CharacterAnswers, ARemovedCarrierTakesItsItemsAlong) {

@@ -250,18 +250,32 @@ TEST(StoredPlayTest, ARunReportComesHomeToTheNextLogin) {
     const Json home = Json::parse(R"({"hp":40,"rp":7,"exp":3,"isExplore":false,"isInside":true,"shelterFloorId":0,
                                       "lastExploreMapId":1})");
     for (const auto& [key, value] : home.items()) EXPECT_EQ((*runner)[key], value) << key;
-    EXPECT_EQ(login["items"], Json::parse(R"([{"characterSrl":0,"itemId":101,"cnt":2},{"characterSrl":0,"itemId":102,"cnt":1}])"));
+    EXPECT_EQ(login["items"], Json::parse(R"([{"characterSrl":1,"itemId":101,"cnt":2},{"characterSrl":1,"itemId":102,"cnt":1}])"))
+        << "carried home until the hand-in";
     EXPECT_EQ(login["user"]["gold"], 1025);
     EXPECT_EQ(login["user"]["ruby"], 10);
     for (const Json& map : login["maps"])
         EXPECT_EQ(map["isClear"], map["mapId"] == 1) << map.dump();
 
-    // HP and RP above full come home full; a challenge run keeps its best time.
+    // The hand-in at the gate puts the loot into the inventory; a recipe item teaches its recipe
+    // and is used up.
     const std::string s2 = login["sessId"];
-    ASSERT_FALSE(server.Play("explore/start", Json::parse(R"({"characterSrl":1,"mapId":1,"prepareBuffIds":[],"playType":2,"ad":false})"), s2)
+    server.ChangeAccount(s2, [](StoredAccount& a) { a.AddItem(104, 1, 1); });
+    const auto handIn = [&](const Json& body) { return server.Play("character/reportExplore", body, s2); };
+    for (const char* bad : {R"({})", R"({"srl":"1"})", R"({"srl":7})", R"({"srl":0})"})
+        EXPECT_EQ(handIn(Json::parse(bad)), Json::parse(R"({"err":1})")) << bad;
+    EXPECT_EQ(handIn({{"srl", 1}}), Json::parse(R"({"onItemRecipeIds":[1]})"));
+    EXPECT_EQ(handIn({{"srl", 1}}), Json::object()) << "nothing left to hand in";
+    EXPECT_EQ(Login(server, guestId)["ret"]["items"],
+              Json::parse(R"([{"characterSrl":0,"itemId":101,"cnt":2},{"characterSrl":0,"itemId":102,"cnt":1}])"));
+
+    // HP and RP above full come home full; a challenge run keeps its best time.
+    const std::string s3 = Login(server, guestId)["ret"]["sessId"];
+    ASSERT_FALSE(server.Play("explore/start", Json::parse(R"({"characterSrl":1,"mapId":1,"prepareBuffIds":[],"playType":2,"ad":false})"), s3)
                      .contains("err"));
+    EXPECT_EQ(server.Play("character/reportExplore", {{"srl", 1}}, s3), Json::parse(R"({"err":2})")) << "out on a run";
     const Json second = server.Play("explore/exit", Json::parse(R"({"characterSrl":1,"hp":9999,"rp":9999,"exp":0,
-        "isWatchableAd":true,"playType":2,"challengeTime":95})"), s2);
+        "isWatchableAd":true,"playType":2,"challengeTime":95})"), s3);
     EXPECT_EQ(second["character"]["hp"], 110);
     EXPECT_EQ(second["character"]["rp"], reg["characters"][0]["rp"]) << "level 1 still";
     EXPECT_EQ(second["maps"]["challengeTime"], 95);

@@ -174,6 +174,22 @@ Json CharacterAnswers::DesireSets(StoredAccount& account, const ShelterTables& t
     return Answer(Json::object());
 }
 
+Json CharacterAnswers::DesireIncrs(StoredAccount& account, const ShelterTables&, const Json& body, std::int64_t) {
+    const auto counts = body.find("desireCntPerSrl");
+    if (counts == body.end() || !counts->is_object() || counts->empty()) return Refusal(kUnknown);
+    std::vector<std::pair<Json*, std::int64_t>> counted;
+    for (const auto& [key, count] : counts->items()) {
+        const auto srl = platform::Invariant::ParseInt32(key);
+        Json* citizen = srl ? Find(account, srl) : nullptr;
+        if (!citizen || !count.is_number_integer() || count.get<std::int64_t>() < 1 || count.get<std::int64_t>() > kMaxDesireCount)
+            return Refusal(kUnknown);
+        if (Grade(*citizen) != kCitizen || Field(*citizen, "desireId") == 0) return Refusal(kNotNow);
+        counted.emplace_back(citizen, count.get<std::int64_t>());
+    }
+    for (auto& [citizen, count] : counted) (*citizen)["desireCnt"] = Field(*citizen, "desireCnt") + count;
+    return Answer(Json::object());
+}
+
 Json CharacterAnswers::LevelUpByGold(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
     Json* citizen = Find(account, IntOf(body, "characterSrl"));
     const auto failCount = IntOf(body, "failCount");

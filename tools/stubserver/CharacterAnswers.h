@@ -33,6 +33,7 @@ public:
     static constexpr int kNotNow = 2;
     static constexpr int kShort = 3;
     static constexpr std::size_t kMaxNameBytes = 64;
+    static constexpr std::int64_t kMaxDesireCount = 1'000'000;  // the most one report may count
 
     using Json = stored::Json;
 
@@ -45,6 +46,10 @@ public:
     // "character/desireSets" {"idPerSrl": {"<serial>": desire id}}: each listed citizen at home
     // without a wish takes that wish; any entry that is not so refuses the whole request.
     static Json DesireSets(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
+    // "character/desireIncrs" {"desireCntPerSrl": {"<serial>": count}}: each listed citizen with a
+    // wish (at home or out on a run) counts that many more toward it; any entry that is not so
+    // refuses the whole request.
+    static Json DesireIncrs(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json LevelUpByGold(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json EquipItem(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json SkinChange(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);

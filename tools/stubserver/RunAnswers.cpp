@@ -19,6 +19,8 @@ using stored::Refusal;
 constexpr std::int32_t kCitizen = 2;
 constexpr std::int32_t kAny = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kPlayNormal = 1, kPlayChallenge = 2, kPlayTower = 3;
+constexpr std::int32_t kRecipeItem = 5;      // the item type that teaches a recipe
+constexpr std::int64_t kSerialStep = 10000;  // an item serial is experience x 10000 + item id
 
 // A whole number under key within [low, high]; nullopt when absent, of another type or outside.
 std::optional<std::int32_t> IntIn(const Json& body, std::string_view key, std::int32_t low, std::int32_t high) {
@@ -91,8 +93,8 @@ Json RunAnswers::Start(StoredAccount& account, const ShelterTables&, const Json&
 }
 
 // The run report of a citizen on a run: it comes home with the reported HP and RP (at most its
-// full HP and RP) and the experience gained; the picked-up items go into the inventory and the gold
-// and ruby to the account; a cleared run clears its map, and a finished challenge run keeps its best
+// full HP and RP) and the experience gained; it carries the picked-up items, and the gold and ruby
+// go to the account; a cleared run clears its map, and a finished challenge run keeps its best
 // time.
 Json RunAnswers::Exit(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
     const auto srl = IntOf(body, "characterSrl");
@@ -121,7 +123,8 @@ Json RunAnswers::Exit(StoredAccount& account, const ShelterTables& tables, const
     c["rp"] = std::min<std::int64_t>(*rp, tables.MaxRp(newExp));
     c["isExplore"] = false;
     c["isInside"] = true;
-    for (const Pickup& p : *pickups) account.AddItem(p.itemId, p.count);
+    // The loot stays with the citizen until it is handed in at the gate ("character/reportExplore").
+    for (const Pickup& p : *pickups) account.AddItem(p.itemId, p.count, *srl);
     account.gold += *gold;
     account.ruby += *ruby;
 
@@ -162,6 +165,33 @@ Json RunAnswers::Resurrection(StoredAccount& account, const ShelterTables& table
     if (account.ruby < price) return Refusal(kNoRuby);
     account.ruby -= price;
     return Answer(Json::object(), {{"ruby", account.ruby}});
+}
+
+// A citizen home from a run (inside, not on a run) hands in what it carries: the items go into the
+// inventory, but recipe items, which teach their recipes ("onItemRecipeIds") and are used up.
+Json RunAnswers::HandIn(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
+    const auto srl = IntOf(body, "srl");
+    const auto citizen = srl && *srl != 0 ? account.citizens.find(*srl) : account.citizens.end();
+    if (citizen == account.citizens.end()) return Refusal(kUnknown);
+    const Json& c = citizen->second;
+    if (!Flag(c, "isInside") || Flag(c, "isExplore")) return Refusal(kNotNow);
+    std::vector<std::pair<std::int64_t, std::int32_t>> carried;
+    for (const auto& [key, count] : account.items)
+        if (key.second == *srl) carried.emplace_back(key.first, count);
+    Json recipeIds = Json::array();
+    for (const auto& [serial, count] : carried) {
+        account.AddItem(serial, -count, *srl);
+        const ShelterTables::Item* item = tables.ItemOf(serial);
+        if (!item || item->type != kRecipeItem) {
+            account.AddItem(serial, count);
+            continue;
+        }
+        for (const auto& [id, recipe] : tables.recipes)
+            if (recipe.recipeItemId == serial % kSerialStep) recipeIds.push_back(id);
+    }
+    Json ret = Json::object();
+    if (!recipeIds.empty()) ret["onItemRecipeIds"] = std::move(recipeIds);
+    return Answer(std::move(ret));
 }
 
 }  // namespace stubserver

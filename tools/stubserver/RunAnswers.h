@@ -1,7 +1,8 @@
 #pragma once
 // The answers of a run ("explore/...") of a stored account: the start takes a citizen at home out
-// on a run to one of the account's maps, the exit applies the run report to the citizen, the
-// inventory, the gold and ruby and the run's map. Like ShelterAnswers, each returns the whole
+// on a run to one of the account's maps, the exit applies the run report to the citizen (who
+// carries the loot home), the gold and ruby and the run's map, and the hand-in at the gate puts
+// the loot into the inventory. Like ShelterAnswers, each returns the whole
 // answer or a refusal that leaves the account as it was; every body value is outside input.
 //
 // Refusal types: kUnknown (a body value missing, of another type or out of range; no such citizen
@@ -28,6 +29,8 @@ public:
     static Json Start(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json Exit(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json Resurrection(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
+    // "character/reportExplore" {"srl"}: the hand-in at the gate of a citizen home from a run.
+    static Json HandIn(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
 };
 
 }  // namespace stubserver

@@ -56,6 +56,7 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             Recipe& recipe = t.recipes[row.Int("id")];
             recipe.productItemId = row.Int("productItemId");
             recipe.needGold = row.Int("needGold");
+            recipe.recipeItemId = row.Int("recipeItemId");
             for (const auto& need : row.IntLists("needItems"))
                 if (need.size() >= 2) recipe.needItems.emplace_back(need[0], need[1]);
         }

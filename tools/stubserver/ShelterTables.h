@@ -37,6 +37,7 @@ struct ShelterTables {
     };
     struct Recipe {
         std::int32_t productItemId = 0, needGold = 0;
+        std::int32_t recipeItemId = 0;  // the item that teaches it
         std::vector<std::pair<std::int32_t, std::int32_t>> needItems;  // item id, count
     };
     struct Look {

@@ -1,0 +1,267 @@
+// A whole exploration run from the lobby, headless, against the local server's stored accounts:
+// a new guest whose citizen wears a bot goes through the map selection, the citizen list and the
+// citizen sheet's start ("explore/start") into "PlayScene" on map 1; a scripted finger on the run's
+// joystick walks every stage (pickups, boxes, the monsters the bot shoots, the way out through the
+// door), the last door leads off the map to the result screen, whose OK sends the run report
+// ("explore/exit") and loads the lobby with the answer applied; the citizen hands the loot in at
+// the gate ("character/reportExplore"), and the next login answer of the same store carries the
+// citizen's experience and the inventory. Pictures of the run and of the result screen are written
+// to whole_run_stage.png and whole_run_result.png in the build folder. RUN_WALKER_SEED in the
+// environment plays another layout than the fixed one.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "citizens/LobbyCitizenList.h"
+#include "citizens/LobbyCitizenSheet.h"
+#include "citizens/LobbyScene_CitizenInfoPanel.h"
+#include "citizens/LobbyScene_CitizenListContent.h"
+#include "citizens/LobbyScene_CitizenListPanel.h"
+#include "data/GameState.h"
+#include "engine/Camera.h"
+#include "engine/FrameLoop.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/UiButton.h"
+#include "engine/UiToggle.h"
+#include "explore/LobbyExploreRequests.h"
+#include "explore/PlayScene_Controller.h"
+#include "explore/RunWalker.h"
+#include "explore/select/LobbyScene_MapSelectPanel.h"
+#include "lobby/LobbySceneFixture.h"
+#include "lobby/LobbyScene_WebRequest.h"
+#include "model/InventoryManager.h"
+#include "model/MapManager.h"
+#include "platform/Services.h"
+#include "shell/LoginScene_WebRequest.h"
+#include "stubserver/AccountStore.h"
+#include "stubserver/LocalPlay.h"
+#include "stubserver/ShelterTables.h"
+#include "stubserver/StoredAccount.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr std::int32_t kCitizen = 1;  // the new guest's first citizen
+constexpr std::int32_t kMap = 1;
+constexpr std::int64_t kBot = 401;  // the bot drone at experience 0
+constexpr std::uint32_t kSeed = 7;  // the stages' layout and what lies on them
+
+class WholeRunPlayTest : public LobbySceneFixture {
+protected:
+    void SetUp() override {
+        LobbySceneFixture::SetUp();
+        auto store = stubserver::AccountStore::Open(m_folder.Path());
+        ASSERT_TRUE(store) << store.Error();
+        auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
+        ASSERT_TRUE(tables) << tables.Error();
+        m_store = std::move(store).Value();
+        ASSERT_TRUE(stubserver::LocalPlay::InstallStored(m_server, DH_FIXTURES_DIR "/../../tools/stubserver/answers", m_store,
+                                                         std::make_shared<const stubserver::ShelterTables>(std::move(tables).Value())));
+        ASSERT_NO_FATAL_FAILURE(FreshLogin());
+        WebServer* web = WebServer::Instance();
+        web->StartWebRequest("regist", LoginScene_WebRequest::RegistBody("Runner"), false, WebServer::Type::Auth);
+        ASSERT_TRUE(Idle());
+        m_session = PlayerManager::GetInst().m_strSessionId;
+        ASSERT_FALSE(m_session.empty());
+    }
+
+    // The state a login scene leaves: the per-login holders dropped and the tables read again.
+    void FreshLogin() {
+        GameState::DropLoginState();
+        ASSERT_NO_FATAL_FAILURE(LoadAll());
+        engine::Resources::SetRoot(std::string(DH_FIXTURES_DIR) + "/../../assets");
+    }
+    // The login of the stored account's channel, as the login scene sends it; its answer parsed.
+    bool Relogin() {
+        const std::string before = m_session;
+        platform::JsonList id;
+        id.Add(0);
+        id.Add(Stored().channelId);
+        platform::JsonMap body;
+        body.Set("channel", id);
+        WebServer* web = WebServer::Instance();
+        web->StartWebRequest("login", body, false, WebServer::Type::Auth);
+        const bool done = Idle();
+        m_session = PlayerManager::GetInst().m_strSessionId;
+        return done && PlayerManager::GetInst().m_strSessionId != before;
+    }
+    stubserver::StoredAccount Stored() {
+        return m_store->Write([&](stubserver::SqliteDb& db) { return *stubserver::StoredAccount::FindBySession(db, m_session); });
+    }
+    template <class Change>
+    void ChangeStored(Change change) {
+        m_store->Write([&](stubserver::SqliteDb& db) {
+            std::optional<stubserver::StoredAccount> a = stubserver::StoredAccount::FindBySession(db, m_session);
+            if (a) {
+                change(*a);
+                a->Save(db);
+            }
+            return 0;
+        });
+    }
+
+    // Whether a request of that path went out after the first mark requests.
+    bool SentSince(std::size_t mark, std::string_view path) const {
+        const auto requests = m_server.Requests();
+        for (std::size_t i = mark; i < requests.size(); ++i)
+            if (requests[i].path == path) return true;
+        return false;
+    }
+    static bool Idle() {
+        return FramesUntil([] { return !WebServer::Instance()->GetIsRequesting(); });
+    }
+    static void Click(const engine::GameObject* part) {
+        ASSERT_NE(part, nullptr);
+        ASSERT_TRUE(part->ActiveInHierarchy()) << part->Name();
+        part->GetComponent<engine::UiButton>()->Click();
+    }
+    // The world and the HUD drawn headless into <build>/file.
+    void Picture(const std::string& file) {
+        m_renderer->BeginFrame(true);
+        engine::Camera::DrawWorld(*m_renderer);
+        engine::UiRoot::DrawAll(*m_renderer);
+        m_renderer->EndFrame();
+        EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + file));
+    }
+
+    // From the lobby's map selection through the citizen list and sheet into the run; its driver.
+    PlayScene_Controller* StartRun(LobbyScene_Controller* lobby) {
+        auto* handlers = lobby->Owner()->GetComponent<LobbyExploreRequests>();
+        handlers->OpenMapSelectPanel();
+        LobbyScene_MapSelectPanel* panel = LobbyExploreRequests::MapSelectPanel();
+        EXPECT_NE(panel, nullptr);
+        if (!panel) return nullptr;
+        panel->MapIcon(kMap)->GetComponent<engine::UiToggle>()->SetValue(true);
+        Click(panel->Part("Start/StartBtn"));
+        Click(panel->Part("ExploreTypeSelect/ExploreReadyBtn"));
+        LobbyScene_CitizenListPanel* list = LobbyCitizenList::Panel();
+        EXPECT_NE(list, nullptr);
+        if (!list) return nullptr;
+        engine::FrameLoop::Tick(0.001f);  // the rows are made
+        const std::vector<engine::UiCell*> rows = list->m_pReuseGrid->Cells();
+        EXPECT_EQ(rows.size(), 1u);
+        if (rows.empty()) return nullptr;
+        static_cast<LobbyScene_CitizenListContent*>(rows.front())->OnClick();
+        LobbyScene_CitizenInfoPanel* sheet = LobbyCitizenSheet::Panel();
+        EXPECT_TRUE(sheet && sheet->IsShown());
+        if (!sheet) return nullptr;
+        const std::size_t mark = m_server.RequestCount();
+        Click(sheet->Owner()->FindChild("ExploreBack/StartBtn"));
+        EXPECT_TRUE(Idle());
+        EXPECT_TRUE(SentSince(mark, "explore/start"));
+        PlayScene_Controller* run = nullptr;
+        for (int frame = 0; frame < 100 && !run; ++frame) {
+            engine::FrameLoop::Tick(0.05f);
+            run = SceneController::Find<PlayScene_Controller>();
+        }
+        engine::FrameLoop::Tick(0.001f);  // its first frame and set-up
+        return run;
+    }
+
+    TempFolder m_folder;
+    std::shared_ptr<stubserver::AccountStore> m_store;
+    std::string m_session;
+};
+
+}  // namespace
+
+TEST_F(WholeRunPlayTest, ARunFromTheLobbyComesHomeToTheNextLogin) {
+    // The citizen wears the bot drone, which does the shooting.
+    ChangeStored([](stubserver::StoredAccount& a) { a.citizens.at(kCitizen)["itemBotId"] = kBot; });
+    const stubserver::StoredAccount before = Stored();
+    ASSERT_NO_FATAL_FAILURE(FreshLogin());
+    ASSERT_TRUE(Relogin());
+    LobbyScene_Controller* lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    const auto citizen = CharacterManager::FindCharacter(PlayerManager::GetInst().m_lCharacterList, kCitizen);
+    ASSERT_NE(citizen, nullptr);
+    const std::int32_t expBefore = citizen->m_iExp;
+    const std::int32_t goldBefore = PlayerManager::GetInst().GetGold();
+
+    engine::Random::Seed(std::getenv("RUN_WALKER_SEED") ? static_cast<std::uint32_t>(std::atoi(std::getenv("RUN_WALKER_SEED"))) : kSeed);
+    PlayScene_Controller* run = StartRun(lobby);
+    ASSERT_NE(run, nullptr) << "the run scene";
+    ASSERT_NE(run->GetExplorer(), nullptr);
+    ASSERT_TRUE(run->m_pBot) << "the worn bot follows the explorer";
+    const int stages = static_cast<int>(run->m_dStageMap.size());
+    ASSERT_EQ(stages, 2) << "map 1's stages";
+
+    RunWalker walker(*run);
+    walker.StartPlay();
+    walker.Note("stage cells " + std::to_string(walker.Width()) + " x " + std::to_string(walker.Height()) + ", monsters " +
+                std::to_string(walker.Monsters().size()) + ", boxes " + std::to_string(walker.Boxes().size()));
+    for (int n = 1; n <= stages; ++n) {
+        SCOPED_TRACE("stage " + std::to_string(n));
+        ASSERT_EQ(run->GetNowStageNum(), n) << walker.Log();
+        ASSERT_TRUE(walker.LeaveEntry()) << "the clock starts off the entry tile\n" << walker.Log();
+        if (n == 2) {
+            walker.Frames(25);  // a step on, the sight opened
+            Picture("whole_run_stage.png");
+        }
+        ASSERT_TRUE(walker.ClearStage(50 * 600)) << walker.Log();
+        ASSERT_TRUE(walker.LeaveByExit(50 * 60)) << walker.Log();
+    }
+
+    // Off the map: the result screen, whose OK goes home.
+    const std::int32_t gold = run->m_iGetGold, exp = run->m_iGetExp;
+    const std::map<std::int32_t, std::int32_t> items = run->m_dGetItemList;
+    EXPECT_GT(exp, 0) << "monsters fell or boxes opened";
+    EXPECT_FALSE(items.empty() && gold == 0) << "something was picked up";
+    const std::size_t sentBefore = m_server.RequestCount();
+    const auto reported = [&] { return SentSince(sentBefore, "explore/exit"); };
+    ASSERT_TRUE(walker.FramesUntil(300, [&] { return run->m_pResultPanel && run->m_pResultPanel->ActiveInHierarchy(); }))
+        << walker.Log();
+    EXPECT_FALSE(reported()) << "nothing is sent before the OK";
+    walker.Frames(30);  // the panel drawn
+    Picture("whole_run_result.png");
+    Click(run->m_pResultPanel->FindChild("OkBtn"));
+
+    // The run report (after an interstitial ad, when one is ready) and the lobby.
+    ASSERT_TRUE(FramesUntil([&] {
+        platform::Services::Pump(0.05f);  // an ad plays to its end
+        return reported() && !WebServer::Instance()->GetIsRequesting();
+    })) << m_server.Requests().back().path;
+    LobbyScene_Controller* home = nullptr;
+    for (int frame = 0; frame < 100 && !home; ++frame) {
+        engine::FrameLoop::Tick(0.05f);
+        home = SceneController::Find<LobbyScene_Controller>();
+    }
+    ASSERT_NE(home, nullptr) << "back in the lobby";
+    EXPECT_EQ(citizen->m_iExp, expBefore + exp);
+    EXPECT_GT(citizen->m_iHp, 0);
+    EXPECT_EQ(PlayerManager::GetInst().GetGold(), goldBefore + gold);
+    std::map<std::int32_t, std::int32_t> carried;
+    for (const auto& stack : citizen->m_lHaveItem) carried[stack->m_iId] += stack->m_iCount;
+    EXPECT_EQ(carried, items) << "the citizen carries the loot home";
+
+    // The hand-in at the gate puts the loot into the inventory.
+    home->m_pSelectCharacter = citizen;
+    const std::size_t handInMark = m_server.RequestCount();
+    home->m_pLobbyWebRequest->ExploreReturn();
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(SentSince(handInMark, "character/reportExplore"));
+    EXPECT_TRUE(citizen->m_lHaveItem.empty());
+
+    // The next login of the same store: the citizen's experience and the inventory.
+    ASSERT_NO_FATAL_FAILURE(FreshLogin());
+    ASSERT_TRUE(Relogin());
+    const auto again = CharacterManager::FindCharacter(PlayerManager::GetInst().m_lCharacterList, kCitizen);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->m_iExp, expBefore + exp);
+    EXPECT_EQ(again->m_iExploreWaitType, 0) << "home, not on a run";
+    EXPECT_TRUE(again->m_lHaveItem.empty());
+    EXPECT_EQ(PlayerManager::GetInst().GetGold(), goldBefore + gold);
+    std::map<std::int32_t, std::int32_t> inventory;
+    for (const auto& stack : InventoryManager::GetInst().m_lItemInventory) inventory[stack->m_iId] += stack->m_iCount;
+    const stubserver::StoredAccount after = Stored();
+    for (const auto& [id, count] : items) {
+        EXPECT_EQ(inventory[id], before.ItemCount(id) + count) << "item " << id;
+        EXPECT_EQ(after.ItemCount(id), before.ItemCount(id) + count) << "item " << id;
+    }
+}
