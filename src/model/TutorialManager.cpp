@@ -18,18 +18,6 @@ TutorialManager::Script& StepScript() {
 
 void ClearScript() { StepScript() = nullptr; }
 
-// Enables each descendant's button, or its box collider when it has no button.
-void UnlockChildUIBtn(const engine::GameObject& node) {
-    for (engine::GameObject* child : node.Children()) {
-        if (auto* button = child->GetComponent<engine::UiButton>()) {
-            button->SetEnabled(true);
-        } else if (auto* box = child->GetComponent<engine::BoxCollider2D>()) {
-            box->SetEnabled(true);
-        }
-        UnlockChildUIBtn(*child);
-    }
-}
-
 }  // namespace
 
 void TutorialManager::SetScript(Script script) {

@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "data/KeptInstance.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Tasks.h"
+#include "engine/Vector3.h"
+#include "engine/WeakRef.h"
 #include "model/MapManager.h"
 #include "model/MissionManager.h"
 #include "model/RoomManager.h"
@@ -46,6 +50,29 @@ public:
     void SkipTutorial();
     // Every button under "UI Root" enabled again (a control without a button: its box collider).
     static void UnlockAllUIBtn();
+    static void UnlockChildUIBtn(const engine::GameObject& node);
+    // Every control off but those named "MainUIBlackBG" and "TutorialSkipBtn"; still visible.
+    static void LockAllUIBtn();
+    static void LockChildUIBtn(const engine::GameObject& node);
+    static void UnlockBoxCollider(engine::GameObject* target);
+    // The target's control on and a pulsing UI cursor hung on it at (xCursorPos, yCursorPos).
+    void UnlockUIBtn(engine::GameObject* target, float yCursorPos, float xCursorPos);
+    // A pulsing world cursor ("SpriteTutorialCursor") on a world object at pos.
+    void SpriteCursor(engine::GameObject* target, engine::Vector3 pos);
+    // Destroys every cursor of the list at once and empties it.
+    void DeleteCursor();
+    const std::vector<engine::WeakRef<engine::GameObject>>& CursorList() const { return m_pCursorObjList; }
+    // A copy of "UI/TutorialBack_" + id under the scene's "TutorialPanel", opened on its first
+    // page; without one the step ends at once.
+    void OpenTutorialPagePanel(std::string_view id);
+    int GetNextStep() const { return m_iNextStep; }
+
+    // The component on the root of a page-panel template.
+    class PagePanel : public engine::Component {
+    public:
+        DH_COMPONENT_TYPE(PagePanel, engine::Component)
+        virtual void OpenPanel() = 0;
+    };
 
     // When the tutorial runs at that step, advances it (OK of any message at step 2900 does).
     void AdvanceAt(int step);
@@ -68,4 +95,5 @@ private:
     int m_iCondisionValue = 0;
     int m_iNowConditionValue = 0;
     engine::TaskHandle m_cDelayNextStepCorutine;
+    std::vector<engine::WeakRef<engine::GameObject>> m_pCursorObjList;
 };
