@@ -151,6 +151,10 @@ public:
     // back to 1 with the list hidden.
     void StopGame();
 
+    // The tutorial panel's skip button: a player who cleared the tutorial before leaves it at once
+    // (SkipTutorial), otherwise the skip is sent (PlayScene_WebRequest::ClearTutorial).
+    void TutorialSkip();
+
     // ---- Reports of the units and field objects ----
     void AddMasterKey();
     void MinusMasterKey() override;

@@ -21,6 +21,9 @@ public:
     // and "killMonsterIds" when not empty. Without an explorer unit the citizen's own HP and RP
     // are sent. Logs the run's analytics first.
     static void ExploreExit(const PlayScene_Controller& run);
+    // "user/updateTutorialProcType" {"tutorialProcType": 1}: the tutorial skipped from the run
+    // (PlayScene_WebRequestTutorial.cpp).
+    static void ClearTutorial();
 
     // ---- PlaySceneAnswers ----
     // "dh_snd_heartbeat" stops; a dropped run gets "EXPLORE_EXIT_ERROR_9" (GameExit), else the
@@ -36,6 +39,7 @@ public:
     void MarketBuyComplete(std::int32_t id, bool isInAppPaid) override;
     // "MARKET_BUY_ERROR_" + the type.
     void MarketBuyFail(std::int32_t failType, const platform::JsonMap& request) override;
+    // The skip is taken: TutorialManager::SkipTutorial. A refusal changes nothing.
     void ClearTutorialComplete() override;
     void ClearTutorialFail(std::int32_t) override {}
 };

@@ -1,13 +1,19 @@
 #include "model/TutorialManager.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "data/GameState.h"
+#include "data/GlobalManager.h"
+#include "data/SubUtill.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/UiButton.h"
 #include "engine/Wait.h"
+#include "model/InventoryManager.h"
 #include "model/PlayerManager.h"
 #include "model/SceneTransManager.h"
+#include "platform/Invariant.h"
 
 namespace {
 
@@ -18,6 +24,13 @@ TutorialManager::Script& StepScript() {
 
 void ClearScript() { StepScript() = nullptr; }
 
+void ReloadOwnLobby() {
+    PlayerManager& player = PlayerManager::GetInst();
+    SceneTransManager::GetInst().GoToLobbyScene(SceneTransManager::ViewPoint::ePlayerView,
+                                                RoomManager::GetInst().m_lRoomFloorData, player.m_lCharacterList,
+                                                nullptr, player.m_iGateHP);
+}
+
 }  // namespace
 
 void TutorialManager::SetScript(Script script) {
@@ -25,8 +38,183 @@ void TutorialManager::SetScript(Script script) {
     StepScript() = std::move(script);
 }
 
+// ---- Lifecycle ----
+
+std::shared_ptr<CharacterManager::CharacterOwn> TutorialManager::CreateTutorialCitizen() {
+    const CharacterManager& characters = CharacterManager::GetInst();
+    const std::string text = GlobalManager::GetInst().GetConstValue("REGIST_CITIZEN_GEN_ID");
+    const auto gachaId = platform::Invariant::ParseInt32(text);
+    const CharacterManager::CitizenGachaData* gacha = gachaId ? characters.GetCitizenGachaData(*gachaId) : nullptr;
+    if (!gacha) {
+        engine::Log::Error("tutorial: no citizen-gacha row for REGIST_CITIZEN_GEN_ID \"" + text + "\"");
+        return nullptr;
+    }
+    auto citizen = std::make_shared<CharacterManager::CharacterOwn>();
+    auto base = characters.CreateCharacterBase(SubUtill::GetTwoArrayRandomValue(gacha->m_aDefaultGenIds));
+    if (!base) return nullptr;  // logged by CreateCharacterBase
+    citizen->m_pData = std::move(base);
+    if (!characters.CreateCitizenGen(*citizen, SubUtill::GetTwoArrayRandomValue(gacha->m_aCitizenGenIds))) return nullptr;
+    citizen->m_iId = kCitizenSerial;
+    citizen->m_iHp = characters.GetMaxHp(*citizen);
+    citizen->m_iRp = characters.GetMaxRp(*citizen);
+    citizen->m_iProductItemRecipeId = 0;
+    citizen->m_isSlotStart = false;
+    citizen->m_iSlotStartTime = 0;
+    citizen->m_iExploreWaitType = 0;
+    citizen->m_iDesireId = 0;
+    citizen->m_iDesireCnt = 0;
+    citizen->m_iLastQuestId = 0;
+    citizen->m_iNamedId = 0;
+    citizen->m_lHaveItem.clear();
+    citizen->m_lRescueCharacter.clear();
+    return citizen;
+}
+
+void TutorialManager::SaveOrigins() {
+    PlayerManager& player = PlayerManager::GetInst();
+    MissionManager& missions = MissionManager::GetInst();
+    MapManager& maps = MapManager::GetInst();
+    // The managers keep their list objects (the lobby's carried state points at them); their
+    // contents, the real records, move here untouched.
+    m_lOriginRoomFloorData = std::move(RoomManager::GetInst().m_lRoomFloorData);
+    m_lOriginCharacterData = std::move(player.m_lCharacterList);
+    m_lOriginWaitCharacterData = std::move(player.m_lWaitCharacterList);
+    m_lOriginExploreWaitData = std::move(player.m_lExploreWaitList);
+    m_lOriginMissionData = std::move(player.m_pMissionList);
+    m_lOriginMissionProgressData = std::move(missions.m_pMissionProgressList);
+    m_lOriginMissionCompleteData = std::move(missions.m_pMissionCompleteList);
+    m_lOriginMapData = std::move(maps.m_lMapDataList);
+    m_lOriginThemaData = std::move(maps.m_lThemaDataList);
+    m_lOriginInventoryData = std::move(InventoryManager::GetInst().m_lItemInventory);
+    m_iOriginGold = player.GetGold();
+    m_iOriginRuby = player.GetRuby();
+    m_isSandbox = true;
+}
+
+void TutorialManager::BuildSandbox(std::shared_ptr<CharacterManager::CharacterOwn> citizen) {
+    PlayerManager& player = PlayerManager::GetInst();
+    player.m_lCharacterList = {std::move(citizen)};
+    player.m_lWaitCharacterList.clear();
+    player.m_lExploreWaitList.clear();
+
+    player.m_pMissionList.clear();
+    for (const auto& mission : m_lTutoMissionData) {
+        if (std::find(std::begin(kMissionIds), std::end(kMissionIds), mission->m_iId) == std::end(kMissionIds)) continue;
+        mission->m_iProgress = 0;
+        player.m_pMissionList.push_back(mission);
+    }
+    MissionManager& missions = MissionManager::GetInst();
+    missions.m_pMissionProgressList.clear();
+    missions.m_pMissionCompleteList.clear();
+
+    for (const auto& floor : m_lTutoRoomFloorData) {
+        floor->m_dWorkSlotList.clear();
+        floor->m_iLevel = 1;
+        floor->m_isLock = floor->m_iNowFloor != 1 && floor->m_iNowFloor != 2;
+    }
+    RoomManager::GetInst().m_lRoomFloorData = m_lTutoRoomFloorData;
+
+    for (const auto& map : m_lTutoMapData) {
+        map->m_isClear = false;
+        map->m_isLock = !map->m_isDefault;
+    }
+    for (const auto& thema : m_lTutoThemaData) {
+        thema->m_iAECharacterSrl = 0;
+        thema->m_iAECharacterState = 0;
+        thema->m_iAERefreshTs = 0;
+        thema->m_iAERetrunCompleteTs = 0;
+        thema->m_iAEStartTs = 0;
+        thema->m_iAETotalExploreTs = 0;
+    }
+    MapManager& maps = MapManager::GetInst();
+    maps.m_lMapDataList = m_lTutoMapData;
+    maps.m_lThemaDataList = m_lTutoThemaData;
+
+    player.SetGold(0);
+    player.SetRuby(0);
+    InventoryManager::GetInst().m_lItemInventory.clear();
+}
+
+void TutorialManager::RestoreOrigins() {
+    PlayerManager& player = PlayerManager::GetInst();
+    MissionManager& missions = MissionManager::GetInst();
+    MapManager& maps = MapManager::GetInst();
+    RoomManager::GetInst().m_lRoomFloorData = std::move(m_lOriginRoomFloorData);
+    player.m_lCharacterList = std::move(m_lOriginCharacterData);
+    player.m_lWaitCharacterList = std::move(m_lOriginWaitCharacterData);
+    player.m_lExploreWaitList = std::move(m_lOriginExploreWaitData);
+    player.m_pMissionList = std::move(m_lOriginMissionData);
+    missions.m_pMissionProgressList = std::move(m_lOriginMissionProgressData);
+    missions.m_pMissionCompleteList = std::move(m_lOriginMissionCompleteData);
+    maps.m_lMapDataList = std::move(m_lOriginMapData);
+    maps.m_lThemaDataList = std::move(m_lOriginThemaData);
+    player.SetGold(m_iOriginGold);
+    player.SetRuby(m_iOriginRuby);
+    InventoryManager::GetInst().m_lItemInventory = std::move(m_lOriginInventoryData);
+    DropSandbox();
+}
+
+void TutorialManager::StartTutorial() {
+    auto citizen = CreateTutorialCitizen();
+    if (!citizen) {
+        engine::Log::Error("tutorial: not started, the tables cannot make its citizen");
+        return;
+    }
+    m_isEnable = true;
+    m_iNowStep = 0;
+    m_iNextStep = kFirstStep;
+    StopDelayedStep();
+    if (!m_isSandbox) SaveOrigins();
+    BuildSandbox(std::move(citizen));
+    ReloadOwnLobby();
+}
+
+void TutorialManager::SkipTutorial() {
+    m_isEnable = false;
+    StopDelayedStep();
+    if (m_isSandbox) RestoreOrigins();
+    ReloadOwnLobby();
+}
+
+void TutorialManager::DropSandbox() {
+    m_isEnable = false;
+    StopDelayedStep();
+    m_isSandbox = false;
+    m_lOriginRoomFloorData.clear();
+    m_lOriginCharacterData.clear();
+    m_lOriginWaitCharacterData.clear();
+    m_lOriginExploreWaitData.clear();
+    m_lOriginMissionData.clear();
+    m_lOriginMissionProgressData.clear();
+    m_lOriginMissionCompleteData.clear();
+    m_lOriginMapData.clear();
+    m_lOriginThemaData.clear();
+    m_lOriginInventoryData.clear();
+    m_iOriginGold = 0;
+    m_iOriginRuby = 0;
+}
+
+void TutorialManager::SetEnable(bool enable) {
+    m_isEnable = enable;
+    if (enable) {
+        m_iNowStep = 0;
+        m_iNextStep = kFirstStep;
+        return;
+    }
+    StopDelayedStep();
+}
+
+void TutorialManager::Destory() {
+    engine::GameObject* owner = Owner();
+    Forget();
+    engine::GameObject::DestroyImmediate(owner);
+}
+
+// ---- Steps ----
+
 void TutorialManager::NextStep() {
     m_iNowStep = m_iNextStep;
+    if (engine::GameObject* panel = engine::GameObject::Find(kPanelName)) panel->SetActive(true);
     if (StepScript()) {
         const Script script = StepScript();
         script(*this, m_iNowStep);
@@ -44,7 +232,12 @@ void TutorialManager::NowStepSetCondisionValue(int value) {
     m_iNowConditionValue = 0;
 }
 
-void TutorialManager::DelayTutorial(float delay) { m_cDelayNextStepCorutine = Owner()->StartTask(StartDelayTutorial(delay)); }
+void TutorialManager::DelayTutorial(float delay) {
+    StopDelayedStep();
+    m_cDelayNextStepCorutine = Owner()->StartTask(StartDelayTutorial(delay));
+}
+
+bool TutorialManager::HasDelayedStep() const { return engine::Tasks::IsRunning(m_cDelayNextStepCorutine); }
 
 engine::Task TutorialManager::StartDelayTutorial(float delay) {
     co_await engine::Wait::Seconds(delay);
@@ -52,29 +245,9 @@ engine::Task TutorialManager::StartDelayTutorial(float delay) {
     NextStep();
 }
 
-void TutorialManager::SetEnable(bool enable) {
-    m_isEnable = enable;
-    if (enable) {
-        m_iNowStep = 0;
-        m_iNextStep = kFirstStep;
-        return;
-    }
+void TutorialManager::StopDelayedStep() {
     engine::Tasks::Stop(m_cDelayNextStepCorutine);
     m_cDelayNextStepCorutine = {};
-}
-
-void TutorialManager::StartTutorial() { SetEnable(true); }
-
-void TutorialManager::SkipTutorial() {
-    SetEnable(false);
-    PlayerManager& player = PlayerManager::GetInst();
-    SceneTransManager::GetInst().GoToLobbyScene(SceneTransManager::ViewPoint::ePlayerView,
-                                                RoomManager::GetInst().m_lRoomFloorData, player.m_lCharacterList,
-                                                nullptr, player.m_iGateHP);
-}
-
-void TutorialManager::UnlockAllUIBtn() {
-    if (const engine::GameObject* root = engine::GameObject::Find("/UI Root")) UnlockChildUIBtn(*root);
 }
 
 void TutorialManager::AdvanceAt(int step) {

@@ -1,19 +1,22 @@
 #pragma once
 // The scripted tutorial's service object (the kept object "TutorialManager"): whether it runs, its
 // step counters, and its own copies of table records, which it makes the managers' lists when it
-// starts. What each step does is the tutorial script's, registered with SetScript by the module
-// that owns it; NextStep runs it.
+// starts (the sandbox). What each step does is the tutorial script's, registered with SetScript by
+// the module that owns it; NextStep runs it. The steps steer the player with the tools here: the
+// lock of the controls under "UI Root", pointing cursors and page panels ("UI/TutorialBack_" + id,
+// whose component implements PagePanel).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "data/KeptInstance.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/Tasks.h"
 #include "engine/Vector3.h"
 #include "engine/WeakRef.h"
+#include "model/CharacterManager.h"
+#include "model/ItemManager.h"
 #include "model/MapManager.h"
 #include "model/MissionManager.h"
 #include "model/RoomManager.h"
@@ -22,60 +25,106 @@ class TutorialManager : public KeptInstance<TutorialManager> {
 public:
     static constexpr std::string_view kObjectName = "TutorialManager";
     static constexpr int kFirstStep = 100;
+    // The citizen the tutorial plays with has this serial; the server never knows it.
+    static constexpr std::int32_t kCitizenSerial = -1;
+    // The live missions of the sandbox, in the order of the tutorial's mission rows.
+    static constexpr std::int32_t kMissionIds[] = {10000, 721, 722, 723, 724};
+    // The scene object of each tutorial scene that holds the skip button and the page panels.
+    static constexpr std::string_view kPanelName = "TutorialPanel";
+    static constexpr std::string_view kSkipButton = "TutorialSkipBtn";
+    // Never locked (their children are).
+    static constexpr std::string_view kBlackBack = "MainUIBlackBG";
+    // The cursor templates ("UI/" + name): over a control, and over a world object (a room).
+    static constexpr std::string_view kUiCursor = "UiTutorialCursor";
+    static constexpr std::string_view kSpriteCursor = "SpriteTutorialCursor";
+    static constexpr std::string_view kPagePrefix = "TutorialBack_";
+    static constexpr int kCursorDepth = 100;
+
+    // The component on the root of a page-panel template (the services' Tutorial_PagePanel).
+    class PagePanel : public engine::Component {
+    public:
+        DH_COMPONENT_TYPE(PagePanel, engine::Component)
+        // Shows the first page; passing the last one calls NextStep and removes the panel.
+        virtual void OpenPanel() = 0;
+    };
 
     // Runs one step of the script, given the step now in force.
     using Script = std::function<void(TutorialManager& tutorial, int step)>;
     static void SetScript(Script script);
 
-    // The tutorial runs.
+    // ---- Lifecycle ----
+    // The tutorial runs (from StartTutorial until SkipTutorial).
     bool isEnable() const { return m_isEnable; }
+    // Builds the sandbox and reloads the lobby in the own view: the managers' floors, inside,
+    // waiting and explore-wait citizens, live, progressed and completed missions, maps, themes and
+    // inventory are swapped for tutorial lists (one new citizen of serial -1, the tutorial missions
+    // at progress 0, floors 1 and 2 open at level 1, maps locked but the default ones, no
+    // expeditions, no items), gold and rubies 0; the real lists are kept aside as they are. Step
+    // 100 is next. Refused, with an error line and nothing changed, when the tables cannot make the
+    // citizen. Started again while it runs, it rebuilds the sandbox and keeps the real lists.
+    void StartTutorial();
+    // Ends the tutorial: stops the delayed step, puts every kept list back into its manager and
+    // gold and rubies to their kept values, then reloads the lobby on the real state. Used for a
+    // skip and for the normal end. The step counters and the cursors stay (the reload drops the
+    // cursors). Without a sandbox (a second call) it only reloads the lobby.
+    void SkipTutorial();
+    // The sandbox is gone without being put back: the login dropped the managers it swapped.
+    // The tutorial stops; nothing is restored.
+    void DropSandbox();
+    // The flag alone, without a sandbox (tests of the tutorial's branches): on, the counters go
+    // back to the first step; off, the delayed step stops.
+    void SetEnable(bool enable);
+    // Clears the instance and destroys the object at once.
+    void Destory();
+
+    // ---- Steps ----
     int GetNowStep() const { return m_iNowStep; }
-    // Makes the next step the current one and runs it.
+    // Makes the next step the current one, shows the scene's "TutorialPanel" and runs the step.
     void NextStep();
+    // The step the next NextStep runs (the run diverts to 1250 with it; a chain sets it, then
+    // calls NextStep).
     void SetNextStep(int step) { m_iNextStep = step; }
-    // Counts one condition event when step is the current step.
+    int GetNextStep() const { return m_iNextStep; }
+    // Counts one condition event when step is the current step; otherwise nothing.
     void IncreaseNowStep(int step);
     bool CheckCondition() const { return m_iNowConditionValue >= m_iCondisionValue; }
+    // The current step needs value events; none counted yet.
     void NowStepSetCondisionValue(int value);
-    // NextStep after delay seconds of game time (StartDelayTutorial), once.
+    // NextStep once after delay seconds of game time (the task StartDelayTutorial); SkipTutorial
+    // stops it.
     void DelayTutorial(float delay);
-    // The tutorial runs from its first step, or stops (the delayed step with it). Building and
-    // undoing the sandbox of state comes with the tutorial's own screens.
-    void SetEnable(bool enable);
-    // Starts the scripted tutorial: it runs from its first step (the tutorial offer's OK).
-    void StartTutorial();
+    bool HasDelayedStep() const;
+    // When the tutorial runs at that step, advances it (OK of any message at step 2900 does).
+    void AdvanceAt(int step);
 
-    // Ends the tutorial (the delayed step with it) and reloads the lobby in the player's own view
-    // on the managers' floors and citizens. Used for a skip and for the normal end.
-    void SkipTutorial();
-    // Every button under "UI Root" enabled again (a control without a button: its box collider).
-    static void UnlockAllUIBtn();
-    static void UnlockChildUIBtn(const engine::GameObject& node);
+    // ---- Lock: the controls under "UI Root" (a button, or lacking one its box collider) ----
     // Every control off but those named "MainUIBlackBG" and "TutorialSkipBtn"; still visible.
     static void LockAllUIBtn();
+    // The same walk under node (its children, depth first; node itself is left alone).
     static void LockChildUIBtn(const engine::GameObject& node);
+    // Every control under "UI Root" on again, none spared.
+    static void UnlockAllUIBtn();
+    static void UnlockChildUIBtn(const engine::GameObject& node);
+    // The target's box collider on.
     static void UnlockBoxCollider(engine::GameObject* target);
-    // The target's control on and a pulsing UI cursor hung on it at (xCursorPos, yCursorPos).
+
+    // ---- Cursors (kept in the cursor list until DeleteCursor) ----
+    // The target's control on (nothing else changes: lock first) and a pulsing UI cursor hung on
+    // it at (xCursorPos, yCursorPos) in its local units, drawn at depth 100. A target without a
+    // control still gets its cursor; a null target gets nothing (logged).
     void UnlockUIBtn(engine::GameObject* target, float yCursorPos, float xCursorPos);
-    // A pulsing world cursor ("SpriteTutorialCursor") on a world object at pos.
+    // A pulsing world cursor ("SpriteTutorialCursor") on a world object (a room) at pos.
     void SpriteCursor(engine::GameObject* target, engine::Vector3 pos);
     // Destroys every cursor of the list at once and empties it.
     void DeleteCursor();
+    // The cursors shown, in creation order (a destroyed one reads null).
     const std::vector<engine::WeakRef<engine::GameObject>>& CursorList() const { return m_pCursorObjList; }
-    // A copy of "UI/TutorialBack_" + id under the scene's "TutorialPanel", opened on its first
-    // page; without one the step ends at once.
+
+    // ---- Pages ----
+    // A copy of "UI/TutorialBack_" + id under the scene's "TutorialPanel" at (0, 0, 0), opened
+    // on its first page. A missing template, panel or page component is logged and the step ends
+    // at once (NextStep), so that the script goes on.
     void OpenTutorialPagePanel(std::string_view id);
-    int GetNextStep() const { return m_iNextStep; }
-
-    // The component on the root of a page-panel template.
-    class PagePanel : public engine::Component {
-    public:
-        DH_COMPONENT_TYPE(PagePanel, engine::Component)
-        virtual void OpenPanel() = 0;
-    };
-
-    // When the tutorial runs at that step, advances it (OK of any message at step 2900 does).
-    void AdvanceAt(int step);
 
     // From the "shelter_floors" rows, never sharing a record with RoomManager's lists.
     std::vector<std::shared_ptr<RoomManager::RoomFloorData>> m_lTutoRoomFloorData;
@@ -88,12 +137,35 @@ public:
 
 private:
     engine::Task StartDelayTutorial(float delay);
+    // The tutorial's citizen from the citizen-gacha row of "REGIST_CITIZEN_GEN_ID"; null, logged,
+    // when the tables lack what it needs.
+    static std::shared_ptr<CharacterManager::CharacterOwn> CreateTutorialCitizen();
+    void SaveOrigins();
+    void BuildSandbox(std::shared_ptr<CharacterManager::CharacterOwn> citizen);
+    void RestoreOrigins();
+    void StopDelayedStep();
+    void AddCursor(engine::GameObject* cursor, engine::GameObject* target, engine::Vector3 pos);
 
     bool m_isEnable = false;
     int m_iNowStep = 0;
     int m_iNextStep = kFirstStep;
     int m_iCondisionValue = 0;
     int m_iNowConditionValue = 0;
-    engine::TaskHandle m_cDelayNextStepCorutine;
     std::vector<engine::WeakRef<engine::GameObject>> m_pCursorObjList;
+
+    // The real state while the sandbox is up; m_isSandbox says the lists below hold it.
+    bool m_isSandbox = false;
+    RoomManager::FloorList m_lOriginRoomFloorData;
+    CharacterManager::CharacterList m_lOriginCharacterData;
+    CharacterManager::CharacterList m_lOriginWaitCharacterData;
+    CharacterManager::CharacterList m_lOriginExploreWaitData;
+    std::vector<std::shared_ptr<MissionManager::MissionData>> m_lOriginMissionData;
+    std::vector<std::shared_ptr<MissionManager::MissionData>> m_lOriginMissionProgressData;
+    std::vector<std::shared_ptr<MissionManager::MissionData>> m_lOriginMissionCompleteData;
+    std::vector<std::shared_ptr<MapManager::MapData>> m_lOriginMapData;
+    std::vector<std::shared_ptr<MapManager::ThemaData>> m_lOriginThemaData;
+    ItemManager::ItemList m_lOriginInventoryData;
+    int m_iOriginGold = 0;
+    int m_iOriginRuby = 0;
+    engine::TaskHandle m_cDelayNextStepCorutine;
 };

@@ -7,12 +7,14 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/UiButton.h"
+#include "engine/UiWidget.h"
 #include "model/TutorialManager.h"
 
 namespace {
 
 engine::GameObject* UiRoot() { return engine::GameObject::Find("/UI Root"); }
 
+// A control is a button, or lacking one a box collider.
 void SetControlEnabled(engine::GameObject& object, bool enabled) {
     if (auto* button = object.GetComponent<engine::UiButton>()) {
         button->SetEnabled(enabled);
@@ -21,7 +23,9 @@ void SetControlEnabled(engine::GameObject& object, bool enabled) {
     }
 }
 
-bool Spared(const engine::GameObject& object) { return object.Name() == "MainUIBlackBG" || object.Name() == "TutorialSkipBtn"; }
+bool Spared(const engine::GameObject& object) {
+    return object.Name() == TutorialManager::kBlackBack || object.Name() == TutorialManager::kSkipButton;
+}
 
 engine::GameObject* CopyOf(std::string_view name, engine::GameObject* parent) {
     const auto resource = ResourcesManager::GetInst().GetUIResources(name);
@@ -34,6 +38,8 @@ engine::GameObject* CopyOf(std::string_view name, engine::GameObject* parent) {
 
 }  // namespace
 
+// ---- Lock ----
+
 void TutorialManager::LockAllUIBtn() {
     if (const engine::GameObject* root = UiRoot()) LockChildUIBtn(*root);
 }
@@ -43,6 +49,10 @@ void TutorialManager::LockChildUIBtn(const engine::GameObject& node) {
         if (!Spared(*child)) SetControlEnabled(*child, false);
         LockChildUIBtn(*child);
     }
+}
+
+void TutorialManager::UnlockAllUIBtn() {
+    if (const engine::GameObject* root = UiRoot()) UnlockChildUIBtn(*root);
 }
 
 void TutorialManager::UnlockChildUIBtn(const engine::GameObject& node) {
@@ -56,35 +66,61 @@ void TutorialManager::UnlockBoxCollider(engine::GameObject* target) {
     if (auto* box = target ? target->GetComponent<engine::BoxCollider2D>() : nullptr) box->SetEnabled(true);
 }
 
+// ---- Cursors ----
+
+void TutorialManager::AddCursor(engine::GameObject* cursor, engine::GameObject* target, engine::Vector3 pos) {
+    cursor->SetParent(target);
+    engine::Transform::Of(cursor)->SetLocalPosition(pos);
+    // The template's pulse (UiTweenScale, factor 1.5) keeps the local scale it started from.
+    m_pCursorObjList.emplace_back(cursor);
+}
+
 void TutorialManager::UnlockUIBtn(engine::GameObject* target, float yCursorPos, float xCursorPos) {
-    if (!target) return;
-    SetControlEnabled(*target, true);
-    if (engine::GameObject* cursor = CopyOf("UiGuideCursor", target)) {
-        engine::Transform::Of(cursor)->SetLocalPosition({xCursorPos, yCursorPos, 0});
-        m_pCursorObjList.emplace_back(cursor);
+    if (!target) {
+        engine::Log::Warning("tutorial: no control to free at step " + std::to_string(m_iNowStep));
+        return;
     }
+    SetControlEnabled(*target, true);
+    engine::GameObject* cursor = CopyOf(kUiCursor, UiRoot());
+    if (!cursor) return;
+    if (auto* widget = cursor->GetComponent<engine::UiWidget>()) widget->SetDepth(kCursorDepth);
+    AddCursor(cursor, target, {xCursorPos, yCursorPos, 0});
 }
 
 void TutorialManager::SpriteCursor(engine::GameObject* target, engine::Vector3 pos) {
-    if (!target) return;
-    if (engine::GameObject* cursor = CopyOf("SpriteTutorialCursor", target)) {
-        engine::Transform::Of(cursor)->SetLocalPosition(pos);
-        m_pCursorObjList.emplace_back(cursor);
+    if (!target) {
+        engine::Log::Warning("tutorial: no object for the cursor at step " + std::to_string(m_iNowStep));
+        return;
     }
+    if (engine::GameObject* cursor = CopyOf(kSpriteCursor, target)) AddCursor(cursor, target, pos);
 }
 
 void TutorialManager::DeleteCursor() {
+    if (m_pCursorObjList.empty()) return;
     for (const auto& cursor : m_pCursorObjList) engine::GameObject::DestroyImmediate(cursor.Get());
     m_pCursorObjList.clear();
 }
 
+// ---- Pages ----
+
 void TutorialManager::OpenTutorialPagePanel(std::string_view id) {
-    engine::GameObject* holder = engine::GameObject::Find("TutorialPanel");
-    engine::GameObject* copy = holder ? CopyOf("TutorialBack_" + std::string(id), holder) : nullptr;
+    const std::string name = std::string(kPagePrefix) + std::string(id);
+    engine::GameObject* holder = engine::GameObject::Find(kPanelName);
+    engine::GameObject* copy = nullptr;
+    if (!ResourcesManager::IsPlainName(id)) {
+        engine::Log::Warning("tutorial: \"" + name + "\" is not a page panel's name");
+    } else if (!holder) {
+        engine::Log::Warning("tutorial: the scene has no \"" + std::string(kPanelName) + "\" for \"" + name + "\"");
+    } else {
+        copy = CopyOf(name, holder);
+    }
     PagePanel* panel = copy ? copy->GetComponent<PagePanel>() : nullptr;
     if (!panel) {
-        if (copy) engine::GameObject::DestroyImmediate(copy);
-        NextStep();
+        if (copy) {
+            engine::Log::Warning("tutorial: \"" + name + "\" has no page panel");
+            engine::GameObject::DestroyImmediate(copy);
+        }
+        NextStep();  // the step cannot wait on a panel that is not there
         return;
     }
     engine::Transform::Of(copy)->SetLocalPosition({0, 0, 0});

@@ -15,6 +15,7 @@
 
 void ServicesModule::Register() {
     RegisterAnswers();
+    RegisterTutorial();
     SceneParts::RegisterComponent<LobbyAccountRequests>(LobbyScene_Controller::kSceneName, "the account requests");
     SceneParts::RegisterComponent<LobbyMissionRequests>("LobbyScene", "the mission answers");
     SceneParts::RegisterComponent<LobbyStorageRequests>(LobbyScene_Controller::kSceneName, "the mailbox answers");

@@ -11,4 +11,7 @@ private:
     static void RegisterAnswers();
     // The account paths (AccountAnswers), in ServicesModuleAnswers.cpp.
     static void RegisterAccountAnswers();
+    // The tutorial's page panels and the skip buttons of the lobby and the run, in
+    // ServicesModuleTutorial.cpp.
+    static void RegisterTutorial();
 };

@@ -35,6 +35,7 @@
 #include "model/RoomManager.h"
 #include "model/SceneTransManager.h"
 #include "model/TapJoyManager.h"
+#include "model/TutorialManager.h"
 #include "platform/Services.h"
 #include "platform/Utf8.h"
 #include "shell/AdManager.h"
@@ -148,6 +149,8 @@ void LoginScene_Controller::AfterFilm() {
     SetShown(m_pRootPanel.Get(), false);
     SetShown(m_pMain.Get(), false);
     GameState::DropLoginState();
+    // A tutorial left for the login ends here: the managers it swapped are gone.
+    if (TutorialManager* tutorial = TutorialManager::Existing()) tutorial->DropSandbox();
     BonusEventManager::Instance()->Init();
     CollectionEventManager::Instance().Init();
     if (engine::UiLabel* label = m_pStateLabel.Get()) label->SetPlainText("");

@@ -41,7 +41,7 @@ std::vector<Sent>& SentReports() {
 // Sample missions (id: kind, ref, map, target, server type): 1 ProductionGold 3000 type 0; 2
 // SpecificMonster 11, map 1, 10, type 1; 3 SpecificItem 101, 5, type 1; 4 TotalStructure 3, type 1;
 // 5 BestDistance map 2, 500, type 2; 6 SellMask 2, type 1; 721 TotalMonster map 100, 3, type 2;
-// 722 TotalItem map 100, 3, type 2; 10000 ProductionGold 100, type 1.
+// 722 TotalItem map 100, 3, type 2; 10000 RescueMutant 1, type 1.
 class Missions : public SampleBundleFixture {
 protected:
     void SetUp() override {

@@ -14,7 +14,7 @@ class LobbyMissionRequestsTest : public StoredLobbyFixture {
 protected:
     void SetUp() override {
         StoredLobbyFixture::SetUp();
-        // Mission 1 (3000 gold produced, 500 gold) is done; 10000 (100, 300 gold) too.
+        // Mission 1 (3000 gold produced, 500 gold) is done; 10000 (1 mutant rescued, 300 gold) too.
         ASSERT_NO_FATAL_FAILURE(SeedAndEnter([](stubserver::StoredAccount& a) {
             a.missions = {{1, 3000}, {10000, 100}};
             a.ruby = 50;

@@ -73,6 +73,7 @@ TEST(StoredItemShopTest, EachRuleChargesByTheBundleAndEveryRefusalChangesNothing
         {"mission/updates", R"({"completeIds":[1],"openIds":[3]})", 2},   // 10 of 3000
         {"mission/updates", R"({"completeIds":[1,2],"openIds":[3,4]})", 1},
         {"user/updateTutorialProcType", R"({"tutorialProcType":3,"isOnGoing":true})", 1},
+        {"user/updateTutorialProcType", R"({"tutorialProcType":1,"isOnGoing":1})", 1},
         {"lobby/rewardRandomEvent", R"({"characterSrl":1})", 2},          // at no work
     };
     const Json before = Snapshot(server, s);
@@ -95,6 +96,8 @@ TEST(StoredItemShopTest, EachRuleChargesByTheBundleAndEveryRefusalChangesNothing
               Json::parse(R"({"rewards":[{"type":2,"refId":0,"ref":"100"}]})"));
     EXPECT_EQ(onUser("lobby/upgradeInventory", "{}")["inventoryLevel"], 2);
     EXPECT_EQ(onUser("mission/change", R"({"closeId":1,"openId":3,"isFree":false})")["ruby"], 30);
+    EXPECT_EQ(onUser("user/updateTutorialProcType", R"({"tutorialProcType":1})")["tutorialProcType"], 1)
+        << "the run's skip sends the type alone";
     EXPECT_EQ(onUser("user/updateTutorialProcType", R"({"tutorialProcType":2,"isOnGoing":true})")["tutorialProcType"], 2);
     EXPECT_EQ(onUser("shelterFloor/repairGateHp", "{}")["gold"], 1230);
 

@@ -67,10 +67,12 @@ Json MissionEventAnswers::MissionUpdates(StoredAccount& account, const ShelterTa
     return Answer(Json::object(), ItemShopAnswers::Currencies(account));
 }
 
-// The tutorial skipped (1) or completed (2).
+// The tutorial skipped (1) or completed (2). The lobby says whether it was running ("isOnGoing");
+// the run's skip sends the type alone.
 Json MissionEventAnswers::Tutorial(StoredAccount& account, const ShelterTables&, const Json& body, std::int64_t) {
     const auto type = IntOf(body, "tutorialProcType");
-    if (!type || (*type != 1 && *type != 2) || !BoolOf(body, "isOnGoing")) return Refusal(kUnknown);
+    if (!type || (*type != 1 && *type != 2)) return Refusal(kUnknown);
+    if (body.contains("isOnGoing") && !BoolOf(body, "isOnGoing")) return Refusal(kUnknown);
     account.tutorialProcType = *type;
     return Answer(Json::object(), {{"tutorialProcType", *type}});
 }
