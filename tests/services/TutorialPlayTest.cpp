@@ -1,0 +1,272 @@
+// A new player's whole tutorial, headless against the local server that keeps its accounts: the cold
+// start registers a guest, the lobby offers the tutorial, the player takes it and does what each
+// step points at (pages leafed through, the pointed control pressed, the pointed room tapped, the
+// run played: the explorer taken to the boxes and citizens to find, then out of the exit) until the
+// closing request brings the real shelter back. A second start of the same data folder logs the
+// guest in to the same shelter, with the tutorial done and not offered again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/SceneController.h"
+#include "engine/Config.h"
+#include "engine/Device.h"
+#include "engine/EngineFixture.h"
+#include "engine/FrameLoop.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessRenderer.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
+#include "engine/Transform.h"
+#include "engine/UiButton.h"
+#include "engine/UiRoot.h"
+#include "explore/BoxObj.h"
+#include "explore/CharacterObj.h"
+#include "explore/PlayScene_Controller.h"
+#include "lobby/LobbyScene_Controller.h"
+#include "lobby/LobbyScene_Room.h"
+#include "model/PlayerManager.h"
+#include "model/RoomManager.h"
+#include "model/SceneTransManager.h"
+#include "model/TutorialManager.h"
+#include "platform/Services.h"
+#include "services/TutorialScript.h"
+#include "services/Tutorial_PagePanel.h"
+#include "shell/AutoFade.h"
+#include "shell/LoginScene_Controller.h"
+#include "shell/UI_FeedbackPanel.h"
+#include "shell/WebServer.h"
+#include "stubserver/AccountStore.h"
+#include "stubserver/LocalPlay.h"
+#include "stubserver/ShelterTables.h"
+#include "stubserver/StubGameServer.h"
+#include "support/FeedbackDialogs.h"
+#include "support/GameReset.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+const std::string kAnswers = DH_FIXTURES_DIR "/../../tools/stubserver/answers";
+constexpr const char* kDeviceId = "0123456789abcdef0123456789abcdef";
+
+class TutorialPlayTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        m_renderer = std::make_unique<engine::HeadlessRenderer>(1080, 1920);
+        engine::UiRoot::SetRenderer(m_renderer.get());
+        auto store = stubserver::AccountStore::Open(m_dir / "server");
+        auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
+        ASSERT_TRUE(store && tables);
+        ASSERT_TRUE(stubserver::LocalPlay::InstallStored(
+            m_server, kAnswers, std::move(store).Value(),
+            std::make_shared<const stubserver::ShelterTables>(std::move(tables).Value())));
+        m_server.ServeBundle(DH_SAMPLE_BUNDLE);
+        ASSERT_TRUE(m_server.Start());
+    }
+    void TearDown() override {
+        m_server.Stop();
+        EngineFixture::TearDown();
+        engine::UiRoot::SetRenderer(nullptr);
+    }
+    std::filesystem::path SettingsFile() const override { return m_dir / "settings.json"; }
+
+    // A start of the program on the same data folder: what the last one stored kept, a fresh game
+    // state, the login scene.
+    void Launch(const std::string& guestName = "") {
+        ASSERT_TRUE(engine::Settings::Save());
+        ResetGame(SettingsFile());
+        engine::UiRoot::SetRenderer(m_renderer.get());
+        engine::Device::SetSystemLanguage("English");
+        engine::Device::SetUniqueId(kDeviceId);
+        engine::Config::Set(WebServer::kServerBaseSetting, m_server.BaseUrl());
+        engine::Config::Set(WebServer::kContentBaseSetting, m_server.BaseUrl());
+        engine::Config::Set("video.seconds", "0.2");
+        if (!guestName.empty()) engine::Config::Set(LoginScene_Controller::kGuestNameSetting, guestName);
+        engine::Resources::SetRoot(std::filesystem::path(DH_FIXTURES_DIR).parent_path().parent_path() / "assets");
+        engine::SceneManager::LoadScene(LoginScene_Controller::kSceneName);
+        m_server.ClearRequests();
+    }
+
+    // One frame of 20 ms; while a request is in flight it lasts 20 ms of real time too.
+    static void Frame() {
+        engine::FrameLoop::Tick(0.02f);
+        platform::Services::Pump(0.02f);
+        const WebServer* web = WebServer::Existing();
+        std::this_thread::sleep_for(web && web->GetIsRequesting() ? std::chrono::microseconds(20000)
+                                                                  : std::chrono::microseconds(100));
+    }
+    static bool RunUntil(const std::function<bool()>& done, int seconds = 20) {
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done() && std::chrono::steady_clock::now() < bound) Frame();
+        return done();
+    }
+    static void RunFor(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) Frame();
+    }
+    static bool Settled(std::string_view scene) {
+        const WebServer* web = WebServer::Existing();
+        return engine::SceneManager::CurrentName() == scene && !AutoFade::Fading() &&
+               !(web && (web->GetIsRequesting() || web->QueuedCount() > 0));
+    }
+    static TutorialManager* Tutorial() { return TutorialManager::Existing(); }
+    static int Step() { return Tutorial() ? Tutorial()->GetNowStep() : 0; }
+
+    static bool Press(engine::GameObject* object) {
+        auto* button = object ? object->GetComponent<engine::UiButton>() : nullptr;
+        if (!button || !button->Enabled() || !object->ActiveInHierarchy()) return false;
+        button->Click();
+        return true;
+    }
+    // The page panel on screen, or null.
+    static Tutorial_PagePanel* Page() {
+        engine::GameObject* holder = engine::GameObject::Find(TutorialManager::kPanelName);
+        if (!holder) return nullptr;
+        for (engine::GameObject* child : holder->Children()) {
+            auto* panel = child->GetComponent<Tutorial_PagePanel>();
+            if (panel && child->ActiveInHierarchy() && !child->IsDestroyPending()) return panel;
+        }
+        return nullptr;
+    }
+    // What the last cursor points at, or null.
+    static engine::GameObject* Pointed() {
+        const TutorialManager* tutorial = Tutorial();
+        if (!tutorial) return nullptr;
+        for (auto it = tutorial->CursorList().rbegin(); it != tutorial->CursorList().rend(); ++it)
+            if (const engine::GameObject* cursor = it->Get()) return cursor->Parent();
+        return nullptr;
+    }
+
+    // What the cursor points at, for failure messages.
+    static std::string Pointing() {
+        const engine::GameObject* target = Pointed();
+        std::string page = Page() ? "page " + Page()->Owner()->Path() + " " + std::to_string(Page()->NowContent()) + "; " : "";
+        if (!target) return page + "no cursor";
+        const auto* button = target->GetComponent<engine::UiButton>();
+        return page + target->Path() + (target->ActiveInHierarchy() ? " shown" : " hidden") +
+               (button ? (button->Enabled() ? ", enabled" : ", disabled") : ", no button");
+    }
+
+    // The run of steps 1200 to 1600: the explorer taken to each box and citizen to find, each
+    // found in turn, then out of the stage.
+    void PlayRun();
+    // One move of the player for the step in force; false when nothing could be done.
+    bool Move();
+
+    TempFolder m_dir;
+    ScopedEnv m_cache{"DUSKHOLLOW_CACHE_DIR", (m_dir / "cache").c_str()};
+    stubserver::StubGameServer m_server;
+    std::unique_ptr<engine::HeadlessRenderer> m_renderer;
+    std::vector<int> m_steps;  // each step seen, in order
+    // Steps passed for the player because a piece they wait on is not built yet.
+    std::set<int> m_passedForPlayer;
+};
+
+void TutorialPlayTest::PlayRun() {
+    PlayScene_Controller* run = SceneController::Find<PlayScene_Controller>();
+    ASSERT_NE(run, nullptr);
+    UnitBase* explorer = run->m_pChar.Get();
+    ASSERT_NE(explorer, nullptr);
+    engine::Transform* self = engine::Transform::Of(explorer->Owner());
+    int found = 0;
+    for (auto& [n, stage] : run->m_dStageMap) {
+        std::vector<engine::GameObject*> finds;
+        for (const auto& box : stage.m_pItemBoxObjs)
+            if (box.Get()) finds.push_back(box.Get());
+        for (const auto& citizen : stage.m_pCharacterObjs)
+            if (citizen.Get()) finds.push_back(citizen.Get());
+        for (engine::GameObject* find : finds) {
+            if (found >= 3) break;
+            self->SetPosition(engine::Transform::Of(find)->Position());
+            const auto opened = [find] {
+                if (const auto* box = find->GetComponent<BoxObj>()) return box->GetIsOpen();
+                if (const auto* citizen = find->GetComponent<CharacterObj>()) return citizen->GetIsRescue();
+                return true;
+            };
+            if (RunUntil(opened, 15)) ++found;
+        }
+    }
+    EXPECT_GE(found, 3) << "the tutorial map holds three finds";
+}
+
+bool TutorialPlayTest::Move() {
+    const int step = Step();
+    if (Tutorial_PagePanel* page = Page()) return Press(page->Owner()->FindChild("NextStepBtn"));
+    if (step == 1225) {
+        PlayRun();
+        return true;
+    }
+    if (engine::GameObject* target = Pointed()) {
+        if (auto* room = target->GetComponent<LobbyScene_Room>()) {
+            LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>();
+            if (!lobby) return false;
+            lobby->SelectRoom(*room);
+            return true;
+        }
+        return Press(target);
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(TutorialPlayTest, ANewPlayerPlaysTheWholeTutorialAndComesBackToTheSameShelterWithItDone) {
+    Launch("Nova");
+    ASSERT_TRUE(RunUntil([] { return Settled(SceneTransManager::kLobbyScene); }));
+    ASSERT_NE(feedback_dialogs::Dialog(UI_FeedbackPanel::kOkCancelBack), nullptr) << "the tutorial is offered";
+    const PlayerManager& first = PlayerManager::GetInst();
+    std::vector<std::int32_t> shelter;
+    for (const auto& c : first.m_lCharacterList) shelter.push_back(c->m_iId);
+    const std::int32_t gold = first.GetGold();
+    Press(engine::GameObject::Find("UI Root/FeedbackPanel/OkCancelBack/OkBtn"));
+    ASSERT_TRUE(RunUntil([] { return Step() >= TutorialManager::kFirstStep; }));
+
+    // Until the closing request's answer ends the tutorial.
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+    int stuck = 0;
+    while (Tutorial() && Tutorial()->isEnable() && std::chrono::steady_clock::now() < bound) {
+        const int step = Step();
+        if (m_steps.empty() || m_steps.back() != step) {
+            m_steps.push_back(step);
+            stuck = 0;
+        }
+        if (!Move()) ++stuck;
+        RunFor(0.1f);
+        ASSERT_LT(stuck, 100) << "nothing to do at step " << step << " (" << Pointing() << "); steps: " << testing::PrintToString(m_steps);
+    }
+    ASSERT_FALSE(Tutorial() && Tutorial()->isEnable()) << "steps: " << testing::PrintToString(m_steps);
+    ASSERT_TRUE(RunUntil([] { return Settled(SceneTransManager::kLobbyScene); }));
+    EXPECT_EQ(m_steps.back(), TutorialScript::kLastStep);
+    const PlayerManager& back = PlayerManager::GetInst();
+    std::vector<std::int32_t> after;
+    for (const auto& c : back.m_lCharacterList) after.push_back(c->m_iId);
+    EXPECT_EQ(after, shelter) << "the real shelter is back";
+    EXPECT_EQ(back.GetGold(), gold);
+    EXPECT_TRUE(back.m_isClearTutorial);
+
+    // The next start: the same guest, the same shelter, no offer.
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return SceneController::Find<LoginScene_Controller>() && Settled(LoginScene_Controller::kSceneName) &&
+                                     engine::GameObject::Find("Main/BackGround"); }));
+    RunFor(1);
+    Press(engine::GameObject::Find("Main/BackGround"));
+    ASSERT_TRUE(RunUntil([] { return Settled(SceneTransManager::kLobbyScene); }));
+    RunFor(0.5f);
+    const PlayerManager& again = PlayerManager::GetInst();
+    EXPECT_TRUE(again.m_isClearTutorial);
+    std::vector<std::int32_t> returned;
+    for (const auto& c : again.m_lCharacterList) returned.push_back(c->m_iId);
+    EXPECT_EQ(returned, shelter);
+    EXPECT_EQ(feedback_dialogs::Dialog(UI_FeedbackPanel::kOkCancelBack), nullptr) << "no tutorial offer";
+}
