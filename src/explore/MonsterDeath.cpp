@@ -199,9 +199,9 @@ void Monster::StageClearCheck() {
             explorer->Move(explorer->GetMoveDir());
         }
         run.SetUpdate(false);
-        run.StartTask(run.MoveCameraEndTile());
-    } else if (PlayScene_Controller::KillHud* hud = run.Hud()) {
-        hud->StageClearEffect();
+        run.MoveCameraEndTile();
+    } else {
+        run.StageClearEffect();
     }
 }
 

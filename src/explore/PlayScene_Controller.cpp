@@ -45,7 +45,6 @@ constexpr engine::Vector3 kCursorPos{0, 0.8f, -0.7f};
 constexpr float kCursorRise = 0.2f;
 constexpr float kCursorBob = 0.5f;
 constexpr std::string_view kWarning = "warning";
-constexpr std::string_view kDoorOpen = "idel_open";
 constexpr float kBlink = 0.2f;
 constexpr int kBlinks = 10;
 constexpr int kWarningAgainAt = 7;
@@ -429,34 +428,11 @@ engine::Task PlayScene_Controller::HpWarning() {
     m_isHpWarning = false;
 }
 
-void PlayScene_Controller::DelayNextMapStart(float delay, engine::GameObject* exitDoor) {
-    StartTask(DelayNextMap(delay, exitDoor));
-}
-
-engine::Task PlayScene_Controller::DelayNextMap(float delay, Object exitDoor) {
-    co_await engine::Wait::Seconds(delay);
-    if (UnitBase* explorer = m_pChar.Get()) {
-        explorer->SetNowSpeed(explorer->GetMoveSpeed());
-        if (auto* body = explorer->GetComponent<engine::CapsuleCollider2D>()) body->SetEnabled(true);
-    }
-    if (engine::GameObject* door = exitDoor.Get()) {
-        if (auto* skeleton = door->GetComponentInChildren<engine::Skeleton>(true)) skeleton->SetAnimation(0, kDoorOpen, true);
-    }
-    if (m_iNowStage == static_cast<int>(m_dStageMap.size())) {
-        ExplorerMoveEnd(true);
-    } else {
-        if (Character* explorer = GetExplorer()) explorer->SetMoveLock(false);
-        NextMap();
-    }
-}
-
 engine::Task PlayScene_Controller::FirstJoyStickGuide() {
     SetShown(m_pJoyStickGuide, true);
     co_await engine::Wait::Seconds(kJoyStickGuideTime);
     SetShown(m_pJoyStickGuide, false);
 }
-
-void PlayScene_Controller::NextMap() { engine::Log::Warning("the next stage is not reachable yet"); }
 
 void PlayScene_Controller::ExplorerMoveEnd(bool toExit) {
     SetStart(false);
@@ -553,8 +529,6 @@ void PlayScene_Controller::SetNavigatorShown(bool shown) {
     SetShown(m_pNavigatorStick, shown);
 }
 
-void PlayScene_Controller::PrevMap() { engine::Log::Warning("the previous stage is not reachable yet"); }
-
 void PlayScene_Controller::WalkOutOfMap() {
     SetStart(false);
     if (UnitBase* explorer = m_pChar.Get()) explorer->SetNowSpeed(0);
@@ -575,27 +549,6 @@ void PlayScene_Controller::RandomSituateMyCharacter(Stage& stage) {
     m_vStartPos = m_kLastMovedPos = {x, y};
     Character::Situate(*this, x, y);
     SituateBot(x, y);
-}
-
-void PlayScene_Controller::FixedUpdate() {
-    if (m_isUpdate) {
-        Character* explorer = GetExplorer();
-        if (explorer) {
-            const JoyStick* stick = m_pJoyStick.Get();
-            explorer->Steer(stick ? stick->GetJoyStickVector() : engine::Vector2{});
-        }
-        MoveMonsters();
-        if (explorer) explorer->UnitUpdate();
-    }
-    UpdateMonsters();
-}
-
-void PlayScene_Controller::Update() {
-    SceneDialogDriver::Update();
-    HudUpdate();
-    if (!m_isUpdate || !m_isStart) return;
-    if (UnitBase* explorer = m_pChar.Get()) explorer->UpdateBuff();
-    UpdateMonsterBuffs();
 }
 
 void PlayScene_Controller::RevivalStart() {

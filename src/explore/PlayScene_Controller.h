@@ -139,7 +139,7 @@ public:
     engine::Task DelayNextMap(float delay, Object exitDoor);
     // The joystick guide shown for 2 s.
     engine::Task FirstJoyStickGuide();
-    // The next stage (the stage changes come with the run loop).
+    // The next stage (PlayScene_ControllerStages.cpp).
     void NextMap() override;
     // The explorer walks to the current stage's exit (true) or entry (false) by itself.
     void ExplorerMoveEnd(bool toExit);
@@ -285,9 +285,6 @@ public:
     void UpdateMissionStateView();
     void RefreshMissionStatePosition();
     void UpdateMissionCompleteLabel();
-    // The HUD's per-frame work of the run loop: the experience queue, the radar, and while the
-    // clock runs the timer, mission rows and banners.
-    void HudUpdate();
     std::vector<std::shared_ptr<MissionStateView>> m_pMissionStateList;
     std::deque<std::shared_ptr<MissionStateView>> m_pMissionStateRVList;
     std::shared_ptr<MissionStateView> m_pDeletingMSView;
@@ -318,7 +315,6 @@ public:
     std::deque<std::int32_t> m_pExpAddList;
     bool m_bExpAning = false;
     engine::Tween m_pExpTween;
-    float m_fHpEffectTimer = 0;
 
     // ---- Buff rows of the HUD (PlayScene_ControllerBuffs.cpp) ----
     // The HUD mounts the rows by giving m_pBuffGrid (by default the grid "BuffGrid" of the HUD
@@ -385,12 +381,6 @@ public:
     // What the free-spot search lets a footprint overlap: nothing (boxes, the ad box, citizens),
     // triggers only (buff pickups), triggers only with a lying capsule's three tests (monsters).
     enum class Footprint { Solid, Pickup, Capsule };
-    // The stage-clear banner of the run loop, on "SceneController" (none: no banner shows).
-    class KillHud {
-    public:
-        virtual ~KillHud() = default;
-        virtual void StageClearEffect() = 0;
-    };
     static constexpr int kSpotAttempts = 1001;
     static constexpr float kPickupScale = 0.9f;
     // Lets templates name "Monster", "BoxObj", "BuffObj", "AdBoxObj" and "CharacterObj".
@@ -421,13 +411,10 @@ public:
     static Monster* MonsterOf(const Object& object);
     void SetUpdate(bool update) { m_isUpdate = update; }
     bool GetUpdate() const { return m_isUpdate; }
-    // The camera to the exit door, the door opened, back to the explorer, the clear effect, the
-    // joystick and the run's updates again.
-    engine::Task MoveCameraEndTile();
-    KillHud* Hud() const;
     std::int32_t m_iRescueTotalCnt = 0;
     engine::Vector2 m_vStartPos, m_kLastMovedPos;
     ResourcesManager::Resource m_pInGameBuff, m_pInGameItem;
+    // The buff-box pointers' template (the HUD's hidden "BoxTracer") and their parent.
     Object boxTracer, boxTracerParent;
 
     // ---- Drops (PlayScene_ControllerDrops.cpp) ----
@@ -482,13 +469,57 @@ public:
     Object m_pNowGrid, m_pMissionStateTable, m_pMissionCompleteLabel, m_pSight;
     Object m_pRemainMonsterArrow, m_pRemainMonsterArrowGrid, m_pRemainMonsterRader, m_pRemainMonsterRaderPoint;
 
+    // ---- Run loop (PlayScene_ControllerLoop.cpp) and stage changes (PlayScene_ControllerStages.cpp) ----
+    static constexpr float kSightUncleared = 3;
+    static constexpr float kSightCleared = 6;
+    static constexpr float kSightTween = 1.5f;
+    static constexpr float kBoxTracerReach = 2.8f;
+    // Unless Dead or move-locked: steered by the joystick (reversed under ControllReverse); while
+    // it walks, the travelled-distance mission, the stage's best distance, the distance label and
+    // the compass.
+    void MoveCharacter();
+    // Every m_fSufferDamageTime of clock time: the stage's drain less the stimulants off RP (none
+    // on a Safe tile or a cleared stage).
+    void ShieldDrain();
+    // The blink once per dip below half HP, with the first run's return pointers and navigator.
+    void HpWarningCheck();
+    // Once a second of clock time: time and distance missions, the wish, the glow, the boxes due.
+    void SecondTick();
+    // Tower floors: a buff box on the current stage for every regeneration time reached.
+    void CheckRegenBoxUpdate();
+    // Tower floors, while a monster lives: pointer i at kBoxTracerReach from the camera toward
+    // buff box i when that box is at least that far.
+    void RemainBuffBoxArrowUpdate();
+    // m_vStartPos = the current stage's entry.
+    void SetDirectionCompass();
+    // The sight's radius to kSightCleared or kSightUncleared by the current stage in kSightTween.
+    void UpdateBlackBack();
+    // The clear label and effect, and the sight opened to kSightCleared.
+    void StageClearEffect();
+    // The camera to the exit door, the door opened, back to the explorer, the clear effect, the
+    // joystick and the run's updates again (one tween sequence).
+    void MoveCameraEndTile();
+    // The compass needle's angle (degrees, 0 to 360) pointing from the explorer to the entry.
+    static float CompassAngle(engine::Vector2 explorer, engine::Vector2 start);
+    // "12.3 M".
+    static std::string DistanceText(float distance);
+    // The HUD's local point of a world point (UI Root's scale taken out).
+    static engine::Vector3 WorldToHud(engine::Vector3 world);
+    float m_fShieldTimer = 0;
+    float m_fSecondTimer = 0;
+    float m_fDistanceFromStart = 0;
+    bool m_isGuideCursor = false;
+    engine::Tween m_pClearLabelSeq;
+    Object m_pStageClearLabel, m_pStageClearEffect;
+
 protected:
     void Awake() override;
     void Start() override;
-    // While the run updates: the explorer steered by the joystick, then its UnitUpdate.
+    // The physics step: while the run updates, the camera (m_isFixedUpdate), the explorer, the
+    // monsters' moves and the mission clock; always the units' steps.
     void FixedUpdate() override;
-    // While the run updates and its clock runs: the buffs of the explorer and of the current
-    // stage's monsters step.
+    // The frame step: the back key; while the run updates, the clock's timers, drain, warning,
+    // one-second tick, missions and buffs, then the radar, pointers and experience queue.
     void Update() override;
     void OnDestroy() override;
     void OnBackKey() override { StopGame(); }
@@ -496,6 +527,11 @@ protected:
 private:
     void BindScene();
     void BindHud(engine::GameObject* hud);
+    // Stage n made current and shown, the explorer and bot at its entry (forward) or exit, the
+    // camera on them, the clock stopped; the sight and HUD redrawn.
+    void EnterStage(int n, bool forward);
+    // The stage's map hidden and its passage tiles emptied.
+    void LeaveStage(Stage& stage);
     // The map's theme and every stage row exist; else the dialog, then home.
     bool CheckMapData(const MapManager::MapData& map);
     engine::Task GoHomeAfterDialog();

@@ -172,6 +172,12 @@ void PlayScene_Controller::BindHud(engine::GameObject* hud) {
     m_pRemainMonsterRaderPoint = part("RemainMonsterRader/Point");
     m_pRemainMonsterArrowGrid = part("RemainMonsterArrowGrid");
     m_pRemainMonsterArrow = part("RemainMonsterArrow");
+    m_pStageClearLabel = part("StageClearLabel");
+    m_pStageClearEffect = part("StageClearEffect");
+    if (engine::GameObject* tracer = part("BoxTracer")) {
+        boxTracer = tracer;
+        boxTracerParent = hud;
+    }
     if (engine::GameObject* start = Child(m_pMissionList.Get(), "StartBtn")) {
         if (auto* button = start->GetComponent<engine::UiButton>()) button->SetOnClick([] {
                 if (Instance) Instance->OkCheckMission();

@@ -1,5 +1,5 @@
 // The run HUD's missions: the map's mission list before play, the beginning of play, the progress
-// rows with their waiting queue, and the completion banners; with the HUD's per-frame work.
+// rows with their waiting queue, and the completion banners.
 #include <algorithm>
 
 #include "data/LanguageManager.h"
@@ -31,7 +31,6 @@ constexpr float kBannerUp = 1130;
 constexpr float kBannerMove = 0.5f;
 constexpr float kBannerHold = 1;
 constexpr float kBannerRest = 0.5f;
-constexpr float kGlowStep = 1;
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -239,24 +238,4 @@ void PlayScene_Controller::UpdateMissionCompleteLabel() {
     }
     s.AppendInterval(kBannerRest).AppendCallback([this] { m_bMissionCompAning = false; });
     s.SetLink(Owner());
-}
-
-// ---- The HUD's frame ----
-
-void PlayScene_Controller::HudUpdate() {
-    UpdateExpAddEffect();
-    RemainMonsterArrowUpdate();
-    RemainMonsterRaderUpdate();
-    if (!m_isStart) return;
-    CheckMissionProgress();
-    UpdateMissionStateView();
-    UpdateMissionCompleteLabel();
-    if (!(m_pNowStage && m_pNowStage->m_isClear)) ChallengeTimerUpdate();
-    // The glow once a second: red while RP is spent.
-    m_fHpEffectTimer += engine::Time::DeltaTime();
-    if (m_fHpEffectTimer >= kGlowStep) {
-        m_fHpEffectTimer -= kGlowStep;
-        const Character* explorer = GetExplorer();
-        UpdateHpEffect(explorer && explorer->GetRp() <= 0);
-    }
 }

@@ -13,8 +13,6 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/UiTemplates.h"
-#include "engine/Wait.h"
-#include "data/SceneController.h"
 #include "data/SubUtill.h"
 #include "explore/AdBoxObj.h"
 #include "explore/Bot.h"
@@ -36,8 +34,6 @@ constexpr std::string_view kCharacterObj = "CharacterObj";
 constexpr std::string_view kInGameBuff = "InGameBuff";
 constexpr int kTileLayers = 3;
 constexpr std::int32_t kBotItemType = 4;
-constexpr float kCameraTravel = 1;
-constexpr float kAfterUnlock = 0.5f;
 
 void DataWarning(const std::string& what) { engine::Log::Warning("stage data: " + what + "; left out"); }
 
@@ -406,29 +402,4 @@ void PlayScene_Controller::CalmNowStage() {
 void PlayScene_Controller::TurnMonsterBack(engine::Collider2D& body) {
     Monster* monster = body.Owner()->GetComponentInParent<Monster>();
     if (monster) monster->ReflectionMove({}, 1);
-}
-
-// ---- Stage clear ----
-
-PlayScene_Controller::KillHud* PlayScene_Controller::Hud() const { return SceneController::Find<KillHud>(); }
-
-engine::Task PlayScene_Controller::MoveCameraEndTile() {
-    const MapCreator* generator = m_pNowStage ? m_pNowStage->Generator() : nullptr;
-    engine::GameObject* door = generator ? generator->m_pEndTile.Get() : nullptr;
-    FollowCam* camera = m_pFollowCamera.Get();
-    if (camera && door) camera->SetTarget(engine::Transform::Of(door));
-    co_await engine::Wait::Seconds(kCameraTravel);
-    float unlock = 0;
-    if (EndTileObj* exit = door ? door->GetComponent<EndTileObj>() : nullptr) {
-        exit->OpenDoor();
-        unlock = exit->UnlockDuration();
-    } else {
-        engine::Log::Warning("the stage's exit door cannot open yet");
-    }
-    co_await engine::Wait::Seconds(unlock + kAfterUnlock);
-    if (camera = m_pFollowCamera.Get(); camera && m_pChar) camera->SetTarget(engine::Transform::Of(m_pChar->Owner()));
-    co_await engine::Wait::Seconds(kCameraTravel);
-    if (KillHud* hud = Hud()) hud->StageClearEffect();
-    SetJoyStickShown(true);
-    SetUpdate(true);
 }

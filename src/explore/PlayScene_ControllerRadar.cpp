@@ -73,11 +73,21 @@ void PlayScene_Controller::RemainMonsterCheck() {
     RemainMonsterArrowUpdate();
 }
 
+engine::Vector3 PlayScene_Controller::WorldToHud(engine::Vector3 world) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return {};
+    engine::GameObject* root = engine::GameObject::Find("UI Root");
+    const float rootScale = root ? engine::Transform::Of(root)->LocalScale().x : 1;
+    const engine::Vector2 viewport = camera->WorldToViewport(world);
+    const engine::Vector2 canvas = engine::UiRoot::CanvasSize();
+    const engine::Vector3 ui = engine::UiRoot::ScreenToWorld({viewport.x * canvas.x, (1 - viewport.y) * canvas.y});
+    const float scale = rootScale != 0 ? rootScale : 1;
+    return {ui.x / scale, ui.y / scale, 0};
+}
+
 void PlayScene_Controller::RemainMonsterArrowUpdate() {
     if (m_lRemainMonsterList.empty()) return;
     const engine::Camera* camera = engine::Camera::Main();
-    engine::GameObject* root = engine::GameObject::Find("UI Root");
-    const float rootScale = root ? engine::Transform::Of(root)->LocalScale().x : 1;
     for (RemainMonsterArrow& arrow : m_lRemainMonsterList) {
         engine::GameObject* object = arrow.m_pArrow.Get();
         const engine::GameObject* monster = arrow.m_pMonster.Get();
@@ -95,13 +105,8 @@ void PlayScene_Controller::RemainMonsterArrowUpdate() {
             continue;
         }
         const float ux = dx / distance, uy = dy / distance;
-        const engine::Vector2 viewport =
-            camera->WorldToViewport({eye3.x + kRadarArrowReach * ux, eye3.y + kRadarArrowReach * uy, 0});
-        const engine::Vector2 canvas = engine::UiRoot::CanvasSize();
-        const engine::Vector3 ui = engine::UiRoot::ScreenToWorld({viewport.x * canvas.x, (1 - viewport.y) * canvas.y});
-        const float scale = rootScale != 0 ? rootScale : 1;
         engine::Transform* at = engine::Transform::Of(object);
-        at->SetLocalPosition({ui.x / scale, ui.y / scale, 0});
+        at->SetLocalPosition(WorldToHud({eye3.x + kRadarArrowReach * ux, eye3.y + kRadarArrowReach * uy, 0}));
         at->SetLocalRotation(std::atan2(uy, ux) * UnitBase::kRadToDeg);
         object->SetActive(true);
     }

@@ -328,6 +328,8 @@ TEST_F(BuffTest, ALookupPopsUpTheBuffsNameAndTheActiveTestNeedsAnActivation) {
     const BuffManager::buffData* row = BuffManager::GetInst().GetBuffData(3);
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(row->m_isActiveEffectShow);
+    // A stimulant: the stage's drain would look it up (and pop it up) every interval.
+    for (auto& stage : StageManager::GetInst().m_lStageDataList) stage.m_fSufferDamageTime = 1e9f;
     explorer->AddBuff(*row, 0);
     engine::GameObject* popUp = explorer->m_pActiveBuff.Get();
     ASSERT_NE(popUp, nullptr);

@@ -40,7 +40,6 @@ protected:
     engine::CapsuleCollider2D* Body() const { return explorer->GetComponent<engine::CapsuleCollider2D>(); }
     bool Navigator() const { return run->m_pNavigatorDistance->ActiveSelf(); }
     std::string DoorAnimation() const { return door->m_pSkeletonAnim->Animation(0); }
-    long Warned(const std::string& line) const { return std::count(m_warnings.begin(), m_warnings.end(), line); }
 
     EndTileObj* door = nullptr;
 };
@@ -93,14 +92,13 @@ TEST_F(EndTileObjTest, AfterAKeyOpensTheDoorTheRunGoesOnFromIt) {
         Fresh();
         Door(stage);
         run->m_iMasterKeyCount = 1;
-        m_warnings.clear();
         Bump();
         ASSERT_FALSE(run->IsNowStageLock());
         Seconds(door->UnlockDuration() + 0.1f);
         EXPECT_TRUE(Body()->Enabled());
         EXPECT_EQ(DoorAnimation(), EndTileObj::kOpenAnimation);
         if (stage == 1) {
-            EXPECT_EQ(Warned("the next stage is not reachable yet"), 1);
+            EXPECT_EQ(run->GetNowStageNum(), 2) << "the next stage";
             EXPECT_FALSE(explorer->IsMoveLock());
         } else {
             EXPECT_EQ(explorer->GetUnitState(), State::Etc) << "walking out";
@@ -127,11 +125,10 @@ TEST_F(EndTileObjTest, WalkingIntoTheOpenDoorEndsTheStageAndSteppingOffItRestart
         door->OpenDoor();
         run->SetStart(c.started);
         run->SetNavigatorShown(true);
-        m_warnings.clear();
         door->OnTriggerEnter2D(*Body());
         EXPECT_FALSE(run->IsStart());
         EXPECT_EQ(Navigator(), !c.started);
-        EXPECT_EQ(Warned("the next stage is not reachable yet"), c.nextMap ? 1 : 0);
+        EXPECT_EQ(run->GetNowStageNum(), c.nextMap ? 2 : c.stage);
         EXPECT_EQ(explorer->IsMoveLock(), c.walksOut);
         EXPECT_EQ(explorer->GetUnitState() == State::Etc, c.walksOut);
         EXPECT_TRUE(Body()->Enabled());

@@ -1,6 +1,6 @@
 #pragma once
 // A run on its first stage with a real explorer in the middle of it, at 20 HP and 10 RP with the
-// run clock going, and buffs rows made on the spot.
+// run clock going and the RP drain's interval just begun, and buffs rows made on the spot.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -41,6 +41,7 @@ protected:
         explorer->SetHp(20);
         explorer->SetRp(10);
         run->SetStart(true);
+        run->m_fShieldTimer = 0;
         run->m_lShowUpMessages.clear();
     }
 

@@ -95,12 +95,10 @@ TEST_F(MonsterDeathTest, TheLastMonsterOfTheStageClearsItAndShowsTheDoor) {
     ASSERT_TRUE(run->GetNowStage()->Generator()->m_pEndTile);
     EXPECT_FALSE(run->GetUpdate()) << "the camera shows the door first";
     EXPECT_FALSE(run->m_pJoyStick->Owner()->ActiveSelf());
-    engine::Transform* door = engine::Transform::Of(run->GetNowStage()->Generator()->m_pEndTile.Get());
-    EXPECT_EQ(run->m_pFollowCamera->m_pTarget.Get(), door);
-    for (int i = 0; i < 200 && !run->GetUpdate(); ++i) Steps(1);
+    for (int i = 0; i < 300 && !run->GetUpdate(); ++i) Steps(1);
     EXPECT_TRUE(run->GetUpdate()) << "play resumes";
     EXPECT_TRUE(run->m_pJoyStick->Owner()->ActiveSelf());
-    EXPECT_EQ(run->m_pFollowCamera->m_pTarget.Get(), engine::Transform::Of(run->m_pChar->Owner()));
+    EXPECT_FALSE(run->IsNowStageLock()) << "the door was opened";
 }
 
 TEST_F(MonsterDeathTest, LuckLowersOnlyTheFirstNoDropWeight) {

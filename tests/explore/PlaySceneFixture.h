@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "data/SceneParts.h"
+#include "engine/Camera.h"
 #include "engine/Random.h"
+#include "engine/UiRoot.h"
 #include "explore/PlayScene_Controller.h"
 #include "lobby/LobbySceneFixture.h"
 #include "model/MapManager.h"
@@ -92,6 +94,15 @@ protected:
         engine::FrameLoop::Tick(0.001f);  // built
         engine::FrameLoop::Tick(0.001f);  // first frame and set-up
         return SceneController::Find<PlayScene_Controller>();
+    }
+
+    // The world and the HUD drawn headless into <build>/file.
+    void SaveScreen(const std::string& file) {
+        m_renderer->BeginFrame(true);
+        engine::Camera::DrawWorld(*m_renderer);
+        engine::UiRoot::DrawAll(*m_renderer);
+        m_renderer->EndFrame();
+        EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + file));
     }
 
     using Direction = MapCreator::Direction;

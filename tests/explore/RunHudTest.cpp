@@ -547,15 +547,8 @@ TEST_F(RunHudTest, TheGlowTurnsRedWithoutRpAndChangesOnlyOnChange) {
 TEST_F(RunHudTest, TheHudIsDrawnOverTheRun) {
     PlayerManager::GetInst().m_pMissionList = {Mission(61, MissionType::TotalMonster, 1), Mission(62, MissionType::TotalItem, 1)};
     ASSERT_NE(Start(), nullptr);
-    const auto draw = [&](const std::string& file) {
-        m_renderer->BeginFrame(true);
-        engine::Camera::DrawWorld(*m_renderer);
-        engine::UiRoot::DrawAll(*m_renderer);
-        m_renderer->EndFrame();
-        EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + file));
-    };
     Seconds(0.2f);
-    draw("run_hud_missions.png");
+    SaveScreen("run_hud_missions.png");
 
     run->m_pMissionList->FindChild("StartBtn")->GetComponent<engine::UiButton>()->Click();
     run->SetStart(true);
@@ -569,7 +562,7 @@ TEST_F(RunHudTest, TheHudIsDrawnOverTheRun) {
     run->AddExpBar(20);
     Seconds(0.3f);
     EXPECT_FALSE(run->m_pMissionStateList.empty());
-    draw("run_hud.png");
+    SaveScreen("run_hud.png");
 
     // The left hand's layout (<build>/run_hud_left.png).
     engine::Settings::SetInt("InGameUI", 0);
@@ -577,7 +570,7 @@ TEST_F(RunHudTest, TheHudIsDrawnOverTheRun) {
     run->m_pMissionList->SetActive(false);
     explorer->GetGold(7);
     Seconds(0.1f);
-    draw("run_hud_left.png");
+    SaveScreen("run_hud_left.png");
 }
 
 TEST_F(RunHudTest, LogIconsAndItemRowsFollowTheItemsKind) {
