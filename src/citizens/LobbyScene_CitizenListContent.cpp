@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "citizens/CitizenParts.h"
+#include "citizens/CitizenRowActions.h"
 #include "citizens/LobbyCitizenList.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "citizens/LobbyScene_CitizenListPanel.h"
@@ -116,6 +117,11 @@ LobbyScene_CitizenListContent::Facts LobbyScene_CitizenListContent::FactsOf(cons
 
 void LobbyScene_CitizenListContent::Awake() {
     if (auto* button = Owner()->GetComponent<engine::UiButton>()) button->SetOnClick([this] { OnClick(); });
+    // A waiting citizen's move-in control.
+    sheetwidgets::OnClick(Owner(), "WaitState/InRoomBtn", [this] {
+        LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>();
+        if (lobby && m_pCellData) CitizenRowActions::InComeRoom(*lobby, m_pCellData->m_pCharacterOwn);
+    });
 }
 
 LobbyScene_CitizenListContent::CitizenListItemCellData* LobbyScene_CitizenListContent::GetCellData() const {

@@ -10,6 +10,7 @@
 
 #include "data/SubUtill.h"
 #include "engine/FrameLoop.h"
+#include "engine/UiButton.h"
 #include "lobby/LobbySceneFixture.h"
 #include "model/BuffManager.h"
 #include "model/CharacterManager.h"
@@ -133,6 +134,7 @@ TEST_F(TutorialAnswersTest, EachAnswerStepChangesTheStateAsTheServersAnswerWould
              EXPECT_TRUE(Holds(player.m_lCharacterList, 201));
              EXPECT_FALSE(Holds(player.m_lWaitCharacterList, 201));
              EXPECT_EQ(TutorialManager::Instance()->GetNextStep(), 4500);
+             EXPECT_TRUE(TutorialManager::Instance()->HasDelayedStep());
          }},
         // Last, as its handler loads the run: the run starts for the selected citizen on map 100,
         // its HP from the record, in the explore-wait list, the last map and the player's
@@ -163,4 +165,33 @@ TEST_F(TutorialAnswersTest, EachAnswerStepChangesTheStateAsTheServersAnswerWould
         c.expect();
     }
     for (const auto& r : m_server.Requests()) EXPECT_EQ(r.Key().find("play/"), std::string::npos) << r.Key() << " was sent";
+}
+
+// The whole shelter at step 4500: the carried floors, in any order, are opened from the lowest
+// number up, each adding the view of the next; the controls and the scroll are locked while the
+// camera goes up, down and rests; then the next step runs.
+TEST_F(TutorialAnswersTest, TheWholeShelterOpensFloorByFloorAndThePanEndsInTheNextStep) {
+    TutorialManager::Instance()->SetEnable(false);  // the lobby's start would run the first step
+    SetFloors(2, true);
+    lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    auto& floors = RoomManager::GetInst().m_lRoomFloorData;
+    std::reverse(floors.begin(), floors.end());
+    TutorialManager* tutorial = TutorialManager::Instance();
+    tutorial->SetEnable(true);
+    Run(4500);
+    for (const auto& floor : floors) {
+        EXPECT_FALSE(floor->m_isLock) << floor->m_iNowFloor;
+        EXPECT_NE(lobby->GetRoomByNowFloor(floor->m_iNowFloor), nullptr) << floor->m_iNowFloor;
+    }
+    EXPECT_TRUE(lobby->m_isRoomScrollLock);
+    EXPECT_FALSE(TutorialScript::UiPart("BasicPanel/BelowMenus/MenuPopupBtn")->GetComponent<engine::UiButton>()->Enabled());
+    EXPECT_EQ(tutorial->GetNextStep(), 4550);
+    int frames = 0;
+    while (tutorial->GetNowStep() == 4500 && frames < 400) {
+        engine::FrameLoop::Tick(0.02f);
+        ++frames;
+    }
+    EXPECT_NEAR(frames * 0.02f, 5.0f, 0.1f) << "up in 1 s, down in 3 s, 1 s of rest";
+    EXPECT_EQ(tutorial->GetNowStep(), 4550) << "the pan's end runs the next step";
 }

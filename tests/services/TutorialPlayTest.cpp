@@ -17,7 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "data/LanguageManager.h"
 #include "data/SceneController.h"
+#include "engine/Camera.h"
 #include "engine/Config.h"
 #include "engine/Device.h"
 #include "engine/EngineFixture.h"
@@ -29,6 +31,7 @@
 #include "engine/Settings.h"
 #include "engine/Transform.h"
 #include "engine/UiButton.h"
+#include "engine/UiLabel.h"
 #include "engine/UiRoot.h"
 #include "explore/BoxObj.h"
 #include "explore/CharacterObj.h"
@@ -148,6 +151,18 @@ protected:
         return nullptr;
     }
 
+    // The screen as it shows now, written to the build folder.
+    void Shot(const std::string& name) {
+        m_renderer->BeginFrame(true);
+        m_renderer->Clear({16, 18, 26, 255});
+        engine::Camera::DrawWorld(*m_renderer);
+        engine::UiRoot::DrawAll(*m_renderer);
+        m_renderer->EndFrame();
+        EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + name));
+    }
+    // The steps whose screen is written on their first frames.
+    inline static const std::set<int> kShots = {200, 1050, 1225, 3100, 4550};
+
     // What the cursor points at, for failure messages.
     static std::string Pointing() {
         const engine::GameObject* target = Pointed();
@@ -163,12 +178,18 @@ protected:
     void PlayRun();
     // One move of the player for the step in force; false when nothing could be done.
     bool Move();
+    // What the control of a step would do that stands on a panel not built yet: the loot panel of a
+    // returning explorer (2100) and the mission panel (2300, 2400); and the run's result screen
+    // (1225, 1700) while the run has none.
+    bool PassForPlayer(int step);
+    inline static const std::set<int> kWaitsForUnbuiltPanel = {1225, 1700, 2100, 2300, 2400};
 
     TempFolder m_dir;
     ScopedEnv m_cache{"DUSKHOLLOW_CACHE_DIR", (m_dir / "cache").c_str()};
     stubserver::StubGameServer m_server;
     std::unique_ptr<engine::HeadlessRenderer> m_renderer;
     std::vector<int> m_steps;  // each step seen, in order
+    bool m_runPlayed = false;
     // Steps passed for the player because a piece they wait on is not built yet.
     std::set<int> m_passedForPlayer;
 };
@@ -198,12 +219,44 @@ void TutorialPlayTest::PlayRun() {
         }
     }
     EXPECT_GE(found, 3) << "the tutorial map holds three finds";
+    m_runPlayed = true;
+    // Out through the last stage's exit, to the result screen (while the run has none, the test
+    // passes its steps for the player instead).
+    if (!TutorialScript::UiPart("InGamePanel/ResultPanel/OkBtn")) return;
+    float x = 0, y = 0;
+    run->m_pNowStage->GetEndPos(x, y);
+    self->SetPosition({x, y, 0});
+}
+
+bool TutorialPlayTest::PassForPlayer(int step) {
+    switch (step) {
+        case 1225:
+        case 1700:
+            // The run's result screen: shown with the count of finds reached (1225), its OK
+            // (1700).
+            if (TutorialScript::UiPart("InGamePanel/ResultPanel/OkBtn")) return false;
+            if (step == 1225 && !m_runPlayed) return false;
+            break;
+        case 2300:
+            // The alarm opens the mission tab, whose drawing would advance the step.
+            Press(Pointed());
+            break;
+        case 2100:  // the loot panel's return control, after its checks
+        case 2400:  // the mission row's completion of mission 10000
+            break;
+        default:
+            return false;
+    }
+    m_passedForPlayer.insert(step);
+    Tutorial()->NextStep();
+    return true;
 }
 
 bool TutorialPlayTest::Move() {
     const int step = Step();
+    if (!Page() && kWaitsForUnbuiltPanel.count(step) && PassForPlayer(step)) return true;
     if (Tutorial_PagePanel* page = Page()) return Press(page->Owner()->FindChild("NextStepBtn"));
-    if (step == 1225) {
+    if (step == 1225 && !m_runPlayed) {
         PlayRun();
         return true;
     }
@@ -229,6 +282,7 @@ TEST_F(TutorialPlayTest, ANewPlayerPlaysTheWholeTutorialAndComesBackToTheSameShe
     std::vector<std::int32_t> shelter;
     for (const auto& c : first.m_lCharacterList) shelter.push_back(c->m_iId);
     const std::int32_t gold = first.GetGold();
+    m_server.ClearRequests();
     Press(engine::GameObject::Find("UI Root/FeedbackPanel/OkCancelBack/OkBtn"));
     ASSERT_TRUE(RunUntil([] { return Step() >= TutorialManager::kFirstStep; }));
 
@@ -240,6 +294,10 @@ TEST_F(TutorialPlayTest, ANewPlayerPlaysTheWholeTutorialAndComesBackToTheSameShe
         if (m_steps.empty() || m_steps.back() != step) {
             m_steps.push_back(step);
             stuck = 0;
+            if (kShots.count(step)) {
+                RunFor(0.5f);
+                Shot("tutorial_step_" + std::to_string(step) + ".png");
+            }
         }
         if (!Move()) ++stuck;
         RunFor(0.1f);
@@ -247,7 +305,12 @@ TEST_F(TutorialPlayTest, ANewPlayerPlaysTheWholeTutorialAndComesBackToTheSameShe
     }
     ASSERT_FALSE(Tutorial() && Tutorial()->isEnable()) << "steps: " << testing::PrintToString(m_steps);
     ASSERT_TRUE(RunUntil([] { return Settled(SceneTransManager::kLobbyScene); }));
-    EXPECT_EQ(m_steps.back(), TutorialScript::kLastStep);
+    EXPECT_EQ(Step(), TutorialScript::kLastStep) << "steps: " << testing::PrintToString(m_steps);
+    EXPECT_EQ(m_passedForPlayer, kWaitsForUnbuiltPanel) << "the steps passed for the player";
+    // The sandbox sent nothing; only the closing request reached the server.
+    std::vector<std::string> sent;
+    for (const auto& r : m_server.Requests()) sent.push_back(r.Key() + " " + r.body);
+    EXPECT_EQ(sent, (std::vector<std::string>{R"(play/user/updateTutorialProcType {"tutorialProcType":2,"isOnGoing":true})"}));
     const PlayerManager& back = PlayerManager::GetInst();
     std::vector<std::int32_t> after;
     for (const auto& c : back.m_lCharacterList) after.push_back(c->m_iId);
@@ -257,10 +320,12 @@ TEST_F(TutorialPlayTest, ANewPlayerPlaysTheWholeTutorialAndComesBackToTheSameShe
 
     // The next start: the same guest, the same shelter, no offer.
     Launch();
-    ASSERT_TRUE(RunUntil([] { return SceneController::Find<LoginScene_Controller>() && Settled(LoginScene_Controller::kSceneName) &&
-                                     engine::GameObject::Find("Main/BackGround"); }));
-    RunFor(1);
-    Press(engine::GameObject::Find("Main/BackGround"));
+    ASSERT_TRUE(RunUntil([] {
+        const LoginScene_Controller* login = SceneController::Find<LoginScene_Controller>();
+        const engine::UiLabel* state = login ? login->m_pStateLabel.Get() : nullptr;
+        return state && state->Text() == LanguageManager::GetInst().GetText("TOUCH_SCREEN");
+    }));
+    SceneController::Find<LoginScene_Controller>()->m_pRootPanel.Get()->FindChild("Main/BackGround")->GetComponent<engine::UiButton>()->Click();
     ASSERT_TRUE(RunUntil([] { return Settled(SceneTransManager::kLobbyScene); }));
     RunFor(0.5f);
     const PlayerManager& again = PlayerManager::GetInst();
