@@ -180,3 +180,15 @@ TEST_F(TutorialScriptTest, TheRunsGainsGoIntoTheStateOnTheWayHome) {
         }
     }
 }
+
+// A page that cannot open (here: no scene, so no "TutorialPanel") ends its step at once; the step
+// goes on to its successor instead of running itself again.
+TEST_F(TutorialScriptTest, APageThatCannotOpenGoesOnToTheNextStep) {
+    TutorialManager* tutorial = TutorialManager::Instance();
+    tutorial->SetEnable(true);
+    tutorial->SetNextStep(150);
+    tutorial->NextStep();
+    EXPECT_EQ(tutorial->GetNowStep(), 200);
+    EXPECT_EQ(tutorial->GetNextStep(), 300);
+    tutorial->SetEnable(false);
+}

@@ -117,3 +117,15 @@ TEST_F(TutorialTargetsTest, TheRoomStepsPointAtTheCureRoomWithAWorldCursor) {
     EXPECT_FALSE(Enabled(Ui("BasicPanel/BelowMenus/MenuPopupBtn")));
     EXPECT_EQ(tutorial->GetNextStep(), 3200);
 }
+
+// The map button's panel opening advances the tutorial once: step 400's page waits.
+TEST_F(TutorialTargetsTest, TheMapPanelsOpeningAdvancesTheTutorialOnce) {
+    TutorialManager* tutorial = TutorialManager::Instance();
+    tutorial->SetEnable(true);
+    tutorial->SetNextStep(300);
+    tutorial->NextStep();
+    ASSERT_TRUE(Enabled(Ui("BasicPanel/BelowMenus/MenuGrid/MapSelectBtn")));
+    Ui("BasicPanel/BelowMenus/MenuGrid/MapSelectBtn")->GetComponent<engine::UiButton>()->Click();
+    EXPECT_EQ(tutorial->GetNowStep(), 400);
+    EXPECT_EQ(tutorial->GetNextStep(), 500);
+}
