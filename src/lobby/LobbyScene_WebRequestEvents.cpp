@@ -14,6 +14,7 @@
 #include "model/AnalyticsManager.h"
 #include "model/PlayerManager.h"
 #include "model/TutorialManager.h"
+#include "shell/UI_FeedbackPanel.h"
 #include "platform/JsonList.h"
 #include "platform/JsonMap.h"
 
@@ -93,4 +94,6 @@ void LobbyScene_WebRequest::ClearTutorialComplete(bool isOnGoing) {
 
 void LobbyScene_WebRequest::ClearTutorialFail(std::int32_t failType) {
     LobbyDialogs::RawError("user/updateTutorialProcType", failType);
+    // Inside the tutorial the message is answerable; the skip button stays for another try.
+    TutorialManager::UnlockDialogBtn(UI_FeedbackPanel::kObjectName);
 }

@@ -70,24 +70,28 @@ std::shared_ptr<CharacterManager::CharacterOwn> TutorialManager::CreateTutorialC
     return citizen;
 }
 
-void TutorialManager::SaveOrigins() {
+void TutorialManager::SwapOrigins() {
     PlayerManager& player = PlayerManager::GetInst();
     MissionManager& missions = MissionManager::GetInst();
     MapManager& maps = MapManager::GetInst();
-    // The managers keep their list objects (the lobby's carried state points at them); their
-    // contents, the real records, move here untouched.
-    m_lOriginRoomFloorData = std::move(RoomManager::GetInst().m_lRoomFloorData);
-    m_lOriginCharacterData = std::move(player.m_lCharacterList);
-    m_lOriginWaitCharacterData = std::move(player.m_lWaitCharacterList);
-    m_lOriginExploreWaitData = std::move(player.m_lExploreWaitList);
-    m_lOriginMissionData = std::move(player.m_pMissionList);
-    m_lOriginMissionProgressData = std::move(missions.m_pMissionProgressList);
-    m_lOriginMissionCompleteData = std::move(missions.m_pMissionCompleteList);
-    m_lOriginMapData = std::move(maps.m_lMapDataList);
-    m_lOriginThemaData = std::move(maps.m_lThemaDataList);
-    m_lOriginInventoryData = std::move(InventoryManager::GetInst().m_lItemInventory);
-    m_iOriginGold = player.GetGold();
-    m_iOriginRuby = player.GetRuby();
+    // The managers keep their list objects (the lobby's carried state points at them); only the
+    // contents trade places, the real records untouched.
+    std::swap(RoomManager::GetInst().m_lRoomFloorData, m_lOriginRoomFloorData);
+    std::swap(player.m_lCharacterList, m_lOriginCharacterData);
+    std::swap(player.m_lWaitCharacterList, m_lOriginWaitCharacterData);
+    std::swap(player.m_lExploreWaitList, m_lOriginExploreWaitData);
+    std::swap(player.m_pMissionList, m_lOriginMissionData);
+    std::swap(missions.m_pMissionProgressList, m_lOriginMissionProgressData);
+    std::swap(missions.m_pMissionCompleteList, m_lOriginMissionCompleteData);
+    std::swap(maps.m_lMapDataList, m_lOriginMapData);
+    std::swap(maps.m_lThemaDataList, m_lOriginThemaData);
+    std::swap(InventoryManager::GetInst().m_lItemInventory, m_lOriginInventoryData);
+}
+
+void TutorialManager::SaveOrigins() {
+    SwapOrigins();
+    m_iOriginGold = PlayerManager::GetInst().GetGold();
+    m_iOriginRuby = PlayerManager::GetInst().GetRuby();
     m_isSandbox = true;
 }
 
@@ -136,22 +140,10 @@ void TutorialManager::BuildSandbox(std::shared_ptr<CharacterManager::CharacterOw
 }
 
 void TutorialManager::RestoreOrigins() {
-    PlayerManager& player = PlayerManager::GetInst();
-    MissionManager& missions = MissionManager::GetInst();
-    MapManager& maps = MapManager::GetInst();
-    RoomManager::GetInst().m_lRoomFloorData = std::move(m_lOriginRoomFloorData);
-    player.m_lCharacterList = std::move(m_lOriginCharacterData);
-    player.m_lWaitCharacterList = std::move(m_lOriginWaitCharacterData);
-    player.m_lExploreWaitList = std::move(m_lOriginExploreWaitData);
-    player.m_pMissionList = std::move(m_lOriginMissionData);
-    missions.m_pMissionProgressList = std::move(m_lOriginMissionProgressData);
-    missions.m_pMissionCompleteList = std::move(m_lOriginMissionCompleteData);
-    maps.m_lMapDataList = std::move(m_lOriginMapData);
-    maps.m_lThemaDataList = std::move(m_lOriginThemaData);
-    player.SetGold(m_iOriginGold);
-    player.SetRuby(m_iOriginRuby);
-    InventoryManager::GetInst().m_lItemInventory = std::move(m_lOriginInventoryData);
-    DropSandbox();
+    SwapOrigins();
+    PlayerManager::GetInst().SetGold(m_iOriginGold);
+    PlayerManager::GetInst().SetRuby(m_iOriginRuby);
+    DropSandbox();  // the sandbox lists, now here, go
 }
 
 void TutorialManager::StartTutorial() {

@@ -107,6 +107,10 @@ public:
     static void UnlockChildUIBtn(const engine::GameObject& node);
     // The target's box collider on.
     static void UnlockBoxCollider(engine::GameObject* target);
+    // While the tutorial runs: every control of the dialog host (the scene's object of that name)
+    // on, so that a dialog the script did not plan for (a server error, the retry of a request
+    // that timed out) can still be answered.
+    static void UnlockDialogBtn(std::string_view hostName);
 
     // ---- Cursors (kept in the cursor list until DeleteCursor) ----
     // The target's control on (nothing else changes: lock first) and a pulsing UI cursor hung on
@@ -140,6 +144,8 @@ private:
     // The tutorial's citizen from the citizen-gacha row of "REGIST_CITIZEN_GEN_ID"; null, logged,
     // when the tables lack what it needs.
     static std::shared_ptr<CharacterManager::CharacterOwn> CreateTutorialCitizen();
+    // Trades the contents of each swapped list of the managers with its kept list here.
+    void SwapOrigins();
     void SaveOrigins();
     void BuildSandbox(std::shared_ptr<CharacterManager::CharacterOwn> citizen);
     void RestoreOrigins();

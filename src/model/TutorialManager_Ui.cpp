@@ -66,6 +66,13 @@ void TutorialManager::UnlockBoxCollider(engine::GameObject* target) {
     if (auto* box = target ? target->GetComponent<engine::BoxCollider2D>() : nullptr) box->SetEnabled(true);
 }
 
+void TutorialManager::UnlockDialogBtn(std::string_view hostName) {
+    const TutorialManager* tutorial = Existing();
+    if (!tutorial || !tutorial->isEnable()) return;
+    const engine::GameObject* root = UiRoot();
+    if (const engine::GameObject* host = root ? root->FindChild(hostName) : nullptr) UnlockChildUIBtn(*host);
+}
+
 // ---- Cursors ----
 
 void TutorialManager::AddCursor(engine::GameObject* cursor, engine::GameObject* target, engine::Vector3 pos) {

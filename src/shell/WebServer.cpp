@@ -14,11 +14,13 @@
 #include "engine/Wait.h"
 #include "data/json/JsonTextParser.h"
 #include "model/PlayerManager.h"
+#include "model/TutorialManager.h"
 #include "platform/Invariant.h"
 #include "shell/AnswerRoutes.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
 #include "shell/SceneDialogHost.h"
+#include "shell/UI_FeedbackPanel.h"
 #include "shell/WireEnvelope.h"
 
 namespace {
@@ -45,6 +47,15 @@ bool ToScene(std::string_view what, F&& call) {
     if (!scene) return false;
     engine::ExceptionReport::Guard(std::string("the scene's ") + std::string(what), [&] { call(*scene); });
     return true;
+}
+
+// A dialog of the server client's own: one the tutorial's lock would leave without a live button
+// gets its buttons back.
+template <class F>
+bool ToDialog(std::string_view what, F&& call) {
+    const bool shown = ToScene(what, std::forward<F>(call));
+    TutorialManager::UnlockDialogBtn(UI_FeedbackPanel::kObjectName);
+    return shown;
 }
 
 // The retry dialog's copy of a body: every member but a password ("pw" of the account requests).
@@ -364,7 +375,7 @@ bool WebServer::OpenRetryDialog() {
     }
     data.Set("requestData", body ? RetryCopy(*body) : platform::JsonValue(platform::JsonMap()));
     const auto dialogData = std::make_shared<TovikJson::JsonObjectCollection>(platform::JsonText(), data);
-    return ToScene("OpenOkCancelPanel", [&](SceneDialogHost& scene) {
+    return ToDialog("OpenOkCancelPanel", [&](SceneDialogHost& scene) {
         scene.OpenOkCancelPanel(Text("WEB_SERVER_DELAY"), UI_OkCancel::State::ReWebRequest, true, dialogData);
     });
 }
@@ -378,13 +389,13 @@ void WebServer::CloseLoadingPanel() {
 }
 
 void WebServer::OpenOkPanel(const std::string& text, UI_Ok::State state) {
-    ToScene("OpenOkPanel", [&](SceneDialogHost& scene) { scene.OpenOkPanel(text, state); });
+    ToDialog("OpenOkPanel", [&](SceneDialogHost& scene) { scene.OpenOkPanel(text, state); });
 }
 
 void WebServer::OpenFailPanel(const std::string& text) {
     engine::Log::Error(text);
     // The login scene has no other way on: its OK starts it again.
-    ToScene("OpenOkPanel", [&](SceneDialogHost& scene) {
+    ToDialog("OpenOkPanel", [&](SceneDialogHost& scene) {
         scene.OpenOkPanel(text, scene.DialogScene() == SceneDialogHost::Scene::Login ? UI_Ok::State::ReStart
                                                                                      : UI_Ok::State::Normal);
     });
@@ -392,5 +403,5 @@ void WebServer::OpenFailPanel(const std::string& text) {
 
 void WebServer::OpenOkCancelPanel(const std::string& text, UI_OkCancel::State state, bool isImg,
                                   std::shared_ptr<TovikJson::JsonObjectCollection> data) {
-    ToScene("OpenOkCancelPanel", [&](SceneDialogHost& scene) { scene.OpenOkCancelPanel(text, state, isImg, data); });
+    ToDialog("OpenOkCancelPanel", [&](SceneDialogHost& scene) { scene.OpenOkCancelPanel(text, state, isImg, data); });
 }

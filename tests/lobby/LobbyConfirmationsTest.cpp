@@ -2,6 +2,8 @@
 // link and its sign-ins, the tutorial offer and the account change by id and password.
 #include <gtest/gtest.h>
 
+#include "data/AssetBundle.h"
+#include "data/CsvManager.h"
 #include "model/TutorialManager.h"
 #include "platform/Services.h"
 #include "support/ConfirmFixture.h"
@@ -17,6 +19,18 @@ void SignIn(ConfirmFixture&) {
     platform::Services::Pump(0.05f);
 }
 void SignInFails(ConfirmFixture&) { Games().SetSignInResult(false); }
+// The sample bundle's constants and citizen tables, which the tutorial makes its citizen from.
+void Tables(ConfirmFixture&) {
+    auto bundle = AssetBundle::LoadFromFile(DH_SAMPLE_BUNDLE);
+    ASSERT_TRUE(bundle) << bundle.Error();
+    for (const AssetBundle::Asset& table : bundle.Value().GetAllAssets()) {
+        if (table.m_strName != "global" && !table.m_strName.starts_with("character_")) continue;
+        const CsvManager::Reader* reader = CsvManager::FindReader(table.m_strName);
+        ASSERT_NE(reader, nullptr) << table.m_strName;
+        if (reader->m_pBefore) reader->m_pBefore();
+        (CsvManager::GetInst().*reader->m_pParser)(table);
+    }
+}
 
 class LobbyConfirmations : public ConfirmFixture, public testing::WithParamInterface<Case> {};
 
@@ -41,7 +55,8 @@ const Case kCases[] = {
     {"GoogleLoginErrorOkSignInFailsAsksAgain", State::GoogleLoginError, Press::Ok, Scene::Lobby, nullptr, SignInFails,
      {.confirm = "SOCIAL_GOOGLE_LOING_ERROR", .confirmState = State::GoogleLoginError},
      [](ConfirmFixture& f) { EXPECT_FALSE(f.LoadingOpen()); }},
-    {"StartTutorialOk", State::StartTutorial, Press::Ok, Scene::Lobby, nullptr, {}, {.analytics = {"TutorialStart"}},
+    {"StartTutorialOk", State::StartTutorial, Press::Ok, Scene::Lobby, nullptr, Tables,
+     {.scene = "LobbyScene", .analytics = {"TutorialStart"}},
      [](ConfirmFixture&) { EXPECT_TRUE(TutorialManager::Instance()->isEnable()); }},
     {"StartTutorialCancelSkipsIt", State::StartTutorial, Press::Cancel, Scene::Lobby, nullptr, {},
      {.request = R"(user/updateTutorialProcType {"tutorialProcType":1,"isOnGoing":false})",

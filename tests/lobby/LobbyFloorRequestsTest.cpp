@@ -273,7 +273,7 @@ TEST_F(LobbyFloorRequestsTest, ACitizenEntersAndLeavesAWorkSlot) {
     LobbyScene_WebRequest::RoomSlotExit(108, false, false);
     Sent();
     lobby->ClosePanel(LobbyScene_Controller::Panel::Room);
-    TutorialManager::Instance()->StartTutorial();
+    TutorialManager::Instance()->SetEnable(true);
     ASSERT_TRUE(TutorialManager::Instance()->isEnable());
     request->RoomSlotEntry(true);
     Sent();

@@ -96,7 +96,7 @@ TEST_F(LobbyFrameTest, OneTickASecondAndALongFrameRunsOnlyOneAndDropsTheExcess) 
     // The wishes only outside the tutorial.
     lobby->SecondUpdate();
     EXPECT_EQ(Took(), (Calls{"SpecialProductCheck", "DesireTimeCheck"}));
-    TutorialManager::Instance()->StartTutorial();
+    TutorialManager::Instance()->SetEnable(true);
     lobby->SecondUpdate();
     EXPECT_EQ(Took(), (Calls{"SpecialProductCheck"}));
 }
@@ -287,7 +287,7 @@ TEST_F(LobbyFrameTest, TheBackKeyTakesExactlyOneStepOfTheChain) {
     reveal->CloseRewardResultPanel();
 
     // Not during the tutorial.
-    TutorialManager::Instance()->StartTutorial();
+    TutorialManager::Instance()->SetEnable(true);
     Back();
     EXPECT_EQ(Asked(), nullptr);
 }

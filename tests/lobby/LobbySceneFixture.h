@@ -11,6 +11,7 @@
 
 #include "data/SampleBundleFixture.h"
 #include "data/SceneController.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/Resources.h"
@@ -69,6 +70,15 @@ protected:
         engine::FrameLoop::Tick(0.001f);  // built
         engine::FrameLoop::Tick(0.001f);  // started
         return SceneController::Find<LobbyScene_Controller>();
+    }
+
+    // The frame as it would be drawn now (the world, then the UI), saved to file in the build folder.
+    void SaveScreenshot(const std::string& file) {
+        m_renderer->BeginFrame(true);
+        engine::Camera::DrawWorld(*m_renderer);
+        engine::UiRoot::DrawAll(*m_renderer);
+        m_renderer->EndFrame();
+        EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + file));
     }
 
     // Floors 1 to open unlocked, the others locked; without a gate floor 1 holds a rest room.

@@ -253,7 +253,7 @@ TEST_F(LobbyTouchTest, TapsOnFiguresSendWhatTheirCitizensAreReadyFor) {
 
     // During the tutorial figures are not tapped.
     lobby->m_pCitizenInfoPanel->SetActive(false);
-    TutorialManager::Instance()->StartTutorial();
+    TutorialManager::Instance()->SetEnable(true);
     lobby->SelectCharacter(*figure(108));
     EXPECT_FALSE(Shown(lobby->m_pCitizenInfoPanel.Get()));
 }

@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
 #include "engine/UiButton.h"
-#include "engine/UiRoot.h"
 #include "explore/PlaySceneFixture.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/PlayerManager.h"
@@ -88,8 +86,26 @@ TEST_F(TutorialLifecycleTest, TheLobbysSkipIsSentAndItsAnswerBringsBackTheRealSh
     EXPECT_TRUE(lobby->m_pTutorialPanel->ActiveSelf());
     EXPECT_EQ(steps, (std::vector<int>{100}));
     EXPECT_EQ(PlayerManager::GetInst().GetGold(), 0);
+    const std::size_t quiet = m_server.RequestCount();
+    for (int frame = 0; frame < 150; ++frame) engine::FrameLoop::Tick(0.02f);  // 3 s in the sandbox
+    EXPECT_EQ(m_server.RequestCount(), quiet) << "the sandbox lobby sends nothing of its own";
 
-    TutorialManager::LockAllUIBtn();  // the skip stays usable at every step
+    // The skip stays usable at every step; a refused skip (the server client's own message, then
+    // the lobby's) leaves the tutorial running with a message that can be closed, and the skip
+    // may be tried again.
+    TutorialManager::LockAllUIBtn();
+    for (const int refusal : {98, 5}) {
+        m_server.AnswerError(kSkipPath, refusal);
+        ASSERT_NO_FATAL_FAILURE(Click(kSkipButton));
+        EXPECT_EQ(Sent(), R"(user/updateTutorialProcType {"tutorialProcType":1,"isOnGoing":true})");
+        EXPECT_TRUE(TutorialManager::Instance()->isEnable()) << refusal;
+        const std::string ok = "UI Root/FeedbackPanel/OkBack";
+        ASSERT_TRUE(engine::GameObject::Find(ok)->ActiveSelf()) << refusal;
+        ASSERT_NO_FATAL_FAILURE(Click(ok + "/OkBtn"));
+        EXPECT_FALSE(engine::GameObject::Find(ok)->ActiveSelf()) << refusal;
+        TutorialManager::LockAllUIBtn();
+    }
+    m_server.Answer(kSkipPath, kSkipAnswer);
     ASSERT_NO_FATAL_FAILURE(Click(kSkipButton));
     EXPECT_EQ(Sent(), R"(user/updateTutorialProcType {"tutorialProcType":1,"isOnGoing":true})");
     Reload();
@@ -118,6 +134,8 @@ TEST_F(TutorialLifecycleTest, TheRunsSkipIsSentAndItsAnswerEndsTheTutorial) {
     PlayScene_Controller* run = Run();
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->m_pTutorialPanel->ActiveSelf());
+    engine::FrameLoop::Tick(0.001f);
+    SaveScreenshot("tutorial_run_skip.png");
 
     m_server.AnswerError(kSkipPath, 5);
     ASSERT_NO_FATAL_FAILURE(Click(kSkipButton));
@@ -138,18 +156,11 @@ TEST_F(TutorialLifecycleTest, AScreenshotOfTheFirstPageAndTheMenuCursor) {
     TutorialManager* tutorial = TutorialManager::Instance();
     tutorial->StartTutorial();
     Reload();
-    const auto shot = [&](const char* file) {
-        m_renderer->BeginFrame(true);
-        engine::Camera::DrawWorld(*m_renderer);
-        engine::UiRoot::DrawAll(*m_renderer);
-        m_renderer->EndFrame();
-        EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + file));
-    };
     TutorialManager::LockAllUIBtn();
     tutorial->OpenTutorialPagePanel("1");
     ASSERT_NO_FATAL_FAILURE(Click("TutorialPanel/TutorialBack_1(Clone)/NextStepBtn"));
     engine::FrameLoop::Tick(0.001f);
-    shot("tutorial_page_1.png");
+    SaveScreenshot("tutorial_page_1.png");
     for (int page = 2; page <= 3; ++page) ASSERT_NO_FATAL_FAILURE(Click("TutorialPanel/TutorialBack_1(Clone)/NextStepBtn"));
     engine::FrameLoop::Tick(0.001f);
     engine::GameObject* menu = engine::GameObject::Find("UI Root/BasicPanel/BelowMenus/MenuPopupBtn");
@@ -159,5 +170,5 @@ TEST_F(TutorialLifecycleTest, AScreenshotOfTheFirstPageAndTheMenuCursor) {
     EXPECT_TRUE(menu->GetComponent<engine::UiButton>()->Enabled());
     EXPECT_FALSE(engine::GameObject::Find("UI Root/BasicPanel/BelowMenus/MenuGrid/MapSelectBtn")->GetComponent<engine::UiButton>()->Enabled());
     for (int frame = 0; frame < 10; ++frame) engine::FrameLoop::Tick(0.02f);
-    shot("tutorial_menu_cursor.png");
+    SaveScreenshot("tutorial_menu_cursor.png");
 }
