@@ -78,9 +78,9 @@ public:
     static constexpr std::string_view kSkipButton = "TutorialSkipBtn";
     static constexpr float kDelay = 2;
     static constexpr int kLastStep = 4600;
-    // The world cursor on the cure room, in the room's local units: 0.65 above the floor view's
-    // middle (a view hangs from its top edge, a floor 2.28 high).
-    static constexpr float kRoomCursorY = 0.65f - 2.28f / 2;
+    // The world cursor on the cure room, in the room's local units: the floor view's middle (a view
+    // hangs from its top edge, a floor 2.28 high); the cursor's arrow stands 0.6 above its origin.
+    static constexpr float kRoomCursorY = -2.28f / 2;
     static constexpr float kRoomCursorZ = -7;
     // The camera pan over the whole shelter (step 4500): up, down, then a pause, in seconds.
     static constexpr float kPanUp = 1;
