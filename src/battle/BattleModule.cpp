@@ -7,6 +7,7 @@
 #include "battle/LobbyMonsterDefence.h"
 #include "battle/MonsterDefenceHost.h"
 #include "data/SceneParts.h"
+#include "lobby/LobbyAdRewards.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "battle/PvPControlAnswers.h"
 #include "data/SceneController.h"
@@ -86,6 +87,9 @@ void RegisterAnswers() {
 
 void BattleModule::Register() {
     RegisterConfirmations();
+    // A monster-defence search once today's searches are spent.
+    LobbyAdRewards::Register(AdManager::State::MonsterDefenceSearch,
+                             [](const AdManager::Data&) { LobbyBattleRequests::MonsterDefenceStart(true); });
     RegisterAnswers();
     RegisterLobbyAnswers();
     SceneParts::RegisterComponent<LobbyMonsterDefence>(LobbyScene_Controller::kSceneName, "the monster defence");

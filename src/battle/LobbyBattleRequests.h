@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "battle/LobbyBattleAnswers.h"
+#include "citizens/LobbyInvasionStart.h"
 #include "engine/Component.h"
 #include "platform/JsonMap.h"
 
-class LobbyBattleRequests : public engine::Cloneable<LobbyBattleRequests>, public LobbyBattleAnswers {
+class LobbyBattleRequests : public engine::Cloneable<LobbyBattleRequests>, public LobbyBattleAnswers, public LobbyInvasionStart {
 public:
     static constexpr std::string_view kInvasionScene = "InvasionScene";
     // The refusal of "infinityExplore/getHighFloorPlayer" when nobody has cleared the floor.
@@ -39,6 +40,8 @@ public:
     static void GetPvPRank();
     // "occupation/captureStart" {"id"}.
     static void InvasionStart(std::int32_t id);
+    // The occupation details' start (LobbyInvasionStart): InvasionStart.
+    void SendInvasionStart(std::int32_t id) override { InvasionStart(id); }
     // "infinityExplore/getInfinityRank" {}.
     static void GetInfinityShelterInfo();
     // "infinityExplore/getHighFloorPlayer" {"isAD" 0 or 1, "mapId", "shownCharacter" as given}.

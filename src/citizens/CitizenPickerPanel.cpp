@@ -8,6 +8,7 @@
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
 #include "engine/Transform.h"
+#include "engine/UiScrollView.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/PanelParts.h"
 
@@ -49,8 +50,6 @@ void CitizenPickerPanel::Bind() {
             SortTypeBtn();
         });
     }
-    if (CitizenPickerRows* rows = SceneController::Find<CitizenPickerRows>(); rows && m_pReuseGrid)
-        rows->SetRowTemplate(*m_pReuseGrid);
 }
 
 void CitizenPickerPanel::ShowSorted(bool isInit) {
@@ -107,8 +106,13 @@ void CitizenPickerPanel::UpdateCitizenList(bool isReposition) {
         return;
     }
     grid->ClearData(true);
+    if (auto* scroll = Owner()->GetComponentInChildren<engine::UiScrollView>()) scroll->ResetPosition();
     CitizenPickerRows* rows = SceneController::Find<CitizenPickerRows>();
     if (!rows) return;
+    if (!m_isRowTemplateSet) {
+        rows->SetRowTemplate(*grid);
+        m_isRowTemplateSet = true;
+    }
     for (std::size_t i = 0; i < m_lTempCitizenList.size(); ++i)
         grid->AddData(rows->MakeRow(static_cast<int>(i), m_lTempCitizenList[i], m_eCitizenListContentType));
     grid->RefreshAll();

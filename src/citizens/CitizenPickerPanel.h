@@ -76,4 +76,5 @@ protected:
 
 private:
     bool m_isBound = false;
+    bool m_isRowTemplateSet = false;
 };

@@ -3,7 +3,8 @@
 // list's rows (LobbyScene_CitizenListContent), met through two interfaces on "SceneController":
 // - CitizenPickerRows, implemented by the rows' side: the row template and one row record;
 // - CitizenPickers, implemented by the pickers' side: what a tap on a picker's row does.
-// While no component implements CitizenPickerRows, a picker lists its citizens without rows.
+// LobbyCitizenList (the citizen list's part) implements CitizenPickerRows; without it a picker lists its
+// citizens without rows.
 #include <memory>
 
 #include "engine/UiCell.h"

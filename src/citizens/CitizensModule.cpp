@@ -18,6 +18,8 @@
 #include "citizens/LobbyScene_MutationListPanel.h"
 #include "citizens/LobbyScene_MutationSortContent.h"
 #include "citizens/LobbyExpeditionPanels.h"
+#include "citizens/LobbyLookPanels.h"
+#include "citizens/LobbyOccupationPanels.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "citizens/LobbyScene_CitizenListContent.h"
 #include "citizens/LobbyScene_CitizenListPanel.h"
@@ -112,6 +114,8 @@ void CitizensModule::Register() {
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the mutant list and the slot rows", &LobbyMutationList::Build);
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the banish point panel", &LobbyBanishPoint::Build);
     LobbyExpeditionPanels::Register();
+    LobbyLookPanels::Register();
+    LobbyOccupationPanels::Register();
     // Out of the work slot: a mutant taken out of its cure, a worker whose production stops.
     for (const State state : {State::CureMutationKick, State::ProductCancel})
         OnSelected(state, [](const Citizen& c) { Request::RoomSlotExit(c.m_iId, false, false); });

@@ -4,6 +4,7 @@
 
 #include "citizens/LobbyCitizenSheet.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
+#include "citizens/LobbyScene_CitizenListContent.h"
 #include "citizens/LobbyScene_CitizenListPanel.h"
 #include "data/SceneController.h"
 #include "engine/Log.h"
@@ -76,4 +77,12 @@ void LobbyCitizenList::CloseCitizenInfoPanelAtOnce() {
 void LobbyCitizenList::SetCitizenListPanelState(std::int32_t state) {
     if (LobbyScene_CitizenListPanel* panel = Panel())
         panel->SetPanelState(static_cast<LobbyScene_CitizenListPanel::PanelState>(state));
+}
+
+void LobbyCitizenList::SetRowTemplate(engine::UiRecycledList& grid) {
+    grid.SetCellTemplatePath(std::string(LobbyScene_CitizenListContent::kTemplate));
+}
+
+std::shared_ptr<engine::UiCellData> LobbyCitizenList::MakeRow(int index, std::shared_ptr<CharacterManager::CharacterOwn> citizen, int kind) {
+    return LobbyScene_CitizenListContent::MakeCellData(index, std::move(citizen), static_cast<LobbyScene_CitizenListContent::State>(kind));
 }

@@ -2,9 +2,12 @@
 // The citizen list's part of the lobby (added to its "SceneController" by CitizensModule, with the
 // list's layout under the lobby's "CitizenListPanel"): the hub's side of the list
 // (LobbyHubPanel), its rows for the citizen answers (LobbyCitizenLists) and for the exploration
-// answers (LobbyExploreCitizens, which also reach the citizen sheet's run start).
+// answers (LobbyExploreCitizens, which also reach the citizen sheet's run start); and the same rows
+// in the expedition and challenge pickers (CitizenPickerRows).
 #include <cstdint>
+#include <memory>
 
+#include "citizens/CitizenPickerRows.h"
 #include "citizens/LobbyCitizenLists.h"
 #include "engine/Component.h"
 #include "explore/LobbyExploreCitizens.h"
@@ -15,7 +18,8 @@ class LobbyScene_CitizenListPanel;
 class LobbyCitizenList : public engine::Cloneable<LobbyCitizenList>,
                          public LobbyHubPanel,
                          public LobbyCitizenLists,
-                         public LobbyExploreCitizens {
+                         public LobbyExploreCitizens,
+                         public CitizenPickerRows {
 public:
     // Adds the list to the lobby scene (a scene part).
     static void Build();
@@ -39,4 +43,8 @@ public:
     void CloseCitizenInfoPanelAtOnce() override;
     void RemoveCitizenListCell(std::int32_t srl) override { RemoveCitizenRow(srl); }
     void SetCitizenListPanelState(std::int32_t state) override;
+
+    // ---- CitizenPickerRows ----
+    void SetRowTemplate(engine::UiRecycledList& grid) override;
+    std::shared_ptr<engine::UiCellData> MakeRow(int index, std::shared_ptr<CharacterManager::CharacterOwn> citizen, int kind) override;
 };

@@ -3,9 +3,12 @@
 #include "citizens/BanishPointOpener.h"
 #include "citizens/LobbyCitizenLists.h"
 #include "citizens/LobbyCitizenSheet.h"
+#include "citizens/LobbyLookPanels.h"
 #include "citizens/LobbyMutationList.h"
 #include "citizens/LobbyScene_MutationListPanel.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
+#include "citizens/LobbyScene_OccuaptionCitizenPanel.h"
+#include "citizens/LobbyScene_OccupationPanel.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
 #include "data/json/JsonRead.h"
@@ -143,7 +146,10 @@ void LobbyCitizenSheet::ChangeCharacterCustomizeSuccess() {
             CharacterManager::GetInst().SetEquipItemCostume(*skeleton, *citizen->m_pData, citizen->m_lEquipItem);
         }
     }
-    if (lobby->customizeCharacterPanel.Get()) lobby->customizeCharacterPanel->SetActive(false);
+    if (CustomizeCharacterPanel* looks = LobbyLookPanels::Customize())
+        looks->Hide();
+    else if (lobby->customizeCharacterPanel.Get())
+        lobby->customizeCharacterPanel->SetActive(false);
     lobby->SetGoodsUI();
 }
 
@@ -187,7 +193,16 @@ void LobbyCitizenSheet::RpCureComplete(const Body& request) {
 void LobbyCitizenSheet::RpCureFail(std::int32_t failType) { KeyedError("CURE_RP_ERROR_", failType); }
 
 void LobbyCitizenSheet::AllCitizenRpCureComplete(const Body& request) {
-    if (IntOf(request, "type") == 2) engine::Log::Info("character/cureAllRp: the occupation roster is not in the lobby yet");
+    // The area list's header shows the cured DP at once.
+    if (IntOf(request, "type") == 1) {
+        if (LobbyScene_OccupationPanel* list = LobbyScene_OccupationPanel::Find(); list && list->IsShown()) list->UpdateMyGroupInfo();
+    }
+    if (IntOf(request, "type") == 2) {
+        if (LobbyScene_OccuaptionCitizenPanel* roster = LobbyScene_OccuaptionCitizenPanel::Find()) {
+            roster->UpdateMyGroupInfo();
+            roster->UpdateCitizenList();
+        }
+    }
     if (LobbyScene_Controller* lobby = Driver()) lobby->SetGoodsUI();
 }
 

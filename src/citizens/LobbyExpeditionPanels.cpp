@@ -13,7 +13,9 @@
 #include "data/SceneParts.h"
 #include "engine/Log.h"
 #include "engine/UiTemplates.h"
+#include "lobby/LobbyAdRewards.h"
 #include "lobby/LobbyScene_Controller.h"
+#include "lobby/PanelParts.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "shell/DialogActions.h"
 #include "shell/UI_OkCancel.h"
@@ -31,14 +33,6 @@ T* Under(const engine::WeakRef<engine::GameObject> LobbyScene_Controller::*holde
     const LobbyScene_Controller* lobby = Driver();
     const engine::GameObject* object = lobby ? (lobby->*holder).Get() : nullptr;
     return object ? object->GetComponentInChildren<T>(true) : nullptr;
-}
-
-// The layout made under the lobby's panel object of that name.
-void Mount(std::string_view holder, std::string_view layout) {
-    engine::GameObject* object =
-        engine::GameObject::Find("UI Root/" + std::string(LobbyScene_Controller::kBasicPanel) + "/" + std::string(holder));
-    if (!object) return engine::Log::Warning("the lobby has no \"" + std::string(holder) + "\" for " + std::string(layout));
-    if (!engine::UiTemplates::Instantiate(layout, object)) engine::Log::Warning("the layout " + std::string(layout) + " did not load");
 }
 
 }  // namespace
@@ -64,17 +58,24 @@ void LobbyExpeditionPanels::Register() {
                              .cancel = [](const DialogActions::Data&) {
                                  if (auto* panels = SceneController::Find<LobbyAutoExplorePanels>()) panels->UnlockAutoExploreInfoPanel();
                              }});
+    // The expedition panel's revival ad, watched to its end: the dead citizen explores again.
+    LobbyAdRewards::Register(AdManager::State::AdAutoExploreRevival, [](const AdManager::Data& data) {
+        const auto srl = DialogActions::Int32(data, "characterSrl");
+        const auto thema = DialogActions::Int32(data, "themaId");
+        if (!srl || !thema) return engine::Log::Warning("the expedition's revival ad came without a citizen or theme");
+        LobbyScene_WebRequest::AutoExploreRevival(*srl, *thema);
+    });
 }
 
 void LobbyExpeditionPanels::Build() {
     engine::GameObject* driver = engine::GameObject::Find(SceneController::kObjectName);
     if (!driver) return;
     driver->AddComponent<LobbyExpeditionPanels>();
-    Mount("AutoExploreListPanel", LobbyScene_AutoExploreListPanel::kTemplate);
-    Mount("AutoExploreCitizenListPanel", Picker::kTemplate);
-    Mount("AutoExplorePanel", Info::kTemplate);
-    Mount("ChallengeCitizenListPanel", LobbyScene_ChallengeCitizenListPanel::kTemplate);
-    Mount("ChallengeItemConditionPanel", LobbyScene_ChallengeItemConditionPanel::kTemplate);
+    PanelParts::Mount("AutoExploreListPanel", LobbyScene_AutoExploreListPanel::kTemplate);
+    PanelParts::Mount("AutoExploreCitizenListPanel", Picker::kTemplate);
+    PanelParts::Mount("AutoExplorePanel", Info::kTemplate);
+    PanelParts::Mount("ChallengeCitizenListPanel", LobbyScene_ChallengeCitizenListPanel::kTemplate);
+    PanelParts::Mount("ChallengeItemConditionPanel", LobbyScene_ChallengeItemConditionPanel::kTemplate);
 }
 
 LobbyScene_AutoExploreListPanel* LobbyExpeditionPanels::ListPanel() {

@@ -1,5 +1,6 @@
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "citizens/CitizenParts.h"
@@ -308,8 +309,12 @@ void LobbyScene_CitizenInfoPanel::ClosePanel() {
             if (lobby) lobby->OpenHubPanel(LobbyHubPanel::Id::ChallengeCitizenList, {.flag = true});
             return;
         case ReturnTo::OccupationRoster:
-            // Its panel is not in the lobby yet.
-            engine::Log::Info("the citizen sheet closed towards a panel the lobby does not have yet");
+            // The roster in the state it was opened in.
+            if (lobby) {
+                const LobbyHubPanel* roster = lobby->HubOwner(LobbyHubPanel::Id::OccupationCitizenList);
+                const int state = roster ? roster->PanelState(LobbyHubPanel::Id::OccupationCitizenList) : 0;
+                lobby->OpenHubPanel(LobbyHubPanel::Id::OccupationCitizenList, {.state = std::max(state, 0)});
+            }
             return;
     }
 }

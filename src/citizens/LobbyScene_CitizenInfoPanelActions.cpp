@@ -138,8 +138,7 @@ void LobbyScene_CitizenInfoPanel::OnClick_CureStation() {
 }
 
 void LobbyScene_CitizenInfoPanel::OnClick_Customize() {
-    // The look panel is not in the lobby yet.
-    engine::Log::Info("the citizen sheet's look change: the look panel is not in the lobby yet");
+    if (LobbyScene_Controller* lobby = m_pLobbyScene.Get()) lobby->OnClick_CharacterCustomizePopup(static_cast<int>(m_ePanelState));
 }
 
 void LobbyScene_CitizenInfoPanel::OpenSlot(std::int32_t itemType) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "citizens/CitizenParts.h"
+#include "citizens/CitizenPickerRows.h"
 #include "citizens/CitizenRowActions.h"
 #include "citizens/LobbyCitizenList.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
@@ -78,9 +79,7 @@ LobbyScene_CitizenListContent::Route LobbyScene_CitizenListContent::RouteOf(Stat
         case Kind::PvP: return {Act::TogglePvP, -1, -1, true};
         case Kind::AutoExploreAlram:
         case Kind::AutoExploreMapSelect:
-            if (facts.hp < facts.maxHp) return {Act::HpCondition};
-            return {Act::PickerSheet, kSheetAutoExpore};
-        case Kind::ChallengeExplore: return {Act::PickerSheet, kSheetChallengeExplore};
+        case Kind::ChallengeExplore: return {Act::Picker};
         case Kind::InfinityTower:
             if (low) return {Act::Warning, kSheetInfinityTower, static_cast<int>(UI_ImgOkCanel::State::InfinityLackHP), true};
             return {Act::Sheet, kSheetInfinityTower, -1, true};
@@ -111,6 +110,15 @@ LobbyScene_CitizenListContent::Facts LobbyScene_CitizenListContent::FactsOf(cons
     const LobbyScene_CitizenListPanel* list = LobbyCitizenList::Panel();
     facts.listInWorkshop = list && list->GetPanelState() == LobbyScene_CitizenListPanel::PanelState::Workshop;
     return facts;
+}
+
+std::shared_ptr<LobbyScene_CitizenListContent::CitizenListItemCellData> LobbyScene_CitizenListContent::MakeCellData(
+    int index, std::shared_ptr<Citizen> citizen, State kind) {
+    auto row = std::make_shared<CitizenListItemCellData>();
+    row->m_iIndex = index;
+    row->m_pCharacterOwn = std::move(citizen);
+    row->m_eListType = kind;
+    return row;
 }
 
 // ---- Row ----
@@ -314,15 +322,10 @@ void LobbyScene_CitizenListContent::OnClick() {
             Show(Owner(), "selected", in);
             break;
         }
-        case Act::HpCondition: lobby->OpenOkPanel(Text("AUTO_EXPLORE_HP_CONDITION"), UI_Ok::State::Normal); break;
-        case Act::PickerSheet: {
-            // The picker closes without leading anywhere; the sheet takes its place.
-            const bool challenge = route.sheetState == kSheetChallengeExplore;
-            if (engine::GameObject* picker = (challenge ? lobby->challengeCitizenListPanel : lobby->m_pAutoExploreCitizenListPanel).Get())
-                picker->SetActive(false);
-            lobby->OpenCitizenInfoPanel(route.sheetState);
+        case Act::Picker:
+            if (CitizenPickers* pickers = SceneController::Find<CitizenPickers>())
+                pickers->PickCitizen(static_cast<int>(m_pCellData->m_eListType), citizen);
             break;
-        }
     }
     if (route.tutorialStep && TutorialRuns()) TutorialManager::Existing()->NextStep();
 }

@@ -46,6 +46,8 @@ public:
         int Index() const override { return m_iIndex; }
         void SetIndex(int index) override { m_iIndex = index; }
     };
+    // The record of a citizen's row: its index, the citizen, no work slot, the row kind.
+    static std::shared_ptr<CitizenListItemCellData> MakeCellData(int index, std::shared_ptr<Citizen> citizen, State kind);
 
     static constexpr std::string_view kTemplate = "ui/CitizenListContent";
     // The most citizens a raid party holds.
@@ -70,8 +72,7 @@ public:
         SlotEntry,     // "shelterFloor/entry" for the selected slot
         Warning,       // the low-HP picture dialog in warningState; its OK opens the sheet
         TogglePvP,     // in or out of the raid party
-        HpCondition,   // the OK dialog "AUTO_EXPLORE_HP_CONDITION"
-        PickerSheet,   // the picker hidden without navigating, the sheet opened in sheetState
+        Picker,        // the picker's own rule (CitizenPickers): an HP check, or the sheet
     };
     struct Route {
         Act act = Act::Nothing;

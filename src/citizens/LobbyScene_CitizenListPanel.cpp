@@ -237,13 +237,8 @@ void LobbyScene_CitizenListPanel::UpdateCitizenList(bool isReposition) {
     if (isReposition) {
         grid->ClearData();
         std::vector<std::shared_ptr<engine::UiCellData>> rows;
-        for (std::size_t i = 0; i < m_lTempCitizenList.size(); ++i) {
-            auto row = std::make_shared<LobbyScene_CitizenListContent::CitizenListItemCellData>();
-            row->m_iIndex = static_cast<std::int32_t>(i);
-            row->m_pCharacterOwn = m_lTempCitizenList[i];
-            row->m_eListType = m_eCitizenListContentType;
-            rows.push_back(std::move(row));
-        }
+        for (std::size_t i = 0; i < m_lTempCitizenList.size(); ++i)
+            rows.push_back(LobbyScene_CitizenListContent::MakeCellData(static_cast<int>(i), m_lTempCitizenList[i], m_eCitizenListContentType));
         grid->SetData(std::move(rows));
         if (auto* scroll = Owner()->GetComponentInChildren<engine::UiScrollView>()) scroll->ResetPosition();
         grid->RefreshAll();

@@ -39,7 +39,13 @@ DialogActions::Action OnRun(void (*act)(PlaySceneHost&)) {
 using Play = PlaySceneAnswers;
 using Request = AnswerRoutes::Request;
 
-bool IsDropout(const Request& r) { return TovikJson::JsonRead::MapOf(AnswerRoutes::Ret(r)).Contains("isDropout"); }
+// Only a true "isDropout" (true, or a number other than 0) drops the run; false is a normal exit.
+bool IsDropout(const Request& r) {
+    const platform::JsonMap ret = TovikJson::JsonRead::MapOf(AnswerRoutes::Ret(r));
+    if (!ret.Contains("isDropout")) return false;
+    return TovikJson::JsonRead::Bool(ret, "isDropout").value_or(false) ||
+           TovikJson::JsonRead::Int(ret, "isDropout").value_or(0) != 0;
+}
 
 void RegisterConfirmations() {
     DialogActions::Register(State::Revival, {.ok = OnRun([](PlaySceneHost& run) {
@@ -50,14 +56,11 @@ void RegisterConfirmations() {
     // and no skip applies. Cancel goes back to the game-over handling.
     DialogActions::Register(State::Dead, {.ok = OnRun([](PlaySceneHost& run) {
                                               run.ClearRunGains();
-                                              const PlayerManager& player = PlayerManager::GetInst();
-                                              AdManager* ads = AdManager::Instance();
-                                              if (player.m_isSkipAdFoward || !ads->isReadyInterstitial() ||
-                                                  player.m_skipAdCount != 0) {
+                                              if (PlayScene_Controller::SkipsInterstitial()) {
                                                   run.GoToLobbyScene();
                                                   return;
                                               }
-                                              ads->PlayAd(AdManager::State::Interstitial,
+                                              AdManager::Instance()->PlayAd(AdManager::State::Interstitial,
                                                           std::make_shared<TovikJson::JsonObjectCollection>(
                                                               platform::JsonText("dead")));
                                           }),

@@ -22,6 +22,7 @@
 #include "explore/Character.h"
 #include "explore/JoyStick.h"
 #include "explore/ObjPoolManager.h"
+#include "explore/PlayScene_CharacterContent.h"
 #include "explore/PlayScene_ExploreInfoContent.h"
 #include "explore/PlayScene_ItemContent.h"
 #include "explore/PlayScene_WebRequest.h"
@@ -143,6 +144,7 @@ void PlayScene_Controller::RegisterScene() {
     });
     PlayScene_ExploreInfoContent::RegisterTemplateType();
     PlayScene_ItemContent::RegisterTemplateType();
+    PlayScene_CharacterContent::RegisterTemplateType();
     RegisterBuffParts();
     RegisterDoorParts();
     engine::SceneManager::Register(kSceneName, &Build);
@@ -176,6 +178,7 @@ void PlayScene_Controller::BindScene() {
         m_pFollowCamera = camera->GetComponent<FollowCam>();
     }
     BindHud(hud);
+    BindEndParts(hud);
     engine::GameObject* gold = m_pResultPanel ? m_pResultPanel->FindChild("GetGold") : nullptr;
     if (auto* label = gold ? gold->GetComponent<engine::UiLabel>() : nullptr) result_goldColor = label->GetColor();
 }
@@ -499,27 +502,6 @@ void PlayScene_Controller::ClearRunGains() {
     m_lGetCharacterList.clear();
 }
 
-void PlayScene_Controller::GoToLobbyScene() {
-    if (m_isLeaving) return;
-    m_isLeaving = true;
-    if (engine::Settings::GetInt(kFirstExplore, 0) == 0 && m_isFirstExplore) engine::Settings::SetInt(kFirstExplore, 1);
-    PlayScene_WebRequest::ExploreExit(*this);
-}
-
-void PlayScene_Controller::ExitReportFailed() {
-    m_isLeaving = false;
-    if (m_dStageMap.empty()) StartTask(GoHomeAfterDialog());
-}
-
-void PlayScene_Controller::GameOver(float delay) {
-    // The result screens come with the run's end; until then the run goes home.
-    engine::Tasks::After(Owner(), delay, [this] {
-        Character* explorer = GetExplorer();
-        if (explorer && explorer->RevivalByBuffs()) return;
-        GoToLobbyScene();
-    });
-}
-
 void PlayScene_Controller::RestoreExplorerSpeed() {
     if (UnitBase* explorer = m_pChar.Get()) explorer->SetNowSpeed(explorer->GetMoveSpeed());
 }
@@ -549,17 +531,6 @@ void PlayScene_Controller::RandomSituateMyCharacter(Stage& stage) {
     m_vStartPos = m_kLastMovedPos = {x, y};
     Character::Situate(*this, x, y);
     SituateBot(x, y);
-}
-
-void PlayScene_Controller::RevivalStart() {
-    if (JoyStick* stick = m_pJoyStick.Get()) stick->Release();
-    if (Character* explorer = GetExplorer()) {
-        explorer->SetNowSpeed(explorer->GetMoveSpeed());
-        explorer->SetSkeletonAnimationLoop(true);
-        explorer->StartInvincible(1);
-    }
-    SetStart(true);
-    SetJoyStickShown(true);
 }
 
 void PlayScene_Controller::SetJoyStickShown(bool shown) {

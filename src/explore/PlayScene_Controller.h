@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "engine/ColorF.h"
 #include "engine/GameObject.h"
 #include "engine/Task.h"
+#include "engine/Tasks.h"
 #include "engine/Tween.h"
 #include "engine/UiGrid.h"
 #include "engine/UiLabel.h"
@@ -42,6 +44,7 @@
 #include "explore/MapCreator.h"
 #include "explore/StartTileObj.h"
 #include "explore/UnitBase.h"
+#include "lobby/RewardResultOpener.h"
 #include "data/IntGrid.h"
 #include "data/ResourcesManager.h"
 #include "model/MapManager.h"
@@ -201,8 +204,8 @@ public:
     Character* GetExplorer() const;
     // The explorer on the stage's entry (when no Population places it).
     void RandomSituateMyCharacter(Stage& stage);
-    // The joystick released, the explorer moving and looping again, 1 s of invincibility, the
-    // run clock and the joystick back.
+    // The end of a revival: ResumeGame, the figure looping again, 1 s of invincibility, the run
+    // clock and the joystick back.
     void RevivalStart();
     // Hidden also releases it.
     void SetJoyStickShown(bool shown);
@@ -449,13 +452,90 @@ public:
     // ---- Ads (PlayScene_ControllerAdBox.cpp) ----
     // AdBox: the run goes on (time scale 1), the analytics type of the pack's first HpPlus or RpPlus
     // buff, the explorer's speed back, the pack given, the ad box closed and forgotten. The run's
-    // other ad rewards come with the run's end.
+    // end grants the others (GrantEndAdReward).
     void GrantAdReward(AdManager::State state, const AdManager::Data& data) override;
     // "Explore_HP_Cure" or "Explore_RP_Cure" by the first HpPlus or RpPlus buff of the pack; empty
     // for neither.
     static std::string AdBoxRewardType(std::int32_t packId);
     // The pickups and the puddles' component types.
     static void RegisterFieldParts();
+
+    // ---- The run's end (PlayScene_ControllerEnd.cpp) ----
+    // GameOver starts RevivalCheck: after the delay (game time) a dead explorer holding an
+    // HpRevival or RpRevival buff revives by them, else the result screen shows.
+    engine::Task RevivalCheck(float delay);
+    bool ExplorerDead() const;
+    // OK of the result screen: dead, the tutorial's free revival, the ad revival, or the ruby
+    // revival's question ("LACK_RUBY_GO_MARKET" when short); alive, home (after an interstitial
+    // ad unless SkipsInterstitial), in the tutorial only its step 1700 goes on.
+    void ResultOk();
+    // Cancel (and the back key): dead, the challenge result or the give-up question
+    // "DEAD_NOT_RIVIVAL"; alive, the run goes on. The result screen hides.
+    void ResultCancel();
+    // The joystick released, the explorer moving at its move speed in its direction.
+    void ResumeGame();
+    // Home, or first the challenge result in a challenge run.
+    void ExitGame();
+    void ChallengeResultOkBtn();
+    // The result screen hidden, the explorer revived at its maximum HP and RP (truncated with
+    // wholePoints); paid counts into resurrectionCount.
+    void ReviveInFull(bool paid, bool wholePoints);
+    // The rubies of a revival: the stage's revival rubies + accelRuby x (maxHp x oneCureSecond /
+    // accelSecond + 1), the division truncated and 0 for a divisor of 0.
+    static std::int32_t RevivalPrice(std::int32_t stageRuby, std::int32_t maxHp, std::int32_t accelRuby,
+                                     std::int32_t oneCureSecond, std::int32_t accelSecond);
+    // On the current stage, for the explorer's citizen, with "HP_CURE_ACCEL_RUBY",
+    // "HP_ONE_CURE_BY_SECOND" and "HP_CURE_ACCEL_SECOND".
+    std::int32_t RevivalPrice() const;
+    // No interstitial on the way home: the server's skip flag, none ready, or ad-skip items held.
+    static bool SkipsInterstitial();
+    // AdRevival: the offer used up and the paid revival; Interstitial: home with data (the
+    // give-up's "dead"), else ExitGame.
+    void GrantEndAdReward(AdManager::State state, const AdManager::Data& data);
+    // The in-run shop: a copy of the UI resource "MarketListBack" slid in under m_pMarketBackPanel
+    // over its "BlackBack" (MarketOpener's tab and state); its close hides the dimmer and destroys
+    // the copy.
+    void OpenMarketPanel(int tap, int state);
+    void CloseMarketPanel();
+    bool IsMarketOpen() const;
+    // The scene's reward reveal (RewardResultOpener on "SceneController").
+    void OpenRewardResultPanel(RewardResultOpener::PanelState panelType, RewardResultOpener::BoxType boxType);
+    void CloseRewardResultPanel();
+    bool IsRewardResultOpen() const;
+    // m_pUIBlackBack shown; a hidden panel slides in from y -750 to -50 in 0.2 s.
+    void OpenPanelAnimation(engine::GameObject* panel);
+    Object m_pMarketPanel, m_pMarketBackPanel, m_pRewardBackPanel, m_pUIBlackBack;
+
+    // ---- Result screens (PlayScene_ControllerResult.cpp) ----
+    // The result screen drawn afresh from the run (its children by name are the scene's contract).
+    void ShowResultUI();
+    // "NowGoods/GoldLabel" and "NowGoods/RubyLabel": the player's gold and rubies now.
+    void SetNowGoods();
+    // The challenge result: "Success" with the goal, best and run times, or "Fail"; the stars.
+    void ShowChallengeResult();
+    struct GuideFocus {
+        engine::WeakRef<engine::Transform> m_pTrans;
+        Object m_pCursorObj;
+    };
+    // A pulsing pointer on trans (a widget's "UiGuideCursor" at depth, else "SpriteTutorialCursor"),
+    // once per target; Off removes it.
+    void GuideFocusOn(engine::Transform* trans, bool onWidget, int depth);
+    void GuideFocusOff(engine::Transform* trans);
+    enum class Star { Empty, Half, Full };
+    // The star slots: ceil((records + 1) / 2); a success counts d = records - i + 1 halves (i the
+    // first record at or above the time; half a star when none is), a failure none.
+    static std::vector<Star> ChallengeStars(const std::vector<std::int32_t>& records, std::int32_t seconds, bool success);
+    // The stored record when set and not above the run's time, else the run's time.
+    static std::int32_t BestChallengeTime(std::int32_t stored, std::int32_t now);
+    // "gold x value" during a gold bonus event, else the gold.
+    static std::string ResultGoldText(std::int32_t gold, std::optional<float> eventValue);
+    // A first run's pointer goes to OK when HP is below half the maximum (whole division) or an
+    // item was found, else to Cancel.
+    static bool FirstRunPointsAtOk(float hp, std::int32_t maxHp, bool anyItem);
+    // "INFINITY_RESURRECTION_CNT" of count and limit, red from the limit on.
+    static std::string ResurrectionText(std::int32_t count, std::int32_t limit);
+    std::vector<GuideFocus> m_lGuideTransList;
+    Object m_pChallengePanel, m_pChallengeStarContent;
 
     // ---- Scene references ----
     engine::WeakRef<FollowCam> m_pFollowCamera;
@@ -522,7 +602,9 @@ protected:
     // one-second tick, missions and buffs, then the radar, pointers and experience queue.
     void Update() override;
     void OnDestroy() override;
-    void OnBackKey() override { StopGame(); }
+    // After the dialogs: the in-run shop closes, else the result screen's Cancel, else the open
+    // reveal steps on, else the pause toggles.
+    void OnBackKey() override;
 
 private:
     void BindScene();
@@ -542,6 +624,13 @@ private:
     static bool RollPercent(std::int32_t rate);
     void ShowMaps(bool shown);
 
+    // The result screen's and the challenge panel's buttons, the shop's and the reveal's back
+    // panels and the dimmer, under the HUD.
+    void BindEndParts(engine::GameObject* hud);
+    // After a refused report with nothing on screen to send it again.
+    engine::Task ResultAfterDialog();
+
     int m_iAdBoxStage = 0;
     bool m_isLeaving = false;
+    engine::TaskHandle m_hRevivalCheck;
 };

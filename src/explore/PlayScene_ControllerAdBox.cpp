@@ -26,8 +26,11 @@ std::string PlayScene_Controller::AdBoxRewardType(std::int32_t packId) {
     return {};
 }
 
-void PlayScene_Controller::GrantAdReward(AdManager::State state, const AdManager::Data&) {
-    if (state != AdManager::State::AdBox) return;
+void PlayScene_Controller::GrantAdReward(AdManager::State state, const AdManager::Data& data) {
+    if (state != AdManager::State::AdBox) {
+        GrantEndAdReward(state, data);
+        return;
+    }
     engine::Time::SetTimeScale(1);
     Character* explorer = GetExplorer();
     engine::GameObject* box = explorer ? explorer->GetNowAdBox() : nullptr;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/ResourcesManager.h"
+#include "data/SceneController.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -16,6 +17,7 @@
 #include "explore/Character.h"
 #include "explore/JoyStick.h"
 #include "explore/PlayScene_Controller.h"
+#include "lobby/RewardResultOpener.h"
 #include "model/CharacterManager.h"
 #include "model/MissionManager.h"
 #include "model/PlayerManager.h"
@@ -115,6 +117,22 @@ void PlayScene_Controller::MoveCharacter() {
 }
 
 // ---- Frame step ----
+
+void PlayScene_Controller::OnBackKey() {
+    if (IsMarketOpen()) {
+        CloseMarketPanel();
+        return;
+    }
+    if (const engine::GameObject* result = m_pResultPanel.Get(); result && result->ActiveInHierarchy()) {
+        ResultCancel();
+        return;
+    }
+    if (IsRewardResultOpen()) {
+        if (RewardResultOpener* reveal = SceneController::Find<RewardResultOpener>()) reveal->UpdateRewardResult();
+        return;
+    }
+    StopGame();
+}
 
 void PlayScene_Controller::Update() {
     SceneDialogDriver::Update();

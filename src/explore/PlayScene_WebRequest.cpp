@@ -7,7 +7,11 @@
 #include "data/SceneController.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "explore/Character.h"
+#include "explore/CharacterObj.h"
 #include "explore/PlayScene_Controller.h"
+#include "lobby/RewardResultOpener.h"
+#include "model/ItemManager.h"
 #include "model/AnalyticsManager.h"
 #include "model/BonusEventManager.h"
 #include "model/CharacterManager.h"
@@ -32,6 +36,34 @@ std::int32_t WholeHp(float hp) {
     return static_cast<std::int32_t>(hp);
 }
 
+// One object per rescued citizen, in rescue order: its look, job and pollution, then the serials
+// of the suit and the mask it wears.
+platform::JsonList PickupCharacters(const PlayScene_Controller& run) {
+    platform::JsonList list;
+    for (const auto& object : run.m_lGetCharacterList) {
+        const auto* rescued = object ? object->GetComponent<CharacterObj>() : nullptr;
+        if (!rescued || !rescued->m_pTempCharacterOwn) continue;
+        const CharacterManager::CharacterBaseData& data = *rescued->m_pTempCharacterOwn->m_pData;
+        platform::JsonMap one;
+        one.Set("name", data.m_strName);
+        one.Set("grade", data.m_iGrade);
+        one.Set("rareType", data.m_iRareType);
+        one.Set("sexType", data.m_iSexType);
+        one.Set("skinColorId", data.m_iSkinColorId);
+        one.Set("hairId", data.m_iHairId);
+        one.Set("faceId", data.m_iFaceId);
+        one.Set("jobId", data.m_iJobId);
+        one.Set("pollutionLevel", data.m_iStartPollutionLevel);
+        for (const auto& item : rescued->m_pTempCharacterOwn->m_lEquipItem) {
+            if (!item || !item->tableData) continue;
+            if (item->tableData->m_iType == ItemManager::kTypeSuit) one.Set("itemSuitId", item->m_iSrl);
+            if (item->tableData->m_iType == ItemManager::kTypeMask) one.Set("itemMaskId", item->m_iSrl);
+        }
+        list.Add(one);
+    }
+    return list;
+}
+
 void Message(const std::string& key, UI_Ok::State state) {
     if (PlayScene_Controller* run = SceneController::Find<PlayScene_Controller>())
         run->OpenOkPanel(LanguageManager::GetInst().GetText(key), state);
@@ -52,7 +84,8 @@ void PlayScene_WebRequest::ExploreExit(const PlayScene_Controller& run) {
     const std::shared_ptr<MapManager::MapData> map = MapManager::GetInst().GetNowSelectMap();
     const UnitBase* explorer = run.m_pChar.Get();
     const std::int32_t hp = explorer ? WholeHp(explorer->GetHp()) : (citizen ? citizen->m_iHp : 0);
-    const std::int32_t rp = citizen ? citizen->m_iRp : 0;
+    const auto* runner = dynamic_cast<const Character*>(explorer);
+    const std::int32_t rp = runner ? static_cast<std::int32_t>(runner->GetRp()) : (citizen ? citizen->m_iRp : 0);
     const std::int32_t playType = MapManager::GetInst().selectPlayType;
     const std::string mapId = std::to_string(map ? map->m_iId : 0);
     const auto seconds = static_cast<std::int32_t>(run.m_fGameTimer);
@@ -98,6 +131,10 @@ void PlayScene_WebRequest::ExploreExit(const PlayScene_Controller& run) {
         if (run.GetClear() && map->m_iId == GlobalManager::GetInst().GetConstValue_Int("WORKSHOP_UNLOCK_CLEAR_MAP_ID"))
             engine::Settings::SetInt("FirstWorkShop", 1);
     }
+    if (hp > 0) {
+        platform::JsonList rescued = PickupCharacters(run);
+        if (!rescued.Empty()) body.Set("pickupCharacters", rescued);
+    }
     if (hp > 0 && !run.m_dGetItemList.empty()) {
         platform::JsonList items;
         for (const auto& [id, count] : run.m_dGetItemList) {
@@ -133,8 +170,7 @@ void PlayScene_WebRequest::ExploreExitFail(std::int32_t failType) {
 void PlayScene_WebRequest::ExploreResurrectionComplete() {
     PlayScene_Controller* run = SceneController::Find<PlayScene_Controller>();
     if (!run) return;
-    if (engine::GameObject* result = run->m_pResultPanel.Get()) result->SetActive(false);
-    ++run->resurrectionCount;
+    run->ReviveInFull(true, false);
 }
 
 void PlayScene_WebRequest::MarketBuyComplete(std::int32_t id, bool isInAppPaid) {
@@ -146,6 +182,11 @@ void PlayScene_WebRequest::MarketBuyComplete(std::int32_t id, bool isInAppPaid) 
     if (sale->m_iBuyType == 2) AnalyticsManager::GetInst().RetentionMarketBuyCube(std::to_string(id));
     if (sale->m_iBuyType == 1) AnalyticsManager::GetInst().RetentionMarketBuyInApp(std::to_string(id));
     if (isInAppPaid) InAppManager::Instance()->ConfirmPendingPurchase(sale->m_strInAppName);
+    PlayScene_Controller* run = SceneController::Find<PlayScene_Controller>();
+    if (!run) return;
+    run->CloseMarketPanel();
+    run->SetNowGoods();
+    run->OpenRewardResultPanel(RewardResultOpener::PanelState::PlayMarket, RewardResultOpener::BoxTypeOfSale(*sale));
 }
 
 void PlayScene_WebRequest::MarketBuyFail(std::int32_t failType, const platform::JsonMap&) {

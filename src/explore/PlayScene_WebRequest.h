@@ -15,11 +15,12 @@ public:
     // that stage; logs the ruby spend "ExploreRevival".
     static void ExploreResurrection(std::int32_t characterSrl, std::int32_t stageId);
     // "explore/exit", the run report, from the driver's counters: "characterSrl", "hp" (whole
-    // points, below 1 but above 0 counted as 1), "rp", "exp", "isWatchableAd", "playType", then
-    // "challengeTime", "pickupRuby", "pickupGold" (the gold bonus event applied but on a tower
-    // floor), "isClear" (a map not cleared yet) when they apply, and with HP left "pickupItems"
-    // and "killMonsterIds" when not empty. Without an explorer unit the citizen's own HP and RP
-    // are sent. Logs the run's analytics first.
+    // points, below 1 but above 0 counted as 1), "rp" (the explorer's, truncated), "exp",
+    // "isWatchableAd", "playType", then "challengeTime", "pickupRuby", "pickupGold" (the gold
+    // bonus event applied but on a tower floor), "isClear" (a map not cleared yet) when they
+    // apply, and with HP left "pickupCharacters", "pickupItems" and "killMonsterIds" when not
+    // empty. Without an explorer unit the citizen's own HP and RP are sent. Logs the run's
+    // analytics first.
     static void ExploreExit(const PlayScene_Controller& run);
     // "user/updateTutorialProcType" {"tutorialProcType": 1}: the tutorial skipped from the run
     // (PlayScene_WebRequestTutorial.cpp).
@@ -31,11 +32,12 @@ public:
     void ExploreExitComplete(bool isDropout) override;
     // "EXPLORE_EXIT_ERROR_" + the type; the run stays and may report again.
     void ExploreExitFail(std::int32_t failType) override;
-    // The result panel hidden and the revival counted (the explorer's revival comes with it).
+    // The result panel hidden, the explorer revived at full HP and RP, the revival counted.
     void ExploreResurrectionComplete() override;
     void ExploreResurrectionFail(std::int32_t) override {}
     // Analytics by the sale's buy type and, for a store purchase, the store's pending purchase
-    // confirmed (the run's shop and reveal come with them).
+    // confirmed; the run's shop closes, the result panel's goods are redrawn and the reveal opens
+    // in state PlayMarket with the sale's box.
     void MarketBuyComplete(std::int32_t id, bool isInAppPaid) override;
     // "MARKET_BUY_ERROR_" + the type.
     void MarketBuyFail(std::int32_t failType, const platform::JsonMap& request) override;

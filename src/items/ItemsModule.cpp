@@ -15,7 +15,9 @@
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketBuyer.h"
 #include "items/MarketOpener.h"
+#include "items/PlaySceneMarketHost.h"
 #include "items/RewardResultScene.h"
+#include "lobby/LobbyAdRewards.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "lobby/LobbySelection.h"
@@ -133,12 +135,23 @@ void AddRewardResultScene() {
 
 void ItemsModule::Register() {
     RegisterAnswers();
+    // The ad box of the lobby, a prepare buff's refill and a collection event's ad item.
+    LobbyAdRewards::Register(AdManager::State::VideoRandom, [](const Data&) { LobbyRewardRequests::RewardAd(1); });
+    LobbyAdRewards::Register(AdManager::State::VideoPrepare, [](const Data& data) {
+        if (const auto id = DialogActions::Int32(data, "id")) LobbyRewardRequests::AdRewardPrepareBuff(*id);
+        else engine::Log::Warning("the prepare buff's ad came without a buff id");
+    });
+    LobbyAdRewards::Register(AdManager::State::EventItem, [](const Data& data) {
+        if (const auto id = DialogActions::Int32(data, "id")) LobbyRewardRequests::GetADItem(*id);
+        else engine::Log::Warning("the collection event's ad came without an item id");
+    });
     LobbyScene_RewardResultPanel::RegisterLayout();
     SceneParts::RegisterComponent<LobbyItemPanelHost>(LobbyScene_Controller::kSceneName, "the item panels");
     SceneParts::RegisterComponent<LobbyItemRequests>(LobbyScene_Controller::kSceneName, "the item answers");
     SceneParts::RegisterComponent<LobbyRewardRequests>(LobbyScene_Controller::kSceneName, "the reward answers");
     SceneParts::Register("LobbyScene", "items", AddRewardResultScene);
     SceneParts::Register("PlayScene", "items", AddRewardResultScene);
+    SceneParts::RegisterComponent<PlaySceneMarketHost>("PlayScene", "the run's shop");
     DialogActions::Register(State::EquipItem, {.ok = [](const Data&) {
                                 const LobbySelection* lobby = SceneController::Find<LobbySelection>();
                                 const auto citizen = lobby ? lobby->SelectCharacter() : nullptr;

@@ -2,11 +2,13 @@
 
 #include "data/SceneController.h"
 #include "engine/Log.h"
+#include "lobby/LobbyAdRewards.h"
 #include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_UnlockFloorPanel.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/AnalyticsManager.h"
+#include "model/MapManager.h"
 #include "model/PlayerManager.h"
 #include "model/TutorialManager.h"
 #include "platform/Services.h"
@@ -110,10 +112,20 @@ void RegisterConfirmations() {
                             }});
 }
 
+// The tower run started by an ad once today's tries are spent.
+void RegisterAdRewards() {
+    LobbyAdRewards::Register(AdManager::State::InfinityShelter, [](const AdManager::Data&) {
+        auto* lobby = SceneController::Find<LobbyScene_Controller>();
+        if (LobbyScene_WebRequest* request = lobby ? lobby->m_pLobbyWebRequest.Get() : nullptr)
+            request->ExploreStart(MapManager::kPlayTower, true);
+    });
+}
+
 }  // namespace
 
 void LobbyModule::Register() {
     RegisterConfirmations();
+    RegisterAdRewards();
     RegisterAnswers();
     LobbyScene_Controller::RegisterScene();
     LobbyScene_UnlockFloorPanel::RegisterPart();

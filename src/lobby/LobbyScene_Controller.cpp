@@ -19,9 +19,11 @@
 #include "engine/Tweens.h"
 #include "engine/UiRoot.h"
 #include "engine/UiTemplates.h"
+#include "lobby/LobbyAdRewards.h"
 #include "lobby/LobbyBattleField.h"
 #include "lobby/LobbyCitizenInfo.h"
 #include "lobby/LobbyAlarmSteps.h"
+#include "lobby/LobbyHubRequestSender.h"
 #include "lobby/LobbyScene_Alarm.h"
 #include "lobby/LobbyScene_ProtectUI.h"
 #include "lobby/LobbyScene_RoomPanel.h"
@@ -110,6 +112,7 @@ void Build() {
     driver->SetFeedBackPanel(feedback);
     driver->m_pLobbyWebRequest = request;
     controller->AddComponent<LobbyScene_Alarm>();
+    controller->AddComponent<LobbyHubRequestSender>();
     if (engine::GameObject* badge = engine::GameObject::Find("UI Root/" + std::string(LobbyScene_Controller::kBasicPanel) + "/" +
                                                              std::string(LobbyScene_ProtectUI::kObjectPath)))
         badge->AddComponent<LobbyScene_ProtectUI>();
@@ -625,6 +628,10 @@ std::vector<std::int32_t> LobbyScene_Controller::GetLevelUpCharacters() const {
 // ---- Answer hosts: the panels they drive are built elsewhere ----
 
 void LobbyScene_Controller::RefershCollectionEventPanel() {}
+
+void LobbyScene_Controller::GrantAdReward(AdManager::State state, const AdManager::Data& data) {
+    LobbyAdRewards::Grant(state, data);
+}
 
 void LobbyScene_Controller::SetGradeUpSuccessResult(bool) {}
 

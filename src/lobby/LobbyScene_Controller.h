@@ -40,6 +40,7 @@
 #include "model/MarketManager.h"
 #include "model/PlayerManager.h"
 #include "model/RoomManager.h"
+#include "shell/AdManager.h"
 #include "shell/SceneDialogDriver.h"
 #include "shell/UI_FeedbackPanel.h"
 #include "shell/UI_ImgOkCanel.h"
@@ -56,7 +57,8 @@ class LobbyScene_Controller : public engine::Cloneable<LobbyScene_Controller, Sc
                               public UI_ImgOkCanel::LobbyHost,
                               public WebServer::LobbyHost,
                               public RoomManager::SceneHost,
-                              public InventoryManager::SceneHost {
+                              public InventoryManager::SceneHost,
+                              public AdManager::SceneHost {
 public:
     using Room = LobbyScene_Room;
     using Object = engine::WeakRef<engine::GameObject>;
@@ -132,6 +134,9 @@ public:
     // ---- LobbySelection ----
     std::shared_ptr<CharacterManager::CharacterOwn> SelectCharacter() const override { return m_pSelectCharacter; }
     std::shared_ptr<ItemManager::Item> SelectItem() const override { return m_pSelectItem; }
+
+    // ---- AdManager::SceneHost: the rewards registered with LobbyAdRewards ----
+    void GrantAdReward(AdManager::State state, const AdManager::Data& data) override;
 
     // ---- LobbyAnswerHost, InventoryManager::SceneHost ----
     // Keeps the serials of the answer's "characters" for the level-up sweep (the manager's parser
@@ -255,6 +260,9 @@ public:
     void OpenCreditsPanel();
     void CloseCreditsPanel();
     void OccupationRewardClose();
+    // The citizen sheet's look button: the look customisation on its random tab, returning to the
+    // sheet in that state.
+    void OnClick_CharacterCustomizePopup(int sheetState);
     // Menu buttons.
     void GoldPlus();
     void RubyPlus();

@@ -371,6 +371,11 @@ void LobbyScene_Controller::OccupationRewardClose() {
     if (UI_FeedbackPanel* dialogs = FeedBackPanel()) SetShown(dialogs->Owner()->FindChild("BlackBack"), false);
 }
 
+void LobbyScene_Controller::OnClick_CharacterCustomizePopup(int sheetState) {
+    OpenHubPanel(Id::CustomizeCharacter,
+                 {.state = sheetState, .type = static_cast<int>(LobbyScene_WebRequest::CustomizeType::Random)});
+}
+
 // ---- Menu buttons ----
 
 void LobbyScene_Controller::GoldPlus() {
@@ -477,6 +482,8 @@ void LobbyScene_Controller::BindButtons() {
     bind("TopMenu/StorageBtn", &LobbyScene_Controller::GetStorage);
     bind("TopMenu/CitizenTouchAbleBtn", &LobbyScene_Controller::CitizenTouchAbleBtn);
     bind("TopMenu/InfinityTower", &LobbyScene_Controller::OnClick_InfinityTower);
+    bind("TopMenu/OccupationBtn", &LobbyScene_Controller::OpenOccupationPanelBtn);
+    bind("TopMenu/OccupationCitizenBtn", &LobbyScene_Controller::OpenOccupationCitizenListPanelBtn);
     bind("TopMenu/CitizenCount", &LobbyScene_Controller::CitizenAllShowBtn);
     bind("BelowMenus/MenuGrid/MapSelectBtn", &LobbyScene_Controller::OpenMapSelectBtn);
     bind("BelowMenus/MenuGrid/TotalRankBtn", &LobbyScene_Controller::MenuLeaderBoardRankBtn);

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/UiButton.h"
 #include "engine/UiGrid.h"
 #include "engine/UiLabel.h"
 #include "engine/UiSprite.h"
+#include "engine/UiTemplates.h"
+#include "lobby/LobbyScene_Controller.h"
 
 void PanelParts::Show(engine::GameObject* part, bool shown) {
     if (part) part->SetActive(shown);
@@ -44,4 +47,11 @@ void PanelParts::Reposition(engine::GameObject* part) {
 
 void PanelParts::OnClick(engine::GameObject* part, std::function<void()> fn) {
     if (auto* button = part ? part->GetComponent<engine::UiButton>() : nullptr) button->SetOnClick(std::move(fn));
+}
+
+void PanelParts::Mount(std::string_view holder, std::string_view layout) {
+    engine::GameObject* object =
+        engine::GameObject::Find("UI Root/" + std::string(LobbyScene_Controller::kBasicPanel) + "/" + std::string(holder));
+    if (!object) return engine::Log::Warning("the lobby has no \"" + std::string(holder) + "\" for " + std::string(layout));
+    if (!engine::UiTemplates::Instantiate(layout, object)) engine::Log::Warning("the layout " + std::string(layout) + " did not load");
 }

@@ -4,6 +4,7 @@
 // and rows copied from a hidden template.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/ColorF.h"
 #include "engine/GameObject.h"
@@ -22,4 +23,7 @@ public:
     // The part's grid laid out now.
     static void Reposition(engine::GameObject* part);
     static void OnClick(engine::GameObject* part, std::function<void()> fn);
+    // The layout made under the lobby's panel object of that name ("UI Root/BasicPanel/" + holder);
+    // a missing holder or layout is logged.
+    static void Mount(std::string_view holder, std::string_view layout);
 };

@@ -103,12 +103,15 @@ TEST_F(CitizenSheetTest, EachStateShowsItsButtonsAndBoxesAndClosesToItsOpener) {
         for (const std::string& part : c.hidden) EXPECT_FALSE(Shown(part)) << part;
         Click("BackGround/CloseBtn");
         EXPECT_FALSE(lobby->m_pCitizenInfoPanel->ActiveSelf());
-        // The dimmer stays only under the citizen list (or the expedition picker) the sheet closes to.
-        const bool picker = c.state == State::AutoExpore;
-        EXPECT_EQ(lobby->m_pBlackBG->ActiveSelf(), c.listAfterClose || picker);
+        // The dimmer stays only under the citizen list (or the expedition picker, or the
+        // occupation roster) the sheet closes to.
+        const bool picker = c.state == State::AutoExpore, roster = c.state == State::InvasionSelect;
+        EXPECT_EQ(lobby->m_pBlackBG->ActiveSelf(), c.listAfterClose || picker || roster);
         EXPECT_EQ(lobby->m_pCitizenListPanel->ActiveSelf(), c.listAfterClose);
         EXPECT_EQ(lobby->m_pAutoExploreCitizenListPanel->ActiveSelf(), picker);
+        EXPECT_EQ(lobby->m_pOccupationCitizenListPanel->ActiveSelf(), roster);
         lobby->m_pAutoExploreCitizenListPanel->SetActive(false);
+        lobby->m_pOccupationCitizenListPanel->SetActive(false);
         lobby->m_pBlackBG->SetActive(false);
     }
     // A cure-complete view leaves its moved parts behind for the next opening.

@@ -18,12 +18,17 @@
 #include "citizens/LobbyScene_ChallengeCitizenListPanel.h"
 #include "citizens/LobbyScene_ChallengeItemConditionPanel.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
+#include "citizens/LobbyScene_CitizenListContent.h"
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
 #include "data/SubUtill.h"
+#include "engine/Config.h"
 #include "engine/FrameLoop.h"
+#include "engine/HeadlessRenderer.h"
 #include "engine/UiButton.h"
 #include "engine/UiLabel.h"
+#include "engine/UiRecycledList.h"
+#include "engine/UiRoot.h"
 #include "engine/UiSprite.h"
 #include "engine/WallClock.h"
 #include "explore/LobbyExploreRequests.h"
@@ -33,6 +38,9 @@
 #include "model/ItemManager.h"
 #include "model/MapManager.h"
 #include "model/PublicFunction.h"
+#include "platform/ServiceKeys.h"
+#include "platform/Services.h"
+#include "shell/AdManager.h"
 #include "shell/DialogActions.h"
 #include "shell/UI_FeedbackPanel.h"
 #include "shell/UI_OkCancel.h"
@@ -99,6 +107,47 @@ protected:
         return label ? label->Text() : "<none>";
     }
     static std::string Text(std::string_view key) { return LanguageManager::GetInst().GetText(key); }
+    // The rows a picker's grid shows now, in child order.
+    static std::vector<LobbyScene_CitizenListContent*> Rows(const engine::Component& picker) {
+        std::vector<LobbyScene_CitizenListContent*> rows;
+        const engine::GameObject* grid = picker.Owner()->FindChild("List/Grid");
+        if (!grid) return rows;
+        for (engine::UiCell* cell : grid->GetComponent<engine::UiRecycledList>()->Cells())
+            if (auto* row = dynamic_cast<LobbyScene_CitizenListContent*>(cell)) rows.push_back(row);
+        return rows;
+    }
+    static LobbyScene_CitizenListContent* RowOf(const engine::Component& picker, std::int32_t srl) {
+        for (LobbyScene_CitizenListContent* row : Rows(picker))
+            if (row->GetCharacterOwn() && row->GetCharacterOwn()->m_iId == srl) return row;
+        return nullptr;
+    }
+    // The grid's records are the picker's citizens in its order, each of the picker's row kind,
+    // and every shown row draws its own record.
+    template <class Picker>
+    static void ExpectRowsFollow(const Picker& picker) {
+        const auto& records = picker.Owner()->FindChild("List/Grid")->template GetComponent<engine::UiRecycledList>()->Data();
+        ASSERT_EQ(records.size(), picker.Citizens().size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const auto* record = dynamic_cast<const LobbyScene_CitizenListContent::CitizenListItemCellData*>(records[i].get());
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(record->m_iIndex, static_cast<std::int32_t>(i));
+            EXPECT_EQ(record->m_pCharacterOwn, picker.Citizens()[i]);
+            EXPECT_EQ(static_cast<int>(record->m_eListType), picker.RowKind());
+            EXPECT_EQ(record->m_pSlotData, nullptr);
+        }
+        const auto rows = Rows(picker);
+        EXPECT_FALSE(rows.empty());
+        for (const LobbyScene_CitizenListContent* row : rows)
+            EXPECT_EQ(LabelOf(row->Owner(), "Name"), row->GetCharacterOwn()->m_pData->m_strName);
+    }
+    // The whole screen drawn and written to the build folder.
+    void Shot(const std::string& name) {
+        for (int i = 0; i < 30; ++i) engine::FrameLoop::Tick(1.0f / 60);
+        m_renderer->BeginFrame(true);
+        engine::UiRoot::DrawAll(*m_renderer);
+        m_renderer->EndFrame();
+        EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + name));
+    }
 
     LobbyScene_Controller* lobby = nullptr;
     LobbyExpeditionPanels* panels = nullptr;
@@ -361,6 +410,127 @@ TEST_F(ExpeditionPanelsTest, AStarRewardIsClaimedOnlyWithItsStarsAndOnce) {
     EXPECT_EQ(LabelOf(grid->Children()[0], "GetBtn/Label"), Text("REWARD_ALLREADY_GET"));
     grid->Children()[0]->GetComponent<LobbyScene_ChallengeRewardContent>()->GetReward();
     EXPECT_TRUE(Sent().empty()) << "claimed already";
+}
+
+// The pickers' rows are the citizen list's rows: one per listed citizen in the picker's order,
+// rebuilt by a sort, and a tap on one is the pick (nothing for a citizen away, the HP check, the
+// sheet).
+TEST_F(ExpeditionPanelsTest, ThePickersRowsFollowTheirSortAndATapOnOnePicks) {
+    MapManager::GetInst().SetNowSelectThema(1);
+    lobby->OpenHubPanel(Id::AutoExploreCitizenList, {.state = 0, .flag = true});
+    Picker* picker = LobbyExpeditionPanels::PickerPanel();
+    ASSERT_TRUE(picker->IsShown());
+    ASSERT_NO_FATAL_FAILURE(ExpectRowsFollow(*picker));
+    picker->SetSortType(2);
+    picker->UpdateSortRankBtn();
+    ASSERT_NO_FATAL_FAILURE(ExpectRowsFollow(*picker));
+
+    LobbyScene_CitizenListContent* away = RowOf(*picker, 107);
+    ASSERT_NE(away, nullptr);
+    EXPECT_FALSE(away->Owner()->FindChild("Hp")->ActiveSelf()) << "a citizen away shows no bars";
+    away->Owner()->GetComponent<engine::UiButton>()->Click();
+    EXPECT_TRUE(picker->IsShown());
+    EXPECT_EQ(OkText(), "");
+    const auto hurt = Citizen(102);
+    hurt->m_iHp = CharacterManager::GetInst().GetMaxHp(*hurt) - 1;
+    hurt->m_iPlusHp = 0;
+    RowOf(*picker, 102)->Owner()->GetComponent<engine::UiButton>()->Click();
+    EXPECT_EQ(OkText(), Text("AUTO_EXPLORE_HP_CONDITION"));
+    EXPECT_TRUE(picker->IsShown());
+    const auto fit = Citizen(108);
+    fit->m_iHp = CharacterManager::GetInst().GetMaxHp(*fit);
+    RowOf(*picker, 108)->Owner()->GetComponent<engine::UiButton>()->Click();
+    EXPECT_FALSE(picker->IsShown());
+    EXPECT_EQ(lobby->m_pSelectCharacter, fit);
+    EXPECT_EQ(LobbyCitizenSheet::Panel()->GetPanelState(), LobbyScene_CitizenInfoPanel::PanelState::AutoExpore);
+    // The sheet closes back to the same rows, redrawn in place.
+    LobbyCitizenSheet::Panel()->ClosePanel();
+    ASSERT_TRUE(picker->IsShown());
+    ASSERT_NO_FATAL_FAILURE(ExpectRowsFollow(*picker));
+
+    // The challenge picker's rows show the equipment locks; a tap opens the challenge sheet.
+    MapManager::GetInst().SetNowSelectMap(2);
+    panels->OpenChallengeCitizenListPanel();
+    LobbyScene_ChallengeCitizenListPanel* challenge = LobbyExpeditionPanels::ChallengePanel();
+    ASSERT_TRUE(challenge->IsShown());
+    ASSERT_NO_FATAL_FAILURE(ExpectRowsFollow(*challenge));
+    LobbyScene_CitizenListContent* first = Rows(*challenge).front();
+    EXPECT_TRUE(first->Owner()->FindChild("Mask/Lock")->ActiveSelf());
+    first->Owner()->GetComponent<engine::UiButton>()->Click();
+    EXPECT_FALSE(challenge->IsShown());
+    EXPECT_EQ(LobbyCitizenSheet::Panel()->GetPanelState(), LobbyScene_CitizenInfoPanel::PanelState::ChallengeExplore);
+}
+
+// The expedition list, the pickers with their rows and the expedition panel as the player sees
+// them: every text asked of the bundle found; the frames are written for a look
+// (expedition_list.png, expedition_picker.png, challenge_picker.png, expedition_panel.png in the
+// build folder).
+TEST_F(ExpeditionPanelsTest, TheListThePickersAndThePanelShowOnlyBundleTexts) {
+    LanguageManager::GetInst().ClearMissingKeys();
+    Thema(1)->m_isClear = true;
+    Thema(2)->m_isClear = true;
+    lobby->OpenAutoExploreListPanel();
+    ASSERT_TRUE(LobbyExpeditionPanels::ListPanel()->IsShown());
+    Shot("expedition_list.png");
+    LobbyExpeditionPanels::ListPanel()->ClosePanel();
+
+    MapManager::GetInst().SetNowSelectThema(1);
+    lobby->OpenHubPanel(Id::AutoExploreCitizenList, {.state = 0, .flag = true});
+    ASSERT_FALSE(Rows(*LobbyExpeditionPanels::PickerPanel()).empty());
+    LobbyExpeditionPanels::PickerPanel()->SortTypeBtn();  // the sort menu over the rows
+    Shot("expedition_picker.png");
+    LobbyExpeditionPanels::PickerPanel()->CloseOnlyPanel();
+    MapManager::GetInst().SetNowSelectMap(2);
+    panels->OpenChallengeCitizenListPanel();
+    ASSERT_FALSE(Rows(*LobbyExpeditionPanels::ChallengePanel()).empty());
+    Shot("challenge_picker.png");
+    LobbyExpeditionPanels::ChallengePanel()->CloseOnlyPanel();
+
+    panels->OpenAutoExploreInfoPanel(1, LobbyAutoExplorePanels::kInfoList);
+    ASSERT_TRUE(info->IsShown());
+    Shot("expedition_panel.png");
+    const auto& missing = LanguageManager::GetInst().MissingKeys();
+    EXPECT_TRUE(missing.empty()) << "missing: " << (missing.empty() ? "" : missing.front());
+}
+
+// The dead state's revival ad: watched to its end, its reward sends the revival for the shown
+// citizen and theme; closed early, nothing goes out and the poll is left unlocked; a reward
+// without its citizen and theme sends nothing.
+TEST_F(ExpeditionPanelsTest, TheRevivalAdRevivesTheCitizenOnlyWhenWatchedToItsEnd) {
+    engine::Config::Set(platform::ServiceKeys::kAdSdkKey, "sdk-key");
+    engine::Config::Set(platform::ServiceKeys::kRewardedAdUnit, "rewarded-unit");
+    AdManager* ads = AdManager::Instance();
+    ads->Init();
+    const auto pump = [](float seconds) {
+        for (float t = 0; t < seconds; t += 0.05f) {
+            engine::FrameLoop::Tick(0.05f);
+            platform::Services::Pump(0.05f);
+        }
+    };
+    pump(0.2f);
+    PlayerManager::GetInst().m_skipAdCount = 0;  // the ad itself, not a skip item
+    PlayerManager::GetInst().m_isSkipAdVideo = false;
+    m_server.Answer("play/autoExplore/resurrection", R"({"ret":{}})");
+    Thema(1)->m_iAECharacterState = 3;
+    panels->OpenAutoExploreInfoPanel(1, LobbyAutoExplorePanels::kInfoList);
+    ASSERT_TRUE(info->IsShown());
+    ASSERT_TRUE(info->Owner()->FindChild("ButtonState/Rivaval")->ActiveSelf());
+    m_server.ClearRequests();
+
+    platform::Services::Ads().CloseNextEarly();
+    Click(info->Owner(), "ButtonState/Rivaval/RevivalAdBtn");
+    pump(2);
+    EXPECT_TRUE(Sent().empty()) << "closed before its reward";
+    EXPECT_FALSE(info->IsSecondUpdateLock());
+    OkText();
+
+    Click(info->Owner(), "ButtonState/Rivaval/RevivalAdBtn");
+    pump(2);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{R"(autoExplore/resurrection {"characterSrl":107,"themaId":1})"}));
+    EXPECT_FALSE(info->IsSecondUpdateLock());
+
+    lobby->GrantAdReward(AdManager::State::AdAutoExploreRevival, nullptr);
+    EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace

@@ -355,7 +355,7 @@ TEST_F(PlaySceneTest, TheHpWarningBlinksElevenTimesTheLastForThreeSeconds) {
     EXPECT_FALSE(run->m_pHpWarning->ActiveSelf());
 }
 
-TEST_F(PlaySceneTest, TheDelayedPassageFreesTheExplorerAndOnTheLastStageGoesHome) {
+TEST_F(PlaySceneTest, TheDelayedPassageFreesTheExplorerAndOnTheLastStageEndsTheRun) {
     PlayScene_Controller* run = Run();
     ASSERT_NE(run, nullptr);
     UnitBase* explorer = run->m_pChar.Get();
@@ -370,7 +370,9 @@ TEST_F(PlaySceneTest, TheDelayedPassageFreesTheExplorerAndOnTheLastStageGoesHome
     for (int i = 0; i < 20; ++i) engine::FrameLoop::Tick(1.0f / 60);
     EXPECT_EQ(explorer->GetNowSpeed(), 4);
     EXPECT_TRUE(body->Enabled());
+    ASSERT_TRUE(FramesUntil([&] { return run->m_pResultPanel->ActiveSelf(); })) << "out of the map alive";
     m_server.ClearRequests();
+    run->ResultOk();
     const auto reported = [&] {
         for (const auto& request : m_server.Requests())
             if (request.path == "explore/exit") return true;

@@ -16,6 +16,7 @@
 #include "explore/Character.h"
 #include "explore/HudFill.h"
 #include "explore/PlaySceneFixture.h"
+#include "explore/RunEndFixture.h"
 #include "explore/PlayScene_ExploreInfoContent.h"
 #include "explore/PlayScene_ItemContent.h"
 #include "engine/UiTemplates.h"
@@ -37,28 +38,8 @@ using MissionType = MissionManager::MissionType;
 // A monster stand-in: a unit with a target collider above its feet.
 class FakeMonster : public engine::Cloneable<FakeMonster, UnitBase> {};
 
-class RunHudTest : public PlaySceneFixture {
+class RunHudTest : public RunEndFixture {
 protected:
-    void SetUp() override {
-        PlaySceneFixture::SetUp();
-        RecordingPopulation::withExplorer = false;
-    }
-
-    // The run with a real explorer on the first stage, its clock stopped.
-    PlayScene_Controller* Start() {
-        run = Run();
-        if (!run) return nullptr;
-        const MapCreator* stage = run->GetNowStage()->Generator();
-        const engine::Vector2 cell = stage->CellSize();
-        explorer = Character::Situate(*run, stage->m_iMapWidthSellSzie * cell.x / 2, stage->m_iMapHeightSellSize * cell.y / 2);
-        engine::FrameLoop::Tick(0.001f);
-        run->m_pFollowCamera->SetTarget(engine::Transform::Of(explorer->Owner()));
-        run->m_lShowUpMessages.clear();
-        return run;
-    }
-    static void Seconds(float s) {
-        for (float t = 0; t < s - 1e-4f; t += 0.05f) engine::FrameLoop::Tick(0.05f);
-    }
     static std::string Text(engine::GameObject* object, std::string_view path = {}) {
         engine::GameObject* at = object && !path.empty() ? object->FindChild(path) : object;
         const auto* label = at ? at->GetComponent<engine::UiLabel>() : nullptr;
@@ -92,9 +73,6 @@ protected:
         m->m_iRewardRef = 100 + id;
         return m;
     }
-
-    PlayScene_Controller* run = nullptr;
-    Character* explorer = nullptr;
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The way from stage to stage in a run of three stages: forward and back (where the explorer, the
 // bot and the camera land, the maps shown, the clock, the compass, the best distances kept once a
-// stage is passed, the ends of the run), the field of sight, and the stage clear's sequence (the
-// camera to the door and back, the door opened, the label and effect, play going on).
+// stage is passed, the ends of the run), the field of sight, the stage clear's sequence (the
+// camera to the door and back, the door opened, the label and effect, play going on), and a real
+// explorer walking through an open door and back through the entry tile.
 #include <gtest/gtest.h>
 
 #include "engine/Light2D.h"
@@ -186,6 +187,14 @@ TEST_F(StageChangeTest, TheClearShowsTheDoorOpensItThenPlayGoesOnUnderTheClearLa
     Seconds(1.0f);
     EXPECT_FLOAT_EQ(Sight(), 6) << "held at 6 on the cleared stage";
     EXPECT_FALSE(run->m_pClearBlackBackOutSeq.IsActive());
+
+    // A stage whose door is gone: play goes on at once under the label instead of staying held.
+    run->m_dStageMap.at(2).m_pMapGenerator->m_pEndTile = nullptr;
+    run->NextMap();
+    run->SetUpdate(false);
+    run->MoveCameraEndTile();
+    EXPECT_TRUE(run->GetUpdate());
+    EXPECT_TRUE(label->ActiveSelf());
 }
 
 TEST_F(StageChangeTest, GoingOnTakesTheClearLabelAwayGoingBackLeavesIt) {
@@ -208,9 +217,70 @@ TEST_F(StageChangeTest, GoingOnTakesTheClearLabelAwayGoingBackLeavesIt) {
     }
 }
 
-// The driver's own run: a stage cleared, its clear label over the play (<build>/run_stage_clear.png),
-// then the next stage's entry (<build>/run_stage_change.png).
-class StageRenderTest : public PopulatedRunFixture {};
+// The driver's own run with its real explorer, doors and entry tiles.
+class StageRenderTest : public PopulatedRunFixture {
+protected:
+    // The stage's middle in world space.
+    static engine::Vector2 Middle(const Stage& stage) {
+        const MapCreator* generator = stage.Generator();
+        const engine::Vector2 cell = generator->CellSize();
+        const engine::Vector3 at = engine::Transform::ToWorld(
+            stage.m_pMap.Get(), {generator->m_iMapWidthSellSzie * cell.x / 2, generator->m_iMapHeightSellSize * cell.y / 2, 0});
+        return {at.x, at.y};
+    }
+    // Physics steps with the stick toward a point until done() (at most n).
+    template <class Done>
+    static bool WalkToward(PlayScene_Controller* run, engine::Vector2 to, Done done, int n = 300) {
+        for (int i = 0; i < n && !done(); ++i) {
+            const engine::Vector2 d = to - Pos(run->m_pChar.Get());
+            const float length = d.Length();
+            run->m_pJoyStick->Dir = length > 0 ? d / length : engine::Vector2{};
+            Steps(1);
+        }
+        run->m_pJoyStick->Dir = {};
+        return done();
+    }
+};
+
+TEST_F(StageRenderTest, TheExplorerWalksThroughTheOpenDoorAndBackThroughTheEntryTile) {
+    PlayScene_Controller* run = RunSeeded(7);
+    ASSERT_NE(run, nullptr);
+    run->m_pMissionList->SetActive(false);
+    Character* explorer = run->GetExplorer();
+    ASSERT_NE(explorer, nullptr);
+    Steps(1);  // its start
+    explorer->SetMoveSpeed(300);
+    // Off the entry tile: the clock goes.
+    ASSERT_TRUE(WalkToward(run, Middle(*run->GetNowStage()), [&] { return run->IsStart(); }));
+    // The stage cleared and its door open, the explorer put before it.
+    for (const auto& monster : run->GetNowStage()->m_pMonsters) monster->SetActive(false);
+    run->GetNowStage()->m_isClear = true;
+    EndTileObj* door = run->GetNowStage()->Generator()->m_pEndTile->GetComponent<EndTileObj>();
+    door->OpenDoor();
+    float x = 0, y = 0;
+    run->GetNowStage()->GetEndPos(x, y);
+    const engine::Vector2 exit{x, y};
+    const engine::Vector2 inside = exit + (Middle(*run->GetNowStage()) - exit) / (Middle(*run->GetNowStage()) - exit).Length();
+    MoveExplorer(run, inside);
+    Steps(2);
+    ASSERT_TRUE(WalkToward(run, exit, [&] { return run->GetNowStageNum() == 2; }));
+    EXPECT_FALSE(run->IsStart());
+    EXPECT_TRUE(run->GetNowStage()->m_pMap->ActiveSelf());
+    EXPECT_FALSE(run->m_dStageMap.at(1).m_pMap->ActiveSelf());
+    EXPECT_TRUE(run->m_dStageMap.at(1).m_isCheck);
+    // Into stage 2: stepping off its entry tile starts the clock again.
+    ASSERT_TRUE(WalkToward(run, Middle(*run->GetNowStage()), [&] { return run->IsStart(); }));
+    EXPECT_LE(engine::Vector2::Distance(Pos(explorer), run->m_vStartPos), 3);
+    // Back onto the entry tile: stage 1 again, at its open door; stepping off it restarts the clock.
+    ASSERT_TRUE(WalkToward(run, run->m_vStartPos, [&] { return run->GetNowStageNum() == 1; }));
+    EXPECT_FALSE(run->IsStart());
+    EXPECT_LE(engine::Vector2::Distance(Pos(explorer), exit), 0.01f);
+    ASSERT_TRUE(WalkToward(run, Middle(*run->GetNowStage()), [&] { return run->IsStart(); }));
+    EXPECT_EQ(run->GetNowStageNum(), 1);
+}
+
+// A stage cleared, its clear label over the play (<build>/run_stage_clear.png), then the next
+// stage's entry (<build>/run_stage_change.png).
 
 TEST_F(StageRenderTest, TheClearAndTheNextStageAreDrawn) {
     PlayScene_Controller* run = RunSeeded(7);

@@ -13,6 +13,7 @@
 #include "lobby/LobbyScene_RoomPanel.h"
 #include "lobby/RewardResultOpener.h"
 #include "model/BonusEventManager.h"
+#include "model/InvasionManager.h"
 #include "model/MapManager.h"
 #include "model/MonsterDefenceManager.h"
 #include "shell/UI_FeedbackPanel.h"
@@ -253,6 +254,7 @@ TEST_F(LobbyFrameTest, TheBackKeyTakesExactlyOneStepOfTheChain) {
     EXPECT_FALSE(Shown(lobby->m_pBlackBG.Get()));
 
     // The occupation info goes back to the occupation selection; its reward backdrop closes alone.
+    InvasionManager::GetInst().m_pNowSelectOccupation = 2;
     lobby->OpenHubPanel(Id::OccupationInfo);
     Back();
     EXPECT_FALSE(Shown(lobby->m_pOccupationInfoPanel.Get()));

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/SampleBundleFixture.h"
 #include "data/SceneController.h"
@@ -87,6 +88,27 @@ protected:
             floor->m_isLock = floor->m_iNowFloor > open;
             if (floor->m_iNowFloor == 1) floor->m_iShelterRoomId = gate ? 1 : 4;
         }
+    }
+
+    // The request queue empty, within the frames' bound.
+    static bool Idle() {
+        return FramesUntil([] { return !WebServer::Instance()->GetIsRequesting(); });
+    }
+    // Each request the server got since the last call, as its path, a blank and its body.
+    std::vector<std::string> Sent() {
+        EXPECT_TRUE(Idle());
+        std::vector<std::string> out;
+        for (const auto& r : m_server.Requests()) out.push_back(r.path + " " + r.body);
+        m_server.ClearRequests();
+        return out;
+    }
+    // The world and the UI drawn now, written to the build folder as that PNG.
+    void Screenshot(const std::string& name) {
+        m_renderer->BeginFrame(true);
+        engine::Camera::DrawWorld(*m_renderer);
+        engine::UiRoot::DrawAll(*m_renderer);
+        m_renderer->EndFrame();
+        EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + name));
     }
 
     stubserver::StubGameServer m_server;

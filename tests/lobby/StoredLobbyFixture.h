@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameState.h"
 #include "data/LanguageManager.h"
 #include "engine/UiLabel.h"
 #include "lobby/LobbySceneFixture.h"
@@ -75,8 +76,11 @@ protected:
         id.Add(channel);
         platform::JsonMap login;
         login.Set("channel", id);
-        // As the login scene's drop would: the inventory of the first login goes.
-        InventoryManager::GetInst().m_lItemInventory.clear();
+        // A fresh login, as the login scene makes it: the per-login state of the earlier logins
+        // dropped, the tables read again.
+        GameState::DropLoginState();
+        ASSERT_NO_FATAL_FAILURE(LoadAll());
+        engine::Resources::SetRoot(std::string(DH_FIXTURES_DIR) + "/../../assets");  // the game's layouts again
         ASSERT_TRUE(Call("login", login, WebServer::Type::Auth));
         m_strSession = PlayerManager::GetInst().m_strSessionId;
         lobby = Enter();

@@ -88,5 +88,5 @@ TEST_F(TableLookups, RowsById) {
     InvasionManager& invasion = InvasionManager::GetInst();
     ASSERT_TRUE(invasion.GetOccupationData(2));
     EXPECT_EQ(invasion.GetOccupationData(2)->m_iGold, 900);
-    EXPECT_EQ(invasion.GetOccupationData(3), nullptr);
+    EXPECT_EQ(invasion.GetOccupationData(99), nullptr);
 }

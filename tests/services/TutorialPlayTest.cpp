@@ -1,9 +1,10 @@
 // A new player's whole tutorial, headless against the local server that keeps its accounts: the cold
 // start registers a guest, the lobby offers the tutorial, the player takes it and does what each
 // step points at (pages leafed through, the pointed control pressed, the pointed room tapped, the
-// run played: the explorer taken to the boxes and citizens to find, then out of the exit) until the
-// closing request brings the real shelter back. A second start of the same data folder logs the
-// guest in to the same shelter, with the tutorial done and not offered again.
+// run played: the explorer taken to the boxes and citizens to find, then back out the way it came and
+// the result screen's OK pressed) until the closing request brings the real shelter back. A second
+// start of the same data folder logs the guest in to the same shelter, with the tutorial done and
+// not offered again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,6 +36,8 @@
 #include "engine/UiRoot.h"
 #include "explore/BoxObj.h"
 #include "explore/CharacterObj.h"
+#include "explore/JoyStick.h"
+#include "explore/MapCreator.h"
 #include "explore/PlayScene_Controller.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_Room.h"
@@ -161,7 +164,7 @@ protected:
         EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + name));
     }
     // The steps whose screen is written on their first frames.
-    inline static const std::set<int> kShots = {200, 1050, 1225, 3100, 4550};
+    inline static const std::set<int> kShots = {200, 1050, 1225, 1700, 3100, 4550};
 
     // What the cursor points at, for failure messages.
     static std::string Pointing() {
@@ -176,13 +179,15 @@ protected:
     // The run of steps 1200 to 1600: the explorer taken to each box and citizen to find, each
     // found in turn, then out of the stage.
     void PlayRun();
+    // Back out of the run the way the explorer came in, to the run's result screen.
+    void WalkOut(PlayScene_Controller* run);
+    static engine::Vector2 Middle(const PlayScene_Controller::Stage& stage);
     // One move of the player for the step in force; false when nothing could be done.
     bool Move();
     // What the control of a step would do that stands on a panel not built yet: the loot panel of a
-    // returning explorer (2100) and the mission panel (2300, 2400); and the run's result screen
-    // (1225, 1700) while the run has none.
+    // returning explorer (2100) and the mission panel (2300, 2400).
     bool PassForPlayer(int step);
-    inline static const std::set<int> kWaitsForUnbuiltPanel = {1225, 1700, 2100, 2300, 2400};
+    inline static const std::set<int> kWaitsForUnbuiltPanel = {2100, 2300, 2400};
 
     TempFolder m_dir;
     ScopedEnv m_cache{"DUSKHOLLOW_CACHE_DIR", (m_dir / "cache").c_str()};
@@ -220,23 +225,54 @@ void TutorialPlayTest::PlayRun() {
     }
     EXPECT_GE(found, 3) << "the tutorial map holds three finds";
     m_runPlayed = true;
-    // Out through the last stage's exit, to the result screen (while the run has none, the test
-    // passes its steps for the player instead).
-    if (!TutorialScript::UiPart("InGamePanel/ResultPanel/OkBtn")) return;
-    float x = 0, y = 0;
-    run->m_pNowStage->GetEndPos(x, y);
-    self->SetPosition({x, y, 0});
+    WalkOut(run);
+}
+
+void TutorialPlayTest::WalkOut(PlayScene_Controller* run) {
+    engine::GameObject* result = run->m_pResultPanel.Get();
+    ASSERT_NE(result, nullptr);
+    const auto pos = [run] {
+        const engine::Vector3 at = engine::Transform::Of(run->m_pChar->Owner())->Position();
+        return engine::Vector2{at.x, at.y};
+    };
+    // The stick held toward a point until done().
+    const auto walk = [run, pos](engine::Vector2 to, const std::function<bool()>& done) {
+        const bool reached = RunUntil([&] {
+            if (done()) return true;
+            const engine::Vector2 d = to - pos();
+            run->m_pJoyStick->Dir = d.Length() > 0 ? d / d.Length() : engine::Vector2{};
+            return false;
+        }, 15);
+        run->m_pJoyStick->Dir = {};
+        return reached;
+    };
+    // The tutorial's stages have no exit door: the way out of the run is back through the first
+    // stage's entry tile, stage by stage.
+    for (int stages = 0; stages < 10 && !result->ActiveSelf(); ++stages) {
+        const int stage = run->GetNowStageNum();
+        const engine::Vector2 middle = Middle(*run->GetNowStage());
+        ASSERT_TRUE(walk(middle, [run] { return run->IsStart(); })) << "off the entry tile of stage " << stage;
+        const engine::Vector2 entry = run->m_vStartPos;
+        const engine::Vector2 near = entry + (middle - entry) / (middle - entry).Length();
+        engine::Transform::Of(run->m_pChar->Owner())->SetPosition({near.x, near.y, near.y * UnitBase::kDepthPerHeight});
+        ASSERT_TRUE(walk(entry, [&] { return run->GetNowStageNum() != stage || !run->IsStart(); }))
+            << "onto the entry tile of stage " << stage << " at " << pos().x << "," << pos().y;
+        ASSERT_TRUE(RunUntil([&] { return result->ActiveSelf() || run->GetNowStageNum() != stage; }, 10))
+            << "out of stage " << stage;
+    }
+    EXPECT_TRUE(result->ActiveSelf()) << "the way out shows the result screen";
+}
+
+engine::Vector2 TutorialPlayTest::Middle(const PlayScene_Controller::Stage& stage) {
+    const MapCreator* generator = stage.Generator();
+    const engine::Vector2 cell = generator->CellSize();
+    const engine::Vector3 at = engine::Transform::ToWorld(
+        stage.m_pMap.Get(), {generator->m_iMapWidthSellSzie * cell.x / 2, generator->m_iMapHeightSellSize * cell.y / 2, 0});
+    return {at.x, at.y};
 }
 
 bool TutorialPlayTest::PassForPlayer(int step) {
     switch (step) {
-        case 1225:
-        case 1700:
-            // The run's result screen: shown with the count of finds reached (1225), its OK
-            // (1700).
-            if (TutorialScript::UiPart("InGamePanel/ResultPanel/OkBtn")) return false;
-            if (step == 1225 && !m_runPlayed) return false;
-            break;
         case 2300:
             // The alarm opens the mission tab, whose drawing would advance the step.
             Press(Pointed());

@@ -22,10 +22,13 @@ class LobbyCallRecorder : public engine::Component, public LobbySceneSteps, publ
 public:
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
 
-    // Put on the driver's object in place of the lobby's alarm bar, which would take its calls first.
+    // Put on the driver's object in place of the lobby's alarm bar and its hub request sender,
+    // which would take their calls first.
     static LobbyCallRecorder* Install(engine::GameObject& driver) {
         for (LobbyAlarmSteps* bar : driver.GetComponents<LobbyAlarmSteps>())
             if (auto* component = dynamic_cast<engine::Component*>(bar)) driver.RemoveComponent(component);
+        for (LobbyHubRequests* sender : driver.GetComponents<LobbyHubRequests>())
+            if (auto* component = dynamic_cast<engine::Component*>(sender)) driver.RemoveComponent(component);
         return driver.AddComponent<LobbyCallRecorder>();
     }
 

@@ -483,7 +483,7 @@ TEST_F(AnswerFiles, ABrokenReferenceOfTheLoginAnswerIsFound) {
         {"items[0].itemId", set("items", 0, "itemId", 30999)},
         {"items[7].characterSrl", set("items", 7, "characterSrl", 201)},  // a citizen outside
         {"collections[4].refId", set("collections", 4, "refId", 99)},
-        {"occupations[0].areaId", set("occupations", 0, "areaId", 9)},
+        {"occupations[0].areaId", set("occupations", 0, "areaId", 99)},
         {"onceMarketSales[0].marketSaleId", set("onceMarketSales", 0, "marketSaleId", 99)},
         {"collectionEvent[0].eventItem[0].id",
          [](const JsonMap& ret) {

@@ -128,6 +128,34 @@ TEST(CharacterAnswers, WishesAreStoredForEachListedCitizen) {
     EXPECT_EQ(account.citizens[2]["desireId"], 1);
 }
 
+TEST(CharacterAnswers, ALookCostsThePriceOfItsKindAndTheNewestSkinItsOwn) {
+    auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
+    ASSERT_TRUE(tables);
+    const auto& t = tables.Value();
+    ASSERT_NE(t.newSkinPrice, t.skinPrice) << "the sample prices tell the two apart";
+    struct Case {
+        Json change;
+        std::int32_t ad;
+        std::int64_t price;
+    };
+    const Case cases[] = {
+        {{{"skinColorId", 3}}, 0, t.skinPrice},
+        {{{"skinColorId", 4}}, 0, t.newSkinPrice},
+        {{{"skinColorId", 4}}, 1, 0},
+        {{{"hairId", 1}}, 0, t.hairPrice},
+        {{{"sexType", 2}}, 0, t.genderPrice},
+    };
+    for (const Case& c : cases) {
+        StoredAccount account = Account();
+        Json body = c.change;
+        body["characterSrl"] = 1;
+        body["ad"] = c.ad;
+        const Json answer = CharacterAnswers::SkinChange(account, t, body, 0);
+        EXPECT_FALSE(answer.contains("err")) << answer.dump();
+        EXPECT_EQ(account.ruby, 1000 - c.price) << body.dump();
+    }
+}
+
 TEST(CharacterAnswers, ARemovedCarrierTakesItsItemsAlong) {
     auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
     ASSERT_TRUE(tables);

@@ -18,6 +18,8 @@ using stored::Json;
 using stored::Refusal;
 
 constexpr std::int32_t kMutant = 1, kCitizen = 2;
+// The newest skin colour, sold at its own price.
+constexpr std::int32_t kNewSkin = 4;
 
 Json* Find(StoredAccount& account, std::optional<std::int32_t> srl) {
     const auto it = srl ? account.citizens.find(*srl) : account.citizens.end();
@@ -255,7 +257,7 @@ Json CharacterAnswers::SkinChange(StoredAccount& account, const ShelterTables& t
         const auto value = IntOf(body, "skinColorId");
         if (!value || *value < 1 || *value > 4) return Refusal(kUnknown);
         look["skinColorId"] = *value;
-        price += tables.skinPrice;
+        price += *value == kNewSkin ? tables.newSkinPrice : tables.skinPrice;
     }
     if (body.contains("hairId")) {
         const auto value = IntOf(body, "hairId");

@@ -100,6 +100,7 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             if (key == "LEVEL_UP_PLUS_RATE") t.levelUpPlusRate = row.Int("value");
             if (key == "CUSTOMIZE_PRICE_HAIR") t.hairPrice = row.Int("value");
             if (key == "CUSTOMIZE_PRICE_SKIN") t.skinPrice = row.Int("value");
+            if (key == "CUSTOMIZE_PRICE_NEW_SKIN") t.newSkinPrice = row.Int("value");
             if (key == "CUSTOMIZE_PRICE_GENDER") t.genderPrice = row.Int("value");
             if (key == "MISSION_CHANGE_RUBY") t.missionChangeRuby = row.Int("value");
         }

@@ -74,9 +74,10 @@ struct ShelterTables {
     std::map<std::int32_t, std::int32_t> desireRuby;
     std::int32_t levelUpBasicRate = 0, levelUpPlusRate = 0;
     // The type of each item id (1 material, 2 suit, 3 mask, 4 bot); the ruby prices of a new hair,
-    // skin colour and sex (CUSTOMIZE_PRICE_HAIR, _SKIN, _GENDER).
+    // skin colour and sex (CUSTOMIZE_PRICE_HAIR, _SKIN, _GENDER; the newest skin colour, 4,
+    // costs CUSTOMIZE_PRICE_NEW_SKIN).
     std::map<std::int32_t, std::int32_t> itemTypes;
-    std::int32_t hairPrice = 0, skinPrice = 0, genderPrice = 0;
+    std::int32_t hairPrice = 0, skinPrice = 0, newSkinPrice = 0, genderPrice = 0;
 
     // ---- Items, shop and missions ----
     struct Item {

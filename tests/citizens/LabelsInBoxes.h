@@ -1,0 +1,42 @@
+#pragma once
+// Whether a panel's texts stay inside their boxes as drawn: every shown label with text is held
+// against the sprite of the nearest object above it that has one (the panel's "Back" for the
+// labels that sit on the panel itself).
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/UiLabel.h"
+#include "engine/UiSprite.h"
+
+namespace labels_in_boxes {
+
+inline const engine::UiSprite* BoxOf(const engine::GameObject* label, const engine::GameObject* root) {
+    for (const engine::GameObject* up = label->Parent(); up && up != root; up = up->Parent())
+        if (const auto* sprite = up->GetComponent<engine::UiSprite>()) return sprite;
+    const engine::GameObject* back = root->FindChild("Back");
+    return back ? back->GetComponent<engine::UiSprite>() : nullptr;
+}
+
+// "name: text" of each shown label under root whose drawn text reaches out of its box.
+inline std::vector<std::string> Outside(const engine::GameObject* root) {
+    std::vector<std::string> outside;
+    std::vector<const engine::GameObject*> open(root->Children().begin(), root->Children().end());
+    while (!open.empty()) {
+        const engine::GameObject* object = open.back();
+        open.pop_back();
+        if (!object->ActiveInHierarchy()) continue;
+        open.insert(open.end(), object->Children().begin(), object->Children().end());
+        const auto* label = object->GetComponent<engine::UiLabel>();
+        if (!label || label->Text().empty()) continue;
+        const engine::UiSprite* box = BoxOf(object, root);
+        const engine::Rect r = label->ScreenRect();
+        const engine::Rect b = box ? box->ScreenRect() : engine::Rect{};
+        constexpr float kSlack = 0.5f;
+        if (!box || r.x < b.x - kSlack || r.y < b.y - kSlack || r.x + r.w > b.x + b.w + kSlack || r.y + r.h > b.y + b.h + kSlack)
+            outside.push_back(object->Name() + ": " + label->Text());
+    }
+    return outside;
+}
+
+}  // namespace labels_in_boxes
