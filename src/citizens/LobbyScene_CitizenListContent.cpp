@@ -4,6 +4,7 @@
 
 #include "citizens/CitizenParts.h"
 #include "citizens/CitizenPickerRows.h"
+#include "citizens/CitizenRowActions.h"
 #include "citizens/LobbyCitizenList.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "citizens/LobbyScene_CitizenListPanel.h"
@@ -124,6 +125,11 @@ std::shared_ptr<LobbyScene_CitizenListContent::CitizenListItemCellData> LobbySce
 
 void LobbyScene_CitizenListContent::Awake() {
     if (auto* button = Owner()->GetComponent<engine::UiButton>()) button->SetOnClick([this] { OnClick(); });
+    // A waiting citizen's move-in control.
+    sheetwidgets::OnClick(Owner(), "WaitState/InRoomBtn", [this] {
+        LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>();
+        if (lobby && m_pCellData) CitizenRowActions::InComeRoom(*lobby, m_pCellData->m_pCharacterOwn);
+    });
 }
 
 LobbyScene_CitizenListContent::CitizenListItemCellData* LobbyScene_CitizenListContent::GetCellData() const {

@@ -90,7 +90,7 @@ void LobbyExploreRequests::OpenMapSelectPanel() {
     }
     if (engine::GameObject* black = driver->m_pBlackBG.Get()) black->SetActive(true);
     panel->OpenPanel();
-    if (TutorialRuns()) TutorialManager::Instance()->NextStep();
+    // The tutorial's step is the lobby driver's to advance (OpenMapSelectPanel), once.
 }
 
 void LobbyExploreRequests::CloseMapSelectPanel() {

@@ -208,7 +208,8 @@ void LobbyScene_UnlockFloorPanel::TutorialUnlock() {
     RoomManager& rooms = RoomManager::GetInst();
     PlayerManager& player = PlayerManager::GetInst();
     if (const auto next = rooms.GetRoomFloorDataByFloor(rooms.GetLastOpenFloor() + 1)) {
-        player.SetGold(player.GetGold() - next->m_iUnlockGold);
+        // The sandbox's gold may not cover it (there is no gold check): it stops at 0.
+        player.SetGold(std::max(0, player.GetGold() - next->m_iUnlockGold));
         next->m_isLock = false;
     }
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayShot("dh_snd_roomup");

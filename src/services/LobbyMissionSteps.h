@@ -5,16 +5,18 @@
 #include <memory>
 #include <optional>
 
+#include "engine/GameObject.h"
 #include "engine/Vector3.h"
 #include "model/MissionManager.h"
 
 class LobbyMissionSteps {
 public:
-    // One shown row of the panel's mission grid: its mission (m_pMissionData) and the world
-    // position of its child "Reward".
+    // One shown row of the panel's mission grid: its mission (m_pMissionData), the world
+    // position of its child "Reward", and the row's object (the tutorial frees its "CompleteBtn").
     struct Row {
         std::shared_ptr<MissionManager::MissionData> mission;
         engine::Vector3 reward;
+        engine::GameObject* object = nullptr;
     };
 
     virtual ~LobbyMissionSteps() = default;

@@ -9,6 +9,7 @@
 #include "services/LobbyAccountRequests.h"
 #include "services/LobbyMissionRequests.h"
 #include "services/LobbyStorageRequests.h"
+#include "services/TutorialScript.h"
 #include "shell/DialogActions.h"
 #include "shell/UI_OkCancel.h"
 
@@ -18,6 +19,7 @@ void ServicesModule::Register() {
     SceneParts::RegisterComponent<LobbyAccountRequests>(LobbyScene_Controller::kSceneName, "the account requests");
     SceneParts::RegisterComponent<LobbyMissionRequests>("LobbyScene", "the mission answers");
     SceneParts::RegisterComponent<LobbyStorageRequests>(LobbyScene_Controller::kSceneName, "the mailbox answers");
+    TutorialScript::Register();
     using State = UI_OkCancel::State;
     // The account goes: first the tower's records kept on this device.
     DialogActions::Register(State::DropOut, {.ok = [](const auto&) {

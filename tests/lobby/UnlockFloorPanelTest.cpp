@@ -209,3 +209,15 @@ TEST_F(UnlockFloorPanelTest, TheTutorialUnlocksOnTheClient) {
     EXPECT_EQ(m_server.RequestCount(), before);
     tutorial->SetEnable(false);
 }
+
+// The sandbox's gold (0 at its start) short of the price stops at 0.
+TEST_F(UnlockFloorPanelTest, TheTutorialsUnlockTakesNoGoldBelowZero) {
+    PlayerManager& player = PlayerManager::GetInst();
+    player.SetGold(300);
+    Open();
+    TutorialManager::Instance()->SetEnable(true);
+    Part("RoomInfo/OpenBtn")->GetComponent<engine::UiButton>()->Click();
+    EXPECT_FALSE(RoomManager::GetInst().GetRoomFloorData(6)->m_isLock);
+    EXPECT_EQ(player.GetGold(), 0);
+    TutorialManager::Instance()->SetEnable(false);
+}

@@ -1,0 +1,373 @@
+// A new player's whole tutorial, headless against the local server that keeps its accounts: the cold
+// start registers a guest, the lobby offers the tutorial, the player takes it and does what each
+// step points at (pages leafed through, the pointed control pressed, the pointed room tapped, the
+// run played: the explorer taken to the boxes and citizens to find, then back out the way it came and
+// the result screen's OK pressed) until the closing request brings the real shelter back. A second
+// start of the same data folder logs the guest in to the same shelter, with the tutorial done and
+// not offered again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/LanguageManager.h"
+#include "data/SceneController.h"
+#include "engine/Camera.h"
+#include "engine/Config.h"
+#include "engine/Device.h"
+#include "engine/EngineFixture.h"
+#include "engine/FrameLoop.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessRenderer.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
+#include "engine/Transform.h"
+#include "engine/UiButton.h"
+#include "engine/UiLabel.h"
+#include "engine/UiRoot.h"
+#include "explore/BoxObj.h"
+#include "explore/CharacterObj.h"
+#include "explore/JoyStick.h"
+#include "explore/MapCreator.h"
+#include "explore/PlayScene_Controller.h"
+#include "lobby/LobbyScene_Controller.h"
+#include "lobby/LobbyScene_Room.h"
+#include "model/PlayerManager.h"
+#include "model/RoomManager.h"
+#include "model/SceneTransManager.h"
+#include "model/TutorialManager.h"
+#include "platform/Services.h"
+#include "services/TutorialScript.h"
+#include "services/Tutorial_PagePanel.h"
+#include "shell/AutoFade.h"
+#include "shell/LoginScene_Controller.h"
+#include "shell/UI_FeedbackPanel.h"
+#include "shell/WebServer.h"
+#include "stubserver/AccountStore.h"
+#include "stubserver/LocalPlay.h"
+#include "stubserver/ShelterTables.h"
+#include "stubserver/StubGameServer.h"
+#include "support/FeedbackDialogs.h"
+#include "support/GameReset.h"
+#include "support/ScopedEnv.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+const std::string kAnswers = DH_FIXTURES_DIR "/../../tools/stubserver/answers";
+constexpr const char* kDeviceId = "0123456789abcdef0123456789abcdef";
+
+class TutorialPlayTest : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        m_renderer = std::make_unique<engine::HeadlessRenderer>(1080, 1920);
+        engine::UiRoot::SetRenderer(m_renderer.get());
+        auto store = stubserver::AccountStore::Open(m_dir / "server");
+        auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
+        ASSERT_TRUE(store && tables);
+        ASSERT_TRUE(stubserver::LocalPlay::InstallStored(
+            m_server, kAnswers, std::move(store).Value(),
+            std::make_shared<const stubserver::ShelterTables>(std::move(tables).Value())));
+        m_server.ServeBundle(DH_SAMPLE_BUNDLE);
+        ASSERT_TRUE(m_server.Start());
+    }
+    void TearDown() override {
+        m_server.Stop();
+        EngineFixture::TearDown();
+        engine::UiRoot::SetRenderer(nullptr);
+    }
+    std::filesystem::path SettingsFile() const override { return m_dir / "settings.json"; }
+
+    // A start of the program on the same data folder: what the last one stored kept, a fresh game
+    // state, the login scene.
+    void Launch(const std::string& guestName = "") {
+        ASSERT_TRUE(engine::Settings::Save());
+        ResetGame(SettingsFile());
+        engine::UiRoot::SetRenderer(m_renderer.get());
+        engine::Device::SetSystemLanguage("English");
+        engine::Device::SetUniqueId(kDeviceId);
+        engine::Config::Set(WebServer::kServerBaseSetting, m_server.BaseUrl());
+        engine::Config::Set(WebServer::kContentBaseSetting, m_server.BaseUrl());
+        engine::Config::Set("video.seconds", "0.2");
+        if (!guestName.empty()) engine::Config::Set(LoginScene_Controller::kGuestNameSetting, guestName);
+        engine::Resources::SetRoot(std::filesystem::path(DH_FIXTURES_DIR).parent_path().parent_path() / "assets");
+        engine::SceneManager::LoadScene(LoginScene_Controller::kSceneName);
+        m_server.ClearRequests();
+    }
+
+    // One frame of 20 ms; while a request is in flight it lasts 20 ms of real time too.
+    static void Frame() {
+        engine::FrameLoop::Tick(0.02f);
+        platform::Services::Pump(0.02f);
+        const WebServer* web = WebServer::Existing();
+        std::this_thread::sleep_for(web && web->GetIsRequesting() ? std::chrono::microseconds(20000)
+                                                                  : std::chrono::microseconds(100));
+    }
+    static bool RunUntil(const std::function<bool()>& done, int seconds = 20) {
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done() && std::chrono::steady_clock::now() < bound) Frame();
+        return done();
+    }
+    static void RunFor(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) Frame();
+    }
+    static bool Settled(std::string_view scene) {
+        const WebServer* web = WebServer::Existing();
+        return engine::SceneManager::CurrentName() == scene && !AutoFade::Fading() &&
+               !(web && (web->GetIsRequesting() || web->QueuedCount() > 0));
+    }
+    static TutorialManager* Tutorial() { return TutorialManager::Existing(); }
+    static int Step() { return Tutorial() ? Tutorial()->GetNowStep() : 0; }
+
+    static bool Press(engine::GameObject* object) {
+        auto* button = object ? object->GetComponent<engine::UiButton>() : nullptr;
+        if (!button || !button->Enabled() || !object->ActiveInHierarchy()) return false;
+        button->Click();
+        return true;
+    }
+    // The page panel on screen, or null.
+    static Tutorial_PagePanel* Page() {
+        engine::GameObject* holder = engine::GameObject::Find(TutorialManager::kPanelName);
+        if (!holder) return nullptr;
+        for (engine::GameObject* child : holder->Children()) {
+            auto* panel = child->GetComponent<Tutorial_PagePanel>();
+            if (panel && child->ActiveInHierarchy() && !child->IsDestroyPending()) return panel;
+        }
+        return nullptr;
+    }
+    // What the last cursor points at, or null.
+    static engine::GameObject* Pointed() {
+        const TutorialManager* tutorial = Tutorial();
+        if (!tutorial) return nullptr;
+        for (auto it = tutorial->CursorList().rbegin(); it != tutorial->CursorList().rend(); ++it)
+            if (const engine::GameObject* cursor = it->Get()) return cursor->Parent();
+        return nullptr;
+    }
+
+    // The screen as it shows now, written to the build folder.
+    void Shot(const std::string& name) {
+        m_renderer->BeginFrame(true);
+        m_renderer->Clear({16, 18, 26, 255});
+        engine::Camera::DrawWorld(*m_renderer);
+        engine::UiRoot::DrawAll(*m_renderer);
+        m_renderer->EndFrame();
+        EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + name));
+    }
+    // The steps whose screen is written on their first frames.
+    inline static const std::set<int> kShots = {200, 1050, 1225, 1700, 3100, 4550};
+
+    // What the cursor points at, for failure messages.
+    static std::string Pointing() {
+        const engine::GameObject* target = Pointed();
+        std::string page = Page() ? "page " + Page()->Owner()->Path() + " " + std::to_string(Page()->NowContent()) + "; " : "";
+        if (!target) return page + "no cursor";
+        const auto* button = target->GetComponent<engine::UiButton>();
+        return page + target->Path() + (target->ActiveInHierarchy() ? " shown" : " hidden") +
+               (button ? (button->Enabled() ? ", enabled" : ", disabled") : ", no button");
+    }
+
+    // The run of steps 1200 to 1600: the explorer taken to each box and citizen to find, each
+    // found in turn, then out of the stage.
+    void PlayRun();
+    // Back out of the run the way the explorer came in, to the run's result screen.
+    void WalkOut(PlayScene_Controller* run);
+    static engine::Vector2 Middle(const PlayScene_Controller::Stage& stage);
+    // One move of the player for the step in force; false when nothing could be done.
+    bool Move();
+    // What the control of a step would do that stands on a panel not built yet: the loot panel of a
+    // returning explorer (2100) and the mission panel (2300, 2400).
+    bool PassForPlayer(int step);
+    inline static const std::set<int> kWaitsForUnbuiltPanel = {2100, 2300, 2400};
+
+    TempFolder m_dir;
+    ScopedEnv m_cache{"DUSKHOLLOW_CACHE_DIR", (m_dir / "cache").c_str()};
+    stubserver::StubGameServer m_server;
+    std::unique_ptr<engine::HeadlessRenderer> m_renderer;
+    std::vector<int> m_steps;  // each step seen, in order
+    bool m_runPlayed = false;
+    // Steps passed for the player because a piece they wait on is not built yet.
+    std::set<int> m_passedForPlayer;
+};
+
+void TutorialPlayTest::PlayRun() {
+    PlayScene_Controller* run = SceneController::Find<PlayScene_Controller>();
+    ASSERT_NE(run, nullptr);
+    UnitBase* explorer = run->m_pChar.Get();
+    ASSERT_NE(explorer, nullptr);
+    engine::Transform* self = engine::Transform::Of(explorer->Owner());
+    int found = 0;
+    for (auto& [n, stage] : run->m_dStageMap) {
+        std::vector<engine::GameObject*> finds;
+        for (const auto& box : stage.m_pItemBoxObjs)
+            if (box.Get()) finds.push_back(box.Get());
+        for (const auto& citizen : stage.m_pCharacterObjs)
+            if (citizen.Get()) finds.push_back(citizen.Get());
+        for (engine::GameObject* find : finds) {
+            if (found >= 3) break;
+            self->SetPosition(engine::Transform::Of(find)->Position());
+            const auto opened = [find] {
+                if (const auto* box = find->GetComponent<BoxObj>()) return box->GetIsOpen();
+                if (const auto* citizen = find->GetComponent<CharacterObj>()) return citizen->GetIsRescue();
+                return true;
+            };
+            if (RunUntil(opened, 15)) ++found;
+        }
+    }
+    EXPECT_GE(found, 3) << "the tutorial map holds three finds";
+    m_runPlayed = true;
+    WalkOut(run);
+}
+
+void TutorialPlayTest::WalkOut(PlayScene_Controller* run) {
+    engine::GameObject* result = run->m_pResultPanel.Get();
+    ASSERT_NE(result, nullptr);
+    const auto pos = [run] {
+        const engine::Vector3 at = engine::Transform::Of(run->m_pChar->Owner())->Position();
+        return engine::Vector2{at.x, at.y};
+    };
+    // The stick held toward a point until done().
+    const auto walk = [run, pos](engine::Vector2 to, const std::function<bool()>& done) {
+        const bool reached = RunUntil([&] {
+            if (done()) return true;
+            const engine::Vector2 d = to - pos();
+            run->m_pJoyStick->Dir = d.Length() > 0 ? d / d.Length() : engine::Vector2{};
+            return false;
+        }, 15);
+        run->m_pJoyStick->Dir = {};
+        return reached;
+    };
+    // The tutorial's stages have no exit door: the way out of the run is back through the first
+    // stage's entry tile, stage by stage.
+    for (int stages = 0; stages < 10 && !result->ActiveSelf(); ++stages) {
+        const int stage = run->GetNowStageNum();
+        const engine::Vector2 middle = Middle(*run->GetNowStage());
+        ASSERT_TRUE(walk(middle, [run] { return run->IsStart(); })) << "off the entry tile of stage " << stage;
+        const engine::Vector2 entry = run->m_vStartPos;
+        const engine::Vector2 near = entry + (middle - entry) / (middle - entry).Length();
+        engine::Transform::Of(run->m_pChar->Owner())->SetPosition({near.x, near.y, near.y * UnitBase::kDepthPerHeight});
+        ASSERT_TRUE(walk(entry, [&] { return run->GetNowStageNum() != stage || !run->IsStart(); }))
+            << "onto the entry tile of stage " << stage << " at " << pos().x << "," << pos().y;
+        ASSERT_TRUE(RunUntil([&] { return result->ActiveSelf() || run->GetNowStageNum() != stage; }, 10))
+            << "out of stage " << stage;
+    }
+    EXPECT_TRUE(result->ActiveSelf()) << "the way out shows the result screen";
+}
+
+engine::Vector2 TutorialPlayTest::Middle(const PlayScene_Controller::Stage& stage) {
+    const MapCreator* generator = stage.Generator();
+    const engine::Vector2 cell = generator->CellSize();
+    const engine::Vector3 at = engine::Transform::ToWorld(
+        stage.m_pMap.Get(), {generator->m_iMapWidthSellSzie * cell.x / 2, generator->m_iMapHeightSellSize * cell.y / 2, 0});
+    return {at.x, at.y};
+}
+
+bool TutorialPlayTest::PassForPlayer(int step) {
+    switch (step) {
+        case 2300:
+            // The alarm opens the mission tab, whose drawing would advance the step.
+            Press(Pointed());
+            break;
+        case 2100:  // the loot panel's return control, after its checks
+        case 2400:  // the mission row's completion of mission 10000
+            break;
+        default:
+            return false;
+    }
+    m_passedForPlayer.insert(step);
+    Tutorial()->NextStep();
+    return true;
+}
+
+bool TutorialPlayTest::Move() {
+    const int step = Step();
+    if (!Page() && kWaitsForUnbuiltPanel.count(step) && PassForPlayer(step)) return true;
+    if (Tutorial_PagePanel* page = Page()) return Press(page->Owner()->FindChild("NextStepBtn"));
+    if (step == 1225 && !m_runPlayed) {
+        PlayRun();
+        return true;
+    }
+    if (engine::GameObject* target = Pointed()) {
+        if (auto* room = target->GetComponent<LobbyScene_Room>()) {
+            LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>();
+            if (!lobby) return false;
+            lobby->SelectRoom(*room);
+            return true;
+        }
+        return Press(target);
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(TutorialPlayTest, ANewPlayerPlaysTheWholeTutorialAndComesBackToTheSameShelterWithItDone) {
+    Launch("Nova");
+    ASSERT_TRUE(RunUntil([] { return Settled(SceneTransManager::kLobbyScene); }));
+    ASSERT_NE(feedback_dialogs::Dialog(UI_FeedbackPanel::kOkCancelBack), nullptr) << "the tutorial is offered";
+    const PlayerManager& first = PlayerManager::GetInst();
+    std::vector<std::int32_t> shelter;
+    for (const auto& c : first.m_lCharacterList) shelter.push_back(c->m_iId);
+    const std::int32_t gold = first.GetGold();
+    m_server.ClearRequests();
+    Press(engine::GameObject::Find("UI Root/FeedbackPanel/OkCancelBack/OkBtn"));
+    ASSERT_TRUE(RunUntil([] { return Step() >= TutorialManager::kFirstStep; }));
+
+    // Until the closing request's answer ends the tutorial.
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+    int stuck = 0;
+    while (Tutorial() && Tutorial()->isEnable() && std::chrono::steady_clock::now() < bound) {
+        const int step = Step();
+        if (m_steps.empty() || m_steps.back() != step) {
+            m_steps.push_back(step);
+            stuck = 0;
+            if (kShots.count(step)) {
+                RunFor(0.5f);
+                Shot("tutorial_step_" + std::to_string(step) + ".png");
+            }
+        }
+        if (!Move()) ++stuck;
+        RunFor(0.1f);
+        ASSERT_LT(stuck, 100) << "nothing to do at step " << step << " (" << Pointing() << "); steps: " << testing::PrintToString(m_steps);
+    }
+    ASSERT_FALSE(Tutorial() && Tutorial()->isEnable()) << "steps: " << testing::PrintToString(m_steps);
+    ASSERT_TRUE(RunUntil([] { return Settled(SceneTransManager::kLobbyScene); }));
+    EXPECT_EQ(Step(), TutorialScript::kLastStep) << "steps: " << testing::PrintToString(m_steps);
+    EXPECT_EQ(m_passedForPlayer, kWaitsForUnbuiltPanel) << "the steps passed for the player";
+    // The sandbox sent nothing; only the closing request reached the server.
+    std::vector<std::string> sent;
+    for (const auto& r : m_server.Requests()) sent.push_back(r.Key() + " " + r.body);
+    EXPECT_EQ(sent, (std::vector<std::string>{R"(play/user/updateTutorialProcType {"tutorialProcType":2,"isOnGoing":true})"}));
+    const PlayerManager& back = PlayerManager::GetInst();
+    std::vector<std::int32_t> after;
+    for (const auto& c : back.m_lCharacterList) after.push_back(c->m_iId);
+    EXPECT_EQ(after, shelter) << "the real shelter is back";
+    EXPECT_EQ(back.GetGold(), gold);
+    EXPECT_TRUE(back.m_isClearTutorial);
+
+    // The next start: the same guest, the same shelter, no offer.
+    Launch();
+    ASSERT_TRUE(RunUntil([] {
+        const LoginScene_Controller* login = SceneController::Find<LoginScene_Controller>();
+        const engine::UiLabel* state = login ? login->m_pStateLabel.Get() : nullptr;
+        return state && state->Text() == LanguageManager::GetInst().GetText("TOUCH_SCREEN");
+    }));
+    SceneController::Find<LoginScene_Controller>()->m_pRootPanel.Get()->FindChild("Main/BackGround")->GetComponent<engine::UiButton>()->Click();
+    ASSERT_TRUE(RunUntil([] { return Settled(SceneTransManager::kLobbyScene); }));
+    RunFor(0.5f);
+    const PlayerManager& again = PlayerManager::GetInst();
+    EXPECT_TRUE(again.m_isClearTutorial);
+    std::vector<std::int32_t> returned;
+    for (const auto& c : again.m_lCharacterList) returned.push_back(c->m_iId);
+    EXPECT_EQ(returned, shelter);
+    EXPECT_EQ(feedback_dialogs::Dialog(UI_FeedbackPanel::kOkCancelBack), nullptr) << "no tutorial offer";
+}
