@@ -75,16 +75,6 @@ protected:
     static void Tick(float seconds) {
         for (float t = 0; t < seconds; t += 0.25f) engine::FrameLoop::Tick(0.25f);
     }
-    static bool Idle() {
-        return FramesUntil([] { return !WebServer::Instance()->GetIsRequesting(); });
-    }
-    std::vector<std::string> Sent() {
-        EXPECT_TRUE(Idle());
-        std::vector<std::string> out;
-        for (const auto& r : m_server.Requests()) out.push_back(r.path + " " + r.body);
-        m_server.ClearRequests();
-        return out;
-    }
     static std::string OkText() {
         const auto* host = engine::GameObject::Find("UI Root/" + std::string(UI_FeedbackPanel::kObjectName));
         auto* ok = host ? host->FindChild(UI_FeedbackPanel::kOkBack) : nullptr;

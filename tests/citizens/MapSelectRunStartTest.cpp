@@ -57,9 +57,6 @@ protected:
         ASSERT_NE(part, nullptr);
         part->GetComponent<engine::UiButton>()->Click();
     }
-    static bool Idle() {
-        return FramesUntil([] { return !WebServer::Instance()->GetIsRequesting(); });
-    }
 
     TempFolder m_folder;
 };

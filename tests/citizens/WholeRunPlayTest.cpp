@@ -113,9 +113,6 @@ protected:
             if (requests[i].path == path) return true;
         return false;
     }
-    static bool Idle() {
-        return FramesUntil([] { return !WebServer::Instance()->GetIsRequesting(); });
-    }
     static void Click(const engine::GameObject* part) {
         ASSERT_NE(part, nullptr);
         ASSERT_TRUE(part->ActiveInHierarchy()) << part->Name();

@@ -41,9 +41,6 @@ protected:
         for (const auto& request : m_server.Requests()) paths.push_back(request.path);
         return paths;
     }
-    static bool Idle() {
-        return FramesUntil([] { return !WebServer::Instance()->GetIsRequesting(); });
-    }
 };
 
 }  // namespace

@@ -73,15 +73,6 @@ protected:
         return SceneController::Find<LobbyScene_Controller>();
     }
 
-    // The frame as it would be drawn now (the world, then the UI), saved to file in the build folder.
-    void SaveScreenshot(const std::string& file) {
-        m_renderer->BeginFrame(true);
-        engine::Camera::DrawWorld(*m_renderer);
-        engine::UiRoot::DrawAll(*m_renderer);
-        m_renderer->EndFrame();
-        EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + file));
-    }
-
     // Floors 1 to open unlocked, the others locked; without a gate floor 1 holds a rest room.
     static void SetFloors(int open, bool gate) {
         for (const auto& floor : RoomManager::GetInst().m_lRoomFloorData) {

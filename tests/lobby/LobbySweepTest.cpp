@@ -68,13 +68,6 @@ protected:
         const engine::GameObject* camera = engine::Camera::Main()->Owner();
         return engine::Transform::ToLocal(camera->Parent(), engine::Transform::Of(Room(floor)->Owner())->Position()).y;
     }
-    void Screenshot(const std::string& name) {
-        m_renderer->BeginFrame(true);
-        engine::Camera::DrawWorld(*m_renderer);
-        engine::UiRoot::DrawAll(*m_renderer);
-        m_renderer->EndFrame();
-        EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + name));
-    }
     std::string Sent() {
         EXPECT_TRUE(FramesUntil([] { return !WebServer::Instance()->GetIsRequesting(); }));
         const auto requests = m_server.Requests();

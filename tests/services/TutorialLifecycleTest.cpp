@@ -135,7 +135,7 @@ TEST_F(TutorialLifecycleTest, TheRunsSkipIsSentAndItsAnswerEndsTheTutorial) {
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->m_pTutorialPanel->ActiveSelf());
     engine::FrameLoop::Tick(0.001f);
-    SaveScreenshot("tutorial_run_skip.png");
+    Screenshot("tutorial_run_skip.png");
 
     m_server.AnswerError(kSkipPath, 5);
     ASSERT_NO_FATAL_FAILURE(Click(kSkipButton));
@@ -160,7 +160,7 @@ TEST_F(TutorialLifecycleTest, AScreenshotOfTheFirstPageAndTheMenuCursor) {
     tutorial->OpenTutorialPagePanel("1");
     ASSERT_NO_FATAL_FAILURE(Click("TutorialPanel/TutorialBack_1(Clone)/NextStepBtn"));
     engine::FrameLoop::Tick(0.001f);
-    SaveScreenshot("tutorial_page_1.png");
+    Screenshot("tutorial_page_1.png");
     for (int page = 2; page <= 3; ++page) ASSERT_NO_FATAL_FAILURE(Click("TutorialPanel/TutorialBack_1(Clone)/NextStepBtn"));
     engine::FrameLoop::Tick(0.001f);
     engine::GameObject* menu = engine::GameObject::Find("UI Root/BasicPanel/BelowMenus/MenuPopupBtn");
@@ -170,5 +170,5 @@ TEST_F(TutorialLifecycleTest, AScreenshotOfTheFirstPageAndTheMenuCursor) {
     EXPECT_TRUE(menu->GetComponent<engine::UiButton>()->Enabled());
     EXPECT_FALSE(engine::GameObject::Find("UI Root/BasicPanel/BelowMenus/MenuGrid/MapSelectBtn")->GetComponent<engine::UiButton>()->Enabled());
     for (int frame = 0; frame < 10; ++frame) engine::FrameLoop::Tick(0.02f);
-    SaveScreenshot("tutorial_menu_cursor.png");
+    Screenshot("tutorial_menu_cursor.png");
 }
