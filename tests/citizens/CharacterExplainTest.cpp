@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "citizens/LabelsInBoxes.h"
+#include "support/LabelsInBoxes.h"
 #include "citizens/LobbyLookPanels.h"
 #include "citizens/LobbyScene_CharacterExplainPanel.h"
 #include "engine/Camera.h"

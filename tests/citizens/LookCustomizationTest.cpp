@@ -14,7 +14,7 @@
 #include "citizens/CitizenSheetFixture.h"
 #include "citizens/CustomizeCharacterContent.h"
 #include "citizens/CustomizeCharacterPanel.h"
-#include "citizens/LabelsInBoxes.h"
+#include "support/LabelsInBoxes.h"
 #include "citizens/LobbyLookPanels.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"

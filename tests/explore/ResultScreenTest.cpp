@@ -15,6 +15,7 @@
 #include "explore/RunEndFixture.h"
 #include "model/BonusEventManager.h"
 #include "model/TutorialManager.h"
+#include "support/LabelsInBoxes.h"
 
 namespace {
 
@@ -202,6 +203,31 @@ TEST_F(ResultScreenTest, TheRowsListRescuedCharactersThenItemsOrTheEmptyNotice) 
     EXPECT_FALSE(Shown("Empty"));
 }
 
+// A mask's stat lines sit under its name and beside its price, all inside the row.
+TEST_F(ResultScreenTest, AnItemRowsTextsStayInTheRowAndApart) {
+    ASSERT_NE(Start(), nullptr);
+    run->m_dGetItemList = {{302, 1}};  // the gas mask: four stat lines and a price
+    WalkedOut();
+    const std::vector<engine::GameObject*> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(labels_in_boxes::Outside(rows[0]->Parent()), std::vector<std::string>{});
+    std::vector<std::pair<std::string, engine::Rect>> shown;
+    for (const char* name : {"Name", "AbilityName1", "AbilityValue1", "Gold", "Count"}) {
+        engine::GameObject* part = rows[0]->FindChild(name);
+        ASSERT_NE(part, nullptr) << name;
+        const auto* label = part->GetComponent<engine::UiLabel>();
+        if (part->ActiveInHierarchy() && !label->Text().empty()) shown.emplace_back(name, label->ScreenRect());
+    }
+    ASSERT_GE(shown.size(), 4u);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const engine::Rect& a = shown[i].second;
+            const engine::Rect& b = shown[j].second;
+            EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
+                << shown[i].first << " overlaps " << shown[j].first;
+        }
+}
+
 TEST_F(ResultScreenTest, TheChallengeResultFailsWithAStageLeftAndShowsTheBestTime) {
     Map().m_aChallengeRecordData = {60, 120, 180, 240, 300};
     Map().m_iNowChallengeRecord = 95;
@@ -225,7 +251,7 @@ TEST_F(ResultScreenTest, TheChallengeResultFailsWithAStageLeftAndShowsTheBestTim
 }
 
 // <build>/run_result_dead.png and run_result_alive.png: the result screen of a death (revival by
-// rubies, the tower's counter) and of a walk out with a rescued citizen and an item.
+// rubies, the tower's counter) and of a walk out with a rescued citizen, an item and a mask.
 TEST_F(ResultScreenTest, TheResultScreensAreDrawn) {
     engine::Settings::SetInt("Dead", 1);
     MapManager::GetInst().selectPlayType = 3;
@@ -248,7 +274,7 @@ TEST_F(ResultScreenTest, TheResultScreensAreDrawn) {
     run->m_iGetGold = 340;
     run->m_fGameTimer = 200;
     Rescued(1, 2, "Mo");
-    run->m_dGetItemList = {{101, 2}};
+    run->m_dGetItemList = {{101, 2}, {302, 1}};
     WalkedOut();
     Seconds(0.3f);
     Draw("run_result_alive.png");
