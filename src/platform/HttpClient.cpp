@@ -181,7 +181,7 @@ void HttpClient::Drive(bool complete) {
     m_driving = true;
     // Rounds of curl's work while a socket it waits on is ready (connected, writable, an answer
     // came), bounded in time so that a long download at loopback speed leaves the frame its time.
-    const auto bound = std::chrono::steady_clock::now() + kDriveBudget;
+    const auto bound = std::chrono::steady_clock::now() + m_options.driveBudget;
     for (;;) {
         int running = 0;
         const CURLMcode code = curl_multi_perform(Multi(m_multi), &running);
@@ -193,11 +193,26 @@ void HttpClient::Drive(bool complete) {
             if (it == m_transfers.end()) continue;
             Finish(*it->second, message->data.result);
         }
-        if (code != CURLM_OK || running == 0 || m_transfers.empty() || std::chrono::steady_clock::now() >= bound) break;
+        const auto now = std::chrono::steady_clock::now();
+        if (code != CURLM_OK || running == 0 || m_transfers.empty() || now >= bound) break;
+        // A start waits out its budget for a connection still coming up (a loaded machine may
+        // finish even a loopback handshake late), so that its request goes out with it.
+        int waitMs = 0;
+        if (!complete && AnyConnecting())
+            waitMs = std::max(1, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(bound - now).count()));
         int ready = 0;
-        if (curl_multi_wait(Multi(m_multi), nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) break;
+        if (curl_multi_wait(Multi(m_multi), nullptr, 0, waitMs, &ready) != CURLM_OK || ready == 0) break;
     }
     m_driving = false;
+}
+
+bool HttpClient::AnyConnecting() const {
+    for (const auto& [easy, transfer] : m_transfers) {
+        curl_off_t pretransfer = 0;  // stays 0 until the connection is up and the request about to go
+        if (curl_easy_getinfo(static_cast<CURL*>(easy), CURLINFO_PRETRANSFER_TIME_T, &pretransfer) == CURLE_OK && pretransfer == 0)
+            return true;
+    }
+    return false;
 }
 
 void HttpClient::Finish(Transfer& transfer, int curlCode) {

@@ -58,6 +58,8 @@ struct HttpLimits {
 struct HttpClientOptions {
     // A PEM file of certificates to trust instead of the system's; empty: the system's.
     std::string caFile;
+    // The longest one Start or Poll drives the transfers: a share of a frame.
+    std::chrono::milliseconds driveBudget{4};
 };
 
 class HttpClient {
@@ -99,8 +101,8 @@ private:
     void Remove(Transfer& transfer);
     // Drives the transfers until their sockets would block; complete: finished ones complete.
     void Drive(bool complete);
-
-    static constexpr std::chrono::milliseconds kDriveBudget{4};
+    // Whether a transfer has not yet connected and begun to send.
+    bool AnyConnecting() const;
 
     Options m_options;
     void* m_multi = nullptr;  // CURLM*

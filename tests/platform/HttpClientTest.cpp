@@ -228,14 +228,16 @@ TEST_F(HttpClientTest, AStartedTransferIsSentAtOnceAndItsAnswerTakenByTheNextPol
     (*m_server).Post("/form", [](const httplib::Request& req, httplib::Response& res) {
         res.set_content("got " + req.get_param_value("p"), "text/plain");
     });
+    // A budget no descheduling of a loaded machine outlasts: the start drives until it would block.
+    HttpClient client({.caFile = {}, .driveBudget = 10s});
     for (int i = 1; i <= 3; ++i) {
-        const auto op = m_client.PostForm(m_server.Url("http", "/form"), {{"p", std::to_string(i)}});
+        const auto op = client.PostForm(m_server.Url("http", "/form"), {{"p", std::to_string(i)}});
         // No Poll yet: the start alone connected and sent the request.
         const auto bound = std::chrono::steady_clock::now() + 20s;
         while (written < i && std::chrono::steady_clock::now() < bound) std::this_thread::sleep_for(1ms);
         ASSERT_EQ(written, i) << "request " << i << " did not go out with its start";
         EXPECT_FALSE(op->IsDone()) << "a transfer completes in a Poll, never inside its start";
-        m_client.Poll();
+        client.Poll();
         ASSERT_TRUE(op->IsDone()) << "the answer of request " << i << " was there but the Poll did not take it";
         EXPECT_EQ(op->Body(), "got " + std::to_string(i));
     }
