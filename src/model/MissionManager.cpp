@@ -247,12 +247,16 @@ std::shared_ptr<MissionManager::MissionData> MissionManager::PickNextMission(std
 }
 
 std::shared_ptr<MissionManager::MissionData> MissionManager::PickRandomMission() const {
+    return PickRandomMissionOf([this](std::int32_t id) { return GetMissionData(id); });
+}
+
+std::shared_ptr<MissionManager::MissionData> MissionManager::PickRandomMissionOf(const RowOf& rowOf) const {
     const auto& live = PlayerManager::GetInst().m_pMissionList;
     std::vector<std::shared_ptr<MissionData>> candidates;
     for (const MissionOpenCondition& condition : m_pOpenCondiList) {
         if (!CheckOpenTypeCondition(condition.m_eOpenType, condition.m_iOpenRef1, condition.m_iOpenRef2)) continue;
         for (const std::int32_t id : condition.m_aMissionIds) {
-            const auto row = GetMissionData(id);
+            const auto row = rowOf(id);
             const bool isLive = std::any_of(live.begin(), live.end(), [&](const auto& mission) { return mission->m_iId == id; });
             if (row && !isLive) candidates.push_back(row);
         }

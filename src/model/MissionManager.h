@@ -4,6 +4,7 @@
 // them; their progress is reported to the server in batches ("mission/progress", through
 // ModelRequests), and the next mission is the client's own pick.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -147,6 +148,10 @@ public:
     // condition order, once per condition that offers it (engine::Random). Null when nothing can be
     // picked: the caller keeps the current mission.
     std::shared_ptr<MissionData> PickRandomMission() const;
+    // The same pick over other records of the table (the tutorial's copies): rowOf gives the
+    // record of a listed id, or null to skip the id.
+    using RowOf = std::function<std::shared_ptr<MissionData>(std::int32_t id)>;
+    std::shared_ptr<MissionData> PickRandomMissionOf(const RowOf& rowOf) const;
     // One open condition on the player's maps, inventory, floors, citizens and production.
     bool CheckOpenTypeCondition(MissionOpenType type, std::int32_t ref1, std::int32_t ref2) const;
     // More than a day (86400 s) of server time since the last free change.

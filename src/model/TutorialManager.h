@@ -130,6 +130,15 @@ public:
     // at once (NextStep), so that the script goes on.
     void OpenTutorialPagePanel(std::string_view id);
 
+    // ---- Missions of the sandbox ----
+    // The first tutorial copy of that mission id, or null.
+    std::shared_ptr<MissionManager::MissionData> GetMissionData(int id) const;
+    // MissionManager's pick over the tutorial copies: a copy offered by a holding open condition and
+    // not live, uniformly from the offers; null when none can be picked.
+    std::shared_ptr<MissionManager::MissionData> PickRandomMission() const;
+    // PickRandomMission; the closed id is not used (the closed mission is still live).
+    std::shared_ptr<MissionManager::MissionData> PickNextMission(int iCloseId) const;
+
     // From the "shelter_floors" rows, never sharing a record with RoomManager's lists.
     std::vector<std::shared_ptr<RoomManager::RoomFloorData>> m_lTutoRoomFloorData;
     // From the "maps" rows, never sharing a record with MapManager's list.

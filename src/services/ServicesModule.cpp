@@ -7,7 +7,11 @@
 #include "model/InfinityShelterManager.h"
 #include "model/MissionManager.h"
 #include "services/LobbyAccountRequests.h"
+#include "services/LobbyMissionPanelHost.h"
+#include "services/LobbyScene_GuideMissionContent.h"
 #include "services/LobbyMissionRequests.h"
+#include "services/LobbyScene_MissionContent.h"
+#include "services/LobbyScene_MissionPanel.h"
 #include "services/LobbyStorageRequests.h"
 #include "services/TutorialScript.h"
 #include "shell/DialogActions.h"
@@ -18,6 +22,10 @@ void ServicesModule::Register() {
     RegisterTutorial();
     SceneParts::RegisterComponent<LobbyAccountRequests>(LobbyScene_Controller::kSceneName, "the account requests");
     SceneParts::RegisterComponent<LobbyMissionRequests>("LobbyScene", "the mission answers");
+    LobbyScene_MissionPanel::RegisterLayout();
+    LobbyScene_MissionContent::RegisterLayout();
+    LobbyScene_GuideMissionContent::RegisterLayout();
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the mission panel", &LobbyMissionPanelHost::Build);
     SceneParts::RegisterComponent<LobbyStorageRequests>(LobbyScene_Controller::kSceneName, "the mailbox answers");
     TutorialScript::Register();
     using State = UI_OkCancel::State;

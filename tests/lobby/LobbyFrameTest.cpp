@@ -61,7 +61,7 @@ protected:
 // A part owning some of the hub's panels: opens and closes their objects and writes down its calls.
 class FakeHubPanels : public engine::Cloneable<FakeHubPanels>, public LobbyHubPanel {
 public:
-    bool OwnsPanel(Id panel) const override { return panel == Id::Mission || panel == Id::BoxRewardInfo; }
+    bool OwnsPanel(Id panel) const override { return panel == Id::DailyReward || panel == Id::BoxRewardInfo; }
     void OpenPanel(Id panel, const Args& args) override {
         calls.push_back("Open " + std::to_string(static_cast<int>(panel)) + " " + std::to_string(args.state));
         Object(panel)->SetActive(true);
@@ -225,7 +225,7 @@ TEST_F(LobbyFrameTest, TheBackKeyTakesExactlyOneStepOfTheChain) {
 
     // The room panel's gold breakdown first, then the panel, then the panel a part owns (its
     // own back step), then the exit question.
-    lobby->OpenHubPanel(Id::Mission, {.state = 1});
+    lobby->OpenHubPanel(Id::DailyReward, {.state = 1});
     lobby->OpenRoomPanel(1);
     lobby->RoomPanel()->OpenProductGoldInfo(*Citizen(101));
     ASSERT_TRUE(lobby->RoomPanel()->IsProductGoldInfoOpen());
@@ -234,12 +234,12 @@ TEST_F(LobbyFrameTest, TheBackKeyTakesExactlyOneStepOfTheChain) {
     EXPECT_TRUE(Shown(room));
     Back();
     EXPECT_FALSE(Shown(room));
-    EXPECT_TRUE(Shown(lobby->m_pMissionPanel.Get()));
+    EXPECT_TRUE(Shown(lobby->m_pDailyRewardPanel.Get()));
     fake->calls.clear();
     Back();
-    EXPECT_EQ(fake->calls, (std::vector<std::string>{"Back " + std::to_string(static_cast<int>(Id::Mission))}));
+    EXPECT_EQ(fake->calls, (std::vector<std::string>{"Back " + std::to_string(static_cast<int>(Id::DailyReward))}));
     EXPECT_EQ(Asked(), nullptr);
-    fake->Object(Id::Mission)->SetActive(false);
+    fake->Object(Id::DailyReward)->SetActive(false);
     Back();
     ASSERT_NE(Asked(), nullptr);
     EXPECT_EQ(Asked()->m_pState, UI_OkCancel::State::Exit);

@@ -359,7 +359,7 @@ TEST_F(Missions, TextsShowTheTargetAndTheProgress) {
         {mission(Type::SellMask, 0, 2), "Mask item sell 2", "0 / 2"},
         {mission(Type::MaskRareGetItem, 0, 4), "Rare Mask item collect 4", "0 / 4"},
         {mission(Type::ExploreGetGold, 10, 500), LanguageManager::GetInst().GetText("NORMAL_GOODS") + " pick up 500", "10 / 500"},
-        {mission(Type::ProductionGold, 1500, 3000), "MISSION_TYPE_0", "1500N / 3000N"},
+        {mission(Type::ProductionGold, 1500, 3000), LanguageManager::GetInst().GetText("MISSION_TYPE_0", "3000"), "1500N / 3000N"},
         {mission(Type::BestDistance, 120, 500), LanguageManager::GetInst().GetText("MISSION_TYPE_7", "500"), "120m / 500m"},
         {mission(Type::SpecificItem, 1, 5), "", "1 / 5"},
         {mission(static_cast<Type>(47), 1, 5), "", "1 / 5"},

@@ -7,6 +7,7 @@
 
 #include "lobby/StoredLobbyFixture.h"
 #include "model/MissionManager.h"
+#include "services/LobbyMissionPanelHost.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ protected:
             a.missions = {{1, 3000}, {10000, 100}};
             a.ruby = 50;
         }));
+        // The recorder stands in for the mission panel.
+        ASSERT_TRUE(lobby->Owner()->RemoveComponent(lobby->Owner()->GetComponent<LobbyMissionPanelHost>()));
     }
     static bool Live(std::int32_t id) {
         const auto& live = PlayerManager::GetInst().m_pMissionList;
