@@ -184,10 +184,10 @@ protected:
     static engine::Vector2 Middle(const PlayScene_Controller::Stage& stage);
     // One move of the player for the step in force; false when nothing could be done.
     bool Move();
-    // What the control of a step would do that stands on a panel not built yet: the loot panel of a
-    // returning explorer (2100) and the mission panel (2300, 2400).
+    // What the control of a step would do that stands on a panel not built yet: the mission panel
+    // (2300, 2400).
     bool PassForPlayer(int step);
-    inline static const std::set<int> kWaitsForUnbuiltPanel = {2100, 2300, 2400};
+    inline static const std::set<int> kWaitsForUnbuiltPanel = {2300, 2400};
 
     TempFolder m_dir;
     ScopedEnv m_cache{"DUSKHOLLOW_CACHE_DIR", (m_dir / "cache").c_str()};
@@ -277,7 +277,6 @@ bool TutorialPlayTest::PassForPlayer(int step) {
             // The alarm opens the mission tab, whose drawing would advance the step.
             Press(Pointed());
             break;
-        case 2100:  // the loot panel's return control, after its checks
         case 2400:  // the mission row's completion of mission 10000
             break;
         default:
