@@ -312,6 +312,8 @@ TEST_F(LobbyExploreReturnPanelTest, TheBundleTotalCountsTheTableValuesWhileTheRo
         {"normal counts nothing", {{stack(kScrap, 3), 2}}, Mode::Normal, false, 0, {{kScrap, 2}}, false},
         {"nothing picked", {{stack(kScrap, 3), 0}, {nullptr, 3}}, Mode::Sell, false, 0, {}, false},
         {"a stack without a grade row", {{stack(9999, 5), 5}}, Mode::Sell, false, 0, {{9999, 5}}, false},
+        // A total past 32 bits stops at the limit instead of wrapping below zero.
+        {"a huge sale", {{stack(kScrap, INT32_MAX), INT32_MAX}}, Mode::Sell, false, INT32_MAX, {{kScrap, INT32_MAX}}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LobbyItemBundle::Total(c.picks, c.mode, c.withEvent), c.total) << c.name;
@@ -329,6 +331,67 @@ TEST_F(LobbyExploreReturnPanelTest, TheBundleTotalCountsTheTableValuesWhileTheRo
     EXPECT_FALSE(Shown(RowOf(*panel, kCircuit)->Owner(), "EventObject")) << "the loot sets no event marks";
     Press(RowOf(*panel, kCircuit)->Owner(), "SellCount/UpBtn");
     EXPECT_EQ(panel->m_iBundleTotalValue, 2);
+}
+
+TEST_F(LobbyExploreReturnPanelTest, TheSlotListsAndTheInventorysRowsAskBeforeTheyEquipOrTakeApart) {
+    engine::GameObject* holder = lobby->m_pEquipItemListPanel.Get();
+    ASSERT_NE(holder, nullptr);
+    const auto make = [&](std::int64_t serial, Row::State state, std::int32_t slot) {
+        engine::GameObject* copy = engine::UiTemplates::Instantiate(Row::kTemplate, holder);
+        Row* row = copy ? copy->GetComponent<Row>() : nullptr;
+        if (row) row->Init(std::make_shared<ItemManager::Item>(serial, 1), state, slot);
+        return row;
+    };
+    const auto dialogText = [](std::string_view back) {
+        const engine::GameObject* dialog = Dialog(back);
+        std::string text = dialog ? Label(dialog, "Label") : "";
+        if (dialog) const_cast<engine::GameObject*>(dialog)->SetActive(false);
+        return text;
+    };
+    const std::string suitName = ItemManager::GetInst().GetItemName(kSuit);
+    citizen->m_lEquipItem.clear();
+
+    // Nothing worn: the arrow, and the equip question with the citizen's and the item's names.
+    Row* suit = make(kSuit, Row::State::Equip, 2);
+    ASSERT_NE(suit, nullptr);
+    EXPECT_TRUE(Shown(suit->Owner(), "Up"));
+    EXPECT_FALSE(Shown(suit->Owner(), "NewAlram"));
+    suit->OnClick();
+    EXPECT_EQ(dialogText(UI_FeedbackPanel::kOkCancelBack),
+              LanguageManager::GetInst().GetText("EQUIP_ITEM", citizen->m_pData->m_strName, suitName));
+    EXPECT_EQ(lobby->m_pSelectItem, suit->m_pItemOwn);
+    // The very serial worn: refused; the same suit worn gives no arrow.
+    citizen->m_lEquipItem = {std::make_shared<ItemManager::Item>(kSuit, 1)};
+    Row* same = make(kSuit, Row::State::Equip, 2);
+    EXPECT_FALSE(Shown(same->Owner(), "Up")) << "not better than itself";
+    same->OnClick();
+    EXPECT_EQ(TakeOkText(), Text("ALLREADY_SAME_EQUIP_ITEM"));
+    // Locked: refused before anything else.
+    ItemManager::GetInst().SetLockItem(kSuit, true);
+    make(kSuit, Row::State::Equip, 2)->OnClick();
+    EXPECT_EQ(TakeOkText(), Text("LOCK_ITEM_ERROR"));
+    ItemManager::GetInst().SetLockItem(kSuit, false);
+    citizen->m_lEquipItem.clear();
+
+    // The inventory's equipment rows take apart one piece after asking; a full inventory refuses.
+    Row* owned = make(kSuit, Row::State::Inventory, 0);
+    EXPECT_TRUE(Shown(owned->Owner(), "DecomposeBtn"));
+    EXPECT_FALSE(Shown(make(kScrap, Row::State::Inventory, 0)->Owner(), "DecomposeBtn")) << "materials are not taken apart";
+    owned->DecomposeItem();
+    EXPECT_EQ(dialogText(UI_FeedbackPanel::kOkCancelBack), LanguageManager::GetInst().GetText("DECOMPOSE_ITEM", suitName));
+    InventoryManager& inventory = InventoryManager::GetInst();
+    auto* level = const_cast<InventoryManager::InventoryData*>(inventory.GetInventoryData(inventory.m_iNowInventoryLevel));
+    ASSERT_NE(level, nullptr);
+    const std::int32_t capacity = level->m_iCount;
+    level->m_iCount = inventory.GetNowItemCount() - 1;
+    owned->DecomposeItem();
+    EXPECT_EQ(TakeOkText(), Text("LACK_INVENTORY"));
+    level->m_iCount = capacity;
+    // A tap on a loot or inventory row does nothing.
+    const std::size_t before = RequestCount();
+    owned->OnClick();
+    EXPECT_EQ(Dialog(UI_FeedbackPanel::kOkCancelBack), nullptr);
+    EXPECT_EQ(RequestCount(), before);
 }
 
 TEST_F(LobbyExploreReturnPanelTest, ALockedStackShowsItsLockInsteadOfThePickerAndIsNotSelected) {
