@@ -47,10 +47,6 @@ void On(Fn fn) {
     if (T* steps = SceneController::Find<T>()) fn(*steps);
 }
 
-void Hide(engine::GameObject* object) {
-    if (object) object->SetActive(false);
-}
-
 }  // namespace
 
 LobbyScene_Controller* LobbyExploreRequests::Driver() { return SceneController::Find<LobbyScene_Controller>(); }
@@ -136,7 +132,8 @@ void LobbyExploreRequests::ExploreReturnComplete(const Body& request) {
     On<LobbyExploreCitizens>([srl](LobbyExploreCitizens& s) { s.RemoveCitizenListCell(srl); });
     if (LobbyScene_Controller* driver = Driver()) {
         driver->ExploreReturnMove();
-        Hide(driver->m_pExploreReturnPanel.Get());
+        // The loot panel's own close: back to the citizen list while others wait at the gate.
+        driver->CloseHubPanel(LobbyScene_Controller::HubPanel::ExploreReturn);
     }
     On<LobbyAlarmSteps>([](LobbyAlarmSteps& s) { s.WaitMutationCheck(); });
     On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.ExploreWaitAlarmCheck(); });

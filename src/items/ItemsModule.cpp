@@ -8,10 +8,13 @@
 #include "data/SceneParts.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "items/LobbyExploreReturn.h"
 #include "items/LobbyItemPanelHost.h"
 #include "items/LobbyItemRequests.h"
 #include "items/LobbyRewardRequests.h"
 #include "items/LobbyItemPanels.h"
+#include "items/LobbyScene_ExploreReturnPanel.h"
+#include "items/LobbyScene_ItemListContent.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketBuyer.h"
 #include "items/MarketOpener.h"
@@ -147,6 +150,10 @@ void ItemsModule::Register() {
     });
     LobbyScene_RewardResultPanel::RegisterLayout();
     SceneParts::RegisterComponent<LobbyItemPanelHost>(LobbyScene_Controller::kSceneName, "the item panels");
+    // The loot panel of a returning explorer and its item rows.
+    LobbyScene_ItemListContent::RegisterLayout();
+    LobbyScene_ExploreReturnPanel::RegisterLayout();
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the loot panel", &LobbyExploreReturn::Build);
     SceneParts::RegisterComponent<LobbyItemRequests>(LobbyScene_Controller::kSceneName, "the item answers");
     SceneParts::RegisterComponent<LobbyRewardRequests>(LobbyScene_Controller::kSceneName, "the reward answers");
     SceneParts::Register("LobbyScene", "items", AddRewardResultScene);

@@ -4,6 +4,8 @@
 
 #include "data/SceneController.h"
 #include "engine/Log.h"
+#include "items/LobbyExploreReturn.h"
+#include "items/LobbyScene_ExploreReturnPanel.h"
 #include "lobby/LobbyScene_Controller.h"
 
 LobbyScene_Controller* LobbyItemPanelHost::Driver() { return SceneController::Find<LobbyScene_Controller>(); }
@@ -38,7 +40,7 @@ void LobbyItemPanelHost::Hide(Panel panel) {
 void LobbyItemPanelHost::InventoryBundleOk() { engine::Log::Info("InventoryBundleOk: the inventory panel is a placeholder"); }
 
 void LobbyItemPanelHost::ExploreReturnBundleOk() {
-    engine::Log::Info("ExploreReturnBundleOk: the explore-return panel is a placeholder");
+    if (LobbyScene_ExploreReturnPanel* panel = LobbyExploreReturn::Panel()) panel->BundleOk();
 }
 
 void LobbyItemPanelHost::OpenItemListPanel(bool isFirstOpen, InventoryType type, InventoryState state) {

@@ -2,7 +2,8 @@
 // The item panels' part of the lobby (added to its "SceneController" by ItemsModule): what the item
 // and shop confirmations ask of the lobby's panels (LobbyItemPanels) and the shop's opener
 // (MarketOpener). The panels are the driver's panel objects; the inventory and shop panels that
-// are not built yet show as the driver's placeholders, and their bundle buttons are logged.
+// are not built yet show as the driver's placeholders, and the inventory's bundle button is logged;
+// the loot panel's sends its stored bundle.
 #include <cstdint>
 
 #include "engine/Component.h"

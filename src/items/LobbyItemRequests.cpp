@@ -91,12 +91,20 @@ void LobbyItemRequests::DecomposeItemFail(std::int32_t failType) { LobbyDialogs:
 
 void LobbyItemRequests::FuelItemsComplete() {
     LobbyItemPanels* panels = Panels();
-    LobbyItemSteps* steps = Steps();
-    if (!panels || !steps) return;
-    if (panels->IsOpen(Panel::Inventory))
-        panels->OpenItemListPanel(false, InventoryType::Normal, steps->InventoryPanelState());
-    else if (panels->IsOpen(Panel::ExploreReturn))
-        steps->OpenExploreFindListPanel(false, InventoryType::Normal, steps->ExploreReturnPanelState());
+    if (!panels) return;
+    if (panels->IsOpen(Panel::Inventory)) {
+        if (LobbyItemSteps* steps = Steps()) panels->OpenItemListPanel(false, InventoryType::Normal, steps->InventoryPanelState());
+    } else if (panels->IsOpen(Panel::ExploreReturn)) {
+        ReopenExploreReturn();
+    }
+}
+
+void LobbyItemRequests::ReopenExploreReturn() {
+    LobbyScene_Controller* driver = Driver();
+    if (!driver) return;
+    const LobbyHubPanel* owner = driver->HubOwner(LobbyHubPanel::Id::ExploreReturn);
+    const int state = owner ? std::max(0, owner->PanelState(LobbyHubPanel::Id::ExploreReturn)) : 0;
+    driver->OpenExploreFindListPanel(false, static_cast<int>(InventoryType::Normal), state);
 }
 
 void LobbyItemRequests::FuelItemsFail(std::int32_t failType) { LobbyDialogs::RawError("lobby/createFuels", failType); }
@@ -114,6 +122,8 @@ void LobbyItemRequests::SoldFrom(bool fromExploreReturn, const platform::JsonLis
     const engine::GameObject* panel = (fromExploreReturn ? driver->m_pExploreReturnPanel : driver->m_pItemListPanel).Get();
     if (auto* coins = SceneController::Find<LobbyGoldEffects>()) {
         const engine::GameObject* from = panel ? panel->FindChild(kBurstFrom) : nullptr;
+        // A panel made from its layout sits one level down, under its holder.
+        for (std::size_t i = 0; panel && !from && i < panel->ChildCount(); ++i) from = panel->Child(i)->FindChild(kBurstFrom);
         if (!from) from = panel;
         const engine::Vector3 at = from ? engine::Transform::Of(const_cast<engine::GameObject*>(from))->Position()
                                         : engine::Vector3{};
@@ -121,7 +131,7 @@ void LobbyItemRequests::SoldFrom(bool fromExploreReturn, const platform::JsonLis
     }
     LobbyItemSteps* steps = Steps();
     if (fromExploreReturn) {
-        if (steps) steps->OpenExploreFindListPanel(false, InventoryType::Normal, steps->ExploreReturnPanelState());
+        ReopenExploreReturn();
     } else if (LobbyItemPanels* panels = Panels(); panels && steps) {
         panels->OpenItemListPanel(false, InventoryType::Normal, steps->InventoryPanelState());
     }

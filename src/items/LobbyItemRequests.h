@@ -53,6 +53,8 @@ private:
     static LobbyItemSteps* Steps();
     // A sale's end shared by both panels: gold, analytics, coins, the panel again, the gold cap.
     void SoldFrom(bool fromExploreReturn, const platform::JsonList& items);
+    // The loot panel again, in the state it was opened in (Normal, not scrolled).
+    static void ReopenExploreReturn();
     // The store's pending purchase of the sale's product finished.
     static void ConfirmSale(std::int32_t saleId);
 };

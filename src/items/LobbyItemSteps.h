@@ -1,5 +1,5 @@
 #pragma once
-// What the item and shop answers ask of the lobby's inventory, explore-return, decompose, workshop
+// What the item and shop answers ask of the lobby's inventory, decompose, workshop
 // and shop panels and of its popup queue beyond LobbyItemPanels. The component that builds those
 // panels implements it on "SceneController" (found with SceneController::Find); until then the
 // answers skip these steps.
@@ -14,12 +14,9 @@ public:
 
     virtual ~LobbyItemSteps() = default;
 
-    // ---- Inventory and explore-return panels ----
-    // Their current states (m_ePanelState).
+    // ---- Inventory panel ----
+    // Its current state (m_ePanelState).
     virtual InventoryState InventoryPanelState() const = 0;
-    virtual std::int32_t ExploreReturnPanelState() const = 0;
-    // LobbyScene_Controller::OpenExploreFindListPanel.
-    virtual void OpenExploreFindListPanel(bool isTopUp, InventoryType type, std::int32_t state) = 0;
     // LobbyScene_Controller::OpenDecomposeItemList.
     virtual void OpenDecomposeItemList(bool isFirst, bool isTopUp) = 0;
     // LobbyScene_InventoryPanel::UpdatePanel.

@@ -667,7 +667,10 @@ void LobbyScene_Controller::ClosePanel(Panel panel) {
             // An answer closes the sheet without reopening the panel it came from.
             if (LobbyCitizenInfo* sheet = SceneController::Find<LobbyCitizenInfo>()) return sheet->CloseOnlyCitizenInfo();
             return CloseHubPanel(HubPanel::CitizenInfo);
-        case Panel::ExploreReturn: return CloseHubPanel(HubPanel::ExploreReturn);
+        case Panel::ExploreReturn:
+            // The loot panel's CloseOnlyPanel: hidden with the dimmer, nothing reopened.
+            SetShown(m_pExploreReturnPanel.Get(), false);
+            return SetShown(m_pBlackBG.Get(), false);
         case Panel::EquipItemList: return CloseHubPanel(HubPanel::EquipItemList);
         case Panel::OccupationInfo: return CloseHubPanel(HubPanel::OccupationInfo);
     }

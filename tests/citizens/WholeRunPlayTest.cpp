@@ -3,8 +3,8 @@
 // citizen sheet's start ("explore/start") into "PlayScene" on map 1; a scripted finger on the run's
 // joystick walks every stage (pickups, boxes, the monsters the bot shoots, the way out through the
 // door), the last door leads off the map to the result screen, whose OK sends the run report
-// ("explore/exit") and loads the lobby with the answer applied; the citizen hands the loot in at
-// the gate ("character/reportExplore"), and the next login answer of the same store carries the
+// ("explore/exit") and loads the lobby with the answer applied; a tap on the citizen at the gate
+// opens its loot panel, whose return button hands the loot in ("character/reportExplore"), and the next login answer of the same store carries the
 // citizen's experience and the inventory. Pictures of the run and of the result screen are written
 // to whole_run_stage.png and whole_run_result.png in the build folder. RUN_WALKER_SEED in the
 // environment plays another layout than the fixed one.
@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/UiButton.h"
+#include "engine/UiLabel.h"
 #include "engine/UiToggle.h"
 #include "explore/LobbyExploreRequests.h"
 #include "explore/PlayScene_Controller.h"
@@ -37,6 +39,7 @@
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/InventoryManager.h"
 #include "model/MapManager.h"
+#include "model/PublicFunction.h"
 #include "platform/Services.h"
 #include "shell/LoginScene_WebRequest.h"
 #include "stubserver/AccountStore.h"
@@ -237,13 +240,40 @@ TEST_F(WholeRunPlayTest, ARunFromTheLobbyComesHomeToTheNextLogin) {
     for (const auto& stack : citizen->m_lHaveItem) carried[stack->m_iId] += stack->m_iCount;
     EXPECT_EQ(carried, items) << "the citizen carries the loot home";
 
-    // The hand-in at the gate puts the loot into the inventory.
-    home->m_pSelectCharacter = citizen;
+    // A tap on the citizen's figure at the gate opens its loot panel, one row per carried stack;
+    // its return button hands the loot in, which puts it into the inventory.
+    // The first return's camera show hides the lobby's panels for its 2.5 s.
+    for (int frame = 0; frame < 200 && (frame < 80 || !home->m_pBasicPanel->Owner()->ActiveSelf()); ++frame)
+        engine::FrameLoop::Tick(0.05f);
+    ASSERT_TRUE(home->m_pBasicPanel->Owner()->ActiveSelf()) << "the show ends";
+    LobbyScene_CharacterUnit* figure = home->GetCharacterUnitByCharOwn(*citizen);
+    ASSERT_NE(figure, nullptr);
+    home->SelectCharacter(*figure);
+    engine::GameObject* loot = home->m_pExploreReturnPanel.Get();
+    ASSERT_NE(loot, nullptr);
+    ASSERT_TRUE(loot->ActiveSelf()) << "the figure's tap opens the loot panel";
+    // Each row as its name and count labels hold them (the name as plain text), against the
+    // carried stacks.
+    const auto label = [](const engine::GameObject* row, std::string_view part) {
+        const engine::GameObject* child = row->FindChild(part);
+        const auto* text = child ? child->GetComponent<engine::UiLabel>() : nullptr;
+        return text ? text->Text() : std::string("?");
+    };
+    std::multiset<std::string> expected, listed;
+    for (const auto& stack : citizen->m_lHaveItem)
+        expected.insert("[[]" + PublicFunction::GetItemDesc(7, stack->m_iId, stack->m_iCount) + "] x" + std::to_string(stack->m_iCount));
+    const engine::GameObject* table = loot->FindChild("ExploreRetrunBack(Clone)/ListScroll/Table");
+    ASSERT_NE(table, nullptr);
+    for (const engine::GameObject* row : table->Children()) listed.insert(label(row, "Name") + " " + label(row, "Count"));
+    EXPECT_EQ(listed, expected) << "the rows show the carried loot";
+    for (int frame = 0; frame < 10; ++frame) engine::FrameLoop::Tick(0.05f);  // slid in
+    Picture("whole_run_loot.png");
     const std::size_t handInMark = m_server.RequestCount();
-    home->m_pLobbyWebRequest->ExploreReturn();
+    Click(loot->FindChild("ExploreRetrunBack(Clone)/ReturnBtn"));
     ASSERT_TRUE(Idle());
     EXPECT_TRUE(SentSince(handInMark, "character/reportExplore"));
     EXPECT_TRUE(citizen->m_lHaveItem.empty());
+    EXPECT_FALSE(loot->ActiveSelf()) << "the hand-in closes the panel";
 
     // The next login of the same store: the citizen's experience and the inventory.
     ASSERT_NO_FATAL_FAILURE(FreshLogin());

@@ -10,7 +10,9 @@
 #include "data/GlobalManager.h"
 #include "data/SceneController.h"
 #include "engine/Settings.h"
+#include "items/LobbyExploreReturn.h"
 #include "items/LobbyItemRequests.h"
+#include "items/LobbyScene_ExploreReturnPanel.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketOpener.h"
 #include "items/RewardResultScene.h"
@@ -146,14 +148,22 @@ TEST_F(LobbyItemRequestsTest, ASaleBringsItsGradeRowsGoldAndBurstsItsCoinsFromTh
     EXPECT_NE(Dialog(UI_FeedbackPanel::kImgOkBack), nullptr);
 
     Show(lobby->m_pItemListPanel, false);
-    recorder->m_iExploreReturnState = 1;
+    lobby->m_pSelectCharacter = Citizen(kCitizen);
+    lobby->OpenExploreFindListPanel(true, 0, 1);  // Sell, opened from the figure
     LobbyScene_WebRequest::SellItems({{kGoldScrap, 2}}, kCitizen);
     Sent();
     EXPECT_EQ(Stored().ItemCount(kGoldScrap, kCitizen), 0);
     EXPECT_TRUE(Citizen(kCitizen)->m_lHaveItem.empty());
     EXPECT_EQ(PlayerManager::GetInst().GetGold(), 5600);
     EXPECT_EQ(Events(), (Calls{"GetNCoin Type_ExploreReturnSell,Value_240"}));
-    EXPECT_EQ(recorder->Took(), (Calls{"OpenExploreFindListPanel 0 2 1"}));
+    EXPECT_EQ(recorder->Took(), Calls{});
+    const LobbyScene_ExploreReturnPanel* loot = LobbyExploreReturn::Panel();
+    ASSERT_NE(loot, nullptr);
+    EXPECT_TRUE(loot->IsShown()) << "the loot panel again";
+    EXPECT_EQ(loot->GetType(), LobbyScene_ExploreReturnPanel::Type::Normal);
+    EXPECT_EQ(loot->GetPanelState(), LobbyScene_ExploreReturnPanel::PanelState::DirectSelect) << "its opener kept";
+    EXPECT_TRUE(loot->Rows().empty());
+    lobby->ClosePanel(LobbyScene_Controller::Panel::ExploreReturn);
     EXPECT_EQ(Coins().size(), coins + 3);
 
     // Pieces not held are refused and stay where they are.
@@ -177,15 +187,21 @@ TEST_F(LobbyItemRequestsTest, FuelAndDecomposeChangeTheStacksAndReopenTheirPanel
     EXPECT_TRUE(lobby->m_pItemListPanel->ActiveSelf());
 
     Show(lobby->m_pItemListPanel, false);
-    Show(lobby->m_pExploreReturnPanel, true);
+    lobby->m_pSelectCharacter = Citizen(kCitizen);
+    lobby->OpenExploreFindListPanel(true, 1, 0);  // Fuel, opened from the citizen list
     LobbyScene_WebRequest::FuelItmes({{kGoldScrap, 1}}, kCitizen);
     Sent();
     EXPECT_EQ(Stored().ItemCount(kGoldScrap, kCitizen), 1);
-    EXPECT_EQ(recorder->Took(), (Calls{"OpenExploreFindListPanel 0 2 0"}));
-    Show(lobby->m_pExploreReturnPanel, false);
+    const LobbyScene_ExploreReturnPanel* loot = LobbyExploreReturn::Panel();
+    ASSERT_NE(loot, nullptr);
+    EXPECT_TRUE(loot->IsShown());
+    EXPECT_EQ(loot->GetType(), LobbyScene_ExploreReturnPanel::Type::Normal);
+    ASSERT_EQ(loot->Rows().size(), 1u) << "the rest of the carried scrap";
+    EXPECT_EQ(loot->Rows()[0]->m_pItemOwn->m_iCount, 1);
+    lobby->ClosePanel(LobbyScene_Controller::Panel::ExploreReturn);
     LobbyScene_WebRequest::FuelItmes({{kGoldScrap, 1}}, kCitizen);
     Sent();
-    EXPECT_EQ(recorder->Took(), Calls{}) << "no panel open: none reopened";
+    EXPECT_FALSE(loot->IsShown()) << "no panel open: none reopened";
     LobbyScene_WebRequest::FuelItmes({{kGoldScrap, 1}}, kCitizen);
     Sent();
     EXPECT_EQ(TakeOkText(), "lobby/createFuels\n2");

@@ -184,10 +184,6 @@ protected:
     static engine::Vector2 Middle(const PlayScene_Controller::Stage& stage);
     // One move of the player for the step in force; false when nothing could be done.
     bool Move();
-    // What the control of a step would do that stands on a panel not built yet: the loot panel of a
-    // returning explorer (2100).
-    bool PassForPlayer(int step);
-    inline static const std::set<int> kWaitsForUnbuiltPanel = {2100};
 
     TempFolder m_dir;
     ScopedEnv m_cache{"DUSKHOLLOW_CACHE_DIR", (m_dir / "cache").c_str()};
@@ -195,8 +191,6 @@ protected:
     std::unique_ptr<engine::HeadlessRenderer> m_renderer;
     std::vector<int> m_steps;  // each step seen, in order
     bool m_runPlayed = false;
-    // Steps passed for the player because a piece they wait on is not built yet.
-    std::set<int> m_passedForPlayer;
 };
 
 void TutorialPlayTest::PlayRun() {
@@ -271,21 +265,8 @@ engine::Vector2 TutorialPlayTest::Middle(const PlayScene_Controller::Stage& stag
     return {at.x, at.y};
 }
 
-bool TutorialPlayTest::PassForPlayer(int step) {
-    switch (step) {
-        case 2100:  // the loot panel's return control, after its checks
-            break;
-        default:
-            return false;
-    }
-    m_passedForPlayer.insert(step);
-    Tutorial()->NextStep();
-    return true;
-}
-
 bool TutorialPlayTest::Move() {
     const int step = Step();
-    if (!Page() && kWaitsForUnbuiltPanel.count(step) && PassForPlayer(step)) return true;
     if (Tutorial_PagePanel* page = Page()) return Press(page->Owner()->FindChild("NextStepBtn"));
     if (step == 1225 && !m_runPlayed) {
         PlayRun();
@@ -337,7 +318,6 @@ TEST_F(TutorialPlayTest, ANewPlayerPlaysTheWholeTutorialAndComesBackToTheSameShe
     ASSERT_FALSE(Tutorial() && Tutorial()->isEnable()) << "steps: " << testing::PrintToString(m_steps);
     ASSERT_TRUE(RunUntil([] { return Settled(SceneTransManager::kLobbyScene); }));
     EXPECT_EQ(Step(), TutorialScript::kLastStep) << "steps: " << testing::PrintToString(m_steps);
-    EXPECT_EQ(m_passedForPlayer, kWaitsForUnbuiltPanel) << "the steps passed for the player";
     // The sandbox sent nothing; only the closing request reached the server.
     std::vector<std::string> sent;
     for (const auto& r : m_server.Requests()) sent.push_back(r.Key() + " " + r.body);

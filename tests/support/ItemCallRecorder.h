@@ -21,10 +21,6 @@ public:
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
 
     InventoryState InventoryPanelState() const override { return m_eInventoryState; }
-    std::int32_t ExploreReturnPanelState() const override { return m_iExploreReturnState; }
-    void OpenExploreFindListPanel(bool isTopUp, InventoryType type, std::int32_t state) override {
-        Record("OpenExploreFindListPanel", isTopUp, static_cast<int>(type), state);
-    }
     void OpenDecomposeItemList(bool isFirst, bool isTopUp) override { Record("OpenDecomposeItemList", isFirst, isTopUp); }
     void UpdateInventoryPanel(bool isTopUp) override { Record("UpdateInventoryPanel", isTopUp); }
     void ShowUpgradeResultUI() override { Record("ShowUpgradeResultUI"); }
@@ -48,7 +44,6 @@ public:
 
     std::vector<std::string> m_lCalls;
     InventoryState m_eInventoryState = InventoryState::Normal;
-    std::int32_t m_iExploreReturnState = 0;
     std::map<std::int32_t, Row> m_dMissionRows;
 
 private:
