@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "citizens/LabelsInBoxes.h"
+#include "support/LabelsInBoxes.h"
 #include "data/LanguageManager.h"
 #include "data/SubUtill.h"
 #include "engine/FrameLoop.h"
