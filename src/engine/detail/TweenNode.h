@@ -55,6 +55,7 @@ struct TweenNode {
     bool paused = false;
     bool done = false;  // completed or killed
     bool nested = false;
+    std::size_t topSlot = static_cast<std::size_t>(-1);  // in the top-level list, until swept from it
 };
 
 template <class T>
