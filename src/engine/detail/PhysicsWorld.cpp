@@ -143,6 +143,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* collider) {
     });
     DropFixtures(e);
     if (e.still) m_world->DestroyBody(e.still);
+    if (e.apart) --m_apartCount;
     if (slot + 1 != m_colliders.size()) {
         m_colliders[slot] = std::move(m_colliders.back());
         m_colliders[slot]->collider->m_slot = slot;

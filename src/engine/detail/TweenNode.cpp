@@ -80,6 +80,7 @@ void SequenceNode::Render(double a, double b) {
     if (b >= a) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             const Item& item = items[i];  // a started sequence's list does not change
+            if (b < item.start) break;    // nor do the later ones start yet: the list is by start
             if (!item.node) {
                 if (a < item.start && item.start <= b) Fire(item.callback, "callback");
                 continue;
