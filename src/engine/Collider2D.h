@@ -15,7 +15,9 @@
 // Layers: a collider belongs to the categories of its Category bits (default kDefaultCategory) and
 // meets only colliders in its Mask (default all). Two colliders touch (block each other, or sense
 // each other as triggers) only when each one's category is in the other's mask; the change holds
-// from the next step. Queries find colliders whatever their layers.
+// from the next step. Queries find colliders whatever their layers. A collider that no body
+// carries and that meets nothing (category or mask 0) costs the physics step nothing: it is kept
+// for the queries only (many figures standing together, each there to be tapped).
 #include <cstddef>
 #include <cstdint>
 #include <string>

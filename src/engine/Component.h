@@ -23,8 +23,10 @@
 // Cloneable (an abstract base, a class derived from a Cloneable one) is still found, by
 // dynamic_cast; an abstract base can declare a type of its own with DH_COMPONENT_TYPE.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/Object.h"
 #include "engine/Tasks.h"
@@ -35,7 +37,15 @@ class CloneMap;
 class GameObject;
 namespace detail {
 struct World;
-}
+
+// The per-frame hooks a component class has (bits), so that each hook runs over the components
+// that have it.
+inline constexpr std::uint8_t kStartHook = 1;
+inline constexpr std::uint8_t kFixedUpdateHook = 2;
+inline constexpr std::uint8_t kUpdateHook = 4;
+inline constexpr std::uint8_t kLateUpdateHook = 8;
+inline constexpr std::uint8_t kAllFrameHooks = 15;
+}  // namespace detail
 
 // The type of a component class: a node that points at its base class's node.
 struct ComponentType {
@@ -89,6 +99,9 @@ protected:
 
     // The type of the most derived class that has one (Cloneable overrides it).
     virtual const ComponentType& Type() const { return StaticType(); }
+    // The per-frame hooks of this object's class (detail::k...Hook bits): every one unless its
+    // class tells (Cloneable does).
+    virtual std::uint8_t FrameHooks() const { return detail::kAllFrameHooks; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -103,11 +116,13 @@ private:
     friend class GameObject;
     friend struct detail::World;
 
-    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+    static constexpr std::uint32_t kNoSlot = static_cast<std::uint32_t>(-1);
+    static constexpr int kHookLists = 4;  // Start (until started), FixedUpdate, Update, LateUpdate
 
     GameObject* m_owner = nullptr;
     const ComponentType* m_type = &StaticType();  // Type(), taken when it is attached
-    std::size_t m_slot = kNoSlot;  // index in the world's update list
+    std::uint32_t m_slots[kHookLists] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot};  // in the world's hook lists
+    std::uint8_t m_hooks = 0;  // FrameHooks(), taken when it is attached
     bool m_enabled = true;
     bool m_awake = false;
     bool m_awakeQueued = false;
@@ -128,9 +143,27 @@ public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    // The per-frame hooks Derived has (detail::k...Hook bits). A hook Derived names as Component's
+    // is the empty default; one that Derived or a base between declares, or that cannot be named
+    // from here (private, or protected in Derived, or overloaded), is there.
+    static constexpr std::uint8_t ClassFrameHooks() {
+        using Default = void (Component::*)();
+        std::uint8_t hooks = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&Derived::Start), Default>; }) hooks |= detail::kStartHook;
+        if constexpr (!requires { requires std::is_same_v<decltype(&Derived::FixedUpdate), Default>; })
+            hooks |= detail::kFixedUpdateHook;
+        if constexpr (!requires { requires std::is_same_v<decltype(&Derived::Update), Default>; }) hooks |= detail::kUpdateHook;
+        if constexpr (!requires { requires std::is_same_v<decltype(&Derived::LateUpdate), Default>; })
+            hooks |= detail::kLateUpdateHook;
+        return hooks;
+    }
 
 protected:
     const ComponentType& Type() const override { return StaticType(); }
+    // A class derived from Derived without a Cloneable of its own may have other hooks: all count.
+    std::uint8_t FrameHooks() const override {
+        return typeid(*this) == typeid(Derived) ? ClassFrameHooks() : detail::kAllFrameHooks;
+    }
 };
 
 namespace detail {

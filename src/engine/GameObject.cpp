@@ -251,7 +251,7 @@ bool GameObject::RemoveComponent(Component* component) {
     if (i == m_components.size()) return false;
     World& world = World::Get();
     if (component->m_live) {
-        component->m_live = false;
+        world.SetLive(component, false);
         world.Call(component, detail::Hook::OnDisable);
     }
     if (component->m_awake && !component->m_destroyed) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/Camera.h"
 #include "engine/ExceptionReport.h"
@@ -163,6 +164,10 @@ void Skeleton::SetTimeScale(float scale) { m_timeScale = scale > 0 && std::isfin
 void Skeleton::Update() {
     const float dt = Time::DeltaTime() * m_timeScale;
     if (!(dt > 0)) return;
+    if (m_tracks.size() == 1) {  // the usual case, without a copy of the list
+        Advance(m_tracks.front().index, dt);
+        return;
+    }
     std::vector<int> tracks;
     for (const Track& t : m_tracks) tracks.push_back(t.index);
     const WeakRef<Skeleton> alive(this);
@@ -173,9 +178,14 @@ void Skeleton::Update() {
 }
 
 bool Skeleton::Advance(int track, float dt) {
-    const WeakRef<Skeleton> alive(this);
+    // Taken before the first call out (an event, a completion), which may destroy this: most steps
+    // make none.
+    std::optional<WeakRef<Skeleton>> alive;
+    const auto callOut = [&] {
+        if (!alive) alive.emplace(this);
+    };
     const auto same = [&](unsigned long long id) {
-        if (!alive) return false;
+        if (!*alive) return false;
         const Track* t = FindTrack(track);
         return t && t->id == id;
     };
@@ -186,6 +196,7 @@ bool Skeleton::Advance(int track, float dt) {
     if (a.duration <= 0) {  // ends at its first step
         const bool loop = t->loop;
         if (!loop) t->ended = true;
+        callOut();
         for (const auto& e : a.events) {
             TellEvent(track, a.name, e.name);
             if (!same(id)) return false;
@@ -204,6 +215,7 @@ bool Skeleton::Advance(int track, float dt) {
         t->time = atEnd ? a.duration : to;
         for (const auto& e : a.events) {
             if (e.time < from || (e.time >= to && !atEnd)) continue;
+            callOut();
             TellEvent(track, a.name, e.name);
             if (!same(id)) return false;
         }
@@ -214,6 +226,7 @@ bool Skeleton::Advance(int track, float dt) {
         } else {
             t->ended = true;
         }
+        callOut();
         Complete(*t);
         if (!same(id)) return false;
         t = FindTrack(track);

@@ -44,6 +44,7 @@ Tween& Tween::SetUpdate(TweenUpdate update, bool unscaled) {
     if (auto n = Node()) {
         n->update = update;
         n->unscaled = unscaled;
+        Tweens::Regroup(*n);
     }
     return *this;
 }

@@ -19,7 +19,12 @@ namespace engine {
 namespace {
 
 struct TweenState {
-    std::vector<std::shared_ptr<detail::TweenNode>> top;  // top-level nodes, ended ones until swept
+    std::vector<std::shared_ptr<detail::TweenNode>> top;  // top-level nodes, ended and nested ones until swept
+    // Beside each: its update kind, or kDropped once it ended or was nested, so that an update
+    // passes over the others without touching them.
+    std::vector<std::uint8_t> lanes;
+    bool sweep = false;  // some of top were dropped since the last sweep
+    std::uint64_t resets = 0;
     std::uint64_t nextId = 1;
     bool hooked = false;
 };
@@ -27,6 +32,20 @@ struct TweenState {
 TweenState& S() {
     static TweenState* state = new TweenState;
     return *state;
+}
+
+constexpr std::uint8_t kDropped = 0xFF;
+
+std::uint8_t* LaneOf(const detail::TweenNode& node) {
+    TweenState& s = S();
+    const std::size_t slot = node.topSlot;
+    return slot < s.top.size() && s.top[slot].get() == &node ? &s.lanes[slot] : nullptr;
+}
+
+// The node leaves the updates; the next sweep takes it out of the list.
+void Drop(const detail::TweenNode& node) {
+    if (std::uint8_t* lane = LaneOf(node)) *lane = kDropped;
+    S().sweep = true;
 }
 
 }  // namespace
@@ -59,13 +78,19 @@ Tween Linked(Tween tween, T* component) {
 Tween Tweens::Add(std::shared_ptr<detail::TweenNode> node) {
     Hook();
     node->id = S().nextId++;
+    node->topSlot = S().top.size();
     S().top.push_back(node);
+    S().lanes.push_back(static_cast<std::uint8_t>(node->update));
     return Tween(node);
 }
 
 void Tweens::Adopt(const std::shared_ptr<detail::TweenNode>& node) {
     node->nested = true;
-    std::erase(S().top, node);
+    Drop(*node);
+}
+
+void Tweens::Regroup(const detail::TweenNode& node) {
+    if (std::uint8_t* lane = LaneOf(node); lane && *lane != kDropped) *lane = static_cast<std::uint8_t>(node.update);
 }
 
 class Sequence Tweens::Sequence() {
@@ -93,15 +118,24 @@ void Tweens::End(const std::shared_ptr<detail::TweenNode>& node, bool complete) 
         (void)ok;
     }
     node->done = true;
+    Drop(*node);
     node->Fire(node->onKill, "OnKill");
 }
 
 void Tweens::Update(TweenUpdate kind) {
-    const auto due = S().top;  // tweens made from here on wait for the next update
-    for (const auto& node : due) {
-        if (node->done || node->nested || node->update != kind) continue;
+    TweenState& s = S();
+    // Tweens made from here on wait for the next update; none leaves the list before the sweep
+    // (but for a reset).
+    const std::size_t count = s.top.size();
+    const std::uint64_t resets = s.resets;
+    const auto lane = static_cast<std::uint8_t>(kind);
+    for (std::size_t i = 0; i < count && resets == s.resets; ++i) {
+        if (s.lanes[i] != lane) continue;  // ended, nested or of another kind
+        const std::shared_ptr<detail::TweenNode> keep = s.top[i];  // through a reset in its callbacks
+        detail::TweenNode* node = keep.get();
         if (!node->LinkAlive()) {
             node->done = true;
+            Drop(*node);
             continue;
         }
         if (node->paused) continue;
@@ -109,16 +143,33 @@ void Tweens::Update(TweenUpdate kind) {
                          : node->unscaled          ? Time::UnscaledDeltaTime()
                                                    : Time::DeltaTime();
         bool reached = false;
-        if (!ExceptionReport::Guard("tween update", [&] { reached = Advance(*node, dt); })) {
+        const bool ok = ExceptionReport::Guard("tween update", [&] { reached = Advance(*node, dt); });
+        if (resets != s.resets) return;
+        if (!ok) {
             node->done = true;
+            Drop(*node);
             continue;
         }
         if (reached && !node->done) {
             node->done = true;
+            Drop(*node);
             node->Fire(node->onKill, "OnKill");
         }
     }
-    std::erase_if(S().top, [](const auto& n) { return n->done || n->nested; });
+    if (!s.sweep) return;
+    s.sweep = false;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < s.top.size(); ++i) {
+        if (s.lanes[i] == kDropped) {
+            s.top[i]->topSlot = static_cast<std::size_t>(-1);
+            continue;
+        }
+        s.top[i]->topSlot = kept;
+        s.lanes[kept] = s.lanes[i];
+        s.top[kept++] = std::move(s.top[i]);
+    }
+    s.top.resize(kept);
+    s.lanes.resize(kept);
 }
 
 namespace {
@@ -170,6 +221,9 @@ int Tweens::ActiveCount() {
 void Tweens::Reset() {
     TweenState& s = S();
     s.top.clear();
+    s.lanes.clear();
+    s.sweep = false;
+    ++s.resets;
     s.hooked = false;  // the frame loop dropped its callbacks
 }
 

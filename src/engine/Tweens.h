@@ -102,6 +102,8 @@ private:
     static void Hook();
     // Takes a node out of the top level (it joined a sequence).
     static void Adopt(const std::shared_ptr<detail::TweenNode>& node);
+    // The node's update kind changed (Tween::SetUpdate).
+    static void Regroup(const detail::TweenNode& node);
     static void End(const std::shared_ptr<detail::TweenNode>& node, bool complete);
     static void Update(TweenUpdate kind);
     static void Reset();

@@ -12,6 +12,7 @@
 //
 // The template (layout "Obj/Character/LobbyCharacterUnit") places it as
 //     {"type": "LobbyScene_CharacterUnit", "moveXSpeed": 0.5, "moveYSpeed": 1.0}
+// beside a box collider that meets nothing ("mask": 0: figures are found by the tap, never touch),
 // with children "PeopleSkeleton" and "MutationSkeleton" (skeletons), the head icons
 // "CureCompleteIcon", "RandomEventIcon", "HpLackIcon", "DesireIcon", "LevelUpIcon", the label
 // "TextMesh" and "HPBar" (its children 0 and 1 carry the RP and HP sprites, filled).

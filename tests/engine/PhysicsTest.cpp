@@ -345,3 +345,57 @@ TEST_F(PhysicsTest, DestroyedObjectsLeaveNothingBehind) {
 }
 
 }  // namespace
+
+TEST_F(PhysicsTest, AColliderThatMeetsNothingIsFoundByQueriesAndTouchesNothing) {
+    // Figures standing together on one floor, tapped but never touching anything.
+    std::vector<BoxCollider2D*> figures;
+    for (int i = 0; i < 3; ++i) {
+        auto* box = Box(At(("Figure" + std::to_string(i)).c_str(), {0.1f * static_cast<float>(i), 0}), {0.5f, 0.9f}, i == 2);
+        box->SetMask(0);
+        figures.push_back(box);
+    }
+    GameObject* turned = At("Turned", {4, 0});
+    Transform::Of(turned)->SetLocalRotation(90);
+    CapsuleCollider2D* capsule = turned->AddComponent<CapsuleCollider2D>();
+    capsule->SetSize({0.2f, 1});
+    capsule->SetCategory(0);
+    GameObject* hero = At("Hero", {-2, 0});
+    auto* body = hero->AddComponent<Rigidbody2D>();
+    Box(hero, {0.2f, 0.2f});
+    hero->AddComponent<Recorder>();
+    for (int i = 0; i < 40; ++i) {
+        body->SetVelocity({10, 0});
+        Steps(1);
+    }
+    EXPECT_TRUE(events.empty()) << "the body passed through them all";
+    EXPECT_GT(Transform::Of(hero)->Position().x, 4.5f);
+
+    EXPECT_EQ(Names(Physics2D::OverlapPoint({0.1f, 0.2f})), (std::vector<std::string>{"Figure0", "Figure1", "Figure2"}));
+    EXPECT_EQ(Names(Physics2D::OverlapPoint({4.45f, 0})), std::vector<std::string>{"Turned"}) << "turned with its object";
+    EXPECT_TRUE(Physics2D::OverlapPoint({4, 0.45f}).empty());
+    EXPECT_EQ(Names(Physics2D::OverlapCircle({-0.5f, 0}, 0.3f)), std::vector<std::string>{"Figure0"});
+    const auto hits = Physics2D::Raycast({-1, 0.05f}, {5, 0.05f});
+    std::vector<std::string> names;
+    for (const auto& h : hits) names.push_back(h.collider->Owner()->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Figure0", "Figure1", "Figure2", "Turned"}));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_NEAR(hits[0].point.x, -0.25f, 0.02f);
+    EXPECT_NEAR(hits[0].normal.x, -1, 1e-3);
+
+    // Moved and grown in code, found where it is now; switched off, gone.
+    Transform::Of(figures[0]->Owner())->SetLocalPosition({-3, 5});
+    Transform::Of(figures[0]->Owner())->SetLocalScale(2);
+    EXPECT_EQ(Names(Physics2D::OverlapPoint({-3.45f, 5.8f})), std::vector<std::string>{"Figure0"});
+    figures[1]->SetEnabled(false);
+    EXPECT_EQ(Names(Physics2D::OverlapPoint({0.1f, 0.2f})), std::vector<std::string>{"Figure2"});
+
+    // Given a mask again, it touches from the next step; without one again, the contact ends.
+    Transform::Of(hero)->SetLocalPosition({0.2f, 0});
+    body->SetVelocity({0, 0});
+    figures[2]->SetMask(Collider2D::kAllCategories);
+    Steps(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"Hero enter Figure2"}));
+    figures[2]->SetMask(0);
+    Steps(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"Hero enter Figure2", "Hero exit Figure2"}));
+}

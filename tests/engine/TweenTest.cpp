@@ -94,6 +94,21 @@ TEST_F(TweenTest, TimeScaleZeroHoldsScaledTweensAndFixedOnesUntilItRises) {
     EXPECT_NEAR(value, 10 * 0.1f / 0.5f, 0.01f);
 }
 
+TEST_F(TweenTest, ARunningTweenMovedToTheFixedStepAdvancesThereOnly) {
+    float moved = 0;
+    Tween t = Tweens::FromTo<float>(0, 1, 1, [&](float v) { moved = v; }).SetEase(Ease::Linear);
+    engine::FrameLoop::Tick(0.01f);
+    EXPECT_NEAR(moved, 0.01f, 1e-5);
+    t.SetUpdate(TweenUpdate::Fixed);
+    engine::FrameLoop::Tick(0.01f);  // one fixed step of 0.02
+    EXPECT_NEAR(moved, 0.03f, 1e-5);
+    engine::FrameLoop::Tick(0.01f);  // none
+    EXPECT_NEAR(moved, 0.03f, 1e-5);
+    t.SetUpdate(TweenUpdate::Late);
+    engine::FrameLoop::Tick(0.01f);
+    EXPECT_NEAR(moved, 0.04f, 1e-5) << "the frame's step, in LateUpdate";
+}
+
 TEST_F(TweenTest, StartValueIsReadWhenTheTweenStartsAndIntsRound) {
     const Tween t = FloatTo(10, 1).SetEase(Ease::Linear).SetDelay(0.5f);
     value = 4;  // changed after making, before the start

@@ -114,7 +114,10 @@ void PhysicsWorld::Ensure() {
     if (m_world) return;
     m_world = std::make_unique<b2World>(b2Vec2(0, 0));
     m_world->SetAllowSleeping(false);  // so that lasting contacts are reported at every step
+    m_apart = std::make_unique<b2DynamicTree>();
 }
+
+bool PhysicsWorld::MeetsNothing(const Collider2D& collider) { return collider.m_category == 0 || collider.m_mask == 0; }
 
 // ---- colliders -------------------------------------------------------------------------------
 
@@ -140,6 +143,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* collider) {
     });
     DropFixtures(e);
     if (e.still) m_world->DestroyBody(e.still);
+    if (e.apart) --m_apartCount;
     if (slot + 1 != m_colliders.size()) {
         m_colliders[slot] = std::move(m_colliders.back());
         m_colliders[slot]->collider->m_slot = slot;
@@ -161,6 +165,10 @@ void PhysicsWorld::TriggerChanged(Collider2D* collider) {
 
 void PhysicsWorld::FilterChanged(Collider2D* collider) {
     ColliderEntry& e = *m_colliders[collider->m_slot];
+    if (e.apart || (!e.rigidbody && MeetsNothing(*collider))) {
+        Attach(e);  // into the world or out of it
+        return;
+    }
     b2Filter filter;
     filter.categoryBits = collider->m_category;
     filter.maskBits = collider->m_mask;
@@ -186,10 +194,20 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
     }
     DropFixtures(e);
     e.rigidbody = carrier;
-    if (carrier) {
+    const bool apart = !carrier && MeetsNothing(*e.collider);
+    if (apart != e.apart) {
+        e.apart = apart;
+        if (apart) {
+            ++m_apartCount;
+        } else {
+            --m_apartCount;
+        }
+    }
+    if (carrier || apart) {
         if (e.still) m_world->DestroyBody(e.still);
         e.still = nullptr;
-        e.body = m_bodies[carrier->m_slot]->body;
+        e.body = carrier ? m_bodies[carrier->m_slot]->body : nullptr;
+        if (apart) e.pose = WorldPose(e.collider->Owner());
     } else {
         if (!e.still) {
             e.pose = WorldPose(e.collider->Owner());
@@ -207,11 +225,14 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
 void PhysicsWorld::DropFixtures(ColliderEntry& e) {
     for (int i = 0; i < e.fixtureCount; ++i) e.body->DestroyFixture(e.fixtures[i]);
     e.fixtureCount = 0;
+    if (e.proxy >= 0) m_apart->DestroyProxy(e.proxy);
+    e.proxy = -1;
+    e.shapeCount = 0;
 }
 
 PhysicsWorld::ShapeKey PhysicsWorld::KeyOf(const ColliderEntry& e) const {
     const Collider2D& c = *e.collider;
-    const Pose own = e.still ? e.pose : WorldPose(c.Owner());
+    const Pose own = e.still || e.apart ? e.pose : WorldPose(c.Owner());
     const Pose& carrier = e.rigidbody ? m_bodies[e.rigidbody->m_slot]->pose : own;
     ShapeKey key;
     const Vector2 offset{c.m_offset.x * own.scale.x, c.m_offset.y * own.scale.y};
@@ -226,23 +247,9 @@ PhysicsWorld::ShapeKey PhysicsWorld::KeyOf(const ColliderEntry& e) const {
     return key;
 }
 
-void PhysicsWorld::MakeFixtures(ColliderEntry& e) {
+template <class Add>
+void PhysicsWorld::Shapes(const ColliderEntry& e, const ShapeKey& key, Add&& add) {
     const Collider2D& c = *e.collider;
-    const ShapeKey key = KeyOf(e);
-    e.key = key;
-
-    b2FixtureDef def;
-    def.density = 1;
-    def.friction = 0;
-    def.restitution = 0;
-    def.isSensor = c.m_trigger;
-    def.filter.categoryBits = c.m_category;
-    def.filter.maskBits = c.m_mask;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&e);
-    const auto add = [&](const b2Shape& shape) {
-        def.shape = &shape;
-        e.fixtures[e.fixtureCount++] = e.body->CreateFixture(&def);
-    };
     const b2Vec2 center = ToB2(key.center);
     const float angle = key.angle * kRadians;
     const float w = std::max(c.m_size.x * key.scale.x * kScale, kSmallest);
@@ -280,6 +287,76 @@ void PhysicsWorld::MakeFixtures(ColliderEntry& e) {
             break;
         }
     }
+}
+
+void PhysicsWorld::MakeFixtures(ColliderEntry& e) {
+    const Collider2D& c = *e.collider;
+    const ShapeKey key = KeyOf(e);
+    e.key = key;
+    if (e.apart) {
+        int circles = 0;
+        Shapes(e, key, [&](const b2Shape& shape) {
+            if (shape.GetType() == b2Shape::e_polygon) {
+                e.polygon = static_cast<const b2PolygonShape&>(shape);
+                e.shapes[e.shapeCount++] = &e.polygon;
+            } else {
+                e.circles[circles] = static_cast<const b2CircleShape&>(shape);
+                e.shapes[e.shapeCount++] = &e.circles[circles++];
+            }
+        });
+        const b2Transform where = ApartTransform(e);
+        b2AABB box;
+        e.shapes[0]->ComputeAABB(&box, where, 0);
+        for (int i = 1; i < e.shapeCount; ++i) {
+            b2AABB more;
+            e.shapes[i]->ComputeAABB(&more, where, 0);
+            box.Combine(more);
+        }
+        e.proxy = m_apart->CreateProxy(box, &e);
+        return;
+    }
+    b2FixtureDef def;
+    def.density = 1;
+    def.friction = 0;
+    def.restitution = 0;
+    def.isSensor = c.m_trigger;
+    def.filter.categoryBits = c.m_category;
+    def.filter.maskBits = c.m_mask;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&e);
+    Shapes(e, key, [&](const b2Shape& shape) {
+        def.shape = &shape;
+        e.fixtures[e.fixtureCount++] = e.body->CreateFixture(&def);
+    });
+}
+
+b2Transform PhysicsWorld::ApartTransform(const ColliderEntry& e) const {
+    return b2Transform(ToB2(e.pose.position.XY()), b2Rot(e.pose.rotation * kRadians));
+}
+
+template <class F>
+void PhysicsWorld::ForApartIn(const b2AABB& box, F&& fn) const {
+    struct Callback {
+        const b2DynamicTree* tree;
+        F* fn;
+        bool QueryCallback(int32 proxy) {
+            (*fn)(*static_cast<ColliderEntry*>(tree->GetUserData(proxy)));
+            return true;
+        }
+    } callback{m_apart.get(), &fn};
+    if (m_apartCount > 0) m_apart->Query(&callback, box);
+}
+
+template <class F>
+void PhysicsWorld::ForApartOnRay(const b2RayCastInput& ray, F&& fn) const {
+    struct Callback {
+        const b2DynamicTree* tree;
+        F* fn;
+        float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
+            (*fn)(*static_cast<ColliderEntry*>(tree->GetUserData(proxy)));
+            return input.maxFraction;  // on to the end of the ray
+        }
+    } callback{m_apart.get(), &fn};
+    if (m_apartCount > 0) m_apart->RayCast(&callback, ray);
 }
 
 // ---- bodies ----------------------------------------------------------------------------------
@@ -355,6 +432,7 @@ void PhysicsWorld::Sync() {
         b->pose = pose;
     }
     for (const auto& e : m_colliders) {
+        if (e->apart) continue;  // brought up to date by the queries
         if (e->still) {
             const Pose pose = WorldPose(e->collider->Owner());
             if (!SamePlace(pose, e->pose)) e->still->SetTransform(ToB2(pose.position.XY()), pose.rotation * kRadians);
@@ -367,6 +445,21 @@ void PhysicsWorld::Sync() {
     }
     m_seenChanges = Transform::s_changes;
     m_dirty = false;
+}
+
+void PhysicsWorld::SyncApart() {
+    if (m_apartCount == 0 || Transform::s_changes == m_seenApartChanges) return;
+    for (const auto& e : m_colliders) {
+        if (!e->apart) continue;
+        const Pose pose = WorldPose(e->collider->Owner());
+        const bool moved = !SamePlace(pose, e->pose);
+        e->pose = pose;
+        if (moved || KeyOf(*e) != e->key) {
+            DropFixtures(*e);
+            MakeFixtures(*e);
+        }
+    }
+    m_seenApartChanges = Transform::s_changes;
 }
 
 void PhysicsWorld::Step() {
@@ -505,6 +598,7 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 from, Vector2 to) {
         return out;
     }
     Sync();
+    SyncApart();
     const Vector2 dir = (to - from) / length;
     struct Found {
         ColliderEntry* entry;
@@ -518,6 +612,19 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 from, Vector2 to) {
         ColliderEntry* e = EntryOf(h.fixture);
         found.push_back({e, {e->collider, FromB2(h.point), {h.normal.x, h.normal.y}, h.fraction * length, h.fraction}});
     }
+    b2RayCastInput input;
+    input.p1 = ToB2(from);
+    input.p2 = ToB2(to);
+    input.maxFraction = 1;
+    ForApartOnRay(input, [&](ColliderEntry& e) {
+        const b2Transform where = ApartTransform(e);
+        for (int i = 0; i < e.shapeCount; ++i) {
+            b2RayCastOutput out;
+            if (!e.shapes[i]->RayCast(&out, input, where, 0)) continue;
+            const b2Vec2 point = input.p1 + out.fraction * (input.p2 - input.p1);
+            found.push_back({&e, {e.collider, FromB2(point), {out.normal.x, out.normal.y}, out.fraction * length, out.fraction}});
+        }
+    });
     std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
         if (x.entry->id != y.entry->id) return x.entry->id < y.entry->id;
         return x.hit.fraction < y.hit.fraction;
@@ -542,6 +649,13 @@ std::vector<Collider2D*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Tra
     for (b2Fixture* f : candidates.found) {
         if (b2TestOverlap(&shape, 0, f->GetShape(), 0, where, f->GetBody()->GetTransform())) hits.push_back(EntryOf(f));
     }
+    SyncApart();
+    ForApartIn(box, [&](ColliderEntry& e) {
+        const b2Transform at = ApartTransform(e);
+        for (int i = 0; i < e.shapeCount; ++i) {
+            if (b2TestOverlap(&shape, 0, e.shapes[i], 0, where, at)) hits.push_back(&e);
+        }
+    });
     std::sort(hits.begin(), hits.end(), [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; });
     hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
     for (ColliderEntry* e : hits) out.push_back(e->collider);
@@ -562,6 +676,13 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vector2 point) {
     for (b2Fixture* f : candidates.found) {
         if (f->TestPoint(p)) hits.push_back(EntryOf(f));
     }
+    SyncApart();
+    ForApartIn(box, [&](ColliderEntry& e) {
+        const b2Transform at = ApartTransform(e);
+        for (int i = 0; i < e.shapeCount; ++i) {
+            if (e.shapes[i]->TestPoint(at, p)) hits.push_back(&e);
+        }
+    });
     std::sort(hits.begin(), hits.end(), [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; });
     hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
     for (ColliderEntry* e : hits) out.push_back(e->collider);
@@ -576,6 +697,9 @@ void PhysicsWorld::Reset() {
     m_pairs.clear();
     m_pendingExits.clear();
     m_world.reset();
+    m_apart.reset();
+    m_apartCount = 0;
+    m_seenApartChanges = 0;
     m_nextId = 1;
     m_seenChanges = 0;
     m_dirty = true;

@@ -1,7 +1,11 @@
 #pragma once
 // The Box2D world behind Rigidbody2D, the colliders and Physics2D: one body per enabled
 // Rigidbody2D, one still body per collider that no body carries, fixtures per collider, the
-// stepping from the frame loop's fixed step and the contact reports. Internal to the engine.
+// stepping from the frame loop's fixed step and the contact reports. A still collider whose layers
+// meet nothing (category or mask 0) can touch nothing: it stays out of the world, in a tree of its
+// own that only the queries search (brought up to date by them), so that many of them standing
+// together cost the step nothing. Internal to the engine.
+#include <box2d/b2_dynamic_tree.h>
 #include <box2d/box2d.h>
 
 #include <cstdint>
@@ -69,7 +73,15 @@ private:
         b2Fixture* fixtures[3] = {};
         int fixtureCount = 0;
         ShapeKey key;
-        Pose pose;                  // of its object, when it has its own body
+        Pose pose;                  // of its object, when it has its own body or stands apart
+        // Apart (out of the world, a still collider that meets nothing): its shapes where they
+        // stand, and its proxy in the query tree.
+        bool apart = false;
+        b2PolygonShape polygon;
+        b2CircleShape circles[2];
+        const b2Shape* shapes[3] = {};
+        int shapeCount = 0;
+        int proxy = -1;
     };
     struct BodyEntry {
         Rigidbody2D* rigidbody = nullptr;
@@ -92,19 +104,34 @@ private:
     };
 
     void Ensure();
-    // Puts the collider's fixtures on the body that should carry it now.
+    // Puts the collider's fixtures on the body that should carry it now, or its shapes apart.
     void Attach(ColliderEntry& entry);
+    static bool MeetsNothing(const Collider2D& collider);
+    // The collider's shapes, in its body's space, each given to add.
+    template <class Add>
+    void Shapes(const ColliderEntry& entry, const ShapeKey& key, Add&& add);
     void DropFixtures(ColliderEntry& entry);
     void MakeFixtures(ColliderEntry& entry);
     ShapeKey KeyOf(const ColliderEntry& entry) const;
     // Brings Box2D in line with the transforms and shapes (when any changed).
     void Sync();
+    // The same for the colliders apart (before a query).
+    void SyncApart();
+    b2Transform ApartTransform(const ColliderEntry& entry) const;
+    // Runs fn on each collider apart whose box meets box / that the ray may cross.
+    template <class F>
+    void ForApartIn(const b2AABB& box, F&& fn) const;
+    template <class F>
+    void ForApartOnRay(const b2RayCastInput& ray, F&& fn) const;
     void Collect(std::vector<Pair>& pairs);
     void Deliver(const std::vector<Report>& reports);
     void Reattach(GameObject* tree);
     static ColliderEntry* EntryOf(b2Fixture* fixture);
 
     std::unique_ptr<b2World> m_world;
+    std::unique_ptr<b2DynamicTree> m_apart;  // the colliders apart
+    std::size_t m_apartCount = 0;
+    std::uint64_t m_seenApartChanges = 0;
     std::vector<std::unique_ptr<ColliderEntry>> m_colliders;
     std::vector<std::unique_ptr<BodyEntry>> m_bodies;
     std::vector<Pair> m_pairs;           // contacts reported at the last step, by collider ids

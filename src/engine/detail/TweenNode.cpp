@@ -79,7 +79,8 @@ void SequenceNode::Render(double a, double b) {
     if (!LinkAlive()) return;
     if (b >= a) {
         for (std::size_t i = 0; i < items.size(); ++i) {
-            const Item item = items[i];  // a callback may not change the list, but keep the node alive
+            const Item& item = items[i];  // a started sequence's list does not change
+            if (b < item.start) break;    // nor do the later ones start yet: the list is by start
             if (!item.node) {
                 if (a < item.start && item.start <= b) Fire(item.callback, "callback");
                 continue;
@@ -91,7 +92,7 @@ void SequenceNode::Render(double a, double b) {
         }
     } else {
         for (std::size_t i = items.size(); i-- > 0;) {
-            const Item item = items[i];
+            const Item& item = items[i];
             if (!item.node) {
                 if (b <= item.start && item.start < a) Fire(item.callback, "callback");
                 continue;

@@ -37,6 +37,7 @@ struct TweenNode {
     bool LinkAlive() const { return !linked || static_cast<bool>(link); }
     void Fire(const std::function<void()>& fn, const char* what) const;
 
+    // What every update reads comes first, within the node's first two cache lines.
     std::uint64_t id = 0;
     float delay = 0;
     int loops = 1;
@@ -44,17 +45,18 @@ struct TweenNode {
     Ease ease = Ease::OutQuad;
     TweenUpdate update = TweenUpdate::Frame;
     bool unscaled = false;
-    const void* target = nullptr;
-    std::string name;  // Tween::SetId
-    WeakRef<Object> link;
     bool linked = false;
-    std::function<void()> onUpdate, onComplete, onKill;
-
-    double elapsed = 0;  // top level: time run so far
     bool started = false;
     bool paused = false;
     bool done = false;  // completed or killed
     bool nested = false;
+    double elapsed = 0;  // top level: time run so far
+    WeakRef<Object> link;
+    std::function<void()> onUpdate;
+    const void* target = nullptr;
+    std::size_t topSlot = static_cast<std::size_t>(-1);  // in the top-level list, until swept from it
+    std::string name;  // Tween::SetId
+    std::function<void()> onComplete, onKill;
 };
 
 template <class T>

@@ -76,7 +76,7 @@ void World::Refresh(Component* c) {
     }
     const bool live = c->m_awake && c->m_enabled && owner->ActiveInHierarchy();
     if (live != c->m_live) {
-        c->m_live = live;
+        SetLive(c, live);
         Call(c, live ? Hook::OnEnable : Hook::OnDisable);
     }
 }
@@ -94,23 +94,60 @@ void World::RefreshTree(GameObject* root) {
     }
 }
 
+void World::SetLive(Component* c, bool live) {
+    c->m_live = live;
+    for (int list = 0; list < Component::kHookLists; ++list) {
+        if (const std::uint32_t slot = c->m_slots[list]; slot != Component::kNoSlot) lists[list].live[slot] = live;
+    }
+}
+
+void World::Add(List list, Component* c) {
+    HookList& l = lists[list];
+    c->m_slots[list] = static_cast<std::uint32_t>(l.items.size());
+    l.items.push_back(c);
+    l.live.push_back(c->m_live);
+}
+
+void World::Remove(List list, Component* c) {
+    std::uint32_t& slot = c->m_slots[list];
+    if (slot == Component::kNoSlot) return;
+    HookList& l = lists[list];
+    l.items[slot] = nullptr;
+    l.live[slot] = false;
+    slot = Component::kNoSlot;
+    ++l.removed;
+}
+
 void World::Register(Component* c) {
-    c->m_slot = components.size();
-    components.push_back(c);
+    c->m_hooks = c->FrameHooks();
+    if (c->m_hooks == 0) return;
+    if (!c->m_started) Add(kStartList, c);
+    if (c->m_hooks & kFixedUpdateHook) Add(kFixedUpdateList, c);
+    if (c->m_hooks & kUpdateHook) Add(kUpdateList, c);
+    if (c->m_hooks & kLateUpdateHook) Add(kLateUpdateList, c);
 }
 
 void World::Unregister(Component* c) {
-    if (c->m_slot == Component::kNoSlot) return;
-    components[c->m_slot] = nullptr;
-    c->m_slot = Component::kNoSlot;
-    ++removed;
+    for (int list = 0; list < Component::kHookLists; ++list) Remove(static_cast<List>(list), c);
 }
 
 void World::Compact() {
-    if (removed == 0) return;
-    std::erase(components, nullptr);
-    for (std::size_t i = 0; i < components.size(); ++i) components[i]->m_slot = i;
-    removed = 0;
+    for (int list = 0; list < Component::kHookLists; ++list) {
+        HookList& l = lists[list];
+        if (l.removed == 0) continue;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < l.items.size(); ++i) {
+            Component* c = l.items[i];
+            if (!c) continue;
+            c->m_slots[list] = static_cast<std::uint32_t>(kept);
+            l.items[kept] = c;
+            l.live[kept] = l.live[i];
+            ++kept;
+        }
+        l.items.resize(kept);
+        l.live.resize(kept);
+        l.removed = 0;
+    }
 }
 
 void World::EndBuild() {
@@ -127,19 +164,38 @@ void World::EndBuild() {
     }
 }
 
+void World::RunStart() {
+    HookList& due = lists[kStartList];
+    const std::size_t count = due.items.size();
+    bool started = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!due.live[i]) continue;
+        Component* c = due.items[i];
+        if (c->m_started) continue;
+        c->m_started = true;
+        started = true;
+        if (c->m_hooks & kStartHook) Call(c, Hook::Start);
+    }
+    if (!started) return;
+    // Hooks may have removed some (the lists are compacted only outside a pass).
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* c = due.items[i]; c && c->m_started) Remove(kStartList, c);
+    }
+}
+
 void World::RunHook(Hook hook) {
     Compact();
-    const std::size_t count = components.size();
+    if (hook == Hook::Start) {
+        RunStart();
+        return;
+    }
+    const List list = hook == Hook::FixedUpdate ? kFixedUpdateList : hook == Hook::Update ? kUpdateList : kLateUpdateList;
+    const HookList& due = lists[list];
+    const std::size_t count = due.items.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (!c || !c->m_live) continue;
-        if (hook == Hook::Start) {
-            if (c->m_started) continue;
-            c->m_started = true;
-        } else if (!c->m_started) {
-            continue;
-        }
-        Call(c, hook);
+        if (!due.live[i]) continue;
+        Component* c = due.items[i];
+        if (c->m_started) Call(c, hook);
     }
 }
 
@@ -168,7 +224,7 @@ void World::DestroyNow(GameObject* object) {
             for (std::size_t i = 0; i < o->m_components.size(); ++i) {
                 Component* c = o->m_components[i].get();
                 if (c->m_live) {
-                    c->m_live = false;
+                    SetLive(c, false);
                     Call(c, Hook::OnDisable);
                 }
             }

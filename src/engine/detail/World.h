@@ -1,7 +1,8 @@
 #pragma once
-// The engine's object world: scene and kept roots, the update list of components, queued
+// The engine's object world: scene and kept roots, the hook lists of components, queued
 // destruction and the build bracket that defers Awake. Internal to the engine.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,16 @@ enum class Hook { Awake, OnEnable, OnDisable, Start, FixedUpdate, Update, LateUp
 struct World {
     std::vector<GameObject*> sceneRoots;  // owned
     std::vector<GameObject*> keptRoots;   // owned
-    std::vector<Component*> components;   // update list in creation order; null where removed
-    std::size_t removed = 0;
+    // Per hook, in creation order (null where removed): the components still to start, and those
+    // that have FixedUpdate, Update and LateUpdate. A component without any per-frame hook is in
+    // none. Beside each its live flag, so that a pass skips the others without touching them.
+    enum List { kStartList, kFixedUpdateList, kUpdateList, kLateUpdateList };
+    struct HookList {
+        std::vector<Component*> items;
+        std::vector<std::uint8_t> live;
+        std::size_t removed = 0;
+    };
+    HookList lists[Component::kHookLists];
     std::vector<WeakRef<GameObject>> pendingDestroy;
     int buildDepth = 0;
     std::vector<WeakRef<Component>> pendingAwake;
@@ -35,13 +44,15 @@ struct World {
     void Call(Component* c, Hook hook);
     // Brings a component's Awake/OnEnable/OnDisable in line with its object's state.
     void Refresh(Component* c);
+    // Sets the component's live flag (OnEnable delivered, OnDisable not) here and in its lists.
+    void SetLive(Component* c, bool live);
     void RefreshTree(GameObject* root);
     void Register(Component* c);
     void Unregister(Component* c);
     void BeginBuild() { ++buildDepth; }
     void EndBuild();
 
-    // Runs a per-frame hook on every component due for it.
+    // Runs a per-frame hook (Start, FixedUpdate, Update or LateUpdate) on every component due for it.
     void RunHook(Hook hook);
     void DestroyNow(GameObject* object);
     void FlushDestroys();
@@ -51,6 +62,9 @@ struct World {
 
 private:
     void Compact();
+    void Add(List list, Component* c);
+    void Remove(List list, Component* c);
+    void RunStart();
 };
 
 // Counts a hook or task step on the call stack for as long as it lives.
