@@ -56,6 +56,7 @@
 #include "stubserver/LocalPlay.h"
 #include "stubserver/ShelterTables.h"
 #include "stubserver/StubGameServer.h"
+#include "support/ColdStartFixture.h"
 #include "support/FeedbackDialogs.h"
 #include "support/GameReset.h"
 #include "support/ScopedEnv.h"
@@ -63,64 +64,16 @@
 
 namespace {
 
-const std::string kAnswers = DH_FIXTURES_DIR "/../../tools/stubserver/answers";
-constexpr const char* kDeviceId = "0123456789abcdef0123456789abcdef";
-
-class TutorialPlayTest : public enginetest::EngineFixture {
+class TutorialPlayTest : public ColdStartFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        m_renderer = std::make_unique<engine::HeadlessRenderer>(1080, 1920);
-        engine::UiRoot::SetRenderer(m_renderer.get());
+    bool InstallAnswers() override {
         auto store = stubserver::AccountStore::Open(m_dir / "server");
         auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
-        ASSERT_TRUE(store && tables);
-        ASSERT_TRUE(stubserver::LocalPlay::InstallStored(
-            m_server, kAnswers, std::move(store).Value(),
-            std::make_shared<const stubserver::ShelterTables>(std::move(tables).Value())));
-        m_server.ServeBundle(DH_SAMPLE_BUNDLE);
-        ASSERT_TRUE(m_server.Start());
-    }
-    void TearDown() override {
-        m_server.Stop();
-        EngineFixture::TearDown();
-        engine::UiRoot::SetRenderer(nullptr);
-    }
-    std::filesystem::path SettingsFile() const override { return m_dir / "settings.json"; }
-
-    // A start of the program on the same data folder: what the last one stored kept, a fresh game
-    // state, the login scene.
-    void Launch(const std::string& guestName = "") {
-        ASSERT_TRUE(engine::Settings::Save());
-        ResetGame(SettingsFile());
-        engine::UiRoot::SetRenderer(m_renderer.get());
-        engine::Device::SetSystemLanguage("English");
-        engine::Device::SetUniqueId(kDeviceId);
-        engine::Config::Set(WebServer::kServerBaseSetting, m_server.BaseUrl());
-        engine::Config::Set(WebServer::kContentBaseSetting, m_server.BaseUrl());
-        engine::Config::Set("video.seconds", "0.2");
-        if (!guestName.empty()) engine::Config::Set(LoginScene_Controller::kGuestNameSetting, guestName);
-        engine::Resources::SetRoot(std::filesystem::path(DH_FIXTURES_DIR).parent_path().parent_path() / "assets");
-        engine::SceneManager::LoadScene(LoginScene_Controller::kSceneName);
-        m_server.ClearRequests();
+        return store && tables &&
+               static_cast<bool>(stubserver::LocalPlay::InstallStored(m_server, kAnswers, std::move(store).Value(),
+                                                   std::make_shared<const stubserver::ShelterTables>(std::move(tables).Value())));
     }
 
-    // One frame of 20 ms; while a request is in flight it lasts 20 ms of real time too.
-    static void Frame() {
-        engine::FrameLoop::Tick(0.02f);
-        platform::Services::Pump(0.02f);
-        const WebServer* web = WebServer::Existing();
-        std::this_thread::sleep_for(web && web->GetIsRequesting() ? std::chrono::microseconds(20000)
-                                                                  : std::chrono::microseconds(100));
-    }
-    static bool RunUntil(const std::function<bool()>& done, int seconds = 20) {
-        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done() && std::chrono::steady_clock::now() < bound) Frame();
-        return done();
-    }
-    static void RunFor(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) Frame();
-    }
     static bool Settled(std::string_view scene) {
         const WebServer* web = WebServer::Existing();
         return engine::SceneManager::CurrentName() == scene && !AutoFade::Fading() &&
@@ -185,10 +138,6 @@ protected:
     // One move of the player for the step in force; false when nothing could be done.
     bool Move();
 
-    TempFolder m_dir;
-    ScopedEnv m_cache{"DUSKHOLLOW_CACHE_DIR", (m_dir / "cache").c_str()};
-    stubserver::StubGameServer m_server;
-    std::unique_ptr<engine::HeadlessRenderer> m_renderer;
     std::vector<int> m_steps;  // each step seen, in order
     bool m_runPlayed = false;
 };

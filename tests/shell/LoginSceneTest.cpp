@@ -43,6 +43,7 @@
 #include "stubserver/LocalPlay.h"
 #include "stubserver/StubGameServer.h"
 #include "support/ClosedPort.h"
+#include "support/ColdStartFixture.h"
 #include "support/GameReset.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
@@ -52,63 +53,12 @@ using stubserver::UrlKind;
 
 namespace {
 
-const std::string kAnswers = DH_FIXTURES_DIR "/../../tools/stubserver/answers";
 const std::string kGolden = DH_FIXTURES_DIR "/golden/new_guest_cold_start.txt";
-constexpr const char* kDeviceId = "0123456789abcdef0123456789abcdef";
 
-class LoginSceneTest : public enginetest::EngineFixture {
+class LoginSceneTest : public ColdStartFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        m_renderer = std::make_unique<engine::HeadlessRenderer>(1080, 1920);
-        engine::UiRoot::SetRenderer(m_renderer.get());
-        ASSERT_TRUE(stubserver::LocalPlay::Install(m_server, kAnswers));
-        m_server.ServeBundle(DH_SAMPLE_BUNDLE);
-        ASSERT_TRUE(m_server.Start());
-    }
-    void TearDown() override {
-        m_server.Stop();
-        EngineFixture::TearDown();
-        engine::UiRoot::SetRenderer(nullptr);
-    }
-    std::filesystem::path SettingsFile() const override { return m_dir / "settings.json"; }
+    bool InstallAnswers() override { return static_cast<bool>(stubserver::LocalPlay::Install(m_server, kAnswers)); }
 
-    // A start of the program: what the last one stored kept, a fresh game state, this machine,
-    // config, the login scene.
-    void Launch(const std::string& guestName = "") {
-        ASSERT_TRUE(engine::Settings::Save());
-        ResetGame(SettingsFile());
-        engine::UiRoot::SetRenderer(m_renderer.get());
-        engine::Device::SetSystemLanguage("English");
-        engine::Device::SetUniqueId(kDeviceId);
-        engine::Config::Set(WebServer::kServerBaseSetting, m_server.BaseUrl());
-        engine::Config::Set(WebServer::kContentBaseSetting, m_server.BaseUrl());
-        engine::Config::Set("video.seconds", "0.2");
-        if (!guestName.empty()) engine::Config::Set(LoginScene_Controller::kGuestNameSetting, guestName);
-        engine::Resources::SetRoot(std::filesystem::path(DH_FIXTURES_DIR).parent_path().parent_path() / "assets");
-        engine::SceneManager::LoadScene(LoginScene_Controller::kSceneName);
-        m_server.ClearRequests();
-    }
-
-    // One frame of 20 ms with the service pump; while a request is in flight it lasts 20 ms of
-    // real time too, as the program's headless frames do, so the request watch counts real time.
-    static void Frame() {
-        engine::FrameLoop::Tick(0.02f);
-        platform::Services::Pump(0.02f);
-        const WebServer* web = WebServer::Existing();
-        std::this_thread::sleep_for(web && web->GetIsRequesting() ? std::chrono::microseconds(20000)
-                                                                  : std::chrono::microseconds(200));
-    }
-    // Frames until done holds or 20 s of real time pass.
-    static bool RunUntil(const std::function<bool()>& done) {
-        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < bound) Frame();
-        return done();
-    }
-    // Frames for that many seconds of game time.
-    static void RunFor(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02f); ++i) Frame();
-    }
     static bool InLobby() {
         return engine::SceneManager::CurrentName() == SceneTransManager::kLobbyScene && !AutoFade::Fading();
     }
@@ -159,10 +109,6 @@ protected:
         return lines;
     }
 
-    TempFolder m_dir;
-    ScopedEnv m_cache{"DUSKHOLLOW_CACHE_DIR", (m_dir / "cache").c_str()};
-    stubserver::StubGameServer m_server;
-    std::unique_ptr<engine::HeadlessRenderer> m_renderer;
 };
 
 std::vector<std::string> ReadLines(const std::string& path) {
