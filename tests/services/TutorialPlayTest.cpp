@@ -1,8 +1,8 @@
 // A new player's whole tutorial, headless against the local server that keeps its accounts: the cold
 // start registers a guest, the lobby offers the tutorial, the player takes it and does what each
 // step points at (pages leafed through, the pointed control pressed, the pointed room tapped, the
-// run played: the explorer taken to the boxes and citizens to find, then back out the way it came and
-// the result screen's OK pressed) until the closing request brings the real shelter back. A second
+// run played: the explorer taken to the boxes and citizens to find, killed once and revived through
+// the death pages, then back out the way it came and the result screen's OK pressed) until the closing request brings the real shelter back. A second
 // start of the same data folder logs the guest in to the same shelter, with the tutorial done and
 // not offered again.
 #include <gtest/gtest.h>
@@ -130,7 +130,7 @@ protected:
     }
 
     // The run of steps 1200 to 1600: the explorer taken to each box and citizen to find, each
-    // found in turn, then out of the stage.
+    // found in turn; then it dies once (the death pages, 1250 and 1275, revive it at 1225).
     void PlayRun();
     // Back out of the run the way the explorer came in, to the run's result screen.
     void WalkOut(PlayScene_Controller* run);
@@ -140,6 +140,7 @@ protected:
 
     std::vector<int> m_steps;  // each step seen, in order
     bool m_runPlayed = false;
+    bool m_walkedOut = false;
 };
 
 void TutorialPlayTest::PlayRun() {
@@ -168,7 +169,8 @@ void TutorialPlayTest::PlayRun() {
     }
     EXPECT_GE(found, 3) << "the tutorial map holds three finds";
     m_runPlayed = true;
-    WalkOut(run);
+    explorer->SetHp(0);
+    ASSERT_TRUE(RunUntil([] { return Step() == 1250; }, 15)) << "a death in the run turns to the death pages";
 }
 
 void TutorialPlayTest::WalkOut(PlayScene_Controller* run) {
@@ -221,6 +223,15 @@ bool TutorialPlayTest::Move() {
         PlayRun();
         return true;
     }
+    if (step == 1225 && !m_walkedOut) {  // the death pages' OK on the result screen revives
+        PlayScene_Controller* run = SceneController::Find<PlayScene_Controller>();
+        if (!run || !run->m_pChar.Get() || !run->m_pResultPanel.Get()) return false;
+        if (run->m_pResultPanel->ActiveInHierarchy()) return Press(run->m_pResultPanel->FindChild("OkBtn"));
+        if (run->m_pChar->GetHp() <= 0) return false;
+        m_walkedOut = true;
+        WalkOut(run);
+        return true;
+    }
     if (engine::GameObject* target = Pointed()) {
         if (auto* room = target->GetComponent<LobbyScene_Room>()) {
             LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>();
@@ -267,6 +278,9 @@ TEST_F(TutorialPlayTest, ANewPlayerPlaysTheWholeTutorialAndComesBackToTheSameShe
     ASSERT_FALSE(Tutorial() && Tutorial()->isEnable()) << "steps: " << testing::PrintToString(m_steps);
     ASSERT_TRUE(RunUntil([] { return Settled(SceneTransManager::kLobbyScene); }));
     EXPECT_EQ(Step(), TutorialScript::kLastStep) << "steps: " << testing::PrintToString(m_steps);
+    const std::vector<int> deathLoop = {1225, 1250, 1225};  // 1275 chains on within its frame
+    EXPECT_NE(std::search(m_steps.begin(), m_steps.end(), deathLoop.begin(), deathLoop.end()), m_steps.end())
+        << "the run's death loop; steps: " << testing::PrintToString(m_steps);
     // The sandbox sent nothing; only the closing request reached the server.
     std::vector<std::string> sent;
     for (const auto& r : m_server.Requests()) sent.push_back(r.Key() + " " + r.body);
