@@ -61,6 +61,23 @@ DrawCommand CopyOf(DrawCommand::Kind kind, SDL_Texture* texture, Color tint, con
     return c;
 }
 
+// Two triangles in a row that make an upright box (SDL may fill those as a rectangle when they
+// come together): such geometry goes to SDL as it is.
+bool HasBoxPair(const SDL_Vertex* v, std::uint32_t count) {
+    for (std::uint32_t t = 0; t + 6 <= count; t += 3) {
+        float xs[2], ys[2];
+        int nx = 0, ny = 0;
+        bool box = true;
+        for (std::uint32_t k = t; k < t + 6 && box; ++k) {
+            const float x = v[k].position.x, y = v[k].position.y;
+            if (!(nx > 0 && xs[0] == x) && !(nx > 1 && xs[1] == x)) box = nx < 2 && ((xs[nx++] = x), true);
+            if (box && !(ny > 0 && ys[0] == y) && !(ny > 1 && ys[1] == y)) box = ny < 2 && ((ys[ny++] = y), true);
+        }
+        if (box) return true;
+    }
+    return false;
+}
+
 SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -223,10 +240,22 @@ void SdlRenderer::Execute(const DrawCommand& c, const SDL_Rect* pieces, std::uin
             SDL_RenderCopyExF(m_sdl, c.texture, nullptr, &c.dst, c.degrees, nullptr,
                               c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
             return;
-        case DrawCommand::Kind::Triangles:
+        case DrawCommand::Kind::Triangles: {
             SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(m_sdl, nullptr, m_vertices.data() + c.first, static_cast<int>(c.count), nullptr, 0);
+            const SDL_Vertex* v = m_vertices.data() + c.first;
+            SDL_Surface* canvas = m_useList ? CanvasSurface() : nullptr;
+            if (!canvas || HasBoxPair(v, c.count)) {
+                SDL_RenderGeometry(m_sdl, nullptr, v, static_cast<int>(c.count), nullptr, 0);
+                return;
+            }
+            // One by one: those of one colour straight into the canvas, the others through SDL.
+            const SDL_Rect clip = c.clipped ? c.clip : SDL_Rect{0, 0, m_width, m_height};
+            for (std::uint32_t t = 0; t + 3 <= c.count; t += 3) {
+                SDL_RenderFlush(m_sdl);
+                if (!m_blender->Triangle(canvas, clip, v + t)) SDL_RenderGeometry(m_sdl, nullptr, v + t, 3, nullptr, 0);
+            }
             return;
+        }
         case DrawCommand::Kind::Text:
             if (m_texts) m_texts->Draw(m_textLines[c.first], c.x, c.y, c.style);
             return;

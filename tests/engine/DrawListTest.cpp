@@ -2,6 +2,7 @@
 // straight into the canvas) against the same draws sent to SDL one by one: every pixel the same.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -96,7 +97,7 @@ TEST_F(DrawListTest, RandomScenesLookAsDrawnOneByOne) {
             for (int i = 0; i < 60; ++i) {
                 const Color c{u8(0, 255), u8(0, 255), u8(0, 255), pick(3) == 0 ? u8(1, 254) : uint8_t{255}};
                 const Rect box{f32(-20, 100), f32(-20, 75), f32(0.3f, 70), f32(0.3f, 50)};
-                switch (pick(8)) {
+                switch (pick(9)) {
                     case 0:
                         if (clips < 3) {
                             r.PushClip(box);
@@ -122,6 +123,23 @@ TEST_F(DrawListTest, RandomScenesLookAsDrawnOneByOne) {
                     case 5:
                         if (pick(4) == 0) r.Clear(c);
                         break;
+                    case 6: {
+                        // Triangles of one colour, some far beyond the canvas, and a ring of them.
+                        const float cx = f32(-30, 130), cy = f32(-30, 100), r0 = f32(1, 40), r1 = f32(41, 400);
+                        std::vector<engine::Vertex> ring;
+                        const int n = 3 + pick(14);
+                        for (int k = 0; k < n; ++k) {
+                            const float a0 = 6.2831853f * k / n, a1 = 6.2831853f * (k + 1) / n;
+                            const engine::Vertex in0{cx + r0 * std::cos(a0), cy + r0 * std::sin(a0), c};
+                            const engine::Vertex in1{cx + r0 * std::cos(a1), cy + r0 * std::sin(a1), c};
+                            const engine::Vertex out0{cx + r1 * std::cos(a0), cy + r1 * std::sin(a0), c};
+                            const engine::Vertex out1{cx + r1 * std::cos(a1), cy + r1 * std::sin(a1), c};
+                            ring.insert(ring.end(), {in0, out0, out1, in0, out1, in1});
+                        }
+                        if (pick(2) == 0) ring.push_back({f32(-900, 900), f32(-900, 900), c});
+                        r.FillTriangles(ring);
+                        break;
+                    }
                     default:
                         r.FillRect(box, c);
                         break;

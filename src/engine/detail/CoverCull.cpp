@@ -6,6 +6,7 @@ namespace engine::detail {
 namespace {
 
 constexpr std::size_t kMaxPieces = 48;
+constexpr int kCell = 128;
 
 bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
 
@@ -53,19 +54,57 @@ bool CoverCull::Subtract(const SDL_Rect& box, const std::vector<SDL_Rect>& cover
     return true;
 }
 
+void CoverCull::Near(const SDL_Rect& r) {
+    m_near.clear();
+    if (++m_query == 0) {
+        std::fill(m_seen.begin(), m_seen.end(), 0);
+        m_query = 1;
+    }
+    const int c0 = std::clamp(r.x / kCell, 0, m_columns - 1), c1 = std::clamp((r.x + r.w - 1) / kCell, 0, m_columns - 1);
+    const int r0 = std::clamp(r.y / kCell, 0, m_rows - 1), r1 = std::clamp((r.y + r.h - 1) / kCell, 0, m_rows - 1);
+    for (int row = r0; row <= r1; ++row) {
+        for (int col = c0; col <= c1; ++col) {
+            for (const std::uint32_t i : m_cells[static_cast<std::size_t>(row * m_columns + col)]) {
+                if (m_seen[i] == m_query) continue;
+                m_seen[i] = m_query;
+                if (Meets(m_cover[i], r)) m_near.push_back(m_cover[i]);
+            }
+        }
+    }
+}
+
 void CoverCull::AddCover(const SDL_Rect& r) {
     if (Empty(r)) return;
-    for (const SDL_Rect& c : m_cover) {
+    Near(r);
+    for (const SDL_Rect& c : m_near) {
         if (Holds(c, r)) return;
     }
-    std::erase_if(m_cover, [&](const SDL_Rect& c) { return Holds(r, c); });
+    const auto index = static_cast<std::uint32_t>(m_cover.size());
     m_cover.push_back(r);
+    m_seen.push_back(0);
+    const int c0 = std::clamp(r.x / kCell, 0, m_columns - 1), c1 = std::clamp((r.x + r.w - 1) / kCell, 0, m_columns - 1);
+    const int r0 = std::clamp(r.y / kCell, 0, m_rows - 1), r1 = std::clamp((r.y + r.h - 1) / kCell, 0, m_rows - 1);
+    for (int row = r0; row <= r1; ++row) {
+        for (int col = c0; col <= c1; ++col) m_cells[static_cast<std::size_t>(row * m_columns + col)].push_back(index);
+    }
 }
 
 const std::vector<CoverCull::Shown>& CoverCull::Run(const std::vector<DrawCommand>& commands) {
     m_shown.assign(commands.size(), Shown{});
     m_pieces.clear();
     m_cover.clear();
+    m_seen.clear();
+    // The grid spans what the draws reach (all of it at or right of and below 0).
+    int width = 1, height = 1;
+    for (const DrawCommand& c : commands) {
+        if (Empty(c.reach)) continue;
+        width = std::max(width, c.reach.x + c.reach.w);
+        height = std::max(height, c.reach.y + c.reach.h);
+    }
+    m_columns = (width + kCell - 1) / kCell;
+    m_rows = (height + kCell - 1) / kCell;
+    m_cells.resize(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows));
+    for (auto& cell : m_cells) cell.clear();
     for (std::size_t i = commands.size(); i-- > 0;) {
         const DrawCommand& c = commands[i];
         Shown& shown = m_shown[i];
@@ -73,7 +112,8 @@ const std::vector<CoverCull::Shown>& CoverCull::Run(const std::vector<DrawComman
             shown.skip = true;
             continue;
         }
-        const bool whole = !Subtract(c.reach, m_cover, m_left, m_scratch);
+        Near(c.reach);
+        const bool whole = !Subtract(c.reach, m_near, m_left, m_scratch);
         if (!whole && m_left.empty()) {
             shown.skip = true;
         } else if (!whole && (c.kind == DrawCommand::Kind::Fill || c.kind == DrawCommand::Kind::Clear) &&

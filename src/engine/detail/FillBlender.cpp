@@ -1,5 +1,7 @@
 #include "engine/detail/FillBlender.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine::detail {
@@ -33,25 +35,45 @@ void BlendRow(std::uint32_t* row, int n, std::uint16_t keep, std::uint32_t add) 
     }
 }
 
-std::uint32_t Key(Color c) {
-    return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
-           static_cast<std::uint32_t>(c.b) << 8 | c.a;
+std::uint64_t Key(Color c, bool blit) {
+    return static_cast<std::uint64_t>(blit) << 32 | static_cast<std::uint32_t>(c.r) << 24 |
+           static_cast<std::uint32_t>(c.g) << 16 | static_cast<std::uint32_t>(c.b) << 8 | c.a;
+}
+
+struct Fixed {
+    int x, y;
+};
+
+// As SDL's triangle code: AB x AC.
+long long Cross(const Fixed& a, const Fixed& b, int cx, int cy) {
+    return static_cast<long long>(b.x - a.x) * (cy - a.y) - static_cast<long long>(b.y - a.y) * (cx - a.x);
+}
+
+bool TopLeft(const Fixed& a, const Fixed& b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+long long FloorDiv(long long n, long long d) {  // d > 0
+    return n >= 0 ? n / d : -((-n + d - 1) / d);
 }
 
 }  // namespace
 
 FillBlender::~FillBlender() {
+    if (m_source) SDL_FreeSurface(m_source);
     if (m_probeRenderer) SDL_DestroyRenderer(m_probeRenderer);
     if (m_probe) SDL_FreeSurface(m_probe);
 }
 
-const FillBlender::Table* FillBlender::TableFor(Color color) {
-    if (const auto it = m_tables.find(Key(color)); it != m_tables.end()) return &it->second;
+const FillBlender::Table* FillBlender::TableFor(Color color, bool blit) {
+    if (const auto it = m_tables.find(Key(color, blit)); it != m_tables.end()) return &it->second;
     if (m_failed) return nullptr;
     if (!m_probeRenderer) {
         m_probe = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-        m_probeRenderer = m_probe ? SDL_CreateSoftwareRenderer(m_probe) : nullptr;
-        if (!m_probeRenderer) {
+        m_source = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        m_probeRenderer = m_probe && m_source ? SDL_CreateSoftwareRenderer(m_probe) : nullptr;
+        if (!m_probeRenderer || SDL_SetSurfaceBlendMode(m_source, SDL_BLENDMODE_BLEND) != 0) {
             m_failed = true;
             return nullptr;
         }
@@ -59,15 +81,24 @@ const FillBlender::Table* FillBlender::TableFor(Color color) {
     // Pixel i holds i in every channel; SDL blends the colour over it.
     auto* px = static_cast<std::uint32_t*>(m_probe->pixels);
     for (std::uint32_t i = 0; i < 256; ++i) px[i] = i << 24 | i << 16 | i << 8 | i;
-    SDL_SetRenderDrawBlendMode(m_probeRenderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(m_probeRenderer, color.r, color.g, color.b, color.a);
-    const SDL_Rect all{0, 0, 256, 1};
-    if (SDL_RenderFillRect(m_probeRenderer, &all) != 0 || SDL_RenderFlush(m_probeRenderer) != 0) {
+    bool probed = false;
+    if (blit) {
+        // A scratch row of the colour blitted over it, as SDL blits a triangle's scratch surface.
+        SDL_FillRect(m_source, nullptr, SDL_MapRGBA(m_source->format, color.r, color.g, color.b, color.a));
+        SDL_SetClipRect(m_probe, nullptr);
+        probed = SDL_BlitSurface(m_source, nullptr, m_probe, nullptr) == 0;
+    } else {
+        SDL_SetRenderDrawBlendMode(m_probeRenderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_probeRenderer, color.r, color.g, color.b, color.a);
+        const SDL_Rect all{0, 0, 256, 1};
+        probed = SDL_RenderFillRect(m_probeRenderer, &all) == 0 && SDL_RenderFlush(m_probeRenderer) == 0;
+    }
+    if (!probed) {
         m_failed = true;
         return nullptr;
     }
     if (m_tables.size() >= kMaxTables) m_tables.clear();
-    Table& t = m_tables[Key(color)];
+    Table& t = m_tables[Key(color, blit)];
     for (std::uint32_t i = 0; i < 256; ++i) {
         const std::uint32_t p = px[i];
         t.after[i] = static_cast<std::uint8_t>(p >> 24);
@@ -104,28 +135,78 @@ bool FillBlender::Fill(SDL_Surface* target, const SDL_Rect& rect, Color color) {
         }
         return true;
     }
-    const std::uint8_t* ta = table->after.data();
+    for (int y = rect.y; y < rect.y + rect.h; ++y) LookUp(target, y, rect.x, rect.x + rect.w, *table);
+    return true;
+}
+
+void FillBlender::LookUp(SDL_Surface* target, int y, int x0, int x1, const Table& table) {
+    const std::uint8_t* ta = table.after.data();
     const std::uint8_t* tr = ta + 256;
     const std::uint8_t* tg = ta + 512;
     const std::uint8_t* tb = ta + 768;
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
+                                                 static_cast<std::size_t>(y) * target->pitch);
     // Canvases are mostly runs of one colour: the last pixel's result is kept.
-    std::uint32_t lastIn = 0;
-    std::uint32_t lastOut = static_cast<std::uint32_t>(ta[0]) << 24 | static_cast<std::uint32_t>(tr[0]) << 16 |
-                            static_cast<std::uint32_t>(tg[0]) << 8 | tb[0];
-    for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
-                                                     static_cast<std::size_t>(y) * target->pitch) +
-                    rect.x;
-        for (int x = 0; x < rect.w; ++x) {
-            const std::uint32_t p = row[x];
-            if (p != lastIn) {
-                lastIn = p;
-                lastOut = static_cast<std::uint32_t>(ta[p >> 24]) << 24 |
-                          static_cast<std::uint32_t>(tr[(p >> 16) & 0xff]) << 16 |
-                          static_cast<std::uint32_t>(tg[(p >> 8) & 0xff]) << 8 | tb[p & 0xff];
-            }
-            row[x] = lastOut;
+    std::uint32_t lastIn = row[x0] ^ 1, lastOut = 0;
+    for (int x = x0; x < x1; ++x) {
+        const std::uint32_t p = row[x];
+        if (p != lastIn) {
+            lastIn = p;
+            lastOut = static_cast<std::uint32_t>(ta[p >> 24]) << 24 | static_cast<std::uint32_t>(tr[(p >> 16) & 0xff]) << 16 |
+                      static_cast<std::uint32_t>(tg[(p >> 8) & 0xff]) << 8 | tb[p & 0xff];
         }
+        row[x] = lastOut;
+    }
+}
+
+bool FillBlender::Triangle(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v) {
+    if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target)) return false;
+    const SDL_Color c = v[0].color;
+    for (int k = 1; k < 3; ++k) {
+        if (v[k].color.r != c.r || v[k].color.g != c.g || v[k].color.b != c.b || v[k].color.a != c.a) return false;
+    }
+    // The corners as SDL queues them: made whole (toward zero), in half pixels.
+    constexpr float kFar = 1 << 14;
+    Fixed d[3];
+    for (int k = 0; k < 3; ++k) {
+        const float x = v[k].position.x, y = v[k].position.y;
+        if (!(std::fabs(x) < kFar) || !(std::fabs(y) < kFar)) return false;
+        d[k] = {static_cast<int>(x) * 2, static_cast<int>(y) * 2};
+    }
+    long long area = Cross(d[0], d[1], d[2].x, d[2].y);
+    if (area == 0) return true;  // flat: SDL draws nothing
+    const Table* table = TableFor({c.r, c.g, c.b, c.a}, true);
+    if (!table) return false;
+    // The bounding box (in whole pixels, as SDL shifts it back), within the canvas and the clip.
+    const int minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
+    const int minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
+    SDL_Rect box{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
+    const SDL_Rect canvas{0, 0, target->w, target->h};
+    if (!SDL_IntersectRect(&box, &canvas, &box) || !SDL_IntersectRect(&box, &clip, &box)) return true;
+    const bool clockwise = area > 0;
+    const int sign = clockwise ? 1 : -1;
+    // Steps of the three edge functions along x and y, and their values at the first pixel's middle.
+    const long long step[3] = {sign * 2LL * (d[1].y - d[2].y), sign * 2LL * (d[2].y - d[0].y), sign * 2LL * (d[0].y - d[1].y)};
+    const long long down[3] = {sign * 2LL * (d[2].x - d[1].x), sign * 2LL * (d[0].x - d[2].x), sign * 2LL * (d[1].x - d[0].x)};
+    const int px = box.x * 2 + 1, py = box.y * 2 + 1;
+    long long row[3] = {sign * Cross(d[1], d[2], px, py), sign * Cross(d[2], d[0], px, py), sign * Cross(d[0], d[1], px, py)};
+    const int bias[3] = {TopLeft(d[1], d[2], clockwise) ? 0 : -1, TopLeft(d[2], d[0], clockwise) ? 0 : -1,
+                         TopLeft(d[0], d[1], clockwise) ? 0 : -1};
+    for (int y = 0; y < box.h; ++y) {
+        // The run of x where every edge function (plus its bias) is at least 0.
+        long long lo = 0, hi = box.w - 1;
+        for (int e = 0; e < 3 && lo <= hi; ++e) {
+            const long long a = row[e] + bias[e], s = step[e];
+            if (s == 0) {
+                if (a < 0) hi = -1;
+            } else if (s > 0) {
+                lo = std::max(lo, -FloorDiv(a, s));  // a + x s >= 0: x >= ceil(-a / s)
+            } else {
+                hi = std::min(hi, FloorDiv(a, -s));  // x <= floor(a / -s)
+            }
+        }
+        if (lo <= hi) LookUp(target, box.y + y, box.x + static_cast<int>(lo), box.x + static_cast<int>(hi) + 1, *table);
+        for (int e = 0; e < 3; ++e) row[e] += down[e];
     }
     return true;
 }

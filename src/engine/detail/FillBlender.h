@@ -24,6 +24,13 @@ public:
     // cannot (another pixel format, no table): the caller fills through SDL.
     bool Fill(SDL_Surface* target, const SDL_Rect& rect, Color color);
 
+    // Blends a triangle of one colour (corners v, a blended SDL_RenderGeometry of three vertices)
+    // within clip as SDL's software renderer does: its pixels by SDL's edge rule, each blended as
+    // SDL blits the triangle's scratch surface over the canvas. False when it cannot (corners of
+    // more than one colour, far outside the canvas, another pixel format): the caller draws it
+    // through SDL.
+    bool Triangle(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v);
+
 private:
     struct Table {
         std::array<std::uint8_t, 4 * 256> after{};  // a, r, g, b: the value after, by the value before
@@ -31,12 +38,16 @@ private:
         std::uint16_t keep = 0;
         std::uint32_t add = 0;  // as a pixel
     };
-    const Table* TableFor(Color color);
+    // The table of a fill of color, or of a blit of a pixel of color (blit).
+    const Table* TableFor(Color color, bool blit = false);
+    // Every pixel of row y from x0 to x1 (excluded) looked up in table.
+    static void LookUp(SDL_Surface* target, int y, int x0, int x1, const Table& table);
 
     SDL_Surface* m_probe = nullptr;
     SDL_Renderer* m_probeRenderer = nullptr;
     bool m_failed = false;
-    std::unordered_map<std::uint32_t, Table> m_tables;
+    SDL_Surface* m_source = nullptr;  // a row of one colour blitted over the probe
+    std::unordered_map<std::uint64_t, Table> m_tables;
 };
 
 }  // namespace engine::detail
