@@ -124,14 +124,16 @@ TEST_F(DrawListTest, RandomScenesLookAsDrawnOneByOne) {
                         if (pick(4) == 0) r.Clear(c);
                         break;
                     case 6: {
-                        // Triangles of one colour, some far beyond the canvas, and a ring of them.
+                        // A ring of triangles of one colour, some far beyond the canvas, fading to
+                        // another alpha inside half the time (the sight circle's edge).
                         const float cx = f32(-30, 130), cy = f32(-30, 100), r0 = f32(1, 40), r1 = f32(41, 400);
+                        const Color inner{c.r, c.g, c.b, pick(2) == 0 ? c.a : u8(0, 255)};
                         std::vector<engine::Vertex> ring;
                         const int n = 3 + pick(14);
                         for (int k = 0; k < n; ++k) {
                             const float a0 = 6.2831853f * k / n, a1 = 6.2831853f * (k + 1) / n;
-                            const engine::Vertex in0{cx + r0 * std::cos(a0), cy + r0 * std::sin(a0), c};
-                            const engine::Vertex in1{cx + r0 * std::cos(a1), cy + r0 * std::sin(a1), c};
+                            const engine::Vertex in0{cx + r0 * std::cos(a0), cy + r0 * std::sin(a0), inner};
+                            const engine::Vertex in1{cx + r0 * std::cos(a1), cy + r0 * std::sin(a1), inner};
                             const engine::Vertex out0{cx + r1 * std::cos(a0), cy + r1 * std::sin(a0), c};
                             const engine::Vertex out1{cx + r1 * std::cos(a1), cy + r1 * std::sin(a1), c};
                             ring.insert(ring.end(), {in0, out0, out1, in0, out1, in1});

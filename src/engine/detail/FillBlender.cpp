@@ -159,11 +159,27 @@ void FillBlender::LookUp(SDL_Surface* target, int y, int x0, int x1, const Table
     }
 }
 
+const FillBlender::Table* FillBlender::AlphaTables(SDL_Color color) {
+    const std::uint32_t key = static_cast<std::uint32_t>(color.r) << 16 | static_cast<std::uint32_t>(color.g) << 8 | color.b;
+    if (const auto it = m_alphaTables.find(key); it != m_alphaTables.end()) return it->second.data();
+    if (m_alphaTables.size() >= 4) m_alphaTables.clear();
+    std::vector<Table> tables(256);
+    for (int a = 0; a < 256; ++a) {
+        const Table* t = TableFor({color.r, color.g, color.b, static_cast<std::uint8_t>(a)}, true);
+        if (!t) return nullptr;
+        tables[static_cast<std::size_t>(a)] = *t;
+        m_tables.erase(Key({color.r, color.g, color.b, static_cast<std::uint8_t>(a)}, true));
+    }
+    return m_alphaTables.emplace(key, std::move(tables)).first->second.data();
+}
+
 bool FillBlender::Triangle(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v) {
     if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target)) return false;
     const SDL_Color c = v[0].color;
+    bool oneAlpha = true;
     for (int k = 1; k < 3; ++k) {
-        if (v[k].color.r != c.r || v[k].color.g != c.g || v[k].color.b != c.b || v[k].color.a != c.a) return false;
+        if (v[k].color.r != c.r || v[k].color.g != c.g || v[k].color.b != c.b) return false;
+        oneAlpha = oneAlpha && v[k].color.a == c.a;
     }
     // The corners as SDL queues them: made whole (toward zero), in half pixels.
     constexpr float kFar = 1 << 14;
@@ -175,7 +191,9 @@ bool FillBlender::Triangle(SDL_Surface* target, const SDL_Rect& clip, const SDL_
     }
     long long area = Cross(d[0], d[1], d[2].x, d[2].y);
     if (area == 0) return true;  // flat: SDL draws nothing
-    const Table* table = TableFor({c.r, c.g, c.b, c.a}, true);
+    // One alpha: one table. Else each pixel's alpha as SDL interpolates it (its red, green and
+    // blue come out as the corners' since the weights sum to the area), and that alpha's table.
+    const Table* table = oneAlpha ? TableFor({c.r, c.g, c.b, c.a}, true) : AlphaTables(c);
     if (!table) return false;
     // The bounding box (in whole pixels, as SDL shifts it back), within the canvas and the clip.
     const int minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
@@ -185,6 +203,7 @@ bool FillBlender::Triangle(SDL_Surface* target, const SDL_Rect& clip, const SDL_
     if (!SDL_IntersectRect(&box, &canvas, &box) || !SDL_IntersectRect(&box, &clip, &box)) return true;
     const bool clockwise = area > 0;
     const int sign = clockwise ? 1 : -1;
+    area *= sign;
     // Steps of the three edge functions along x and y, and their values at the first pixel's middle.
     const long long step[3] = {sign * 2LL * (d[1].y - d[2].y), sign * 2LL * (d[2].y - d[0].y), sign * 2LL * (d[0].y - d[1].y)};
     const long long down[3] = {sign * 2LL * (d[2].x - d[1].x), sign * 2LL * (d[0].x - d[2].x), sign * 2LL * (d[1].x - d[0].x)};
@@ -205,7 +224,22 @@ bool FillBlender::Triangle(SDL_Surface* target, const SDL_Rect& clip, const SDL_
                 hi = std::min(hi, FloorDiv(a, -s));  // x <= floor(a / -s)
             }
         }
-        if (lo <= hi) LookUp(target, box.y + y, box.x + static_cast<int>(lo), box.x + static_cast<int>(hi) + 1, *table);
+        if (lo <= hi && oneAlpha) {
+            LookUp(target, box.y + y, box.x + static_cast<int>(lo), box.x + static_cast<int>(hi) + 1, *table);
+        } else if (lo <= hi) {
+            auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
+                                                          static_cast<std::size_t>(box.y + y) * target->pitch) + box.x;
+            const long long da = step[0] * v[0].color.a + step[1] * v[1].color.a + step[2] * v[2].color.a;
+            long long n = (row[0] + lo * step[0]) * v[0].color.a + (row[1] + lo * step[1]) * v[1].color.a +
+                          (row[2] + lo * step[2]) * v[2].color.a;
+            for (long long x = lo; x <= hi; ++x, n += da) {
+                const Table& t = table[static_cast<std::size_t>(std::clamp(n / area, 0LL, 255LL))];
+                const std::uint32_t p = line[x];
+                line[x] = static_cast<std::uint32_t>(t.after[p >> 24]) << 24 |
+                        static_cast<std::uint32_t>(t.after[256 + ((p >> 16) & 0xff)]) << 16 |
+                        static_cast<std::uint32_t>(t.after[512 + ((p >> 8) & 0xff)]) << 8 | t.after[768 + (p & 0xff)];
+            }
+        }
         for (int e = 0; e < 3; ++e) row[e] += down[e];
     }
     return true;

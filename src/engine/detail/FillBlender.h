@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Renderer.h"
 
@@ -24,11 +25,11 @@ public:
     // cannot (another pixel format, no table): the caller fills through SDL.
     bool Fill(SDL_Surface* target, const SDL_Rect& rect, Color color);
 
-    // Blends a triangle of one colour (corners v, a blended SDL_RenderGeometry of three vertices)
-    // within clip as SDL's software renderer does: its pixels by SDL's edge rule, each blended as
-    // SDL blits the triangle's scratch surface over the canvas. False when it cannot (corners of
-    // more than one colour, far outside the canvas, another pixel format): the caller draws it
-    // through SDL.
+    // Blends a triangle of one colour (corners v, a blended SDL_RenderGeometry of three vertices;
+    // their alphas may differ) within clip as SDL's software renderer does: its pixels by SDL's edge
+    // rule, each blended as SDL blits the triangle's scratch surface over the canvas. False when it
+    // cannot (corners of more than one colour, far outside the canvas, another pixel format): the
+    // caller draws it through SDL.
     bool Triangle(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v);
 
 private:
@@ -40,6 +41,8 @@ private:
     };
     // The table of a fill of color, or of a blit of a pixel of color (blit).
     const Table* TableFor(Color color, bool blit = false);
+    // The blit tables of a pixel of that colour at each alpha (256), or null.
+    const Table* AlphaTables(SDL_Color color);
     // Every pixel of row y from x0 to x1 (excluded) looked up in table.
     static void LookUp(SDL_Surface* target, int y, int x0, int x1, const Table& table);
 
@@ -48,6 +51,7 @@ private:
     bool m_failed = false;
     SDL_Surface* m_source = nullptr;  // a row of one colour blitted over the probe
     std::unordered_map<std::uint64_t, Table> m_tables;
+    std::unordered_map<std::uint32_t, std::vector<Table>> m_alphaTables;  // by colour
 };
 
 }  // namespace engine::detail
