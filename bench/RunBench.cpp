@@ -2,17 +2,21 @@
 // generated Ruins stage (the driver's physics step with the monsters' moves, detection rays and
 // state steps, the physics and its contacts, the frame's buff steps), beside a bare Box2D world
 // stepping the same bodies among the stage's colliders with the same chase velocities (x_bare).
-// Goal: under 1 ms a frame.
+// Goal: under 1 ms a frame. BM_RunFrameDrawn_Ratios: the same frame drawn in full on the 1080 x
+// 1920 canvas (as a screenshot's frame), beside one clear of the canvas (x_fill; goal: at most 6);
+// x_fill_direct: the same with the renderer's draw list off (each draw sent to SDL at once).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "HeadlessScreen.h"
 #include "Turns.h"
 #include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
 #include "engine/CapsuleCollider2D.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
@@ -23,6 +27,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/UiRoot.h"
 #include "explore/Monster.h"
 #include "explore/PlayScene_Controller.h"
 #include "model/MapManager.h"
@@ -83,8 +88,8 @@ engine::Vector2 At(const engine::GameObject* o) {
     return {p.x, p.y};
 }
 
-void BM_RunFrame_Ratios(benchmark::State& state) {
-    HeadlessScreen screen;
+// The run started on the stage with its monsters; null (and the state skipped) when it did not.
+PlayScene_Controller::Stage* StartTheRun(benchmark::State& state, PlayScene_Controller*& run) {
     ResetGame();
     engine::Resources::SetRoot(std::string(DH_FIXTURES_DIR) + "/../../assets");
     Tables();
@@ -92,15 +97,23 @@ void BM_RunFrame_Ratios(benchmark::State& state) {
     engine::SceneManager::LoadScene(PlayScene_Controller::kSceneName);
     engine::FrameLoop::Tick(0.001f);
     engine::FrameLoop::Tick(0.001f);
-    PlayScene_Controller* run = SceneController::Find<PlayScene_Controller>();
+    run = SceneController::Find<PlayScene_Controller>();
     PlayScene_Controller::Stage* stage = run ? run->GetNowStage() : nullptr;
     if (!stage || !run->m_pChar) {
         state.SkipWithError("no run stage or explorer");
-        return;
+        return nullptr;
     }
     for (int i = 0; i < kMonsters; ++i) run->SituateMonster(*stage, 1, false);
     engine::FrameLoop::Tick(0);  // the monsters start
     run->SetStart(true);
+    return stage;
+}
+
+void BM_RunFrame_Ratios(benchmark::State& state) {
+    HeadlessScreen screen;
+    PlayScene_Controller* run = nullptr;
+    PlayScene_Controller::Stage* stage = StartTheRun(state, run);
+    if (!stage) return;
 
     // The bare world: the stage's standing colliders, each monster's lying capsule (a box and two
     // circles) and the explorer's body.
@@ -176,5 +189,46 @@ void BM_RunFrame_Ratios(benchmark::State& state) {
     ResetGame();
 }
 BENCHMARK(BM_RunFrame_Ratios)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
+
+void BM_RunFrameDrawn_Ratios(benchmark::State& state) {
+    HeadlessScreen screen;
+    PlayScene_Controller* run = nullptr;
+    if (!StartTheRun(state, run)) return;
+    for (int i = 0; i < 30; ++i) engine::FrameLoop::Tick(engine::Time::kFixedDeltaTime);  // the chase under way
+    engine::Renderer& r = screen.renderer;
+    enum { kDrawn, kFill, kDirect };
+    std::uint8_t shade = 0;
+    Turns turns(3, 4);
+    const auto frame = [&] {
+        engine::FrameLoop::Tick(engine::Time::kFixedDeltaTime);
+        r.BeginFrame(true);
+        r.Clear({16, 18, 26, 255});
+        engine::Camera::DrawWorld(r);
+        engine::UiRoot::DrawAll(r);
+        r.EndFrame();
+    };
+    for (auto _ : state) {
+        state.SetIterationTime(turns.Run(kDrawn, frame));
+        turns.Run(kDirect, [&] {
+            screen.renderer.SetDrawList(false);
+            frame();
+            screen.renderer.SetDrawList(true);
+        });
+        turns.Run(kFill, [&] {
+            r.BeginFrame(true);
+            r.Clear({40, 44, static_cast<std::uint8_t>(52 + (++shade & 1)), 255});  // never the frame before
+            r.EndFrame();
+        });
+    }
+    if (!turns.Empty()) {
+        const double drawn = turns.Median(kDrawn), fill = turns.Median(kFill);
+        state.counters["frame_ms"] = drawn * 1e3;
+        state.counters["fill_ms"] = fill * 1e3;
+        state.counters["x_fill"] = drawn / fill;
+        state.counters["x_fill_direct"] = turns.Median(kDirect) / fill;
+    }
+    ResetGame();
+}
+BENCHMARK(BM_RunFrameDrawn_Ratios)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

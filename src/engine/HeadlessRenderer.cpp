@@ -34,6 +34,7 @@ void HeadlessRenderer::BeginFrame(bool keep) {
 }
 
 void HeadlessRenderer::EndFrame() {
+    if (m_inKeptFrame) FlushDraws();
     SetDrawing(false);
     if (!m_inKeptFrame) return;
     SDL_RenderFlush(m_software);

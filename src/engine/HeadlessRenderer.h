@@ -18,6 +18,7 @@ public:
 
 protected:
     const SDL_Surface* KeptFrame() const override { return m_hasFrame ? m_surface : nullptr; }
+    SDL_Surface* CanvasSurface() override { return m_inKeptFrame ? m_surface : nullptr; }
 
 private:
     SDL_Surface* m_surface = nullptr;

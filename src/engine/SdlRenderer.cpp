@@ -8,11 +8,17 @@
 #include <numbers>
 
 #include "engine/AtomicFile.h"
+#include "engine/Config.h"
 #include "engine/Log.h"
+#include "engine/detail/CoverCull.h"
+#include "engine/detail/FillBlender.h"
+#include "engine/detail/FrameDamage.h"
 #include "engine/detail/PlaceholderLook.h"
 
 namespace engine {
 namespace {
+
+using detail::DrawCommand;
 
 SDL_FRect ToSdl(const Rect& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
 
@@ -39,9 +45,50 @@ bool Outside(const Rect& r, const std::vector<SDL_Rect>& clips, int width, int h
              r.y < static_cast<float>(area.y + area.h) && r.y + r.h > static_cast<float>(area.y));
 }
 
+// A float as SDL's software renderer makes it whole (toward zero), kept within int's range.
+int Whole(float v) {
+    constexpr float kLimit = 1 << 30;
+    return static_cast<int>(std::clamp(v, -kLimit, kLimit));
+}
+
+// A copy of texture over dst, tinted (its reach is the caller's).
+DrawCommand CopyOf(DrawCommand::Kind kind, SDL_Texture* texture, Color tint, const SDL_FRect& dst) {
+    DrawCommand c;
+    c.kind = kind;
+    c.texture = texture;
+    c.color = tint;
+    c.dst = dst;
+    return c;
+}
+
+// Two triangles in a row that make an upright box (SDL may fill those as a rectangle when they
+// come together): such geometry goes to SDL as it is.
+bool HasBoxPair(const SDL_Vertex* v, std::uint32_t count) {
+    for (std::uint32_t t = 0; t + 6 <= count; t += 3) {
+        float xs[2], ys[2];
+        int nx = 0, ny = 0;
+        bool box = true;
+        for (std::uint32_t k = t; k < t + 6 && box; ++k) {
+            const float x = v[k].position.x, y = v[k].position.y;
+            if (!(nx > 0 && xs[0] == x) && !(nx > 1 && xs[1] == x)) box = nx < 2 && ((xs[nx++] = x), true);
+            if (box && !(ny > 0 && ys[0] == y) && !(ny > 1 && ys[1] == y)) box = ny < 2 && ((ys[ny++] = y), true);
+        }
+        if (box) return true;
+    }
+    return false;
+}
+
+SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(int width, int height) : m_width(width), m_height(height) {}
+SdlRenderer::SdlRenderer(int width, int height)
+    : m_width(width), m_height(height), m_useList(Config::GetInt("render.draw_list", 1) != 0),
+      m_cull(std::make_unique<detail::CoverCull>()), m_blender(std::make_unique<detail::FillBlender>()) {}
 
 SdlRenderer::~SdlRenderer() { Detach(); }
 
@@ -52,6 +99,8 @@ void SdlRenderer::Attach(SDL_Renderer* renderer) {
 }
 
 void SdlRenderer::Detach() {
+    m_commands.clear();
+    m_lastValid = false;
     m_texts.reset();
     m_sprites.DropTextures();
     m_sdl = nullptr;
@@ -59,29 +108,183 @@ void SdlRenderer::Detach() {
 
 void SdlRenderer::SetDrawing(bool drawing) {
     m_drawing = drawing;
+    m_commands.clear();
+    m_vertices.clear();
+    m_textLines.clear();
     if (drawing) {
         m_clips.clear();
         ApplyClip();
+        if (m_sdl) SDL_RenderSetClipRect(m_sdl, nullptr);
+        m_sdlClipped = false;
+    }
+}
+
+SDL_Rect SdlRenderer::Area() const { return m_clips.empty() ? SDL_Rect{0, 0, m_width, m_height} : m_clips.back(); }
+
+SDL_Rect SdlRenderer::Reach(float x0, float y0, float x1, float y1, int pad) const {
+    if (!(x0 <= x1) || !(y0 <= y1)) return SDL_Rect{0, 0, 0, 0};
+    const int ix0 = Whole(std::floor(x0)) - pad, iy0 = Whole(std::floor(y0)) - pad;
+    const int ix1 = Whole(std::ceil(x1)) + pad, iy1 = Whole(std::ceil(y1)) + pad;
+    return Meet(SDL_Rect{ix0, iy0, ix1 - ix0, iy1 - iy0}, Area());
+}
+
+void SdlRenderer::Emit(DrawCommand& c) {
+    c.clipped = !m_clips.empty();
+    if (c.clipped) c.clip = m_clips.back();
+    if (m_useList) {
+        m_commands.push_back(c);
+    } else {
+        m_lastValid = false;  // the canvas no longer holds the last list's frame
+        Execute(c, nullptr, 0);
+    }
+}
+
+void SdlRenderer::SetSdlClip(const DrawCommand& c) {
+    if (c.clipped == m_sdlClipped && (!c.clipped || SDL_RectEquals(&c.clip, &m_sdlClip))) return;
+    SDL_RenderSetClipRect(m_sdl, c.clipped ? &c.clip : nullptr);
+    m_sdlClipped = c.clipped;
+    m_sdlClip = c.clip;
+}
+
+void SdlRenderer::FlushDraws() {
+    if (m_commands.empty() || !m_sdl) return;
+    m_counts = ListCounts{m_commands.size(), 0, 0, false};
+    // A canvas in memory still holds the last list's frame: only where this list differs is drawn.
+    SDL_Surface* canvas = CanvasSurface();
+    const detail::FrameDamage::List before{m_lastCommands, m_lastVertices, m_lastTexts};
+    const detail::FrameDamage::List now{m_commands, m_vertices, m_textLines};
+    if (canvas && m_lastValid && detail::FrameDamage::Find(before, now, m_width, m_height, m_damage)) {
+        m_counts.partial = true;
+        for (const SDL_Rect& box : m_damage) {
+            m_within.clear();
+            for (DrawCommand c : m_commands) {
+                c.reach = Meet(c.reach, box);
+                if (c.reach.w <= 0) continue;
+                // Cut to the box; a clear without a clip becomes a fill of the box.
+                c.clip = c.clipped ? Meet(c.clip, box) : box;
+                c.clipped = true;
+                m_within.push_back(c);
+            }
+            DrawAll(m_within);
+        }
+    } else {
+        DrawAll(m_commands);
+    }
+    m_lastValid = canvas != nullptr;
+    m_lastCommands.swap(m_commands);
+    m_lastVertices.swap(m_vertices);
+    m_lastTexts.swap(m_textLines);
+    m_commands.clear();
+    m_vertices.clear();
+    m_textLines.clear();
+}
+
+void SdlRenderer::DrawAll(const std::vector<DrawCommand>& commands) {
+    const auto& shown = m_cull->Run(commands);
+    const auto& pieces = m_cull->Pieces();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (shown[i].skip) {
+            ++m_counts.skipped;
+            continue;
+        }
+        if (shown[i].count) ++m_counts.cut;
+        Execute(commands[i], shown[i].count ? &pieces[shown[i].first] : nullptr, shown[i].count);
+    }
+}
+
+void SdlRenderer::Execute(const DrawCommand& c, const SDL_Rect* pieces, std::uint32_t count) {
+    SetSdlClip(c);
+    switch (c.kind) {
+        case DrawCommand::Kind::Clear:
+        case DrawCommand::Kind::Fill: {
+            const bool clear = c.kind == DrawCommand::Kind::Clear;
+            if (clear) {
+                SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(m_sdl, c.color.r, c.color.g, c.color.b, c.color.a);
+            } else {
+                SetColor(m_sdl, c.color);
+            }
+            if (SDL_Surface* canvas = m_useList ? CanvasSurface() : nullptr) {
+                // Straight into the canvas, after what SDL still holds of the frame, as SDL's software
+                // renderer fills it (each box is already within the clip and the canvas).
+                SDL_RenderFlush(m_sdl);
+                const SDL_Rect* boxes = pieces ? pieces : &c.reach;
+                const std::uint32_t n = pieces ? count : 1;
+                bool done = true;
+                if (clear || c.color.a == 255) {
+                    SDL_SetClipRect(canvas, nullptr);  // SDL's renderer leaves its last clip there
+                    const Uint32 pixel = SDL_MapRGBA(canvas->format, c.color.r, c.color.g, c.color.b, c.color.a);
+                    for (std::uint32_t k = 0; k < n && done; ++k) done = SDL_FillRect(canvas, &boxes[k], pixel) == 0;
+                } else {
+                    for (std::uint32_t k = 0; k < n && done; ++k) done = m_blender->Fill(canvas, boxes[k], c.color);
+                }
+                if (done) return;
+            }
+            if (pieces) {
+                for (std::uint32_t k = 0; k < count; ++k) SDL_RenderFillRect(m_sdl, &pieces[k]);
+            } else if (clear && !c.clipped) {
+                SDL_RenderClear(m_sdl);
+            } else if (clear) {
+                SDL_RenderFillRect(m_sdl, &c.clip);
+            } else {
+                SDL_RenderFillRectF(m_sdl, &c.dst);
+            }
+            return;
+        }
+        case DrawCommand::Kind::Copy:
+            Tinted(c.texture, c.color);
+            SDL_RenderCopyF(m_sdl, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst);
+            return;
+        case DrawCommand::Kind::CopyRotated:
+            Tinted(c.texture, c.color);
+            SDL_RenderCopyExF(m_sdl, c.texture, nullptr, &c.dst, c.degrees, nullptr,
+                              c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            return;
+        case DrawCommand::Kind::Triangles: {
+            SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
+            const SDL_Vertex* v = m_vertices.data() + c.first;
+            SDL_Surface* canvas = m_useList ? CanvasSurface() : nullptr;
+            if (!canvas || HasBoxPair(v, c.count)) {
+                SDL_RenderGeometry(m_sdl, nullptr, v, static_cast<int>(c.count), nullptr, 0);
+                return;
+            }
+            // One by one: those of one colour straight into the canvas, the others through SDL.
+            const SDL_Rect clip = c.clipped ? c.clip : SDL_Rect{0, 0, m_width, m_height};
+            for (std::uint32_t t = 0; t + 3 <= c.count; t += 3) {
+                SDL_RenderFlush(m_sdl);
+                if (!m_blender->Triangle(canvas, clip, v + t)) SDL_RenderGeometry(m_sdl, nullptr, v + t, 3, nullptr, 0);
+            }
+            return;
+        }
+        case DrawCommand::Kind::Text:
+            if (m_texts) m_texts->Draw(m_textLines[c.first], c.x, c.y, c.style);
+            return;
     }
 }
 
 void SdlRenderer::Clear(Color color) {
     if (!Drawing()) return;
-    SDL_SetRenderDrawColor(m_sdl, color.r, color.g, color.b, color.a);
-    if (m_clips.empty()) {
-        SDL_RenderClear(m_sdl);
-    } else {
-        SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(m_sdl, &m_clips.back());
-    }
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Clear;
+    c.color = color;
+    c.reach = Area();
+    c.opaque = true;
+    Emit(c);
 }
 
 void SdlRenderer::FillRect(const Rect& rect, Color color) {
     // Fully transparent (blended) or out of sight: nothing changes on the canvas.
     if (!Drawing() || rect.w <= 0 || rect.h <= 0 || color.a == 0 || Outside(rect, m_clips, m_width, m_height)) return;
-    SetColor(m_sdl, color);
-    const SDL_FRect r = ToSdl(rect);
-    SDL_RenderFillRectF(m_sdl, &r);
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    c.color = color;
+    c.dst = ToSdl(rect);
+    // The pixels SDL's software renderer fills: corner and size each made whole, at least one.
+    const SDL_Rect whole{Whole(rect.x), Whole(rect.y), std::max(Whole(rect.w), 1), std::max(Whole(rect.h), 1)};
+    c.reach = Meet(whole, Area());
+    c.opaque = color.a == 255;
+    if (m_useList && c.reach.w <= 0) return;
+    Emit(c);
 }
 
 void SdlRenderer::DrawRect(const Rect& rect, Color color, float thickness) {
@@ -96,9 +299,10 @@ void SdlRenderer::DrawRect(const Rect& rect, Color color, float thickness) {
 void SdlRenderer::DrawSprite(std::string_view name, const Rect& dst, Color tint) {
     // Textures blend, so a tint of alpha 0 shows nothing, nor does the placeholder in its place.
     if (!Drawing() || dst.w <= 0 || dst.h <= 0 || tint.a == 0 || Outside(dst, m_clips, m_width, m_height)) return;
-    if (SDL_Texture* texture = Tinted(m_sprites.Texture(name, m_sdl), tint)) {
-        const SDL_FRect r = ToSdl(dst);
-        SDL_RenderCopyF(m_sdl, texture, nullptr, &r);
+    if (SDL_Texture* texture = m_sprites.Texture(name, m_sdl)) {
+        DrawCommand c = CopyOf(DrawCommand::Kind::Copy, texture, tint, ToSdl(dst));
+        c.reach = Reach(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, 1);
+        Emit(c);
         return;
     }
     DrawPlaceholder(name, dst, tint);
@@ -106,10 +310,13 @@ void SdlRenderer::DrawSprite(std::string_view name, const Rect& dst, Color tint)
 
 void SdlRenderer::DrawSpriteRotated(std::string_view name, const Rect& dst, float degrees, bool flipX, Color tint) {
     if (!Drawing() || dst.w <= 0 || dst.h <= 0 || !std::isfinite(degrees) || tint.a == 0) return;
-    if (SDL_Texture* texture = Tinted(m_sprites.Texture(name, m_sdl), tint)) {
-        const SDL_FRect r = ToSdl(dst);
-        // SDL turns clockwise on a y-down canvas.
-        SDL_RenderCopyExF(m_sdl, texture, nullptr, &r, -degrees, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (SDL_Texture* texture = m_sprites.Texture(name, m_sdl)) {
+        DrawCommand c = CopyOf(DrawCommand::Kind::CopyRotated, texture, tint, ToSdl(dst));
+        c.degrees = -degrees;  // SDL turns clockwise on a y-down canvas
+        c.flipX = flipX;
+        const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2, half = std::hypot(dst.w, dst.h) / 2;
+        c.reach = Reach(cx - half, cy - half, cx + half, cy + half, 2);
+        Emit(c);
         return;
     }
     if (std::fmod(degrees, 360.0f) == 0) {
@@ -142,7 +349,6 @@ void SdlRenderer::DrawSlicedSprite(std::string_view name, const Rect& dst, const
         DrawSprite(name, dst, tint);
         return;
     }
-    Tinted(texture, tint);
     const float scale = std::isfinite(borderScale) && borderScale > 0 ? borderScale : 1;
     // Source edges within the image, destination edges within dst; a border wider than its side
     // is shrunk so that the two ends meet.
@@ -168,24 +374,34 @@ void SdlRenderer::DrawSlicedSprite(std::string_view name, const Rect& dst, const
             const float y0 = std::round(dst.y + dy[row]), y1 = std::round(dst.y + dy[row + 1]);
             const SDL_FRect to{x0, y0, x1 - x0, y1 - y0};
             if (src.w <= 0 || src.h <= 0 || to.w <= 0 || to.h <= 0) continue;
-            SDL_RenderCopyF(m_sdl, texture, &src, &to);
+            DrawCommand c = CopyOf(DrawCommand::Kind::Copy, texture, tint, to);
+            c.src = src;
+            c.hasSrc = true;
+            c.reach = Reach(to.x, to.y, to.x + to.w, to.y + to.h, 1);
+            Emit(c);
         }
     }
 }
 
 void SdlRenderer::FillTriangles(const std::vector<Vertex>& vertices) {
     if (!Drawing() || vertices.size() < 3) return;
-    std::vector<SDL_Vertex> v;
-    v.reserve(vertices.size() - vertices.size() % 3);
-    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
-        for (std::size_t k = i; k < i + 3; ++k) {
-            const Vertex& p = vertices[k];
-            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-            v.push_back(SDL_Vertex{{p.x, p.y}, {p.color.r, p.color.g, p.color.b, p.color.a}, {0, 0}});
-        }
+    const std::size_t n = vertices.size() - vertices.size() % 3;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!std::isfinite(vertices[k].x) || !std::isfinite(vertices[k].y)) return;
     }
-    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(m_sdl, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Triangles;
+    c.first = static_cast<std::uint32_t>(m_vertices.size());
+    c.count = static_cast<std::uint32_t>(n);
+    float x0 = vertices[0].x, y0 = vertices[0].y, x1 = x0, y1 = y0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const Vertex& p = vertices[k];
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        m_vertices.push_back(SDL_Vertex{{p.x, p.y}, {p.color.r, p.color.g, p.color.b, p.color.a}, {0, 0}});
+    }
+    c.reach = Reach(x0, y0, x1, y1, 1);
+    Emit(c);
+    if (!m_useList) m_vertices.clear();
 }
 
 void SdlRenderer::FillRotated(const Rect& dst, float degrees, Color color) {
@@ -231,7 +447,21 @@ std::optional<Size> SdlRenderer::SpriteSize(std::string_view name) { return m_sp
 void SdlRenderer::DrawText(std::string_view text, float x, float y, const TextStyle& style) {
     const bool unseen = style.color.a == 0 && (style.outline <= 0 || style.outlineColor.a == 0);
     if (!Drawing() || !m_texts || unseen) return;
-    m_texts->Draw(text, x, y, style);
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Text;
+    c.first = static_cast<std::uint32_t>(m_textLines.size());
+    c.x = x;
+    c.y = y;
+    c.style = style;
+    if (m_useList) {
+        // The box the text fills, placed as its alignment puts it, with a margin.
+        const Size box = MeasureText(text, style);
+        const float left = style.align == TextAlign::Left ? x : style.align == TextAlign::Center ? x - box.w / 2 : x - box.w;
+        c.reach = Reach(left, y, left + box.w, y + box.h, 4);
+    }
+    m_textLines.emplace_back(text);
+    Emit(c);
+    if (!m_useList) m_textLines.clear();
 }
 
 Size SdlRenderer::MeasureText(std::string_view text, const TextStyle& style) { return m_fonts.Layout(text, style).box; }
@@ -253,9 +483,8 @@ void SdlRenderer::PopClip() {
 }
 
 void SdlRenderer::ApplyClip() {
+    // Each draw takes the clip in force with it, given to SDL when it is drawn.
     m_clipEmpty = !m_clips.empty() && (m_clips.back().w == 0 || m_clips.back().h == 0);
-    if (!m_sdl || !m_drawing) return;
-    SDL_RenderSetClipRect(m_sdl, m_clips.empty() || m_clipEmpty ? nullptr : &m_clips.back());
 }
 
 std::optional<Color> SdlRenderer::FramePixel(int x, int y) const {

@@ -3,13 +3,21 @@
 // a derived back end supplies (Attach) and frames it begins and ends itself.
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/FontLibrary.h"
 #include "engine/Renderer.h"
 #include "engine/SpriteCache.h"
 #include "engine/TextCache.h"
+#include "engine/detail/DrawCommand.h"
+
+namespace engine::detail {
+class CoverCull;
+class FillBlender;
+}  // namespace engine::detail
 
 namespace engine {
 
@@ -38,6 +46,20 @@ public:
     std::optional<Color> FramePixel(int x, int y) const override;
     bool SaveFramePng(const std::string& path) override;
 
+    // Draws wait in a list until the end of the frame, where those whose pixels later opaque draws
+    // cover are left out and blended fills of a canvas in memory are written directly: the same
+    // pixels, drawn faster (on unless the config key "render.draw_list" is 0). Off, each draw goes
+    // to SDL at once.
+    void SetDrawList(bool on) { m_useList = on; }
+    bool DrawList() const { return m_useList; }
+    // What the last frame's list held: its draws, those left out, the fills cut to what is seen,
+    // and whether only the boxes where it differed from the frame before were drawn again.
+    struct ListCounts {
+        std::size_t draws = 0, skipped = 0, cut = 0;
+        bool partial = false;
+    };
+    ListCounts LastListCounts() const { return m_counts; }
+
     FontLibrary& Fonts() { return m_fonts; }
     // Null until the back end has an SDL renderer.
     const TextCache* Texts() const { return m_texts.get(); }
@@ -57,9 +79,25 @@ protected:
 
     // The kept frame (32-bit pixels), or nullptr.
     virtual const SDL_Surface* KeptFrame() const = 0;
+    // The canvas in memory that the frame draws into, when there is one (headless), else nullptr.
+    virtual SDL_Surface* CanvasSurface() { return nullptr; }
+
+    // Draws what the frame's list holds; a back end calls it before it ends drawing.
+    void FlushDraws();
 
 private:
     void ApplyClip();
+    // Keeps c for the end of the frame, or draws it now when the list is off.
+    void Emit(detail::DrawCommand& c);
+    // Draws the commands that show of a list.
+    void DrawAll(const std::vector<detail::DrawCommand>& commands);
+    // Draws c (a fill or clear: only pieces when given).
+    void Execute(const detail::DrawCommand& c, const SDL_Rect* pieces, std::uint32_t count);
+    void SetSdlClip(const detail::DrawCommand& c);
+    // The clip in force (the canvas when none).
+    SDL_Rect Area() const;
+    // The whole pixels that the box from (x0, y0) to (x1, y1) may touch, grown by pad, within the clip.
+    SDL_Rect Reach(float x0, float y0, float x1, float y1, int pad) const;
     void DrawPlaceholder(std::string_view name, const Rect& dst, Color tint);
     // The box around dst turned by degrees about its centre, as two triangles of color.
     void FillRotated(const Rect& dst, float degrees, Color color);
@@ -73,6 +111,23 @@ private:
     FontLibrary m_fonts;
     SpriteCache m_sprites;
     std::unique_ptr<TextCache> m_texts;
+
+    bool m_useList = true;
+    ListCounts m_counts;
+    std::vector<detail::DrawCommand> m_commands;
+    std::vector<SDL_Vertex> m_vertices;    // of the frame's triangles
+    std::vector<std::string> m_textLines;  // of the frame's texts
+    // The list last drawn on a canvas in memory, which still holds its frame while m_lastValid.
+    std::vector<detail::DrawCommand> m_lastCommands;
+    std::vector<SDL_Vertex> m_lastVertices;
+    std::vector<std::string> m_lastTexts;
+    bool m_lastValid = false;
+    std::vector<SDL_Rect> m_damage;
+    std::vector<detail::DrawCommand> m_within;
+    std::unique_ptr<detail::CoverCull> m_cull;
+    std::unique_ptr<detail::FillBlender> m_blender;
+    bool m_sdlClipped = false;  // the clip last given to SDL
+    SDL_Rect m_sdlClip{};
 };
 
 }  // namespace engine

@@ -38,16 +38,31 @@ bool WindowRenderer::Open(const Options& options, std::string* error) {
     if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!m_renderer) return fail("no renderer");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // the canvas is scaled smoothly
-    m_canvas = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Width(), Height());
-    if (!m_canvas) return fail("no canvas");
     m_frame = SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!m_frame) return fail("no frame buffer");
+    SDL_RendererInfo info{};
+    if (DrawList() && SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        // Drawn in software anyway: into a canvas in memory (as headless, so that fills can be
+        // written straight into it), handed to the window's renderer once a frame.
+        m_paint = SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+        m_painter = m_paint ? SDL_CreateSoftwareRenderer(m_paint) : nullptr;
+        m_canvas = m_painter ? SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                 Width(), Height())
+                             : nullptr;
+        if (!m_canvas) return fail("no canvas");
+        Attach(m_painter);
+        return true;
+    }
+    m_canvas = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Width(), Height());
+    if (!m_canvas) return fail("no canvas");
     Attach(m_renderer);
     return true;
 }
 
 WindowRenderer::~WindowRenderer() {
     Detach();
+    if (m_painter) SDL_DestroyRenderer(m_painter);
+    if (m_paint) SDL_FreeSurface(m_paint);
     if (m_frame) SDL_FreeSurface(m_frame);
     if (m_canvas) SDL_DestroyTexture(m_canvas);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
@@ -70,13 +85,26 @@ Size WindowRenderer::WindowSizeFor(int desktopW, int desktopH, int canvasW, int 
 
 void WindowRenderer::BeginFrame(bool keep) {
     m_keep = keep;
-    SDL_SetRenderTarget(m_renderer, m_canvas);
+    if (!m_painter) SDL_SetRenderTarget(m_renderer, m_canvas);
     SetDrawing(true);
 }
 
 void WindowRenderer::EndFrame() {
+    FlushDraws();
     SetDrawing(false);
-    if (m_keep) {
+    if (m_painter) {
+        SDL_RenderFlush(m_painter);
+        SDL_UpdateTexture(m_canvas, nullptr, m_paint->pixels, m_paint->pitch);
+        if (m_keep) {
+            for (int y = 0; y < Height(); ++y) {
+                SDL_memcpy(static_cast<Uint8*>(m_frame->pixels) + static_cast<size_t>(y) * m_frame->pitch,
+                           static_cast<const Uint8*>(m_paint->pixels) + static_cast<size_t>(y) * m_paint->pitch,
+                           static_cast<size_t>(Width()) * 4);
+            }
+            m_hasFrame = true;
+            m_keep = false;
+        }
+    } else if (m_keep) {
         m_hasFrame = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, m_frame->pixels,
                                           m_frame->pitch) == 0;
         if (!m_hasFrame) Log::Error(std::string("frame not read back: ") + SDL_GetError());

@@ -1,7 +1,8 @@
 #pragma once
 // The back end with an SDL window. The game draws into a canvas texture of the logical size, which is
 // shown letterboxed in a resizable window scaled to fit the desktop. Pointer positions are mapped back
-// into the canvas. A kept frame is read back from the canvas before it is shown.
+// into the canvas. A kept frame is read back from the canvas before it is shown. When the window's
+// renderer is SDL's software one, the canvas is drawn in memory and handed to it once a frame.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -34,6 +35,7 @@ public:
 
 protected:
     const SDL_Surface* KeptFrame() const override { return m_hasFrame ? m_frame : nullptr; }
+    SDL_Surface* CanvasSurface() override { return m_paint; }
 
 private:
     WindowRenderer(int width, int height);
@@ -47,6 +49,9 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_canvas = nullptr;
     SDL_Surface* m_frame = nullptr;
+    // With a software renderer: the canvas in memory and its own renderer (else both null).
+    SDL_Surface* m_paint = nullptr;
+    SDL_Renderer* m_painter = nullptr;
     bool m_video = false;
     bool m_keep = false;
     bool m_hasFrame = false;

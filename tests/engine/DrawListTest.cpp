@@ -1,0 +1,242 @@
+// The frame's draw list (covered draws left out, fills cut to what is seen, blended fills written
+// straight into the canvas) against the same draws sent to SDL one by one: every pixel the same.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "engine/HeadlessRenderer.h"
+#include "engine/Log.h"
+#include "engine/detail/FillBlender.h"
+#include "support/FramePixels.h"
+#include "support/GameReset.h"
+
+using engine::Color;
+using engine::HeadlessRenderer;
+using engine::Rect;
+using engine::Renderer;
+
+namespace {
+
+class DrawListTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        ResetGame();
+    }
+    void TearDown() override { ResetGame(); }
+
+    // The scene drawn with the list on and off; the pixels of both and the list's counts.
+    struct Frames {
+        std::vector<Color> listed, direct;
+        HeadlessRenderer::ListCounts counts;
+    };
+    static Frames DrawBoth(int w, int h, const std::function<void(Renderer&)>& scene) {
+        Frames f;
+        for (const bool list : {true, false}) {
+            HeadlessRenderer r(w, h);
+            r.SetDrawList(list);
+            r.BeginFrame(true);
+            scene(r);
+            r.EndFrame();
+            if (list) f.counts = r.LastListCounts();
+            (list ? f.listed : f.direct) = FramePixels(r);
+        }
+        return f;
+    }
+    static int Differing(const Frames& f) { return DifferingPixels(f.listed, f.direct); }
+};
+
+}  // namespace
+
+TEST_F(DrawListTest, CoveredBoxDimmerAndClippedListLookAsDrawnOneByOne) {
+    const Frames f = DrawBoth(160, 120, [](Renderer& r) {
+        r.Clear({16, 18, 26, 255});
+        r.FillRect({10, 10, 40, 30}, {200, 40, 40, 255});     // covered whole by the panel below
+        r.DrawRect({10, 10, 40, 30}, {90, 90, 90, 255}, 2);
+        r.FillRect({60.6f, 5.5f, 50.7f, 40.2f}, {40, 200, 40, 255});  // half under it
+        r.FillRect({5, 5, 80, 50}, {30, 60, 90, 255});        // the panel
+        r.FillRect({70, 20, 30, 30}, {250, 250, 0, 120});     // blended, partly on the panel
+        r.DrawText("Shelter", 20, 15, {});
+        // A clipped list: rows running out of their box, a clear inside it.
+        r.PushClip({20.5f, 60.25f, 100, 45.5f});
+        r.Clear({50, 50, 60, 255});
+        for (int i = 0; i < 6; ++i) {
+            const float y = 55.5f + 11.3f * static_cast<float>(i);
+            r.FillRect({15.2f, y, 120, 10}, {static_cast<uint8_t>(40 * i), 100, 180, 255});
+            r.FillRect({18, y + 2, 30, 6}, {255, 255, 255, 90});
+        }
+        r.PopClip();
+        r.FillTriangles({{120, 70, {255, 0, 0, 200}}, {158, 118, {0, 255, 0, 100}}, {100, 118, {0, 0, 255, 255}}});
+        // The dimmer over it all, and a dialog on it.
+        r.FillRect({0, 0, 160, 120}, {0, 0, 0, 180});
+        r.FillRect({40, 30, 80, 50}, {42, 38, 48, 255});
+        r.DrawRect({40, 30, 80, 50}, {95, 92, 99, 255}, 3);
+        r.FillRect({42, 32, 76, 46}, {63, 63, 63, 180});
+    });
+    EXPECT_EQ(Differing(f), 0);
+    EXPECT_GE(f.counts.skipped, 3u) << "the covered box, its frame and the first clear";
+    EXPECT_GE(f.counts.cut, 1u);
+}
+
+TEST_F(DrawListTest, RandomScenesLookAsDrawnOneByOne) {
+    std::mt19937 rng(61);
+    std::size_t skipped = 0, cut = 0;
+    for (int scene = 0; scene < 40; ++scene) {
+        const unsigned seed = rng();
+        const Frames f = DrawBoth(97, 71, [&](Renderer& r) {
+            std::mt19937 g(seed);
+            auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(g); };
+            auto f32 = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(g); };
+            auto u8 = [&](int lo, int hi) { return static_cast<uint8_t>(std::uniform_int_distribution<int>(lo, hi)(g)); };
+            r.Clear({u8(0, 255), u8(0, 255), u8(0, 255), 255});
+            int clips = 0;
+            for (int i = 0; i < 60; ++i) {
+                const Color c{u8(0, 255), u8(0, 255), u8(0, 255), pick(3) == 0 ? u8(1, 254) : uint8_t{255}};
+                const Rect box{f32(-20, 100), f32(-20, 75), f32(0.3f, 70), f32(0.3f, 50)};
+                switch (pick(9)) {
+                    case 0:
+                        if (clips < 3) {
+                            r.PushClip(box);
+                            ++clips;
+                        }
+                        break;
+                    case 1:
+                        if (clips > 0) {
+                            r.PopClip();
+                            --clips;
+                        }
+                        break;
+                    case 2:
+                        r.DrawRect(box, c, f32(0.5f, 6));
+                        break;
+                    case 3:
+                        r.FillTriangles({{box.x, box.y, c}, {box.x + box.w, box.y + box.h / 2, c},
+                                         {box.x + box.w / 3, box.y + box.h, {c.b, c.r, c.g, 128}}});
+                        break;
+                    case 4:
+                        r.DrawSprite("UI/none_" + std::to_string(pick(5)), box, c);
+                        break;
+                    case 5:
+                        if (pick(4) == 0) r.Clear(c);
+                        break;
+                    case 6: {
+                        // A ring of triangles of one colour, some far beyond the canvas, fading to
+                        // another alpha inside half the time (the sight circle's edge).
+                        const float cx = f32(-30, 130), cy = f32(-30, 100), r0 = f32(1, 40), r1 = f32(41, 400);
+                        const Color inner{c.r, c.g, c.b, pick(2) == 0 ? c.a : u8(0, 255)};
+                        std::vector<engine::Vertex> ring;
+                        const int n = 3 + pick(14);
+                        for (int k = 0; k < n; ++k) {
+                            const float a0 = 6.2831853f * k / n, a1 = 6.2831853f * (k + 1) / n;
+                            const engine::Vertex in0{cx + r0 * std::cos(a0), cy + r0 * std::sin(a0), inner};
+                            const engine::Vertex in1{cx + r0 * std::cos(a1), cy + r0 * std::sin(a1), inner};
+                            const engine::Vertex out0{cx + r1 * std::cos(a0), cy + r1 * std::sin(a0), c};
+                            const engine::Vertex out1{cx + r1 * std::cos(a1), cy + r1 * std::sin(a1), c};
+                            ring.insert(ring.end(), {in0, out0, out1, in0, out1, in1});
+                        }
+                        if (pick(2) == 0) ring.push_back({f32(-900, 900), f32(-900, 900), c});
+                        r.FillTriangles(ring);
+                        break;
+                    }
+                    default:
+                        r.FillRect(box, c);
+                        break;
+                }
+            }
+        });
+        ASSERT_EQ(Differing(f), 0) << "scene " << scene;
+        skipped += f.counts.skipped;
+        cut += f.counts.cut;
+    }
+    EXPECT_GT(skipped, 0u);
+    EXPECT_GT(cut, 0u);
+}
+
+TEST_F(DrawListTest, AFrameAfterAnotherRedrawsWhereItDiffersAsDrawnOneByOne) {
+    // Scenes of boxes, a clipped list, text and triangles; the next frame moves, recolours or
+    // leaves each draw, drawn on the canvas holding the frame before.
+    const auto scene = [](Renderer& r, unsigned seed, int frame) {
+        std::mt19937 g(seed);
+        auto f32 = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(g); };
+        auto u8 = [&](int lo, int hi) { return static_cast<uint8_t>(std::uniform_int_distribution<int>(lo, hi)(g)); };
+        r.Clear({20, 22, 30, 255});
+        for (int i = 0; i < 30; ++i) {
+            const bool moves = u8(0, 3) == 0 && frame > 0;
+            Rect box{f32(-10, 150), f32(-10, 110), f32(1, 60), f32(1, 40)};
+            Color c{u8(0, 255), u8(0, 255), u8(0, 255), u8(0, 2) == 0 ? u8(1, 254) : uint8_t{255}};
+            if (moves) box.x += 7.5f, c.g = static_cast<uint8_t>(c.g ^ 0x55);
+            const int kind = u8(0, 5);
+            if (kind == 0) {
+                r.PushClip({box.x, box.y, box.w * 2, box.h});
+                r.Clear(c);
+                r.FillRect({box.x + 3, box.y - 5, box.w * 3, 6}, {c.b, c.r, c.g, 255});
+                r.PopClip();
+            } else if (kind == 1) {
+                r.DrawText(moves ? "Gate" : "Shelter", box.x, box.y, {});
+            } else if (kind == 2) {
+                r.FillTriangles({{box.x, box.y, c}, {box.x + box.w, box.y, c}, {box.x, box.y + box.h, {c.r, c.g, c.b, 90}}});
+            } else {
+                r.FillRect(box, c);
+                r.DrawRect(box, {c.g, c.b, c.r, 255}, 2);
+            }
+        }
+    };
+    int partial = 0;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        HeadlessRenderer kept(160, 120), fresh(160, 120);
+        fresh.SetDrawList(false);
+        for (int frame = 0; frame < 2; ++frame) {
+            kept.BeginFrame(true);
+            scene(kept, seed, frame);
+            kept.EndFrame();
+        }
+        fresh.BeginFrame(true);
+        scene(fresh, seed, 1);
+        fresh.EndFrame();
+        partial += kept.LastListCounts().partial ? 1 : 0;
+        ASSERT_EQ(DifferingPixels(FramePixels(kept), FramePixels(fresh)), 0) << "seed " << seed;
+    }
+    EXPECT_GT(partial, 0) << "some second frames drew only where they differed";
+}
+
+TEST(FillBlender, BlendsAsSdlsSoftwareRenderer) {
+    // Random canvases, each blended with colours of every kind of alpha by SDL and by the blender.
+    std::mt19937 rng(7);
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, 67, 33, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sdls = SDL_CreateRGBSurfaceWithFormat(0, 67, 33, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(ours && sdls);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(sdls);
+    ASSERT_NE(sdl, nullptr);
+    engine::detail::FillBlender blender;
+    for (const int alpha : {1, 2, 90, 127, 128, 180, 217, 253, 254}) {
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < ours->w * ours->h; ++i) {
+                const uint32_t p = rng();
+                static_cast<uint32_t*>(ours->pixels)[i] = p;
+                static_cast<uint32_t*>(sdls->pixels)[i] = p;
+            }
+            const Color c{static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()),
+                          static_cast<uint8_t>(alpha)};
+            const SDL_Rect box{3, 2, 61, 30};
+            ASSERT_TRUE(blender.Fill(ours, box, c));
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(sdl, &box);
+            SDL_RenderFlush(sdl);
+            for (int i = 0; i < ours->w * ours->h; ++i) {
+                ASSERT_EQ(static_cast<uint32_t*>(ours->pixels)[i], static_cast<uint32_t*>(sdls->pixels)[i])
+                    << "alpha " << alpha << " pixel " << i;
+            }
+        }
+    }
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 24, SDL_PIXELFORMAT_RGB24);
+    EXPECT_FALSE(blender.Fill(rgb, {0, 0, 8, 8}, {1, 2, 3, 100})) << "other formats are left to SDL";
+    SDL_FreeSurface(rgb);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(sdls);
+    SDL_FreeSurface(ours);
+}
