@@ -46,19 +46,7 @@ int FillTheLobby(int count) {
 }
 
 void LobbyFrame_Ratios(benchmark::State& state) {
-    const fs::path root = fs::temp_directory_path() / ("dh_lobbyframe_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    {
-        LobbyServer server(root / "server");
-        if (!server.error.empty()) {
-            state.SkipWithError(server.error.c_str());
-            return;
-        }
-        LobbyRun run(server.BaseUrl(), root / "guest");
-        if (run.ToTheLobby() == 0) {
-            state.SkipWithError("the lobby was not reached");
-            return;
-        }
+    InTheLobby(state, "dh_lobbyframe", [&](LobbyRun& run) {
         const int figures = FillTheLobby(static_cast<int>(state.range(0)));
         for (int i = 0; i < 120; ++i) LobbyRun::Tick();  // the figures out of their slots, panels settled
         const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -126,8 +114,7 @@ void LobbyFrame_Ratios(benchmark::State& state) {
                 state.counters["window_fps_direct"] = 1 / turns.Median(kWindowDirect);
             }
         }
-    }
-    fs::remove_all(root);
+    });
 }
 BENCHMARK(LobbyFrame_Ratios)->Arg(12)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -2,6 +2,8 @@
 // The program's loop as main runs it headless (fixed step; a frame with a request in flight lasts
 // its step in real time), from the login scene to the lobby, with its data folder and bundle cache
 // in a folder of the caller's. Afterwards frames can be ticked and drawn one by one.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -89,3 +91,25 @@ public:
 
     engine::HeadlessRenderer renderer{1080, 1920};
 };
+
+// Brings a new guest of a stand-in server to the lobby, both under a temporary folder named after
+// name, and runs body(run) there; the folder is removed afterwards. What fails on the way is the
+// benchmark's error.
+template <class State, class Body>
+void InTheLobby(State& state, const std::string& name, Body body) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    {
+        LobbyServer server(root / "server");
+        if (!server.error.empty()) {
+            state.SkipWithError(server.error.c_str());
+        } else {
+            LobbyRun run(server.BaseUrl(), root / "guest");
+            if (run.ToTheLobby() == 0)
+                state.SkipWithError("the lobby was not reached");
+            else
+                body(run);
+        }
+    }
+    std::filesystem::remove_all(root);
+}

@@ -50,19 +50,7 @@ bool EnterWith(std::size_t count) {
 }
 
 void LobbyTick_Ratios(benchmark::State& state) {
-    const fs::path root = fs::temp_directory_path() / ("dh_lobbytick_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    {
-        LobbyServer server(root / "server");
-        if (!server.error.empty()) {
-            state.SkipWithError(server.error.c_str());
-            return;
-        }
-        LobbyRun run(server.BaseUrl(), root / "guest");
-        if (run.ToTheLobby() == 0) {
-            state.SkipWithError("the lobby was not reached");
-            return;
-        }
+    InTheLobby(state, "dh_lobbytick", [&](LobbyRun& run) {
         enum { kTickFew, kTickMany };
         Turns turns(2, 20);
         const auto tick = [&] {
@@ -91,8 +79,7 @@ void LobbyTick_Ratios(benchmark::State& state) {
             state.counters["x800"] = many / few;
             state.counters["tick_us_per_figure"] = many * 1e6 / kMany;
         }
-    }
-    fs::remove_all(root);
+    });
 }
 BENCHMARK(LobbyTick_Ratios)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
