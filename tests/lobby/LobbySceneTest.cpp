@@ -12,6 +12,7 @@
 #include "engine/Settings.h"
 #include "engine/Transform.h"
 #include "engine/UiLabel.h"
+#include "engine/UiSprite.h"
 #include "lobby/LobbySceneFixture.h"
 #include "shell/UI_FeedbackPanel.h"
 
@@ -272,4 +273,18 @@ TEST_F(LobbySceneTest, APartRegisteredForTheLobbyIsBuiltAfterTheDriverAndGoneAft
     EXPECT_TRUE(part->sawDriver);
     GameState::Reset();
     EXPECT_EQ(SceneParts::Count(LobbyScene_Controller::kSceneName), 0);
+}
+
+// The special offer's countdown of days sits on its icon, not over the button below.
+TEST_F(LobbySceneTest, TheSpecialOffersCountdownStaysOnItsIcon) {
+    ASSERT_NE(Enter(), nullptr);
+    engine::GameObject* offer = engine::GameObject::Find("UI Root/BasicPanel/TopMenu/SpecialProduct");
+    ASSERT_NE(offer, nullptr);
+    offer->SetActive(true);
+    auto* time = offer->FindChild("Time")->GetComponent<engine::UiLabel>();
+    time->SetText(SubUtill::GetTimeBySecond(12 * 86400 + 86399));
+    const engine::Rect t = time->ScreenRect();
+    const engine::Rect icon = offer->GetComponent<engine::UiSprite>()->ScreenRect();
+    EXPECT_TRUE(t.x >= icon.x && t.y >= icon.y && t.x + t.w <= icon.x + icon.w && t.y + t.h <= icon.y + icon.h)
+        << time->Text() << " at " << t.x << "," << t.y << " " << t.w << "x" << t.h;
 }
