@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -201,6 +205,35 @@ TEST_F(SampleBundle, LoadsWholeWithoutAWarning) {
     std::set<int> itemTypes;
     for (const auto& item : ItemManager::GetInst().m_lItemDataList) itemTypes.insert(item->m_iType);
     EXPECT_EQ(itemTypes, (std::set<int>{1, 2, 3, 4, 5, 6})) << "items of every type";
+}
+
+// Every text key written out in the code (GetText("KEY")) has a text, in the bundle or in the
+// built-in tables, so no bare key reaches the screen.
+TEST_F(SampleBundle, EveryTextKeyTheCodeNamesHasAText) {
+    ASSERT_NO_FATAL_FAILURE(LoadAll());
+    const LanguageManager& store = LanguageManager::GetInst();
+    // The shipped built-in tables hold more keys than the test assets' copies.
+    std::set<std::string> builtIn;
+    for (const char* table : {"language_fix.txt", "language_web_error.txt"}) {
+        std::ifstream in(std::string(DH_FIXTURES_DIR "/../../assets/Csv_global/") + table);
+        for (std::string line; std::getline(in, line);) builtIn.insert(line.substr(0, line.find(';')));
+    }
+    const std::regex call(R"re(GetText\("([A-Za-z0-9_]+)"\))re");
+    std::set<std::string> missing;
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DH_FIXTURES_DIR "/../../src")) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        ++files;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string code = text.str();
+        for (std::sregex_iterator m(code.begin(), code.end(), call), end; m != end; ++m)
+            if (!store.HasKey((*m)[1].str()) && !builtIn.count((*m)[1].str())) missing.insert((*m)[1].str() + " (" + entry.path().filename().string() + ")");
+    }
+    EXPECT_GT(files, 100) << "the sources were found";
+    EXPECT_EQ(missing, std::set<std::string>{});
 }
 
 TEST_F(SampleBundle, EveryIdARowPointsToExists) {
