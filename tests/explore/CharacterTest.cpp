@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 
+#include "data/LanguageManager.h"
 #include "engine/Collider2D.h"
 #include "engine/Config.h"
 #include "engine/FrameLoop.h"
@@ -62,7 +63,9 @@ TEST_F(CharacterTest, AHitIsResolvedByShieldsThenMissThenDamage) {
         EXPECT_EQ(explorer->GetHp(), c.hp);
         EXPECT_EQ(explorer->m_isInvincible, c.invincible);
         EXPECT_EQ(explorer->GetUnitState() == State::Stun, c.stunned);
-        EXPECT_EQ(Texts(), c.texts);
+        std::vector<std::string> shown;  // the marks' keys as their texts
+        for (const std::string& t : c.texts) shown.push_back(t.rfind("BATTLE_", 0) == 0 ? LanguageManager::GetInst().GetText(t) : t);
+        EXPECT_EQ(Texts(), shown);
     }
 }
 

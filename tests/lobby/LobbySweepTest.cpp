@@ -203,7 +203,10 @@ TEST_F(LobbySweepTest, TheFirstCollectionEndsWithTheReviewPromptAfterItsCoinsLan
     FloorAt(2)->m_isLock = true;  // no open work room
     m_lobby->CreateGold();
     Frames(2);
-    EXPECT_EQ(m_server.RequestCount(), sent);
+    // Other lobby requests may go out meanwhile; none is a collection.
+    const auto requests = m_server.Requests();
+    for (std::size_t i = sent; i < requests.size(); ++i)
+        EXPECT_NE(requests[i].path, "shelterFloor/procProduction") << "no collection while counting down or without an open work room";
 }
 
 TEST_F(LobbySweepTest, TheLevelUpSweepShowsTheLevelledWorkersRoomByRoom) {
