@@ -29,7 +29,8 @@ Json Snapshot(StoredServer& server, const std::string& session) {
 TEST(StoredItemShopTest, EachRuleChargesByTheBundleAndEveryRefusalChangesNothing) {
     TempFolder data;
     StoredServer server(data.Path());
-    const std::string s = Regist(server, "Trader")["ret"]["sessId"];
+    const Json trader = Regist(server, "Trader")["ret"];
+    const std::string s = trader["sessId"];
     server.ChangeAccount(s, [](StoredAccount& a) {
         a.items.clear();
         a.gold = 1000;
@@ -96,10 +97,17 @@ TEST(StoredItemShopTest, EachRuleChargesByTheBundleAndEveryRefusalChangesNothing
               Json::parse(R"({"rewards":[{"type":2,"refId":0,"ref":"100"}]})"));
     EXPECT_EQ(onUser("lobby/upgradeInventory", "{}")["inventoryLevel"], 2);
     EXPECT_EQ(onUser("mission/change", R"({"closeId":1,"openId":3,"isFree":false})")["ruby"], 30);
+    const Json freeChange = onUser("mission/change", R"({"closeId":3,"openId":1,"isFree":true})");
+    EXPECT_EQ(freeChange["ruby"], 30) << "a free change costs nothing";
+    const auto freeAt = freeChange["lastRefreshMissionTs"];
+    EXPECT_EQ(server.Play("mission/change", Json::parse(R"({"closeId":1,"openId":3,"isFree":true})"), s), Json({{"err", 2}}))
+        << "the next free change is a day later";
     EXPECT_EQ(onUser("user/updateTutorialProcType", R"({"tutorialProcType":1})")["tutorialProcType"], 1)
         << "the run's skip sends the type alone";
     EXPECT_EQ(onUser("user/updateTutorialProcType", R"({"tutorialProcType":2,"isOnGoing":true})")["tutorialProcType"], 2);
     EXPECT_EQ(onUser("shelterFloor/repairGateHp", "{}")["gold"], 1230);
+    EXPECT_EQ(Login(server, trader["user"]["channelRefId"])["ret"]["user"]["lastRefreshMissionTs"], freeAt)
+        << "the free change's time is kept with the account";
 
     const Json login = Login(server, Regist(server, "Other")["ret"]["user"]["channelRefId"])["ret"];
     EXPECT_EQ(login["user"]["inventoryLevel"], 1) << "a new account starts at the template's level";
@@ -116,7 +124,8 @@ TEST(StoredItemShopTest, AnAccountOfTheFirstSchemaStartsAtInventoryLevelOne) {
     {
         stubserver::SqliteDb db(data / std::string(stubserver::AccountStore::kFileName));
         db.Exec("DROP INDEX accounts_login_id;");
-        for (const char* column : {"login_id", "pw_salt", "pw_hash", "promo_code", "monster_defence_stage", "inventory_level"})
+        for (const char* column : {"login_id", "pw_salt", "pw_hash", "promo_code", "monster_defence_stage", "inventory_level",
+                                   "last_free_mission_change_ts"})
             db.Exec(std::string("ALTER TABLE accounts DROP COLUMN ") + column + ";");
         db.Exec("PRAGMA user_version = 1;");
     }

@@ -238,8 +238,15 @@ TEST(StoredPlayTest, ARunReportComesHomeToTheNextLogin) {
 
     const Json exited = server.Ask("/play/explore/exit", Json::parse(R"({"characterSrl":1,"hp":40,"rp":7,"exp":3,
         "isWatchableAd":false,"playType":1,"pickupRuby":2,"pickupGold":25,"isClear":true,
-        "pickupItems":[{"itemId":101,"cnt":2},{"itemId":102,"cnt":1}],"killMonsterIds":[1]})"), s);
+        "pickupItems":[{"itemId":101,"cnt":2},{"itemId":102,"cnt":1}],"killMonsterIds":[1],
+        "pickupCharacters":[{"name":"Found","grade":1,"rareType":1,"sexType":2,"skinColorId":3,"hairId":4,"faceId":5,
+                             "jobId":2,"pollutionLevel":3,"itemMaskId":30001}]})"), s);
     EXPECT_EQ(exited["ret"]["character"], Json::parse(R"({"srl":1,"hp":40,"rp":7,"exp":3,"isExplore":false})"));
+    ASSERT_EQ(exited["ret"]["onPickupCharacters"].size(), 1u);
+    const Json& found = exited["ret"]["onPickupCharacters"][0];
+    const Json carried = Json::parse(R"({"srl":2,"ownerSrl":1,"isInside":false,"name":"Found","grade":1,"sexType":2,
+        "skinColorId":3,"hairId":4,"faceId":5,"jobId":2,"pollutionLevel":3,"itemMaskId":30001,"itemSuitId":0})");
+    for (const auto& [key, value] : carried.items()) EXPECT_EQ(found[key], value) << key;
     EXPECT_EQ(exited["ret"]["maps"], Json::parse(R"({"mapId":1,"isClear":true,"challengeTime":0,"star":0})"));
     EXPECT_EQ(exited["ret"]["clearRewards"], Json::array());
     EXPECT_EQ(exited["global"]["onUser"], Json::parse(R"({"gold":1025,"ruby":10})"));
@@ -252,6 +259,8 @@ TEST(StoredPlayTest, ARunReportComesHomeToTheNextLogin) {
     for (const auto& [key, value] : home.items()) EXPECT_EQ((*runner)[key], value) << key;
     EXPECT_EQ(login["items"], Json::parse(R"([{"characterSrl":1,"itemId":101,"cnt":2},{"characterSrl":1,"itemId":102,"cnt":1}])"))
         << "carried home until the hand-in";
+    ASSERT_NE(CitizenIn(login, 2), nullptr);
+    EXPECT_EQ(*CitizenIn(login, 2), found) << "carried by its rescuer until the hand-in";
     EXPECT_EQ(login["user"]["gold"], 1025);
     EXPECT_EQ(login["user"]["ruby"], 10);
     for (const Json& map : login["maps"])
@@ -266,8 +275,12 @@ TEST(StoredPlayTest, ARunReportComesHomeToTheNextLogin) {
         EXPECT_EQ(handIn(Json::parse(bad)), Json::parse(R"({"err":1})")) << bad;
     EXPECT_EQ(handIn({{"srl", 1}}), Json::parse(R"({"onItemRecipeIds":[1]})"));
     EXPECT_EQ(handIn({{"srl", 1}}), Json::object()) << "nothing left to hand in";
-    EXPECT_EQ(Login(server, guestId)["ret"]["items"],
+    const Json handedIn = Login(server, guestId)["ret"];
+    EXPECT_EQ(handedIn["items"],
               Json::parse(R"([{"characterSrl":0,"itemId":101,"cnt":2},{"characterSrl":0,"itemId":102,"cnt":1}])"));
+    ASSERT_NE(CitizenIn(handedIn, 2), nullptr);
+    EXPECT_EQ((*CitizenIn(handedIn, 2))["ownerSrl"], 0) << "the rescued mutant waits outside";
+    EXPECT_EQ((*CitizenIn(handedIn, 2))["isInside"], false);
 
     // HP and RP above full come home full; a challenge run keeps its best time.
     const std::string s3 = Login(server, guestId)["ret"]["sessId"];
@@ -312,6 +325,9 @@ TEST(StoredPlayTest, AMalformedRunReportChangesNothing) {
         {"pickupItems", R"([{"itemId":101,"cnt":0}])"}, {"pickupItems", R"([{"itemId":-101,"cnt":1}])"},
         {"pickupItems", R"([{"itemId":101,"cnt":2},7])"}, {"pickupItems", R"({"itemId":101,"cnt":2})"},
         {"killMonsterIds", R"(["a"])"}, {"pickupCharacters", R"([1])"},
+        {"pickupCharacters", R"([{"grade":1,"rareType":1,"sexType":1,"skinColorId":1,"hairId":1,"faceId":1,"jobId":1,"pollutionLevel":1}])"},
+        {"pickupCharacters", R"([{"name":"A","grade":3,"rareType":1,"sexType":1,"skinColorId":1,"hairId":1,"faceId":1,"jobId":1,"pollutionLevel":1}])"},
+        {"pickupCharacters", R"([{"name":"A","grade":1,"rareType":1,"sexType":1,"skinColorId":1,"hairId":1,"faceId":1,"jobId":1,"pollutionLevel":1,"itemSuitId":-5}])"},
     };
     for (const auto& c : cases) {
         Json body = valid;

@@ -57,7 +57,9 @@ std::int32_t LookOf(const std::vector<ShelterTables::Look>& looks, std::int32_t 
     return looks.empty() ? 0 : looks[0].id;
 }
 
-Json FirstCitizen(const ShelterTables& t, std::int32_t srl, std::int64_t now) {
+}  // namespace
+
+Json AccountAnswers::NewCitizen(const ShelterTables& t, std::int32_t srl, std::int64_t now) {
     const auto first = [](const std::vector<std::int32_t>& list) { return list.empty() ? 1 : list[0]; };
     const std::int32_t sex = first(t.firstSexTypes);
     std::string name = t.firstName;
@@ -70,8 +72,6 @@ Json FirstCitizen(const ShelterTables& t, std::int32_t srl, std::int64_t now) {
                 {"shelterRoomSlot", 0}, {"shelterRoomTaskStartTs", now}, {"itemRecipeId", 0}, {"isInside", true},
                 {"isExplore", false}, {"desireId", 0}, {"desireCnt", 0}, {"lastExploreMapId", 0}, {"citizenNamedId", 0}};
 }
-
-}  // namespace
 
 std::string AccountAnswers::RandomToken() {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -152,6 +152,7 @@ Json AccountAnswers::LoginAnswer(const StoredAccount& a, const Json& answerTempl
     user["shelterUpgradeCnt"] = a.shelterUpgradeCnt;
     user["tutorialProcType"] = a.tutorialProcType;
     user["inventoryLevel"] = a.inventoryLevel;
+    user["lastRefreshMissionTs"] = a.lastFreeMissionChangeTs;
     user["countryCode"] = a.countryCode ? Json(*a.countryCode) : Json(nullptr);
     ret["serverTime"] = nowMs;
     ret["sessId"] = a.session;
@@ -197,7 +198,7 @@ StoredAccount AccountAnswers::NewAccount(const ShelterTables& tables, const Json
         if (floor.unlockGold == 0 && floor.conditionIds.empty()) a.floors[floor.id] = 1;
     for (const std::int32_t id : tables.defaultMaps) a.maps[id] = {};
     for (const std::int32_t id : tables.defaultMissions) a.missions[id] = 0;
-    a.citizens[1] = FirstCitizen(tables, 1, nowSeconds);
+    a.citizens[1] = NewCitizen(tables, 1, nowSeconds);
     return a;
 }
 

@@ -36,6 +36,8 @@ public:
     static Json MissionProgress(StoredAccount& account, const Json& body);
 
     static Json LoginAnswer(const StoredAccount& account, const Json& answerTemplate, std::int64_t nowMs);
+    // A citizen at home of the bundle's first looks, job and abilities, at full HP and RP.
+    static Json NewCitizen(const ShelterTables& tables, std::int32_t srl, std::int64_t nowSeconds);
     // The bundle's default floors at level 1, its default maps and missions, and one citizen.
     static StoredAccount NewAccount(const ShelterTables& tables, const Json& answerTemplate, std::int64_t nowSeconds);
     // 32 hex digits from the system's random source.

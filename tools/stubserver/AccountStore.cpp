@@ -79,6 +79,7 @@ ALTER TABLE accounts ADD COLUMN promo_code TEXT;
 ALTER TABLE accounts ADD COLUMN monster_defence_stage INTEGER NOT NULL DEFAULT 1;
 CREATE UNIQUE INDEX accounts_login_id ON accounts (login_id);
 )",
+    "ALTER TABLE accounts ADD COLUMN last_free_mission_change_ts INTEGER NOT NULL DEFAULT 0;",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

@@ -12,6 +12,7 @@ using stored::Json;
 using stored::Refusal;
 
 constexpr std::int32_t kGoldRoom = 2, kGateRoom = 4;
+constexpr std::int64_t kFreeChangeEvery = 86400;  // seconds between free mission changes
 
 // The one element of a one-element list of whole numbers under key.
 std::optional<std::int32_t> OnlyOf(const Json& body, std::string_view key) {
@@ -35,15 +36,18 @@ std::int32_t RoomTypeOf(const StoredAccount& account, const ShelterTables& table
 
 }  // namespace
 
-// A live mission gives its place to one not live; unless free, for MISSION_CHANGE_RUBY.
+// A live mission gives its place to one not live; for MISSION_CHANGE_RUBY unless free, which it is
+// once a day (the client's word for it is checked against the account's last free change).
 Json MissionEventAnswers::MissionChange(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now) {
     const auto closeId = IntOf(body, "closeId");
     const auto openId = IntOf(body, "openId");
     const auto isFree = BoolOf(body, "isFree");
     if (!closeId || !openId || !isFree || !account.missions.contains(*closeId) || !Openable(account, tables, *openId))
         return Refusal(kUnknown);
+    if (*isFree && now - account.lastFreeMissionChangeTs <= kFreeChangeEvery) return Refusal(kNotNow);
     if (!*isFree && account.ruby < tables.missionChangeRuby) return Refusal(kShort);
-    if (!*isFree) account.ruby -= tables.missionChangeRuby;
+    if (*isFree) account.lastFreeMissionChangeTs = now;
+    else account.ruby -= tables.missionChangeRuby;
     account.missions.erase(*closeId);
     account.missions[*openId] = 0;
     Json onUser = ItemShopAnswers::Currencies(account);

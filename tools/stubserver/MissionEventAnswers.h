@@ -6,7 +6,8 @@
 //
 // Refusal types: kUnknown (a body value missing, of another type or out of range; no such mission
 // or citizen; a mission to open that is live or of no row), kNotNow (a mission not done yet, a
-// citizen not at work in a gold room, no open gate), kShort (short of ruby for a paid change).
+// free change within a day of the last one, a citizen not at work in a gold room, no open gate),
+// kShort (short of ruby for a paid change).
 #include <cstdint>
 
 #include "stubserver/ShelterTables.h"

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "stubserver/AccountAnswers.h"
+
 namespace stubserver {
 namespace {
 
@@ -16,7 +18,7 @@ using stored::IntOf;
 using stored::Json;
 using stored::Refusal;
 
-constexpr std::int32_t kCitizen = 2;
+constexpr std::int32_t kMutant = 1, kCitizen = 2;
 constexpr std::int32_t kAny = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kPlayNormal = 1, kPlayChallenge = 2, kPlayTower = 3;
 constexpr std::int32_t kRecipeItem = 5;      // the item type that teaches a recipe
@@ -43,6 +45,14 @@ bool ListOf(const Json& body, std::string_view key, Ok ok) {
 
 bool IsInt(const Json& value) { return stored::ToInt32(value).has_value(); }
 
+// An item serial (a whole number of 64 bits); 0 for a value too large or of another kind.
+std::int64_t SerialOf(const Json& value) {
+    if (!value.is_number_integer()) return 0;
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        return 0;
+    return value.get<std::int64_t>();
+}
+
 struct Pickup {
     std::int64_t itemId = 0;
     std::int32_t count = 0;
@@ -56,12 +66,40 @@ std::optional<std::vector<Pickup>> PickupsOf(const Json& body) {
         const auto id = item.find("itemId");
         const auto count = IntIn(item, "cnt", 1, RunAnswers::kMaxPickup);
         if (id == item.end() || !id->is_number_integer() || !count) return false;
-        const std::int64_t serial = id->is_number_unsigned() && id->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) ? 0 : id->get<std::int64_t>();
+        const std::int64_t serial = SerialOf(*id);
         if (serial <= 0) return false;
         pickups.push_back({serial, *count});
         return true;
     });
     return ok ? std::optional(std::move(pickups)) : std::nullopt;
+}
+
+// The report's "pickupCharacters": the looks, job and pollution of each character rescued, and
+// the serials of the suit and mask it wears (optional, 0 for none); nullopt when any is malformed.
+std::optional<std::vector<Json>> RescuedOf(const Json& body) {
+    std::vector<Json> rescued;
+    const bool ok = ListOf(body, "pickupCharacters", [&](const Json& c) {
+        if (!c.is_object()) return false;
+        const auto name = c.find("name");
+        if (name == c.end() || !name->is_string() || name->get_ref<const std::string&>().size() > AccountAnswers::kMaxNameBytes)
+            return false;
+        Json looks{{"name", *name}};
+        for (const char* key : {"grade", "rareType", "sexType", "skinColorId", "hairId", "faceId", "jobId", "pollutionLevel"}) {
+            const auto n = IntIn(c, key, 0, kAny);
+            if (!n) return false;
+            looks[key] = *n;
+        }
+        if (looks["grade"] != kMutant && looks["grade"] != kCitizen) return false;
+        for (const char* key : {"itemSuitId", "itemMaskId"}) {
+            const auto serial = c.find(key);
+            if (serial == c.end()) continue;
+            if (SerialOf(*serial) <= 0) return false;
+            looks[key] = SerialOf(*serial);
+        }
+        rescued.push_back(std::move(looks));
+        return true;
+    });
+    return ok ? std::optional(std::move(rescued)) : std::nullopt;
 }
 
 Json MapAnswer(std::int32_t id, const StoredAccount::MapState& m) {
@@ -93,10 +131,10 @@ Json RunAnswers::Start(StoredAccount& account, const ShelterTables&, const Json&
 }
 
 // The run report of a citizen on a run: it comes home with the reported HP and RP (at most its
-// full HP and RP) and the experience gained; it carries the picked-up items, and the gold and ruby
-// go to the account; a cleared run clears its map, and a finished challenge run keeps its best
-// time.
-Json RunAnswers::Exit(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
+// full HP and RP) and the experience gained; it carries the picked-up items and the characters it
+// rescued (new records with "ownerSrl", outside, until the hand-in), and the gold and ruby go to
+// the account; a cleared run clears its map, and a finished challenge run keeps its best time.
+Json RunAnswers::Exit(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now) {
     const auto srl = IntOf(body, "characterSrl");
     const auto citizen = srl ? account.citizens.find(*srl) : account.citizens.end();
     const auto hp = IntIn(body, "hp", 0, kAny);
@@ -108,10 +146,9 @@ Json RunAnswers::Exit(StoredAccount& account, const ShelterTables& tables, const
     const auto gold = OptionalIn(body, "pickupGold", kMaxPickup);
     const auto isClear = body.contains("isClear") ? BoolOf(body, "isClear") : std::optional<bool>(false);
     const std::optional<std::vector<Pickup>> pickups = PickupsOf(body);
-    const bool listsOk = ListOf(body, "killMonsterIds", IsInt) &&
-                         ListOf(body, "pickupCharacters", [](const Json& c) { return c.is_object(); });
+    const std::optional<std::vector<Json>> rescued = RescuedOf(body);
     if (citizen == account.citizens.end() || !hp || !rp || !exp || !playType || !challengeTime || !ruby || !gold ||
-        !isClear || !pickups || !listsOk || !BoolOf(body, "isWatchableAd"))
+        !isClear || !pickups || !rescued || !ListOf(body, "killMonsterIds", IsInt) || !BoolOf(body, "isWatchableAd"))
         return Refusal(kUnknown);
     Json& c = citizen->second;
     if (!Flag(c, "isExplore")) return Refusal(kNotNow);
@@ -129,6 +166,19 @@ Json RunAnswers::Exit(StoredAccount& account, const ShelterTables& tables, const
     account.ruby += *ruby;
 
     Json ret{{"character", {{"srl", c["srl"]}, {"hp", c["hp"]}, {"rp", c["rp"]}, {"exp", newExp}, {"isExplore", false}}}};
+    if (!rescued->empty()) {
+        Json records = Json::array();
+        for (const Json& looks : *rescued) {
+            const std::int32_t rescuedSrl = account.NextCitizenSrl();
+            Json record = AccountAnswers::NewCitizen(tables, rescuedSrl, now);
+            record.update(looks);
+            record["ownerSrl"] = *srl;
+            record["isInside"] = false;
+            records.push_back(record);
+            account.citizens[rescuedSrl] = std::move(record);
+        }
+        ret["onPickupCharacters"] = std::move(records);
+    }
     const auto mapId = static_cast<std::int32_t>(Field(c, "lastExploreMapId"));
     const auto map = account.maps.find(mapId);
     if (map != account.maps.end()) {
@@ -168,7 +218,8 @@ Json RunAnswers::Resurrection(StoredAccount& account, const ShelterTables& table
 }
 
 // A citizen home from a run (inside, not on a run) hands in what it carries: the items go into the
-// inventory, but recipe items, which teach their recipes ("onItemRecipeIds") and are used up.
+// inventory, but recipe items, which teach their recipes ("onItemRecipeIds") and are used up; the
+// characters it rescued wait outside.
 Json RunAnswers::HandIn(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
     const auto srl = IntOf(body, "srl");
     const auto citizen = srl && *srl != 0 ? account.citizens.find(*srl) : account.citizens.end();
@@ -189,6 +240,8 @@ Json RunAnswers::HandIn(StoredAccount& account, const ShelterTables& tables, con
         for (const auto& [id, recipe] : tables.recipes)
             if (recipe.recipeItemId == serial % kSerialStep) recipeIds.push_back(id);
     }
+    for (auto& [rescuedSrl, rescued] : account.citizens)
+        if (Field(rescued, "ownerSrl") == *srl) rescued["ownerSrl"] = 0;
     Json ret = Json::object();
     if (!recipeIds.empty()) ret["onItemRecipeIds"] = std::move(recipeIds);
     return Answer(std::move(ret));
