@@ -16,6 +16,7 @@
 #include "citizens/LobbyScene_CitizenSlotContent.h"
 #include "citizens/LobbyScene_MutationListContent.h"
 #include "citizens/LobbyScene_MutationListPanel.h"
+#include "citizens/LobbyScene_MutationWaitListContent.h"
 #include "citizens/LobbyScene_MutationSortContent.h"
 #include "citizens/LobbyExpeditionPanels.h"
 #include "citizens/LobbyLookPanels.h"
@@ -108,6 +109,7 @@ void CitizensModule::Register() {
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the citizen list", &LobbyCitizenList::Build);
     LobbyScene_CitizenSlotContent::RegisterTemplateType();
     LobbyScene_MutationListContent::RegisterTemplateType();
+    LobbyScene_MutationWaitListContent::RegisterLayout();
     LobbyScene_MutationListPanel::RegisterLayout();
     LobbyScene_MutationSortContent::RegisterLayout();
     LobbyScene_BanishPointPanel::RegisterLayout();

@@ -287,7 +287,7 @@ void LobbyCitizenSheet::RemoveWaitMutationListComplete(const Body& request) {
 }
 
 void LobbyCitizenSheet::RemoveRescueMutationComplete() {
-    engine::Log::Info("character/remove type 4: the explore-return panel is not in the lobby yet");
+    if (LobbyScene_Controller* driver = Driver()) driver->ReopenExploreFindListPanel();
 }
 
 void LobbyCitizenSheet::RemoveInsideCitizenInfoComplete(const Body& request) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "citizens/MutantLook.h"
 #include "citizens/MutationCureRules.h"
 #include "citizens/RoomSlotRules.h"
 #include "citizens/SheetWidgets.h"
@@ -10,13 +11,11 @@
 #include "data/SceneController.h"
 #include "data/SubUtill.h"
 #include "engine/Log.h"
-#include "engine/UiGrid.h"
 #include "engine/UiTemplates.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_RoomSlotContent.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/PlayerManager.h"
-#include "model/PublicFunction.h"
 #include "model/TutorialManager.h"
 #include "shell/SoundManager.h"
 #include "shell/UI_FeedbackPanel.h"
@@ -105,36 +104,13 @@ void LobbyScene_MutationListContent::UpdateData(const std::shared_ptr<engine::Ui
 void LobbyScene_MutationListContent::BaseSet() {
     const engine::GameObject* row = Owner();
     if (!m_pCharacter) return;
-    const CharacterManager& characters = CharacterManager::GetInst();
-    const CharacterManager::CharacterBaseData& base = *m_pCharacter->m_pData;
-    const std::string job = std::to_string(base.m_iJobId);
+    const std::string job = std::to_string(m_pCharacter->m_pData->m_iJobId);
     Sprite(row, "CitizenImg", "lobby_content_profilebox_etc");
-    Sprite(row, "CitizenImg/Body", PublicFunction::GetCharacterSkinName(base.m_iSkinColorId, base.m_iSexType, 1));
-    Show(row, "CitizenImg/Hair", false);
-    if (base.m_iHairId != 0) {
-        Show(row, "CitizenImg/Hair", true);
-        const auto* hair = characters.GetHairData(base.m_iHairId);
-        Sprite(row, "CitizenImg/Hair", "thumbnail_mu_hair_" + (hair ? hair->m_strMutationResName : std::string()));
-    }
-    const auto* face = characters.GetFaceData(base.m_iFaceId);
-    Sprite(row, "CitizenImg/Face", "thumbnail_mu_" + (face ? face->m_strMutationResName : std::string()) + "_happy");
-    PublicFunction::SetEquipItemSprite(m_pCharacter->m_lEquipItem, PartOf<engine::UiSprite>(row, "CitizenImg/Mask"),
-                                       PartOf<engine::UiSprite>(row, "CitizenImg/Suit"), base.m_iSexType == 2 ? "_w" : "", true);
-    Text(row, "Name", Txt("NAME") + " : " + base.m_strName);
+    MutantLook::Draw(row, *m_pCharacter, Part(row, "PollutionGrid"), Part(row, "PollutionPip"));
     Text(row, "Job", Txt("JOB_" + job));
-    Sprite(row, "JobIcon", "lobby_icon_facilities_" + job);
     Text(row, "JobIcon/Label", Txt("JOB_" + job));
     Show(row, "CitizenImg/Job", true);
     Sprite(row, "CitizenImg/Job", "lobby_icon_facilities_" + job);
-    const std::int32_t steps = base.m_iStartPollutionLevel;
-    Text(row, "PollutionLabel", std::to_string(steps - m_pCharacter->m_iCureCount) + " / " + std::to_string(steps));
-    engine::GameObject* grid = Part(row, "PollutionGrid");
-    const engine::GameObject* pip = Part(row, "PollutionPip");
-    if (!grid || !pip) return;
-    const std::vector<engine::GameObject*> old = grid->Children();
-    for (engine::GameObject* child : old) engine::GameObject::DestroyImmediate(child);
-    for (std::int32_t i = 0; i < steps; ++i) engine::GameObject::Instantiate(pip, grid)->SetActive(true);
-    if (auto* layout = grid->GetComponent<engine::UiGrid>()) layout->Reposition();
 }
 
 void LobbyScene_MutationListContent::WaitSet() {

@@ -100,11 +100,7 @@ void LobbyItemRequests::FuelItemsComplete() {
 }
 
 void LobbyItemRequests::ReopenExploreReturn() {
-    LobbyScene_Controller* driver = Driver();
-    if (!driver) return;
-    const LobbyHubPanel* owner = driver->HubOwner(LobbyHubPanel::Id::ExploreReturn);
-    const int state = owner ? std::max(0, owner->PanelState(LobbyHubPanel::Id::ExploreReturn)) : 0;
-    driver->OpenExploreFindListPanel(false, static_cast<int>(InventoryType::Normal), state);
+    if (LobbyScene_Controller* driver = Driver()) driver->ReopenExploreFindListPanel();
 }
 
 void LobbyItemRequests::FuelItemsFail(std::int32_t failType) { LobbyDialogs::RawError("lobby/createFuels", failType); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "citizens/LobbyScene_MutationWaitListContent.h"
 #include "citizens/SheetWidgets.h"
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
@@ -17,7 +18,6 @@
 #include "lobby/PanelParts.h"
 #include "model/InventoryManager.h"
 #include "model/PlayerManager.h"
-#include "model/PublicFunction.h"
 #include "model/TutorialManager.h"
 #include "shell/UI_FeedbackPanel.h"
 #include "shell/UI_ImgOkCanel.h"
@@ -27,9 +27,19 @@ using namespace sheetwidgets;
 namespace {
 
 using Row = LobbyScene_ItemListContent;
+using Card = LobbyScene_MutationWaitListContent;
 using Mode = LobbyItemBundle::Mode;
 
 std::string Txt(std::string_view key, std::string_view arg = {}) { return LanguageManager::GetInst().GetText(key, arg); }
+
+// A copy of T's layout under table, or null (logged) when it did not load.
+template <class T>
+T* AddFromLayout(engine::GameObject* table, std::string_view what) {
+    engine::GameObject* copy = engine::UiTemplates::Instantiate(T::kTemplate, table);
+    T* part = copy ? copy->GetComponent<T>() : nullptr;
+    if (!part) engine::Log::Warning("the loot panel's " + std::string(what) + " did not load");
+    return part;
+}
 
 bool TutorialRuns() {
     const TutorialManager* tutorial = TutorialManager::Existing();
@@ -90,7 +100,6 @@ void LobbyScene_ExploreReturnPanel::Awake() {
     OnClick(panel, "BundlesBack/AllSelectBtn", [this] { AllSelectBtn(); });
     OnClick(panel, "ReturnBtn", [this] { ExploreReturnBtn(); });
     OnClick(panel, "CloseBtn", [this] { ClosePanel(); });
-    Show(panel, "Templates", false);
 }
 
 void LobbyScene_ExploreReturnPanel::FindLobby() { m_pLobbyScene = SceneController::Find<LobbyScene_Controller>(); }
@@ -143,27 +152,19 @@ void LobbyScene_ExploreReturnPanel::UpdatePanel(bool isTopUp) {
         engine::WeakRef<LobbyScene_ExploreReturnPanel> self(this);
         for (const auto& stack : citizen->m_lHaveItem) {
             if (!stack) continue;
-            engine::GameObject* copy = engine::UiTemplates::Instantiate(Row::kTemplate, table);
-            Row* row = copy ? copy->GetComponent<Row>() : nullptr;
-            if (!row) {
-                engine::Log::Warning("the loot panel's item row did not load");
-                break;
-            }
+            Row* row = AddFromLayout<Row>(table, "item row");
+            if (!row) break;
             row->Init(stack, Row::State::Return, 0);
             row->SetOnCountChanged([self] {
                 if (LobbyScene_ExploreReturnPanel* live = self.Get()) live->UpdateBundleTotal();
             });
             m_lRows.emplace_back(row);
         }
-        const engine::WeakRef<engine::GameObject> card(Part(panel, "Templates/MutationCard"));
         for (const auto& rescued : citizen->m_lRescueCharacter) {
-            engine::GameObject* copy = rescued ? PanelParts::AddCopy(card, table, 1) : nullptr;
-            if (!copy) continue;
-            if (const auto* data = rescued->m_pData.get()) {
-                if (auto* name = PartOf<engine::UiLabel>(copy, "Name")) name->SetPlainText(data->m_strName);
-                Sprite(copy, "Img", PublicFunction::GetCharacterSkinName(data->m_iSkinColorId, data->m_iSexType,
-                                                                         data->m_iGrade == CharacterManager::kGradeMutant));
-            }
+            if (!rescued) continue;
+            Card* card = AddFromLayout<Card>(table, "rescued card");
+            if (!card) break;
+            card->Init(rescued);
         }
     }
     if (auto* layout = table ? table->GetComponent<engine::UiTable>() : nullptr) layout->Reposition();

@@ -1,15 +1,15 @@
 #pragma once
 // The loot of a citizen back from a run (the hub's selected citizen), from the layout kTemplate
 // under the lobby's "ExploreReturnPanel": one item row (state Return) per carried stack, then one
-// card per rescued character, "Empty" when there is neither. Part of the loot can be sold or
-// burnt for fuel in bundles (LobbyItemBundle, the requests naming the citizen) before the haul is
-// handed in with "ReturnBtn" ("character/reportExplore"), which first checks the inventory's free
-// places and the waiting mutants' limit. The opener's state decides where the close returns.
+// card per rescued character (LobbyScene_MutationWaitListContent), "Empty" when there is neither.
+// Part of the loot can be sold or burnt for fuel in bundles (LobbyItemBundle, the requests naming
+// the citizen) before the haul is handed in with "ReturnBtn" ("character/reportExplore"), which
+// first checks the inventory's free places and the waiting mutants' limit. The opener's state
+// decides where the close returns.
 //
 // Named children: "ListScroll" (scroll view) with "Table", "Empty", "BundleBtn" (with "SellBtn",
 // "FuelBtn"), "BundlesBack" (with "OkBtn"/"Label", "Sprite", "Label", "CancelBtn",
-// "AllSelectBtn"), "ReturnBtn", "CloseBtn", "Templates/MutationCard" (the rescued card: "Img",
-// "Name").
+// "AllSelectBtn"), "ReturnBtn", "CloseBtn".
 #include <cstdint>
 #include <map>
 #include <string_view>

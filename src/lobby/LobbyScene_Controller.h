@@ -252,6 +252,8 @@ public:
     void OpenGuideListPanel(int state);
     void OpenBoxRewardInfoPanel(int state);
     void OpenExploreFindListPanel(bool isTopUp, int type, int state);
+    // The loot panel again after an answer: type Normal, the state it was opened in, not scrolled.
+    void ReopenExploreFindListPanel();
     void OpenWorkshopPanel();
     void OpenMarketPanel(int panelTap, int panelState);
     void CloseMarketPanel();

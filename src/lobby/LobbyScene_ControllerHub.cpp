@@ -220,6 +220,11 @@ void LobbyScene_Controller::OpenBoxRewardInfoPanel(int state) { OpenHubPanel(Id:
 void LobbyScene_Controller::OpenExploreFindListPanel(bool isTopUp, int type, int state) {
     OpenHubPanel(Id::ExploreReturn, {.state = state, .flag = isTopUp, .type = type});
 }
+void LobbyScene_Controller::ReopenExploreFindListPanel() {
+    constexpr int kNormal = 2;  // the loot panel's Type
+    const LobbyHubPanel* loot = HubOwner(Id::ExploreReturn);
+    OpenExploreFindListPanel(false, kNormal, loot ? std::max(0, loot->PanelState(Id::ExploreReturn)) : 0);
+}
 void LobbyScene_Controller::OpenCitizenInfoPanel(int state) { OpenHubPanel(Id::CitizenInfo, {.state = state}); }
 void LobbyScene_Controller::OpenItemListPanel(bool isFirstOpen, InventoryType type, InventoryState state) {
     OpenHubPanel(Id::ItemList, {.state = static_cast<int>(state), .flag = isFirstOpen, .type = static_cast<int>(type)});

@@ -2,7 +2,9 @@
 // server with lasting accounts: the rows by state, the bundle modes with their totals, the
 // rare-item question and the bundle requests that name the citizen, the hand-in's checks (free
 // inventory places, the waiting mutants' limit) and its request, and where the close returns.
-// Pictures of the loot and of its sell bar go to loot_panel.png and loot_panel_sell.png.
+// A rescued mutant's card after the rows lets it go at once, and the panel comes back without it.
+// Pictures of the loot, of its sell bar and of a rescued mutant's card go to loot_panel.png,
+// loot_panel_sell.png and loot_panel_rescued.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "citizens/LobbyScene_MutationWaitListContent.h"
 #include "data/GlobalManager.h"
 #include "data/SceneController.h"
 #include "engine/FrameLoop.h"
 #include "engine/Settings.h"
 #include "engine/UiButton.h"
+#include "engine/UiScrollView.h"
 #include "engine/UiTemplates.h"
 #include "items/LobbyExploreReturn.h"
 #include "items/LobbyItemBundle.h"
@@ -25,6 +29,7 @@
 #include "model/InventoryManager.h"
 #include "model/BonusEventManager.h"
 #include "model/MapManager.h"
+#include "support/LabelsInBoxes.h"
 
 namespace {
 
@@ -41,13 +46,7 @@ class LobbyExploreReturnPanelTest : public StoredLobbyFixture {
 protected:
     void SetUp() override {
         StoredLobbyFixture::SetUp();
-        ASSERT_NO_FATAL_FAILURE(SeedAndEnter([](stubserver::StoredAccount& a) {
-            a.AddItem(kScrap, 3, kCitizen);
-            a.AddItem(kCircuit, 1, kCitizen);
-            a.AddItem(kRecipe, 2, kCitizen);
-            a.AddItem(kCoin, 4, kCitizen);
-            a.AddItem(kSuit, 1, kCitizen);
-        }));
+        ASSERT_NO_FATAL_FAILURE(SeedAndEnter([this](stubserver::StoredAccount& a) { Seed(a); }));
         citizen = CharacterManager::FindCharacter(PlayerManager::GetInst().m_lCharacterList, kCitizen);
         ASSERT_NE(citizen, nullptr);
         ASSERT_EQ(citizen->m_lHaveItem.size(), 5u);
@@ -55,6 +54,15 @@ protected:
         // The first start's tutorial offer put aside.
         for (const std::string_view part : {UI_FeedbackPanel::kOkCancelBack, UI_FeedbackPanel::kBlackBack})
             if (engine::GameObject* back = lobby->FeedBackPanel()->Owner()->FindChild(part)) back->SetActive(false);
+    }
+
+    // What the citizen brought home, in the stored account.
+    virtual void Seed(stubserver::StoredAccount& a) {
+        a.AddItem(kScrap, 3, kCitizen);
+        a.AddItem(kCircuit, 1, kCitizen);
+        a.AddItem(kRecipe, 2, kCitizen);
+        a.AddItem(kCoin, 4, kCitizen);
+        a.AddItem(kSuit, 1, kCitizen);
     }
 
     // Opened as the citizen list opens it (Normal), or in another state.
@@ -87,6 +95,26 @@ protected:
     std::size_t RequestCount() const { return m_server.RequestCount(); }
 
     std::shared_ptr<CharacterManager::CharacterOwn> citizen;
+};
+
+// The same loot and a mutant the citizen rescued: a stored citizen that it carries ("ownerSrl"
+// the citizen, not inside), which the login's list puts in the citizen's rescued list.
+class LootWithRescuedMutantTest : public LobbyExploreReturnPanelTest {
+protected:
+    void Seed(stubserver::StoredAccount& a) override {
+        LobbyExploreReturnPanelTest::Seed(a);
+        rescuedSrl = a.NextCitizenSrl();
+        Json mutant = a.citizens.at(kCitizen);
+        mutant["srl"] = rescuedSrl;
+        mutant["ownerSrl"] = kCitizen;
+        mutant["isInside"] = false;
+        mutant["grade"] = CharacterManager::kGradeMutant;
+        mutant["name"] = "Rook Vale";
+        mutant["jobId"] = 5;
+        mutant["pollutionLevel"] = 3;
+        a.citizens[rescuedSrl] = mutant;
+    }
+    std::int32_t rescuedSrl = 0;
 };
 
 }  // namespace
@@ -488,4 +516,45 @@ TEST_F(LobbyExploreReturnPanelTest, TheCloseButtonReturnsOnlyWhileCitizensWaitAn
     lobby->ClosePanel(LobbyScene_Controller::Panel::ExploreReturn);
     EXPECT_FALSE(panel->IsShown());
     EXPECT_FALSE(lobby->m_pCitizenListPanel->ActiveSelf());
+}
+
+TEST_F(LootWithRescuedMutantTest, TheRescuedMutantsCardFollowsTheRowsAndItsButtonLetsItGoAtOnce) {
+    ASSERT_EQ(citizen->m_lRescueCharacter.size(), 1u);
+    LanguageManager::GetInst().ClearMissingKeys();
+    Panel* panel = Open(Panel::PanelState::DirectSelect);
+    ASSERT_NE(panel, nullptr);
+    const engine::GameObject* table = panel->Owner()->FindChild("ListScroll/Table");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->Children().size(), panel->Rows().size() + 1) << "one card";
+    const auto* card = table->Children().back()->GetComponent<LobbyScene_MutationWaitListContent>();
+    ASSERT_NE(card, nullptr) << "the card comes after the item rows";
+    ASSERT_NE(card->GetCharacterOwn(), nullptr);
+    EXPECT_EQ(card->GetCharacterOwn()->m_iId, rescuedSrl);
+    EXPECT_EQ(Label(card->Owner(), "Name"), Text("NAME") + " : Rook Vale");
+    EXPECT_EQ(Label(card->Owner(), "Job"), Text("JOB") + " : " + Text("JOB_5"));
+    EXPECT_EQ(Label(card->Owner(), "PollutionLabel"), "3 / 3");
+    EXPECT_FALSE(Shown(panel->Owner(), "Empty"));
+    auto* scroll = panel->Owner()->FindChild("ListScroll")->GetComponent<engine::UiScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetDragAmount(0, 1);  // the card at the list's end in view
+    for (int frame = 0; frame < 10; ++frame) engine::FrameLoop::Tick(0.05f);
+    Screenshot("loot_panel_rescued.png");
+    EXPECT_EQ(labels_in_boxes::Outside(table), std::vector<std::string>{});
+    EXPECT_EQ(LanguageManager::GetInst().MissingKeys(), std::vector<std::string>{});
+
+    // Pressed in the middle of a sale: sent at once, no question; the answer brings the panel
+    // back in Normal, in the state it was opened in, on the items alone.
+    Press(panel->Owner(), "BundleBtn/SellBtn");
+    Press(card->Owner(), "RemoveBtn");
+    EXPECT_EQ(Dialog(UI_FeedbackPanel::kOkCancelBack), nullptr);
+    EXPECT_EQ(Sent(), R"(character/remove {"srls":[)" + std::to_string(rescuedSrl) + R"(],"type":4})");
+    EXPECT_EQ(TakeOkText(), "") << "no refusal";
+    EXPECT_FALSE(Stored().citizens.contains(rescuedSrl));
+    EXPECT_TRUE(citizen->m_lRescueCharacter.empty());
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_EQ(panel->GetType(), Panel::Type::Normal);
+    EXPECT_EQ(panel->GetPanelState(), Panel::PanelState::DirectSelect);
+    EXPECT_FALSE(Shown(panel->Owner(), "BundlesBack"));
+    EXPECT_EQ(table->Children().size(), panel->Rows().size()) << "no card left";
+    EXPECT_EQ(panel->Rows().size(), 5u);
 }
