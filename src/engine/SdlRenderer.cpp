@@ -10,10 +10,13 @@
 #include "engine/AtomicFile.h"
 #include "engine/Config.h"
 #include "engine/Log.h"
+#include "engine/detail/BandCanvas.h"
+#include "engine/detail/BandOrder.h"
 #include "engine/detail/CoverCull.h"
 #include "engine/detail/FillBlender.h"
 #include "engine/detail/FrameDamage.h"
 #include "engine/detail/PlaceholderLook.h"
+#include "engine/detail/TextBlender.h"
 
 namespace engine {
 namespace {
@@ -88,7 +91,9 @@ SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
 
 SdlRenderer::SdlRenderer(int width, int height)
     : m_width(width), m_height(height), m_useList(Config::GetInt("render.draw_list", 1) != 0),
-      m_cull(std::make_unique<detail::CoverCull>()), m_blender(std::make_unique<detail::FillBlender>()) {}
+      m_cull(std::make_unique<detail::CoverCull>()), m_blender(std::make_unique<detail::FillBlender>()),
+      m_bands(std::make_unique<detail::BandOrder>()), m_bandCanvas(std::make_unique<detail::BandCanvas>()),
+      m_textBlender(std::make_unique<detail::TextBlender>()) {}
 
 SdlRenderer::~SdlRenderer() { Detach(); }
 
@@ -148,7 +153,7 @@ void SdlRenderer::SetSdlClip(const DrawCommand& c) {
 
 void SdlRenderer::FlushDraws() {
     if (m_commands.empty() || !m_sdl) return;
-    m_counts = ListCounts{m_commands.size(), 0, 0, false};
+    m_counts = ListCounts{m_commands.size(), 0, 0, 0, false};
     // A canvas in memory still holds the last list's frame: only where this list differs is drawn.
     SDL_Surface* canvas = CanvasSurface();
     const detail::FrameDamage::List before{m_lastCommands, m_lastVertices, m_lastTexts};
@@ -170,6 +175,7 @@ void SdlRenderer::FlushDraws() {
     } else {
         DrawAll(m_commands);
     }
+    m_textBlender->EndFrame();
     m_lastValid = canvas != nullptr;
     m_lastCommands.swap(m_commands);
     m_lastVertices.swap(m_vertices);
@@ -182,14 +188,58 @@ void SdlRenderer::FlushDraws() {
 void SdlRenderer::DrawAll(const std::vector<DrawCommand>& commands) {
     const auto& shown = m_cull->Run(commands);
     const auto& pieces = m_cull->Pieces();
+    // A canvas in memory is drawn band by band where the draws allow it (detail/BandOrder).
+    SDL_Surface* canvas = CanvasSurface();
+    const bool banding = canvas && canvas->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(canvas);
+    m_splits.resize(commands.size());
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (shown[i].skip) {
-            ++m_counts.skipped;
+        m_counts.skipped += shown[i].skip ? 1 : 0;
+        m_counts.cut += !shown[i].skip && shown[i].count ? 1 : 0;
+        m_splits[i] = banding && !shown[i].skip && Splits(commands[i]) ? 1 : 0;
+    }
+    using detail::BandOrder;
+    const auto& steps = m_bands->Plan(commands, shown, pieces, m_splits, banding ? m_width : 0, m_height);
+    std::uint32_t open = BandOrder::kWhole;
+    SDL_Surface* buffer = nullptr;
+    for (const BandOrder::Step& step : steps) {
+        const DrawCommand& c = commands[step.command];
+        const detail::CoverCull::Shown& s = shown[step.command];
+        if (step.band != open) {
+            if (buffer) m_bandCanvas->End();
+            buffer = nullptr;
+            open = step.band;
+            if (open != BandOrder::kWhole) {
+                SDL_RenderFlush(m_sdl);
+                const BandOrder::Band& band = m_bands->Bands()[open];
+                buffer = m_bandCanvas->Begin(canvas, band.rect, BandOrder::Rows(m_width), m_bands->Loads().data() + band.first,
+                                             band.count);
+            }
+        }
+        if (step.band == BandOrder::kWhole) {
+            Execute(c, s.count ? &pieces[s.first] : nullptr, s.count);
             continue;
         }
-        if (shown[i].count) ++m_counts.cut;
-        Execute(commands[i], shown[i].count ? &pieces[shown[i].first] : nullptr, shown[i].count);
+        // The draw cut to its band; in the band's buffer (or, without one, on the canvas).
+        const SDL_Rect& rect = m_bands->Bands()[open].rect;
+        DrawCommand b = c;
+        b.reach = Meet(c.reach, rect);
+        b.clip = c.clipped ? Meet(c.clip, rect) : rect;
+        b.clipped = true;
+        m_bandPieces.clear();
+        for (std::uint32_t k = 0; k < s.count; ++k) {
+            const SDL_Rect piece = Meet(pieces[s.first + k], rect);
+            if (piece.w > 0) m_bandPieces.push_back(piece);
+        }
+        if (b.reach.w <= 0 || (s.count && m_bandPieces.empty())) continue;
+        const auto n = static_cast<std::uint32_t>(m_bandPieces.size());
+        if (buffer) {
+            ++m_counts.banded;
+            ExecuteInBand(b, n ? m_bandPieces.data() : nullptr, n, buffer, rect.y);
+        } else {
+            Execute(b, n ? m_bandPieces.data() : nullptr, n);
+        }
     }
+    if (buffer) m_bandCanvas->End();
 }
 
 void SdlRenderer::Execute(const DrawCommand& c, const SDL_Rect* pieces, std::uint32_t count) {
@@ -256,9 +306,21 @@ void SdlRenderer::Execute(const DrawCommand& c, const SDL_Rect* pieces, std::uin
             }
             return;
         }
-        case DrawCommand::Kind::Text:
-            if (m_texts) m_texts->Draw(m_textLines[c.first], c.x, c.y, c.style);
+        case DrawCommand::Kind::Text: {
+            if (!m_texts) return;
+            SDL_Surface* canvas = m_useList ? CanvasSurface() : nullptr;
+            if (!canvas) {
+                m_texts->Draw(m_textLines[c.first], c.x, c.y, c.style);
+                return;
+            }
+            // Lines of white pixels straight into the canvas, as SDL copies them; others through SDL.
+            const SDL_Rect clip = c.clipped ? c.clip : SDL_Rect{0, 0, m_width, m_height};
+            m_texts->Lines(m_textLines[c.first], c.x, c.y, c.style, [&](const TextCache::Line& l) {
+                SDL_RenderFlush(m_sdl);
+                if (!l.image || !m_textBlender->Copy(canvas, 0, clip, l.image, l.x, l.y, l.tint)) m_texts->Copy(l);
+            });
             return;
+        }
     }
 }
 

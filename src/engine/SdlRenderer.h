@@ -15,8 +15,11 @@
 #include "engine/detail/DrawCommand.h"
 
 namespace engine::detail {
+class BandCanvas;
+class BandOrder;
 class CoverCull;
 class FillBlender;
+class TextBlender;
 }  // namespace engine::detail
 
 namespace engine {
@@ -56,6 +59,7 @@ public:
     // and whether only the boxes where it differed from the frame before were drawn again.
     struct ListCounts {
         std::size_t draws = 0, skipped = 0, cut = 0;
+        std::size_t banded = 0;  // draws written in a band of the canvas, once per band
         bool partial = false;
     };
     ListCounts LastListCounts() const { return m_counts; }
@@ -94,6 +98,11 @@ private:
     // Draws c (a fill or clear: only pieces when given).
     void Execute(const detail::DrawCommand& c, const SDL_Rect* pieces, std::uint32_t count);
     void SetSdlClip(const detail::DrawCommand& c);
+    // c may be drawn in a band of the canvas (detail/BandOrder): the engine writes it itself.
+    bool Splits(const detail::DrawCommand& c);
+    // Draws c (cut to the band, pieces as Execute takes them) into band, whose row 0 is canvas row originY.
+    void ExecuteInBand(const detail::DrawCommand& c, const SDL_Rect* pieces, std::uint32_t count, SDL_Surface* band,
+                       int originY);
     // The clip in force (the canvas when none).
     SDL_Rect Area() const;
     // The whole pixels that the box from (x0, y0) to (x1, y1) may touch, grown by pad, within the clip.
@@ -126,6 +135,11 @@ private:
     std::vector<detail::DrawCommand> m_within;
     std::unique_ptr<detail::CoverCull> m_cull;
     std::unique_ptr<detail::FillBlender> m_blender;
+    std::unique_ptr<detail::BandOrder> m_bands;
+    std::unique_ptr<detail::BandCanvas> m_bandCanvas;
+    std::unique_ptr<detail::TextBlender> m_textBlender;
+    std::vector<std::uint8_t> m_splits;
+    std::vector<SDL_Rect> m_bandPieces;
     bool m_sdlClipped = false;  // the clip last given to SDL
     SDL_Rect m_sdlClip{};
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -11,6 +12,7 @@
 #include "engine/HeadlessRenderer.h"
 #include "engine/Log.h"
 #include "engine/detail/FillBlender.h"
+#include "engine/detail/TextBlender.h"
 #include "support/FramePixels.h"
 #include "support/GameReset.h"
 
@@ -203,6 +205,89 @@ TEST_F(DrawListTest, AFrameAfterAnotherRedrawsWhereItDiffersAsDrawnOneByOne) {
     EXPECT_GT(partial, 0) << "some second frames drew only where they differed";
 }
 
+TEST_F(DrawListTest, LargeScenesDrawnInBandsLookAsDrawnOneByOne) {
+    // Canvases large enough to be drawn band by band: boxes, frames, texts of every tint, outline
+    // and alignment (some clipped, some over the edges), triangles and turned boxes among them
+    // (drawn whole between the bands), a dimmer over it all and a dialog with texts on it. Drawn
+    // twice, another picture between: the second time the texts' tints have their tables.
+    std::mt19937 rng(17);
+    std::size_t banded = 0;
+    for (int scene = 0; scene < 6; ++scene) {
+        const unsigned seed = rng();
+        const auto draw = [&](Renderer& r) {
+            ASSERT_TRUE(static_cast<HeadlessRenderer&>(r).Fonts().Available()) << "needs a font (fonts-nanum)";
+            std::mt19937 g(seed);
+            auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(g); };
+            auto f32 = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(g); };
+            auto u8 = [&](int lo, int hi) { return static_cast<uint8_t>(std::uniform_int_distribution<int>(lo, hi)(g)); };
+            const auto text = [&](float x, float y) {
+                engine::TextStyle style;
+                style.size = f32(12, 60);
+                style.color = {u8(0, 255), u8(0, 255), u8(0, 255), pick(2) == 0 ? uint8_t{255} : u8(1, 254)};
+                style.outline = pick(2) == 0 ? 0 : f32(1, 5);
+                style.outlineColor = {u8(0, 255), u8(0, 255), u8(0, 255), pick(3) == 0 ? uint8_t{0} : u8(1, 255)};
+                style.align = static_cast<engine::TextAlign>(pick(3));
+                r.DrawText(pick(2) == 0 ? "Shelter gate" : "Night falls\nover the hollow", x, y, style);
+            };
+            r.Clear({u8(0, 255), u8(0, 255), u8(0, 255), 255});
+            for (int i = 0; i < 70; ++i) {
+                const Color c{u8(0, 255), u8(0, 255), u8(0, 255), pick(3) == 0 ? u8(1, 254) : uint8_t{255}};
+                const Rect box{f32(-60, 640), f32(-60, 420), f32(1, 400), f32(1, 300)};
+                switch (pick(10)) {
+                    case 0:
+                    case 1:
+                    case 2:
+                        text(box.x, box.y);
+                        break;
+                    case 3:
+                        r.PushClip(box);
+                        text(box.x + f32(-30, 30), box.y + f32(-20, 20));
+                        r.FillRect({box.x - 5, box.y + box.h / 2, box.w, 9}, c);
+                        r.PopClip();
+                        break;
+                    case 4:
+                        r.DrawRect(box, c, f32(0.5f, 8));
+                        break;
+                    case 5:
+                        if (pick(3) == 0) {
+                            r.FillTriangles({{box.x, box.y, c}, {box.x + box.w, box.y + box.h / 2, c},
+                                             {box.x + box.w / 3, box.y + box.h, {c.b, c.r, c.g, 128}}});
+                        } else {
+                            r.DrawSpriteRotated("UI/none_" + std::to_string(pick(5)), box, f32(-80, 80), false, c);
+                        }
+                        break;
+                    default:
+                        r.FillRect(box, c);
+                        break;
+                }
+            }
+            r.FillRect({0, 0, 640, 420}, {0, 0, 0, u8(100, 220)});
+            r.FillRect({120, 100, 400, 220}, {42, 38, 48, 255});
+            r.DrawRect({120, 100, 400, 220}, {95, 92, 99, 255}, 3);
+            text(320, 140);
+            text(200, 250);
+        };
+        HeadlessRenderer listed(640, 420), direct(640, 420);
+        direct.SetDrawList(false);
+        direct.BeginFrame(true);
+        draw(direct);
+        direct.EndFrame();
+        for (int frame = 0; frame < 3; ++frame) {
+            listed.BeginFrame(true);
+            if (frame == 1) {
+                listed.Clear({1, 2, 3, 255});
+            } else {
+                draw(listed);
+            }
+            listed.EndFrame();
+            if (frame == 1) continue;
+            ASSERT_EQ(DifferingPixels(FramePixels(listed), FramePixels(direct)), 0) << "scene " << scene << " frame " << frame;
+            banded += listed.LastListCounts().banded;
+        }
+    }
+    EXPECT_GT(banded, 0u) << "some draws went band by band";
+}
+
 TEST(FillBlender, BlendsAsSdlsSoftwareRenderer) {
     // Random canvases, each blended with colours of every kind of alpha by SDL and by the blender.
     std::mt19937 rng(7);
@@ -239,4 +324,104 @@ TEST(FillBlender, BlendsAsSdlsSoftwareRenderer) {
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(sdls);
     SDL_FreeSurface(ours);
+}
+
+namespace {
+uint32_t Pixel(const SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+}
+}  // namespace
+
+TEST(TextBlender, CopiesWhiteImagesAsSdlsSoftwareRenderer) {
+    // A white image of every kind of alpha (runs of 0 and 255 as glyphs have, and edges between),
+    // copied by SDL's renderer and by the blender over the same random canvas: tints with and
+    // without colour and alpha mods, places fractional and negative, over every edge, clipped.
+    std::mt19937 rng(5);
+    constexpr int kW = 83, kH = 47;
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 29, 17, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sdls = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(image && ours && sdls);
+    for (int i = 0; i < image->w * image->h; ++i) {
+        const uint32_t kind = rng() % 4, alpha = kind == 0 ? 0 : kind == 1 ? 255 : rng() % 256;
+        static_cast<uint32_t*>(image->pixels)[i] = alpha << 24 | 0xffffff;
+    }
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(sdls);
+    ASSERT_NE(sdl, nullptr);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, image);
+    ASSERT_NE(texture, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    engine::detail::TextBlender blender;
+    struct Case {
+        Color tint;
+        float x, y;
+        SDL_Rect clip;
+    };
+    const SDL_Rect all{0, 0, kW, kH};
+    const Case cases[] = {
+        {{255, 255, 255, 255}, 10, 8, all},            // no mod: SDL's own blend of pixel alpha
+        {{200, 200, 200, 255}, 10.7f, 8.2f, all},      // colour mod
+        {{255, 255, 255, 128}, 3.5f, 20, all},         // alpha mod
+        {{30, 180, 90, 77}, 40.9f, 3, all},            // both
+        {{0, 0, 0, 255}, -6.6f, -4.3f, all},           // over the top left corner
+        {{250, 10, 10, 254}, 70.2f, 38.8f, all},       // over the bottom right corner
+        {{255, 255, 255, 1}, 20, 10, all},
+        {{255, 255, 255, 0}, 20, 10, all},             // an outline whose colour is transparent
+        {{90, 90, 255, 200}, 12.5f, 12.5f, {18, 15, 11, 6}},  // clipped inside the image
+        {{255, 255, 255, 255}, -60, 5, all},           // wholly outside
+    };
+    // A tint asked for in one frame only (a fade) is left to SDL; asked for again, it is taken.
+    EXPECT_FALSE(blender.Takes({1, 2, 3, 4}));
+    EXPECT_FALSE(blender.Copy(ours, 0, all, image, 0, 0, {1, 2, 3, 4}));
+    blender.EndFrame();
+    EXPECT_TRUE(blender.Takes({1, 2, 3, 4}));
+    for (const Case& c : cases) {
+        blender.Takes(c.tint);
+        blender.EndFrame();
+        ASSERT_TRUE(blender.Takes(c.tint));
+        for (int i = 0; i < kW * kH; ++i) {
+            const uint32_t p = rng();
+            static_cast<uint32_t*>(ours->pixels)[i] = p;
+            static_cast<uint32_t*>(sdls->pixels)[i] = p;
+        }
+        ASSERT_TRUE(blender.Copy(ours, 0, c.clip, image, c.x, c.y, c.tint));
+        SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(texture, c.tint.a);
+        SDL_RenderSetClipRect(sdl, &c.clip);
+        const SDL_FRect dst{c.x, c.y, static_cast<float>(image->w), static_cast<float>(image->h)};
+        SDL_RenderCopyF(sdl, texture, nullptr, &dst);
+        SDL_RenderFlush(sdl);
+        for (int i = 0; i < kW * kH; ++i) {
+            ASSERT_EQ(Pixel(ours, i % kW, i / kW), Pixel(sdls, i % kW, i / kW))
+                << "tint " << int(c.tint.r) << "," << int(c.tint.g) << "," << int(c.tint.b) << "," << int(c.tint.a)
+                << " at " << c.x << "," << c.y << " pixel " << i;
+        }
+        // The same copy into a band of rows 13 to 29 of the canvas, held in a buffer of its own.
+        SDL_Surface* band = SDL_CreateRGBSurfaceWithFormat(0, kW, 17, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(band, nullptr);
+        SDL_Rect clip = c.clip;
+        const SDL_Rect rows{0, 13, kW, 17};
+        SDL_IntersectRect(&clip, &rows, &clip);
+        for (int y = 0; y < 17; ++y) {
+            std::memcpy(static_cast<uint8_t*>(band->pixels) + y * band->pitch,
+                        static_cast<uint8_t*>(ours->pixels) + (y + 13) * ours->pitch, kW * 4);
+        }
+        // ours already holds the copy: copied again into the band it must equal a second copy of SDL's.
+        ASSERT_TRUE(blender.Copy(band, 13, clip, image, c.x, c.y, c.tint));
+        SDL_RenderSetClipRect(sdl, &clip);
+        SDL_RenderCopyF(sdl, texture, nullptr, &dst);
+        SDL_RenderFlush(sdl);
+        for (int y = 0; y < 17; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                ASSERT_EQ(Pixel(band, x, y), Pixel(sdls, x, y + 13))
+                    << "band, tint alpha " << int(c.tint.a) << " at " << x << "," << y;
+            }
+        }
+        SDL_FreeSurface(band);
+    }
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(sdls);
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(image);
 }

@@ -37,6 +37,7 @@ TEST_F(LobbyDrawListTest, TheLobbyAndAPanelUnderADialogLookAsDrawnOneByOne) {
     for (int i = 0; i < 90; ++i) engine::FrameLoop::Tick(1.0f / 60);  // figures out and walking
     EXPECT_EQ(DrawnBothWays("drawlist_lobby.png"), 0);
     EXPECT_GT(m_counts.skipped, 0u) << "the backdrop lies under the floors";
+    EXPECT_GT(m_counts.banded, 0u) << "drawn whole, band by band";
     Screenshot("drawlist_lobby_before.png");
     engine::FrameLoop::Tick(1.0f / 60);
     EXPECT_EQ(DrawnBothWays("drawlist_lobby_next.png"), 0);

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace engine::detail {
 namespace {
 
@@ -16,23 +20,59 @@ inline std::uint32_t Scaled(std::uint32_t keep, std::uint32_t v) {
 }
 
 // A row of n pixels blended by the sum: each byte b becomes keep * b / 255 + the byte of add in its place.
+void BlendRowBytes(std::uint8_t* bytes, int from, int total, std::uint16_t keep, std::uint32_t add) {
+    std::uint8_t addBytes[4];
+    std::memcpy(addBytes, &add, 4);
+    for (int i = from; i < total; ++i) {
+        const std::uint32_t x = keep * bytes[i];
+        bytes[i] = static_cast<std::uint8_t>(((x + 1 + (x >> 8)) >> 8) + addBytes[i & 3]);
+    }
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// keep * b / 255 is (keep * b * 0x8081) >> 23 for every b and keep up to 255, whole bytes at a time.
+__attribute__((target("avx2"))) void BlendRowAvx2(std::uint32_t* row, int n, std::uint16_t keep, std::uint32_t add) {
+    auto* bytes = reinterpret_cast<std::uint8_t*>(row);
+    const int total = 4 * n;
+    const __m256i k = _mm256_set1_epi16(static_cast<short>(keep)), magic = _mm256_set1_epi16(static_cast<short>(0x8081));
+    const __m256i a = _mm256_set1_epi32(static_cast<int>(add)), zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 32 <= total; i += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i));
+        __m256i lo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(v, zero), k);
+        __m256i hi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(v, zero), k);
+        lo = _mm256_srli_epi16(_mm256_mulhi_epu16(lo, magic), 7);
+        hi = _mm256_srli_epi16(_mm256_mulhi_epu16(hi, magic), 7);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(bytes + i), _mm256_add_epi8(_mm256_packus_epi16(lo, hi), a));
+    }
+    BlendRowBytes(bytes, i, total, keep, add);
+}
+#endif
+
 void BlendRow(std::uint32_t* row, int n, std::uint16_t keep, std::uint32_t add) {
-    std::uint8_t addBytes[16];
-    for (int k = 0; k < 4; ++k) std::memcpy(addBytes + 4 * k, &add, 4);
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        BlendRowAvx2(row, n, keep, add);
+        return;
+    }
+#endif
     auto* bytes = reinterpret_cast<std::uint8_t*>(row);
     const int total = 4 * n;
     int i = 0;
+#if defined(__SSE2__)
+    const __m128i k = _mm_set1_epi16(static_cast<short>(keep)), magic = _mm_set1_epi16(static_cast<short>(0x8081));
+    const __m128i a = _mm_set1_epi32(static_cast<int>(add)), zero = _mm_setzero_si128();
     for (; i + 16 <= total; i += 16) {
-        std::uint8_t* b = bytes + i;
-        for (int k = 0; k < 16; ++k) {
-            const std::uint16_t x = static_cast<std::uint16_t>(keep * b[k]);
-            b[k] = static_cast<std::uint8_t>(((x + 1 + (x >> 8)) >> 8) + addBytes[k]);
-        }
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), k);
+        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), k);
+        lo = _mm_srli_epi16(_mm_mulhi_epu16(lo, magic), 7);
+        hi = _mm_srli_epi16(_mm_mulhi_epu16(hi, magic), 7);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i), _mm_add_epi8(_mm_packus_epi16(lo, hi), a));
     }
-    for (; i < total; ++i) {
-        const std::uint32_t x = keep * bytes[i];
-        bytes[i] = static_cast<std::uint8_t>(((x + 1 + (x >> 8)) >> 8) + addBytes[i & 15]);
-    }
+#endif
+    BlendRowBytes(bytes, i, total, keep, add);
 }
 
 std::uint64_t Key(Color c, bool blit) {

@@ -24,6 +24,8 @@ public:
     // Blends color over rect (already within target) as SDL_BLENDMODE_BLEND does. False when it
     // cannot (another pixel format, no table): the caller fills through SDL.
     bool Fill(SDL_Surface* target, const SDL_Rect& rect, Color color);
+    // Whether Fill can blend color (its table made when it is not yet).
+    bool Takes(Color color) { return TableFor(color) != nullptr; }
 
     // Blends a triangle of one colour (corners v, a blended SDL_RenderGeometry of three vertices;
     // their alphas may differ) within clip as SDL's software renderer does: its pixels by SDL's edge
