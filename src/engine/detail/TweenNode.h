@@ -35,6 +35,11 @@ struct TweenNode {
     // and fires OnComplete when b reaches the end. Returns true when the end was reached.
     bool GoTo(double a, double b);
     bool LinkAlive() const { return !linked || static_cast<bool>(link); }
+    // Asks for the node's first two cache lines (what an update reads first) ahead of use.
+    void Prefetch() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+    }
     void Fire(const std::function<void()>& fn, const char* what) const;
 
     // What every update reads comes first, within the node's first two cache lines.
