@@ -119,13 +119,13 @@ void Tweens::End(const std::shared_ptr<detail::TweenNode>& node, bool complete) 
         node->elapsed = end;
         const bool ok = ExceptionReport::Guard("tween completion", [&] {
             const bool reached = node->GoTo(prev, end);
-            if (!reached && node->Infinite()) node->Fire(node->onComplete, "OnComplete");
+            if (!reached && node->Infinite()) node->FireComplete();
         });
         (void)ok;
     }
     node->done = true;
     Drop(*node);
-    node->Fire(node->onKill, "OnKill");
+    node->FireKill();
 }
 
 void Tweens::Update(TweenUpdate kind) {
@@ -169,7 +169,7 @@ void Tweens::Update(TweenUpdate kind) {
         if (reached && !node->done) {
             node->done = true;
             Drop(*node);
-            node->Fire(node->onKill, "OnKill");
+            node->FireKill();
         }
     }
     if (!s.sweep) return;
@@ -211,7 +211,7 @@ int Tweens::Kill(const void* target, bool complete) {
 
 int Tweens::KillById(std::string_view id, bool complete) {
     if (id.empty()) return 0;
-    return KillWhere([&](const detail::TweenNode& n) { return n.name == id; }, complete, &End);
+    return KillWhere([&](const detail::TweenNode& n) { return n.extras && n.extras->name == id; }, complete, &End);
 }
 
 void Tweens::KillAll(bool complete) {
