@@ -14,7 +14,14 @@ public:
     // object, or none of its components is a T).
     template <class T>
     static T* Find() {
-        const engine::GameObject* driver = engine::GameObject::Find(kObjectName);
+        const engine::GameObject* driver = Driver();
         return driver ? driver->GetComponent<T>() : nullptr;
     }
+    // The current driver object: the first root so named, of the loaded scene before the kept
+    // objects (one waiting for Destroy is passed over). Drivers are roots, so the objects under
+    // the roots are not searched.
+    static engine::GameObject* Driver() { return engine::GameObject::Find(kRootPath); }
+
+private:
+    static constexpr std::string_view kRootPath = "/SceneController";
 };

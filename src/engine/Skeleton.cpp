@@ -24,15 +24,15 @@ constexpr int kMaxLoopsPerStep = 64;  // a very short loop in a long frame notic
 
 Skeleton::Skeleton(const Skeleton& other)
     : Cloneable(other),
-      m_data(other.m_data),
+      m_timeScale(other.m_timeScale),
       m_tracks(other.m_tracks),
+      m_data(other.m_data),
       m_nextId(other.m_nextId),
       m_skin(other.m_skin),
       m_attachments(other.m_attachments),
       m_bones(other.m_bones),
       m_flipX(other.m_flipX),
       m_inUi(other.m_inUi),
-      m_timeScale(other.m_timeScale),
       m_color(other.m_color) {}
 
 bool Skeleton::SetData(std::string_view path) {

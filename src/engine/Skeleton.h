@@ -134,15 +134,15 @@ private:
     void Tell(std::vector<Listener<Fn>>& list, const char* what, const Args&... args);
     void StartSlots();
 
-    std::shared_ptr<const SkeletonData> m_data;
+    float m_timeScale = 1;        // beside the tracks: a step reads both
     std::vector<Track> m_tracks;  // by index
+    std::shared_ptr<const SkeletonData> m_data;
     unsigned long long m_nextId = 1;
     std::string m_skin;
     std::map<std::string, std::string, std::less<>> m_attachments;
     std::map<std::string, float, std::less<>> m_bones;
     bool m_flipX = false;
     bool m_inUi = false;
-    float m_timeScale = 1;
     ColorF m_color = ColorF::White();
     CompleteFn m_onComplete;
     EventFn m_onEvent;

@@ -55,7 +55,7 @@ Tween& Tween::SetTarget(const void* target) {
 }
 
 Tween& Tween::SetId(std::string_view id) {
-    if (auto n = Node()) n->name = id;
+    if (auto n = Node()) n->Extra().name = id;
     return *this;
 }
 
@@ -68,17 +68,17 @@ Tween& Tween::SetLink(const Object* object) {
 }
 
 Tween& Tween::OnUpdate(std::function<void()> fn) {
-    if (auto n = Node()) n->onUpdate = std::move(fn);
+    if (auto n = Node()) n->Extra().onUpdate = std::move(fn);
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> fn) {
-    if (auto n = Node()) n->onComplete = std::move(fn);
+    if (auto n = Node()) n->Extra().onComplete = std::move(fn);
     return *this;
 }
 
 Tween& Tween::OnKill(std::function<void()> fn) {
-    if (auto n = Node()) n->onKill = std::move(fn);
+    if (auto n = Node()) n->Extra().onKill = std::move(fn);
     return *this;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -24,6 +25,10 @@ struct TweenState {
     // passes over the others without touching them.
     std::vector<std::uint8_t> lanes;
     bool sweep = false;  // some of top were dropped since the last sweep
+    // Nodes a reset took out of top during an update: freed when the update is over, as that
+    // update may still be inside one of them.
+    std::vector<std::shared_ptr<detail::TweenNode>> retired;
+    int updating = 0;
     std::uint64_t resets = 0;
     std::uint64_t nextId = 1;
     bool hooked = false;
@@ -35,6 +40,7 @@ TweenState& S() {
 }
 
 constexpr std::uint8_t kDropped = 0xFF;
+constexpr std::size_t kLookAhead = 4;
 
 std::uint8_t* LaneOf(const detail::TweenNode& node) {
     TweenState& s = S();
@@ -113,26 +119,36 @@ void Tweens::End(const std::shared_ptr<detail::TweenNode>& node, bool complete) 
         node->elapsed = end;
         const bool ok = ExceptionReport::Guard("tween completion", [&] {
             const bool reached = node->GoTo(prev, end);
-            if (!reached && node->Infinite()) node->Fire(node->onComplete, "OnComplete");
+            if (!reached && node->Infinite()) node->FireComplete();
         });
         (void)ok;
     }
     node->done = true;
     Drop(*node);
-    node->Fire(node->onKill, "OnKill");
+    node->FireKill();
 }
 
 void Tweens::Update(TweenUpdate kind) {
     TweenState& s = S();
-    // Tweens made from here on wait for the next update; none leaves the list before the sweep
-    // (but for a reset).
+    struct Scope {
+        TweenState& s;
+        explicit Scope(TweenState& state) : s(state) { ++s.updating; }
+        ~Scope() {
+            if (--s.updating == 0) s.retired.clear();
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    } scope(s);
+    // Tweens made from here on wait for the next update; none leaves the list before the sweep,
+    // and none is freed before the update ends (a reset keeps them in retired).
     const std::size_t count = s.top.size();
     const std::uint64_t resets = s.resets;
     const auto lane = static_cast<std::uint8_t>(kind);
     for (std::size_t i = 0; i < count && resets == s.resets; ++i) {
+        // The nodes lie apart in memory: the next ones are asked for while this one runs.
+        if (const std::size_t next = i + kLookAhead; next < count && s.lanes[next] == lane) s.top[next]->Prefetch();
         if (s.lanes[i] != lane) continue;  // ended, nested or of another kind
-        const std::shared_ptr<detail::TweenNode> keep = s.top[i];  // through a reset in its callbacks
-        detail::TweenNode* node = keep.get();
+        detail::TweenNode* node = s.top[i].get();
         if (!node->LinkAlive()) {
             node->done = true;
             Drop(*node);
@@ -153,7 +169,7 @@ void Tweens::Update(TweenUpdate kind) {
         if (reached && !node->done) {
             node->done = true;
             Drop(*node);
-            node->Fire(node->onKill, "OnKill");
+            node->FireKill();
         }
     }
     if (!s.sweep) return;
@@ -195,7 +211,7 @@ int Tweens::Kill(const void* target, bool complete) {
 
 int Tweens::KillById(std::string_view id, bool complete) {
     if (id.empty()) return 0;
-    return KillWhere([&](const detail::TweenNode& n) { return n.name == id; }, complete, &End);
+    return KillWhere([&](const detail::TweenNode& n) { return n.extras && n.extras->name == id; }, complete, &End);
 }
 
 void Tweens::KillAll(bool complete) {
@@ -220,6 +236,7 @@ int Tweens::ActiveCount() {
 
 void Tweens::Reset() {
     TweenState& s = S();
+    if (s.updating > 0) std::move(s.top.begin(), s.top.end(), std::back_inserter(s.retired));
     s.top.clear();
     s.lanes.clear();
     s.sweep = false;

@@ -399,3 +399,25 @@ TEST_F(PhysicsTest, AColliderThatMeetsNothingIsFoundByQueriesAndTouchesNothing) 
     Steps(1);
     EXPECT_EQ(events, (std::vector<std::string>{"Hero enter Figure2", "Hero exit Figure2"}));
 }
+
+TEST_F(PhysicsTest, AStillColliderMovedInCodeMeetsWhereItIsAfterCollidersApartBeforeItLeave) {
+    // Colliders apart first, then a still trigger: taking out those before it moves it in the
+    // world's list.
+    std::vector<GameObject*> apart;
+    for (int i = 0; i < 2; ++i) {
+        BoxCollider2D* box = Box(At(("Figure" + std::to_string(i)).c_str(), {0, 5}), {0.5f, 0.9f});
+        box->SetMask(0);
+        apart.push_back(box->Owner());
+    }
+    GameObject* gate = At("Gate", {0, -5});
+    Box(gate, {1, 1}, true);
+    GameObject* hero = At("Hero", {3, 0});
+    hero->AddComponent<Rigidbody2D>();
+    Box(hero, {0.2f, 0.2f});
+    hero->AddComponent<Recorder>();
+    Steps(1);
+    for (GameObject* figure : apart) GameObject::DestroyImmediate(figure);
+    Transform::Of(gate)->SetLocalPosition({3, 0});
+    Steps(1);
+    EXPECT_EQ(events, std::vector<std::string>{"Hero enter Gate"});
+}

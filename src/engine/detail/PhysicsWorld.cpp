@@ -129,6 +129,7 @@ void PhysicsWorld::AddCollider(Collider2D* collider) {
     entry->id = m_nextId++;
     collider->m_slot = m_colliders.size();
     m_colliders.push_back(std::move(entry));
+    m_apartSlots.push_back(0);
     Attach(*m_colliders.back());
 }
 
@@ -147,8 +148,10 @@ void PhysicsWorld::RemoveCollider(Collider2D* collider) {
     if (slot + 1 != m_colliders.size()) {
         m_colliders[slot] = std::move(m_colliders.back());
         m_colliders[slot]->collider->m_slot = slot;
+        m_apartSlots[slot] = m_apartSlots.back();
     }
     m_colliders.pop_back();
+    m_apartSlots.pop_back();
     collider->m_slot = Collider2D::kNoSlot;
 }
 
@@ -197,6 +200,7 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
     const bool apart = !carrier && MeetsNothing(*e.collider);
     if (apart != e.apart) {
         e.apart = apart;
+        m_apartSlots[e.collider->m_slot] = apart ? 1 : 0;
         if (apart) {
             ++m_apartCount;
         } else {
@@ -431,8 +435,9 @@ void PhysicsWorld::Sync() {
         if (!SamePlace(pose, b->pose)) b->body->SetTransform(ToB2(pose.position.XY()), pose.rotation * kRadians);
         b->pose = pose;
     }
-    for (const auto& e : m_colliders) {
-        if (e->apart) continue;  // brought up to date by the queries
+    for (std::size_t i = 0; i < m_colliders.size(); ++i) {
+        if (m_apartSlots[i]) continue;  // brought up to date by the queries
+        ColliderEntry* e = m_colliders[i].get();
         if (e->still) {
             const Pose pose = WorldPose(e->collider->Owner());
             if (!SamePlace(pose, e->pose)) e->still->SetTransform(ToB2(pose.position.XY()), pose.rotation * kRadians);
@@ -449,8 +454,9 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::SyncApart() {
     if (m_apartCount == 0 || Transform::s_changes == m_seenApartChanges) return;
-    for (const auto& e : m_colliders) {
-        if (!e->apart) continue;
+    for (std::size_t i = 0; i < m_colliders.size(); ++i) {
+        if (!m_apartSlots[i]) continue;
+        ColliderEntry* e = m_colliders[i].get();
         const Pose pose = WorldPose(e->collider->Owner());
         const bool moved = !SamePlace(pose, e->pose);
         e->pose = pose;
@@ -693,6 +699,7 @@ void PhysicsWorld::Reset() {
     for (const auto& e : m_colliders) e->collider->m_slot = Collider2D::kNoSlot;
     for (const auto& b : m_bodies) b->rigidbody->m_slot = Rigidbody2D::kNoSlot;
     m_colliders.clear();
+    m_apartSlots.clear();
     m_bodies.clear();
     m_pairs.clear();
     m_pendingExits.clear();

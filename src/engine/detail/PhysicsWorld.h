@@ -133,6 +133,9 @@ private:
     std::size_t m_apartCount = 0;
     std::uint64_t m_seenApartChanges = 0;
     std::vector<std::unique_ptr<ColliderEntry>> m_colliders;
+    // Each entry's apart flag, slot by slot, so that a pass over the colliders of one kind does
+    // not read the entries of the other.
+    std::vector<std::uint8_t> m_apartSlots;
     std::vector<std::unique_ptr<BodyEntry>> m_bodies;
     std::vector<Pair> m_pairs;           // contacts reported at the last step, by collider ids
     std::vector<Report> m_pendingExits;  // trigger exits of colliders taken out since then

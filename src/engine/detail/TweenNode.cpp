@@ -37,7 +37,7 @@ bool TweenNode::GoTo(double a, double b) {
     if (d <= 0) {
         const bool first = pa < 0;
         Render(first ? -1 : 0, 0);
-        if (first && total > 0) Fire(onComplete, "OnComplete");
+        if (first && total > 0) FireComplete();
         return first && total > 0;
     }
     const double full = total < 0 ? std::numeric_limits<double>::infinity() : d * total;
@@ -71,7 +71,7 @@ bool TweenNode::GoTo(double a, double b) {
         renderLoop(kb, d, wb);
     }
     const bool reached = total > 0 && pb >= full && !(pa >= full);
-    if (reached) Fire(onComplete, "OnComplete");
+    if (reached) FireComplete();
     return reached;
 }
 
@@ -102,7 +102,7 @@ void SequenceNode::Render(double a, double b) {
             item.node->GoTo(std::min(a - item.start, f), std::max(b - item.start, 0.0));
         }
     }
-    Fire(onUpdate, "OnUpdate");
+    FireUpdate();
 }
 
 void SequenceNode::Prepend(double seconds) {

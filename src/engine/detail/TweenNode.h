@@ -35,6 +35,21 @@ struct TweenNode {
     // and fires OnComplete when b reaches the end. Returns true when the end was reached.
     bool GoTo(double a, double b);
     bool LinkAlive() const { return !linked || static_cast<bool>(link); }
+    // The callbacks given through Tween (OnUpdate, OnComplete, OnKill), when there are.
+    void FireUpdate() const {
+        if (extras) Fire(extras->onUpdate, "OnUpdate");
+    }
+    void FireComplete() const {
+        if (extras) Fire(extras->onComplete, "OnComplete");
+    }
+    void FireKill() const {
+        if (extras) Fire(extras->onKill, "OnKill");
+    }
+    // Asks for the node's first two cache lines (what an update reads first) ahead of use.
+    void Prefetch() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+    }
     void Fire(const std::function<void()>& fn, const char* what) const;
 
     // What every update reads comes first, within the node's first two cache lines.
@@ -52,11 +67,18 @@ struct TweenNode {
     bool nested = false;
     double elapsed = 0;  // top level: time run so far
     WeakRef<Object> link;
-    std::function<void()> onUpdate;
     const void* target = nullptr;
     std::size_t topSlot = static_cast<std::size_t>(-1);  // in the top-level list, until swept from it
-    std::string name;  // Tween::SetId
-    std::function<void()> onComplete, onKill;
+    // What few tweens are given, apart, so that a kind's own fields follow the common ones closely.
+    struct Extras {
+        std::string name;  // Tween::SetId
+        std::function<void()> onUpdate, onComplete, onKill;
+    };
+    std::unique_ptr<Extras> extras;
+    Extras& Extra() {
+        if (!extras) extras = std::make_unique<Extras>();
+        return *extras;
+    }
 };
 
 template <class T>
@@ -89,7 +111,7 @@ struct Tweener final : TweenNode {
         }
         const float share = duration > 0 ? static_cast<float>(b / duration) : 1.0f;
         if (setter) setter(TweenLerp(from, to, Easing::Evaluate(ease, share)));
-        Fire(onUpdate, "OnUpdate");
+        FireUpdate();
     }
 };
 

@@ -26,6 +26,8 @@ const char* HookName(Hook hook) {
     return "hook";
 }
 
+constexpr std::size_t kLookAhead = 4;  // components asked for ahead of their hook
+
 void CollectTree(GameObject* root, std::vector<GameObject*>& out) {
     out.push_back(root);
     for (GameObject* child : root->Children()) CollectTree(child, out);
@@ -193,6 +195,12 @@ void World::RunHook(Hook hook) {
     const HookList& due = lists[list];
     const std::size_t count = due.items.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // The components lie apart in memory: the next ones are asked for while this one runs.
+        if (const std::size_t next = i + kLookAhead; next < count && due.live[next]) {
+            const auto* ahead = reinterpret_cast<const char*>(due.items[next]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         if (!due.live[i]) continue;
         Component* c = due.items[i];
         if (c->m_started) Call(c, hook);
