@@ -53,10 +53,12 @@ public:
     void SetDrawList(bool on) { m_useList = on; }
     bool DrawList() const { return m_useList; }
     // What the last frame's list held: its draws, those left out, the fills cut to what is seen,
-    // and whether only the boxes where it differed from the frame before were drawn again.
+    // whether only the boxes where it differed from the frame before were drawn again, and whether
+    // it was drawn a band of rows at a time.
     struct ListCounts {
         std::size_t draws = 0, skipped = 0, cut = 0;
         bool partial = false;
+        bool banded = false;
     };
     ListCounts LastListCounts() const { return m_counts; }
 
@@ -91,6 +93,8 @@ private:
     void Emit(detail::DrawCommand& c);
     // Draws the commands that show of a list.
     void DrawAll(const std::vector<detail::DrawCommand>& commands);
+    // Draws the frame's list cut to box (its draws that reach it, clipped to it).
+    void DrawWithin(const SDL_Rect& box);
     // Draws c (a fill or clear: only pieces when given).
     void Execute(const detail::DrawCommand& c, const SDL_Rect* pieces, std::uint32_t count);
     void SetSdlClip(const detail::DrawCommand& c);
@@ -126,6 +130,7 @@ private:
     std::vector<detail::DrawCommand> m_within;
     std::unique_ptr<detail::CoverCull> m_cull;
     std::unique_ptr<detail::FillBlender> m_blender;
+    bool m_inBands = false;     // the list is drawn a band of rows at a time
     bool m_sdlClipped = false;  // the clip last given to SDL
     SDL_Rect m_sdlClip{};
 };
