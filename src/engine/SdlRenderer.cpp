@@ -93,6 +93,15 @@ SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
     return x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
 }
 
+// Asks for box's memory (within the canvas) to be brought into the cache to be written, all at
+// once: its draws then find it there instead of missing a line at a time.
+void Prefetch(const SDL_Surface* canvas, const SDL_Rect& box) {
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        const auto* row = static_cast<const char*>(canvas->pixels) + static_cast<std::size_t>(y) * canvas->pitch;
+        for (int at = box.x * 4; at < (box.x + box.w) * 4; at += 64) __builtin_prefetch(row + at, 1, 3);
+    }
+}
+
 // The rows of each band a list on a canvas in memory is best drawn in, or 0 to draw it whole: a list
 // whose draws reach each pixel about once at most gains nothing, and a stretched or turned image
 // that a band's edge would cut is sampled differently by SDL.
@@ -182,7 +191,11 @@ void SdlRenderer::FlushDraws() {
     } else if (const int rows = canvas ? BandRows(m_commands, m_width, m_height) : 0) {
         // Layer over layer, each band stays in the cache while every draw passes over it.
         m_inBands = m_counts.banded = true;
-        for (int y = 0; y < m_height; y += rows) DrawWithin(SDL_Rect{0, y, m_width, std::min(rows, m_height - y)});
+        for (int y = 0; y < m_height; y += rows) {
+            const SDL_Rect band{0, y, m_width, std::min(rows, m_height - y)};
+            Prefetch(canvas, band);
+            DrawWithin(band);
+        }
         m_inBands = false;
     } else {
         DrawAll(m_commands);
