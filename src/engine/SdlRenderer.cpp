@@ -81,10 +81,44 @@ bool HasBoxPair(const SDL_Vertex* v, std::uint32_t count) {
     return false;
 }
 
+// box (within the canvas) filled with pixel. SDL's own fill streams its stores past the cache, so
+// the blends that follow over the same pixels read them back from memory.
+void Solid(SDL_Surface* canvas, const SDL_Rect& box, Uint32 pixel) {
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas->pixels) + static_cast<std::size_t>(y) * canvas->pitch);
+        std::fill_n(row + box.x, box.w, pixel);
+    }
+}
+
 SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
     return x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+}
+
+// Asks for box's memory (within the canvas) to be brought into the cache to be written, all at
+// once: its draws then find it there instead of missing a line at a time.
+void Prefetch(const SDL_Surface* canvas, const SDL_Rect& box) {
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        const auto* row = static_cast<const char*>(canvas->pixels) + static_cast<std::size_t>(y) * canvas->pitch;
+        for (int at = box.x * 4; at < (box.x + box.w) * 4; at += 64) __builtin_prefetch(row + at, 1, 3);
+    }
+}
+
+// The rows of each band a list on a canvas in memory is best drawn in, or 0 to draw it whole. Fills,
+// clears and texts are drawn band by band in any case (detail/BandOrder); what gains from the whole
+// list cut to bands of rows is images and triangles passing over more than half the canvas. A
+// stretched or turned image that a band's edge would cut is sampled differently by SDL.
+int BandRows(const std::vector<DrawCommand>& commands, int width, int height) {
+    constexpr int kRows = 128;
+    long long reached = 0;
+    for (const DrawCommand& c : commands) {
+        const bool image = c.kind == DrawCommand::Kind::Copy || c.kind == DrawCommand::Kind::CopyRotated;
+        if (image && c.reach.w > 0 && c.reach.y / kRows != (c.reach.y + c.reach.h - 1) / kRows) return 0;
+        if (image || c.kind == DrawCommand::Kind::Triangles)
+            reached += static_cast<long long>(std::max(c.reach.w, 0)) * std::max(c.reach.h, 0);
+    }
+    return height > kRows && reached > static_cast<long long>(width) * height / 2 ? kRows : 0;
 }
 
 }  // namespace
@@ -160,18 +194,16 @@ void SdlRenderer::FlushDraws() {
     const detail::FrameDamage::List now{m_commands, m_vertices, m_textLines};
     if (canvas && m_lastValid && detail::FrameDamage::Find(before, now, m_width, m_height, m_damage)) {
         m_counts.partial = true;
-        for (const SDL_Rect& box : m_damage) {
-            m_within.clear();
-            for (DrawCommand c : m_commands) {
-                c.reach = Meet(c.reach, box);
-                if (c.reach.w <= 0) continue;
-                // Cut to the box; a clear without a clip becomes a fill of the box.
-                c.clip = c.clipped ? Meet(c.clip, box) : box;
-                c.clipped = true;
-                m_within.push_back(c);
-            }
-            DrawAll(m_within);
+        for (const SDL_Rect& box : m_damage) DrawWithin(box);
+    } else if (const int rows = canvas ? BandRows(m_commands, m_width, m_height) : 0) {
+        // Layer over layer, each band stays in the cache while every draw passes over it.
+        m_inBands = m_counts.rowBands = true;
+        for (int y = 0; y < m_height; y += rows) {
+            const SDL_Rect band{0, y, m_width, std::min(rows, m_height - y)};
+            Prefetch(canvas, band);
+            DrawWithin(band);
         }
+        m_inBands = false;
     } else {
         DrawAll(m_commands);
     }
@@ -185,12 +217,26 @@ void SdlRenderer::FlushDraws() {
     m_textLines.clear();
 }
 
+void SdlRenderer::DrawWithin(const SDL_Rect& box) {
+    m_within.clear();
+    for (DrawCommand c : m_commands) {
+        c.reach = Meet(c.reach, box);
+        if (c.reach.w <= 0) continue;
+        // Cut to the box; a clear without a clip becomes a fill of the box.
+        c.clip = c.clipped ? Meet(c.clip, box) : box;
+        c.clipped = true;
+        m_within.push_back(c);
+    }
+    DrawAll(m_within);
+}
+
 void SdlRenderer::DrawAll(const std::vector<DrawCommand>& commands) {
     const auto& shown = m_cull->Run(commands);
     const auto& pieces = m_cull->Pieces();
-    // A canvas in memory is drawn band by band where the draws allow it (detail/BandOrder).
+    // A canvas in memory is drawn band by band where the draws allow it (detail/BandOrder), unless
+    // the whole list is cut to bands of rows already.
     SDL_Surface* canvas = CanvasSurface();
-    const bool banding = canvas && canvas->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(canvas);
+    const bool banding = !m_inBands && canvas && canvas->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(canvas);
     m_splits.resize(commands.size());
     for (std::size_t i = 0; i < commands.size(); ++i) {
         m_counts.skipped += shown[i].skip ? 1 : 0;
@@ -264,7 +310,11 @@ void SdlRenderer::Execute(const DrawCommand& c, const SDL_Rect* pieces, std::uin
                 if (clear || c.color.a == 255) {
                     SDL_SetClipRect(canvas, nullptr);  // SDL's renderer leaves its last clip there
                     const Uint32 pixel = SDL_MapRGBA(canvas->format, c.color.r, c.color.g, c.color.b, c.color.a);
-                    for (std::uint32_t k = 0; k < n && done; ++k) done = SDL_FillRect(canvas, &boxes[k], pixel) == 0;
+                    if (clear && !m_inBands) {
+                        for (std::uint32_t k = 0; k < n && done; ++k) done = SDL_FillRect(canvas, &boxes[k], pixel) == 0;
+                    } else {
+                        for (std::uint32_t k = 0; k < n; ++k) Solid(canvas, boxes[k], pixel);
+                    }
                 } else {
                     for (std::uint32_t k = 0; k < n && done; ++k) done = m_blender->Fill(canvas, boxes[k], c.color);
                 }
@@ -298,11 +348,14 @@ void SdlRenderer::Execute(const DrawCommand& c, const SDL_Rect* pieces, std::uin
                 SDL_RenderGeometry(m_sdl, nullptr, v, static_cast<int>(c.count), nullptr, 0);
                 return;
             }
-            // One by one: those of one colour straight into the canvas, the others through SDL.
+            // Runs of those of one colour straight into the canvas, each other one through SDL.
             const SDL_Rect clip = c.clipped ? c.clip : SDL_Rect{0, 0, m_width, m_height};
-            for (std::uint32_t t = 0; t + 3 <= c.count; t += 3) {
+            for (std::uint32_t t = 0; t + 3 <= c.count;) {
                 SDL_RenderFlush(m_sdl);
-                if (!m_blender->Triangle(canvas, clip, v + t)) SDL_RenderGeometry(m_sdl, nullptr, v + t, 3, nullptr, 0);
+                t += 3 * m_blender->Triangles(canvas, clip, v + t, (c.count - t) / 3);
+                if (t + 3 > c.count) break;
+                SDL_RenderGeometry(m_sdl, nullptr, v + t, 3, nullptr, 0);
+                t += 3;
             }
             return;
         }

@@ -56,11 +56,13 @@ public:
     void SetDrawList(bool on) { m_useList = on; }
     bool DrawList() const { return m_useList; }
     // What the last frame's list held: its draws, those left out, the fills cut to what is seen,
-    // and whether only the boxes where it differed from the frame before were drawn again.
+    // whether only the boxes where it differed from the frame before were drawn again, and whether
+    // the whole list was drawn cut to bands of rows (rowBands).
     struct ListCounts {
         std::size_t draws = 0, skipped = 0, cut = 0;
         std::size_t banded = 0;  // draws written in a band of the canvas, once per band
         bool partial = false;
+        bool rowBands = false;
     };
     ListCounts LastListCounts() const { return m_counts; }
 
@@ -95,6 +97,8 @@ private:
     void Emit(detail::DrawCommand& c);
     // Draws the commands that show of a list.
     void DrawAll(const std::vector<detail::DrawCommand>& commands);
+    // Draws the frame's list cut to box (its draws that reach it, clipped to it).
+    void DrawWithin(const SDL_Rect& box);
     // Draws c (a fill or clear: only pieces when given).
     void Execute(const detail::DrawCommand& c, const SDL_Rect* pieces, std::uint32_t count);
     void SetSdlClip(const detail::DrawCommand& c);
@@ -140,6 +144,7 @@ private:
     std::unique_ptr<detail::TextBlender> m_textBlender;
     std::vector<std::uint8_t> m_splits;
     std::vector<SDL_Rect> m_bandPieces;
+    bool m_inBands = false;     // the list is drawn a band of rows at a time
     bool m_sdlClipped = false;  // the clip last given to SDL
     SDL_Rect m_sdlClip{};
 };

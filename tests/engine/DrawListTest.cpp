@@ -2,6 +2,7 @@
 // straight into the canvas) against the same draws sent to SDL one by one: every pixel the same.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "engine/HeadlessRenderer.h"
 #include "engine/Log.h"
+#include "engine/detail/AffineBlend.h"
 #include "engine/detail/FillBlender.h"
 #include "engine/detail/TextBlender.h"
 #include "support/FramePixels.h"
@@ -73,6 +75,12 @@ TEST_F(DrawListTest, CoveredBoxDimmerAndClippedListLookAsDrawnOneByOne) {
         }
         r.PopClip();
         r.FillTriangles({{120, 70, {255, 0, 0, 200}}, {158, 118, {0, 255, 0, 100}}, {100, 118, {0, 0, 255, 255}}});
+        // Triangles of one colour in one call: two that meet along an edge, a third over both
+        // (its pixels blended twice), and one of another alpha over those.
+        const Color shade{20, 40, 200, 150};
+        r.FillTriangles({{5, 60, shade}, {60, 64, shade}, {5, 115, shade}, {60, 64, shade}, {62, 115, shade}, {5, 115, shade},
+                         {20, 50, shade}, {75, 80, shade}, {10, 100, shade},
+                         {30, 62, {20, 40, 200, 60}}, {70, 90, {20, 40, 200, 60}}, {15, 110, {20, 40, 200, 60}}});
         // The dimmer over it all, and a dialog on it.
         r.FillRect({0, 0, 160, 120}, {0, 0, 0, 180});
         r.FillRect({40, 30, 80, 50}, {42, 38, 48, 255});
@@ -85,77 +93,86 @@ TEST_F(DrawListTest, CoveredBoxDimmerAndClippedListLookAsDrawnOneByOne) {
 }
 
 TEST_F(DrawListTest, RandomScenesLookAsDrawnOneByOne) {
+    // Each scene on a small canvas, and stretched over a tall one (drawn a band of rows at a time).
+    struct Canvas {
+        int w, h, scenes;
+    };
     std::mt19937 rng(61);
-    std::size_t skipped = 0, cut = 0;
-    for (int scene = 0; scene < 40; ++scene) {
-        const unsigned seed = rng();
-        const Frames f = DrawBoth(97, 71, [&](Renderer& r) {
-            std::mt19937 g(seed);
-            auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(g); };
-            auto f32 = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(g); };
-            auto u8 = [&](int lo, int hi) { return static_cast<uint8_t>(std::uniform_int_distribution<int>(lo, hi)(g)); };
-            r.Clear({u8(0, 255), u8(0, 255), u8(0, 255), 255});
-            int clips = 0;
-            for (int i = 0; i < 60; ++i) {
-                const Color c{u8(0, 255), u8(0, 255), u8(0, 255), pick(3) == 0 ? u8(1, 254) : uint8_t{255}};
-                const Rect box{f32(-20, 100), f32(-20, 75), f32(0.3f, 70), f32(0.3f, 50)};
-                switch (pick(9)) {
-                    case 0:
-                        if (clips < 3) {
-                            r.PushClip(box);
-                            ++clips;
+    std::size_t skipped = 0, cut = 0, rowBanded = 0;
+    for (const Canvas canvas : {Canvas{97, 71, 40}, Canvas{131, 397, 12}}) {
+        for (int scene = 0; scene < canvas.scenes; ++scene) {
+            const unsigned seed = rng();
+            const float sx = static_cast<float>(canvas.w) / 97, sy = static_cast<float>(canvas.h) / 71;
+            const Frames f = DrawBoth(canvas.w, canvas.h, [&](Renderer& r) {
+                std::mt19937 g(seed);
+                auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(g); };
+                auto f32 = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(g); };
+                auto u8 = [&](int lo, int hi) { return static_cast<uint8_t>(std::uniform_int_distribution<int>(lo, hi)(g)); };
+                r.Clear({u8(0, 255), u8(0, 255), u8(0, 255), 255});
+                int clips = 0;
+                for (int i = 0; i < 60; ++i) {
+                    const Color c{u8(0, 255), u8(0, 255), u8(0, 255), pick(3) == 0 ? u8(1, 254) : uint8_t{255}};
+                    const Rect box{f32(-20, 100) * sx, f32(-20, 75) * sy, f32(0.3f, 70) * sx, f32(0.3f, 50) * sy};
+                    switch (pick(9)) {
+                        case 0:
+                            if (clips < 3) {
+                                r.PushClip(box);
+                                ++clips;
+                            }
+                            break;
+                        case 1:
+                            if (clips > 0) {
+                                r.PopClip();
+                                --clips;
+                            }
+                            break;
+                        case 2:
+                            r.DrawRect(box, c, f32(0.5f, 6));
+                            break;
+                        case 3:
+                            r.FillTriangles({{box.x, box.y, c}, {box.x + box.w, box.y + box.h / 2, c},
+                                             {box.x + box.w / 3, box.y + box.h, {c.b, c.r, c.g, 128}}});
+                            break;
+                        case 4:
+                            r.DrawSprite("UI/none_" + std::to_string(pick(5)), box, c);
+                            break;
+                        case 5:
+                            if (pick(4) == 0) r.Clear(c);
+                            break;
+                        case 6: {
+                            // A ring of triangles of one colour, some far beyond the canvas, fading to
+                            // another alpha inside half the time (the sight circle's edge).
+                            const float cx = f32(-30, 130) * sx, cy = f32(-30, 100) * sy, r0 = f32(1, 40) * sy, r1 = f32(41, 400) * sy;
+                            const Color inner{c.r, c.g, c.b, pick(2) == 0 ? c.a : u8(0, 255)};
+                            std::vector<engine::Vertex> ring;
+                            const int n = 3 + pick(14);
+                            for (int k = 0; k < n; ++k) {
+                                const float a0 = 6.2831853f * k / n, a1 = 6.2831853f * (k + 1) / n;
+                                const engine::Vertex in0{cx + r0 * std::cos(a0), cy + r0 * std::sin(a0), inner};
+                                const engine::Vertex in1{cx + r0 * std::cos(a1), cy + r0 * std::sin(a1), inner};
+                                const engine::Vertex out0{cx + r1 * std::cos(a0), cy + r1 * std::sin(a0), c};
+                                const engine::Vertex out1{cx + r1 * std::cos(a1), cy + r1 * std::sin(a1), c};
+                                ring.insert(ring.end(), {in0, out0, out1, in0, out1, in1});
+                            }
+                            if (pick(2) == 0) ring.push_back({f32(-900, 900), f32(-900, 900), c});
+                            r.FillTriangles(ring);
+                            break;
                         }
-                        break;
-                    case 1:
-                        if (clips > 0) {
-                            r.PopClip();
-                            --clips;
-                        }
-                        break;
-                    case 2:
-                        r.DrawRect(box, c, f32(0.5f, 6));
-                        break;
-                    case 3:
-                        r.FillTriangles({{box.x, box.y, c}, {box.x + box.w, box.y + box.h / 2, c},
-                                         {box.x + box.w / 3, box.y + box.h, {c.b, c.r, c.g, 128}}});
-                        break;
-                    case 4:
-                        r.DrawSprite("UI/none_" + std::to_string(pick(5)), box, c);
-                        break;
-                    case 5:
-                        if (pick(4) == 0) r.Clear(c);
-                        break;
-                    case 6: {
-                        // A ring of triangles of one colour, some far beyond the canvas, fading to
-                        // another alpha inside half the time (the sight circle's edge).
-                        const float cx = f32(-30, 130), cy = f32(-30, 100), r0 = f32(1, 40), r1 = f32(41, 400);
-                        const Color inner{c.r, c.g, c.b, pick(2) == 0 ? c.a : u8(0, 255)};
-                        std::vector<engine::Vertex> ring;
-                        const int n = 3 + pick(14);
-                        for (int k = 0; k < n; ++k) {
-                            const float a0 = 6.2831853f * k / n, a1 = 6.2831853f * (k + 1) / n;
-                            const engine::Vertex in0{cx + r0 * std::cos(a0), cy + r0 * std::sin(a0), inner};
-                            const engine::Vertex in1{cx + r0 * std::cos(a1), cy + r0 * std::sin(a1), inner};
-                            const engine::Vertex out0{cx + r1 * std::cos(a0), cy + r1 * std::sin(a0), c};
-                            const engine::Vertex out1{cx + r1 * std::cos(a1), cy + r1 * std::sin(a1), c};
-                            ring.insert(ring.end(), {in0, out0, out1, in0, out1, in1});
-                        }
-                        if (pick(2) == 0) ring.push_back({f32(-900, 900), f32(-900, 900), c});
-                        r.FillTriangles(ring);
-                        break;
+                        default:
+                            r.FillRect(box, c);
+                            break;
                     }
-                    default:
-                        r.FillRect(box, c);
-                        break;
                 }
-            }
-        });
-        ASSERT_EQ(Differing(f), 0) << "scene " << scene;
-        skipped += f.counts.skipped;
-        cut += f.counts.cut;
+            });
+            ASSERT_EQ(Differing(f), 0) << "scene " << scene << " on " << canvas.w << " x " << canvas.h;
+            skipped += f.counts.skipped;
+            cut += f.counts.cut;
+            rowBanded += f.counts.rowBands ? 1 : 0;
+        }
     }
     EXPECT_GT(skipped, 0u);
     EXPECT_GT(cut, 0u);
+    EXPECT_GT(rowBanded, 0u) << "some scenes were drawn a band of rows at a time";
 }
 
 TEST_F(DrawListTest, AFrameAfterAnotherRedrawsWhereItDiffersAsDrawnOneByOne) {
@@ -248,14 +265,17 @@ TEST_F(DrawListTest, LargeScenesDrawnInBandsLookAsDrawnOneByOne) {
                     case 4:
                         r.DrawRect(box, c, f32(0.5f, 8));
                         break;
-                    case 5:
+                    case 5: {
+                        // Small, so that the list is banded here rather than cut to bands of rows.
+                        const Rect small{box.x, box.y, box.w / 3, box.h / 3};
                         if (pick(3) == 0) {
-                            r.FillTriangles({{box.x, box.y, c}, {box.x + box.w, box.y + box.h / 2, c},
-                                             {box.x + box.w / 3, box.y + box.h, {c.b, c.r, c.g, 128}}});
+                            r.FillTriangles({{small.x, small.y, c}, {small.x + small.w, small.y + small.h / 2, c},
+                                             {small.x + small.w / 3, small.y + small.h, {c.b, c.r, c.g, 128}}});
                         } else {
-                            r.DrawSpriteRotated("UI/none_" + std::to_string(pick(5)), box, f32(-80, 80), false, c);
+                            r.DrawSpriteRotated("UI/none_" + std::to_string(pick(5)), small, f32(-80, 80), false, c);
                         }
                         break;
+                    }
                     default:
                         r.FillRect(box, c);
                         break;
@@ -424,4 +444,45 @@ TEST(TextBlender, CopiesWhiteImagesAsSdlsSoftwareRenderer) {
     SDL_FreeSurface(sdls);
     SDL_FreeSurface(ours);
     SDL_FreeSurface(image);
+}
+
+TEST(AffineBlend, BlendsRowsAsSdlsBlitOfAScratchSurface) {
+    // SDL blends a triangle by blitting a scratch surface of its colour: each colour at each alpha
+    // blitted by SDL over random pixels, and the same pixels blended from the blit's table.
+    std::mt19937 rng(11);
+    constexpr int kW = 37;  // rows of four pixels at a time and a tail
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* probe = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sdls = SDL_CreateRGBSurfaceWithFormat(0, kW, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(source && probe && sdls);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+    for (const SDL_Color color : {SDL_Color{0, 0, 0, 0}, SDL_Color{255, 255, 255, 0}, SDL_Color{14, 200, 97, 0}}) {
+        for (int alpha = 0; alpha < 256; ++alpha) {
+            SDL_FillRect(source, nullptr, SDL_MapRGBA(source->format, color.r, color.g, color.b, static_cast<uint8_t>(alpha)));
+            auto* px = static_cast<uint32_t*>(probe->pixels);
+            for (uint32_t i = 0; i < 256; ++i) px[i] = i << 24 | i << 16 | i << 8 | i;
+            ASSERT_EQ(SDL_BlitSurface(source, nullptr, probe, nullptr), 0);
+            std::array<uint8_t, 4 * 256> after{};
+            for (int i = 0; i < 256; ++i) {
+                for (int ch = 0; ch < 4; ++ch) after[static_cast<size_t>(ch * 256 + i)] = static_cast<uint8_t>(px[i] >> (24 - 8 * ch));
+            }
+            engine::detail::AffineBlend blend;
+            ASSERT_TRUE(blend.Find(after.data())) << "alpha " << alpha;
+            std::vector<uint32_t> ours(kW);
+            for (int i = 0; i < kW; ++i) ours[static_cast<size_t>(i)] = static_cast<uint32_t*>(sdls->pixels)[i] = rng();
+            SDL_Rect one{0, 0, kW, 1};
+            ASSERT_EQ(SDL_BlitSurface(source, &one, sdls, nullptr), 0);
+            blend.Row(ours.data(), kW);
+            for (int i = 0; i < kW; ++i) {
+                ASSERT_EQ(ours[static_cast<size_t>(i)], static_cast<uint32_t*>(sdls->pixels)[i]) << "alpha " << alpha << " pixel " << i;
+            }
+        }
+    }
+    // A table that no such sum gives (a step in the middle) is refused.
+    std::array<uint8_t, 4 * 256> step{};
+    for (int i = 0; i < 4 * 256; ++i) step[static_cast<size_t>(i)] = (i & 255) < 128 ? 0 : 255;
+    EXPECT_FALSE(engine::detail::AffineBlend().Find(step.data()));
+    SDL_FreeSurface(sdls);
+    SDL_FreeSurface(probe);
+    SDL_FreeSurface(source);
 }

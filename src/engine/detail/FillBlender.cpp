@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -100,6 +102,8 @@ long long FloorDiv(long long n, long long d) {  // d > 0
 
 }  // namespace
 
+FillBlender::FillBlender() = default;
+
 FillBlender::~FillBlender() {
     if (m_source) SDL_FreeSurface(m_source);
     if (m_probeRenderer) SDL_DestroyRenderer(m_probeRenderer);
@@ -146,6 +150,7 @@ const FillBlender::Table* FillBlender::TableFor(Color color, bool blit) {
         t.after[512 + i] = static_cast<std::uint8_t>(p >> 8);
         t.after[768 + i] = static_cast<std::uint8_t>(p);
     }
+    if (blit) t.affine = t.blend.Find(t.after.data());
     // Most often each channel comes out as keep * before / 255 + add (whole numbers): then the fill
     // is done by that sum, many pixels at once.
     t.keep = static_cast<std::uint16_t>(255 - color.a);
@@ -199,27 +204,76 @@ void FillBlender::LookUp(SDL_Surface* target, int y, int x0, int x1, const Table
     }
 }
 
-const FillBlender::Table* FillBlender::AlphaTables(SDL_Color color) {
+const FillBlender::Table* FillBlender::AlphaTables(SDL_Color color, const AffineBlend*& blends) {
     const std::uint32_t key = static_cast<std::uint32_t>(color.r) << 16 | static_cast<std::uint32_t>(color.g) << 8 | color.b;
-    if (const auto it = m_alphaTables.find(key); it != m_alphaTables.end()) return it->second.data();
-    if (m_alphaTables.size() >= 4) m_alphaTables.clear();
-    std::vector<Table> tables(256);
-    for (int a = 0; a < 256; ++a) {
-        const Table* t = TableFor({color.r, color.g, color.b, static_cast<std::uint8_t>(a)}, true);
-        if (!t) return nullptr;
-        tables[static_cast<std::size_t>(a)] = *t;
-        m_tables.erase(Key({color.r, color.g, color.b, static_cast<std::uint8_t>(a)}, true));
+    auto it = m_alphaTables.find(key);
+    if (it == m_alphaTables.end()) {
+        if (m_alphaTables.size() >= 4) m_alphaTables.clear();
+        AlphaSet set;
+        set.tables.resize(256);
+        bool affine = true;
+        for (int a = 0; a < 256; ++a) {
+            const Table* t = TableFor({color.r, color.g, color.b, static_cast<std::uint8_t>(a)}, true);
+            if (!t) return nullptr;
+            set.tables[static_cast<std::size_t>(a)] = *t;
+            affine = affine && t->affine;
+            m_tables.erase(Key({color.r, color.g, color.b, static_cast<std::uint8_t>(a)}, true));
+        }
+        // The blends alone (a few kilobytes, not a table of a kilobyte per alpha) when they do.
+        for (int a = 0; a < 256 && affine; ++a) set.blends.push_back(set.tables[static_cast<std::size_t>(a)].blend);
+        it = m_alphaTables.emplace(key, std::move(set)).first;
     }
-    return m_alphaTables.emplace(key, std::move(tables)).first->second.data();
+    blends = it->second.blends.empty() ? nullptr : it->second.blends.data();
+    return it->second.tables.data();
 }
 
-bool FillBlender::Triangle(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v) {
-    if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target)) return false;
-    const SDL_Color c = v[0].color;
+// floor(n / d) of a value n that grows by step at each Next(), kept as quotient and remainder
+// (without a branch: the carry is as often taken as not); with d 0, the value itself.
+struct FillBlender::Stepped {
+    long long quotient = 0, rest = 0, d = std::numeric_limits<long long>::max(), stepQuotient = 0, stepRest = 0;
+    Stepped() = default;
+    Stepped(long long n, long long step, long long divisor) {
+        if (divisor == 0) {
+            quotient = n;
+            stepQuotient = step;
+            return;
+        }
+        d = divisor;
+        quotient = FloorDiv(n, d);
+        rest = n - quotient * d;
+        stepQuotient = FloorDiv(step, d);
+        stepRest = step - stepQuotient * d;
+    }
+    void Next() {
+        rest += stepRest;
+        const long long carry = rest >= d ? 1 : 0;
+        quotient += stepQuotient + carry;
+        rest -= carry * d;
+    }
+};
+
+// A triangle ready to be drawn a row at a time from the top of its box.
+struct FillBlender::Raster {
+    SDL_Rect box{};  // within the canvas and the clip
+    const Table* table = nullptr;
+    const AffineBlend* blends = nullptr;  // by alpha, of a triangle whose alpha differs corner to corner
     bool oneAlpha = true;
+    long long area = 0;
+    // The edge functions' steps along x and down a row, and their values at the first pixel of the
+    // box's top row.
+    long long step[3]{}, down[3]{}, row[3]{};
+    int alpha[3]{};
+    // Each edge's floor((row + bias) / |step|) (or, of an edge without a step along x, its value).
+    Stepped edge[3];
+};
+
+bool FillBlender::Prepare(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v, Raster& r) {
+    r.box = SDL_Rect{0, 0, 0, 0};
+    const SDL_Color c = v[0].color;
+    r.oneAlpha = true;
     for (int k = 1; k < 3; ++k) {
         if (v[k].color.r != c.r || v[k].color.g != c.g || v[k].color.b != c.b) return false;
-        oneAlpha = oneAlpha && v[k].color.a == c.a;
+        r.oneAlpha = r.oneAlpha && v[k].color.a == c.a;
     }
     // The corners as SDL queues them: made whole (toward zero), in half pixels.
     constexpr float kFar = 1 << 14;
@@ -228,61 +282,133 @@ bool FillBlender::Triangle(SDL_Surface* target, const SDL_Rect& clip, const SDL_
         const float x = v[k].position.x, y = v[k].position.y;
         if (!(std::fabs(x) < kFar) || !(std::fabs(y) < kFar)) return false;
         d[k] = {static_cast<int>(x) * 2, static_cast<int>(y) * 2};
+        r.alpha[k] = v[k].color.a;
     }
     long long area = Cross(d[0], d[1], d[2].x, d[2].y);
     if (area == 0) return true;  // flat: SDL draws nothing
-    // One alpha: one table. Else each pixel's alpha as SDL interpolates it (its red, green and
-    // blue come out as the corners' since the weights sum to the area), and that alpha's table.
-    const Table* table = oneAlpha ? TableFor({c.r, c.g, c.b, c.a}, true) : AlphaTables(c);
-    if (!table) return false;
     // The bounding box (in whole pixels, as SDL shifts it back), within the canvas and the clip.
     const int minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
     const int minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
     SDL_Rect box{minX >> 1, minY >> 1, (maxX - minX) >> 1, (maxY - minY) >> 1};
     const SDL_Rect canvas{0, 0, target->w, target->h};
     if (!SDL_IntersectRect(&box, &canvas, &box) || !SDL_IntersectRect(&box, &clip, &box)) return true;
+    // One alpha: one table. Else each pixel's alpha as SDL interpolates it (its red, green and
+    // blue come out as the corners' since the weights sum to the area), and that alpha's table.
+    r.blends = nullptr;
+    r.table = r.oneAlpha ? TableFor({c.r, c.g, c.b, c.a}, true) : AlphaTables(c, r.blends);
+    if (!r.table) return false;
     const bool clockwise = area > 0;
     const int sign = clockwise ? 1 : -1;
-    area *= sign;
-    // Steps of the three edge functions along x and y, and their values at the first pixel's middle.
+    r.area = area * sign;
     const long long step[3] = {sign * 2LL * (d[1].y - d[2].y), sign * 2LL * (d[2].y - d[0].y), sign * 2LL * (d[0].y - d[1].y)};
     const long long down[3] = {sign * 2LL * (d[2].x - d[1].x), sign * 2LL * (d[0].x - d[2].x), sign * 2LL * (d[1].x - d[0].x)};
     const int px = box.x * 2 + 1, py = box.y * 2 + 1;
-    long long row[3] = {sign * Cross(d[1], d[2], px, py), sign * Cross(d[2], d[0], px, py), sign * Cross(d[0], d[1], px, py)};
+    const long long row[3] = {sign * Cross(d[1], d[2], px, py), sign * Cross(d[2], d[0], px, py), sign * Cross(d[0], d[1], px, py)};
     const int bias[3] = {TopLeft(d[1], d[2], clockwise) ? 0 : -1, TopLeft(d[2], d[0], clockwise) ? 0 : -1,
                          TopLeft(d[0], d[1], clockwise) ? 0 : -1};
-    for (int y = 0; y < box.h; ++y) {
-        // The run of x where every edge function (plus its bias) is at least 0.
-        long long lo = 0, hi = box.w - 1;
-        for (int e = 0; e < 3 && lo <= hi; ++e) {
-            const long long a = row[e] + bias[e], s = step[e];
-            if (s == 0) {
-                if (a < 0) hi = -1;
-            } else if (s > 0) {
-                lo = std::max(lo, -FloorDiv(a, s));  // a + x s >= 0: x >= ceil(-a / s)
-            } else {
-                hi = std::min(hi, FloorDiv(a, -s));  // x <= floor(a / -s)
-            }
-        }
-        if (lo <= hi && oneAlpha) {
-            LookUp(target, box.y + y, box.x + static_cast<int>(lo), box.x + static_cast<int>(hi) + 1, *table);
-        } else if (lo <= hi) {
-            auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
-                                                          static_cast<std::size_t>(box.y + y) * target->pitch) + box.x;
-            const long long da = step[0] * v[0].color.a + step[1] * v[1].color.a + step[2] * v[2].color.a;
-            long long n = (row[0] + lo * step[0]) * v[0].color.a + (row[1] + lo * step[1]) * v[1].color.a +
-                          (row[2] + lo * step[2]) * v[2].color.a;
-            for (long long x = lo; x <= hi; ++x, n += da) {
-                const Table& t = table[static_cast<std::size_t>(std::clamp(n / area, 0LL, 255LL))];
-                const std::uint32_t p = line[x];
-                line[x] = static_cast<std::uint32_t>(t.after[p >> 24]) << 24 |
-                        static_cast<std::uint32_t>(t.after[256 + ((p >> 16) & 0xff)]) << 16 |
-                        static_cast<std::uint32_t>(t.after[512 + ((p >> 8) & 0xff)]) << 8 | t.after[768 + (p & 0xff)];
-            }
-        }
-        for (int e = 0; e < 3; ++e) row[e] += down[e];
+    for (int e = 0; e < 3; ++e) {
+        r.step[e] = step[e];
+        r.down[e] = down[e];
+        r.row[e] = row[e];
+        r.edge[e] = Stepped(row[e] + bias[e], down[e], step[e] == 0 ? 0 : std::llabs(step[e]));
     }
+    r.box = box;
     return true;
+}
+
+std::uint32_t FillBlender::Triangles(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v, std::uint32_t count) {
+    if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target)) return 0;
+    m_rasters.clear();
+    std::uint32_t taken = 0;
+    int top = target->h, bottom = 0;
+    for (; taken < count; ++taken) {
+        Raster r;
+        if (!Prepare(target, clip, v + 3 * taken, r)) break;
+        if (r.box.w <= 0 || r.box.h <= 0) continue;
+        top = std::min(top, r.box.y);
+        bottom = std::max(bottom, r.box.y + r.box.h);
+        m_rasters.push_back(r);
+    }
+    // Each triangle's runs, row by row, kept by row in the triangles' order.
+    if (m_rows.size() < static_cast<std::size_t>(std::max(bottom - top, 0))) m_rows.resize(static_cast<std::size_t>(bottom - top));
+    for (int y = top; y < bottom; ++y) m_rows[static_cast<std::size_t>(y - top)].clear();
+    for (std::uint32_t i = 0; i < m_rasters.size(); ++i) {
+        Raster& r = m_rasters[i];
+        std::vector<Span>* rows = m_rows.data() + (r.box.y - top);
+        for (int y = 0; y < r.box.h; ++y) {
+            // The run of x where every edge function (plus its bias) is at least 0.
+            long long lo = 0, hi = r.box.w - 1;
+            for (int e = 0; e < 3; ++e) {
+                const long long s = r.step[e], q = r.edge[e].quotient;
+                const long long floor = s > 0 ? -q : lo;  // a + x s >= 0: x >= ceil(-a / s)
+                const long long ceiling = s < 0 ? q : (s == 0 && q < 0 ? -1 : hi);  // x <= floor(a / -s)
+                lo = std::max(lo, floor);
+                hi = std::min(hi, ceiling);
+                r.edge[e].Next();
+            }
+            if (lo <= hi) rows[y].push_back(Span{r.box.x + static_cast<int>(lo), r.box.x + static_cast<int>(hi) + 1, i});
+        }
+    }
+    // Then each row's runs in that order: every pixel takes its blends in the same order as drawn
+    // one triangle after another. Runs of one table that meet end to end (the triangles of a ring)
+    // are blended as one.
+    for (int y = top; y < bottom; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
+                                                      static_cast<std::size_t>(y) * target->pitch);
+        int x0 = 0, x1 = 0;
+        const Table* pending = nullptr;
+        const auto flush = [&] {
+            if (pending) pending->blend.Row(line + x0, x1 - x0);
+            pending = nullptr;
+        };
+        for (const Span& span : m_rows[static_cast<std::size_t>(y - top)]) {
+            const Raster& r = m_rasters[span.raster];
+            if (r.oneAlpha && r.table->affine) {
+                if (pending == r.table && span.x0 == x1) {
+                    x1 = span.x1;
+                } else if (pending == r.table && span.x1 == x0) {
+                    x0 = span.x0;
+                } else {
+                    flush();
+                    pending = r.table;
+                    x0 = span.x0;
+                    x1 = span.x1;
+                }
+            } else if (r.oneAlpha) {
+                flush();
+                LookUp(target, y, span.x0, span.x1, *r.table);
+            } else {
+                flush();
+                BlendAlphas(r, y, line + r.box.x, span.x0 - r.box.x, span.x1 - 1 - r.box.x);
+            }
+        }
+        flush();
+    }
+    return taken;
+}
+
+void FillBlender::BlendAlphas(const Raster& r, int y, std::uint32_t* line, long long lo, long long hi) {
+    const long long* step = r.step;
+    long long row[3];
+    for (int e = 0; e < 3; ++e) row[e] = r.row[e] + (y - r.box.y) * r.down[e];
+    const long long da = step[0] * r.alpha[0] + step[1] * r.alpha[1] + step[2] * r.alpha[2];
+    const long long n = (row[0] + lo * step[0]) * r.alpha[0] + (row[1] + lo * step[1]) * r.alpha[1] +
+                        (row[2] + lo * step[2]) * r.alpha[2];
+    // The alpha n / area (clamped, so floored alike) stepped along the row.
+    Stepped alpha(n, da, r.area);
+    if (r.blends) {
+        for (long long x = lo; x <= hi; ++x, alpha.Next()) {
+            line[x] = r.blends[static_cast<std::size_t>(std::clamp(alpha.quotient, 0LL, 255LL))].Pixel(line[x]);
+        }
+        return;
+    }
+    for (long long x = lo; x <= hi; ++x, alpha.Next()) {
+        const Table& t = r.table[static_cast<std::size_t>(std::clamp(alpha.quotient, 0LL, 255LL))];
+        const std::uint32_t p = line[x];
+        line[x] = static_cast<std::uint32_t>(t.after[p >> 24]) << 24 |
+                  static_cast<std::uint32_t>(t.after[256 + ((p >> 16) & 0xff)]) << 16 |
+                  static_cast<std::uint32_t>(t.after[512 + ((p >> 8) & 0xff)]) << 8 | t.after[768 + (p & 0xff)];
+    }
 }
 
 }  // namespace engine::detail

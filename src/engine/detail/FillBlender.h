@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "engine/Renderer.h"
+#include "engine/detail/AffineBlend.h"
 
 namespace engine::detail {
 
 class FillBlender {
 public:
-    FillBlender() = default;
+    FillBlender();
     ~FillBlender();
     FillBlender(const FillBlender&) = delete;
     FillBlender& operator=(const FillBlender&) = delete;
@@ -27,12 +28,13 @@ public:
     // Whether Fill can blend color (its table made when it is not yet).
     bool Takes(Color color) { return TableFor(color) != nullptr; }
 
-    // Blends a triangle of one colour (corners v, a blended SDL_RenderGeometry of three vertices;
-    // their alphas may differ) within clip as SDL's software renderer does: its pixels by SDL's edge
-    // rule, each blended as SDL blits the triangle's scratch surface over the canvas. False when it
-    // cannot (corners of more than one colour, far outside the canvas, another pixel format): the
-    // caller draws it through SDL.
-    bool Triangle(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v);
+    // Blends triangles of one colour each (corners v, a blended SDL_RenderGeometry of three vertices
+    // each; their alphas may differ) within clip as SDL's software renderer does: their pixels by
+    // SDL's edge rule, each blended as SDL blits a triangle's scratch surface over the canvas. Takes
+    // the first of count triangles until one it cannot draw (corners of more than one colour, far
+    // outside the canvas, another pixel format) and gives how many it took: the caller draws that
+    // one through SDL.
+    std::uint32_t Triangles(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v, std::uint32_t count);
 
 private:
     struct Table {
@@ -40,11 +42,21 @@ private:
         bool linear = false;  // after = keep * before / 255 + add's byte of the channel, for every value
         std::uint16_t keep = 0;
         std::uint32_t add = 0;  // as a pixel
+        bool affine = false;    // blit tables: after = (m * before + q) >> 8 for every value, in blend
+        AffineBlend blend;
     };
     // The table of a fill of color, or of a blit of a pixel of color (blit).
     const Table* TableFor(Color color, bool blit = false);
-    // The blit tables of a pixel of that colour at each alpha (256), or null.
-    const Table* AlphaTables(SDL_Color color);
+    // The blit tables of a pixel of that colour at each alpha (256), or null; in blends, their
+    // blends by alpha when every one is affine, else null.
+    const Table* AlphaTables(SDL_Color color, const AffineBlend*& blends);
+    struct Stepped;
+    struct Raster;
+    // r made ready from the corners v within clip (an empty box: nothing to draw); false when SDL is
+    // to draw it.
+    bool Prepare(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v, Raster& r);
+    // The run from lo to hi (from the box's left) of r's row y at line, each pixel at its own alpha.
+    static void BlendAlphas(const Raster& r, int y, std::uint32_t* line, long long lo, long long hi);
     // Every pixel of row y from x0 to x1 (excluded) looked up in table.
     static void LookUp(SDL_Surface* target, int y, int x0, int x1, const Table& table);
 
@@ -53,7 +65,17 @@ private:
     bool m_failed = false;
     SDL_Surface* m_source = nullptr;  // a row of one colour blitted over the probe
     std::unordered_map<std::uint64_t, Table> m_tables;
-    std::unordered_map<std::uint32_t, std::vector<Table>> m_alphaTables;  // by colour
+    struct AlphaSet {
+        std::vector<Table> tables;
+        std::vector<AffineBlend> blends;  // empty unless every table is affine
+    };
+    std::unordered_map<std::uint32_t, AlphaSet> m_alphaTables;  // by colour
+    std::vector<Raster> m_rasters;
+    struct Span {
+        int x0, x1;  // x1 excluded
+        std::uint32_t raster;
+    };
+    std::vector<std::vector<Span>> m_rows;  // the runs of each row, from the triangles' top
 };
 
 }  // namespace engine::detail
