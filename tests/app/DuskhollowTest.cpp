@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "engine/Config.h"
-#include "stubserver/AccountStore.h"
-#include "stubserver/LocalPlay.h"
-#include "stubserver/ShelterTables.h"
 #include "stubserver/StubGameServer.h"
 #include "support/TempFolder.h"
 #include "support/GameReset.h"
+#include "support/StoredAccounts.h"
 
 namespace {
 
@@ -65,12 +63,8 @@ TEST_F(DuskhollowTest, HeadlessAndWindowRunsWriteTheFirstScreen) {
 TEST_F(DuskhollowTest, AHeadlessNewGuestRegistersAndTheLastFrameShowsTheLobby) {
     ResetGame();
     stubserver::StubGameServer server;
-    auto store = stubserver::AccountStore::Open(m_dir / "server");
-    auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
-    ASSERT_TRUE(store && tables);
-    ASSERT_TRUE(stubserver::LocalPlay::InstallStored(server, DH_FIXTURES_DIR "/../../tools/stubserver/answers",
-                                                     std::move(store).Value(),
-                                                     std::make_shared<const stubserver::ShelterTables>(std::move(tables).Value())));
+    StoredAccounts accounts;
+    ASSERT_TRUE(accounts.Install(server, m_dir / "server"));
     server.ServeBundle(DH_SAMPLE_BUNDLE);
     ASSERT_TRUE(server.Start());
     const std::string conf = m_dir / "play.conf";

@@ -184,10 +184,7 @@ TEST_F(LobbyBattleAnswersTest, ARaidOverTheStoredServerFindsTheOtherShelterAndKe
     other.channelId = "guest-raided";
     other.session = "raided-session";
     other.name = "Raided";
-    m_store->Write([&](stubserver::SqliteDb& db) {
-        other.Save(db);
-        return 0;
-    });
+    m_accounts.Add(other);
     Requests::PvPMatching();
     Sent();
     ASSERT_TRUE(PvPManager::GetInst().m_pMachedData);

@@ -42,12 +42,10 @@
 #include "shell/UI_BanishOkCancel.h"
 #include "shell/UI_FeedbackPanel.h"
 #include "shell/WebServer.h"
-#include "stubserver/AccountStore.h"
-#include "stubserver/LocalPlay.h"
-#include "stubserver/ShelterTables.h"
 #include "stubserver/StoredAccount.h"
 #include "stubserver/StubGameServer.h"
 #include "support/FramesUntil.h"
+#include "support/StoredAccounts.h"
 #include "support/TempFolder.h"
 #include "tools/LoopbackAsk.h"
 
@@ -58,8 +56,6 @@ using Sheet = LobbyScene_CitizenInfoPanel;
 using State = Sheet::PanelState;
 using Own = CharacterManager::CharacterOwn;
 using stubserver::StoredAccount;
-
-const std::string kAnswers = DH_FIXTURES_DIR "/../../tools/stubserver/answers";
 
 // The citizen and mutant lists and the banish point panel as the answers tell them, written down.
 class ListsRecorder : public engine::Cloneable<ListsRecorder>, public LobbyCitizenLists, public BanishPointOpener {
@@ -88,13 +84,7 @@ protected:
         engine::Config::Clear();
         m_renderer = std::make_unique<engine::HeadlessRenderer>(1080, 1920);
         engine::UiRoot::SetRenderer(m_renderer.get());
-        auto store = stubserver::AccountStore::Open(m_folder.Path());
-        ASSERT_TRUE(store) << store.Error();
-        m_store = std::move(store).Value();
-        auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
-        ASSERT_TRUE(tables) << tables.Error();
-        m_tables = std::make_shared<stubserver::ShelterTables>(std::move(tables).Value());
-        ASSERT_TRUE(stubserver::LocalPlay::InstallStored(m_server, kAnswers, m_store, m_tables));
+        ASSERT_TRUE(m_accounts.Install(m_server, m_folder.Path()));
         ASSERT_TRUE(m_server.Start());
         ASSERT_NO_FATAL_FAILURE(MakeShelter());
         WebServer::Instance()->SetServerDomain(m_server.BaseUrl());
@@ -129,8 +119,8 @@ protected:
                                                               .dump()),
                                         nullptr, false);
         ASSERT_TRUE(answer.contains("ret")) << answer.dump();
-        m_guest = answer["ret"]["user"]["channelRefId"].get<std::string>();
-        std::ifstream in(kAnswers + "/auth/login.json");
+        m_accounts.SetGuest(answer["ret"]["sessId"].get<std::string>());
+        std::ifstream in(StoredAccounts::kAnswers + "/auth/login.json");
         std::ostringstream text;
         text << in.rdbuf();
         const Json sample = Json::parse(text.str());
@@ -155,33 +145,15 @@ protected:
         });
     }
     void Login() {
-        platform::JsonMap body;
-        body.Set("platformType", 1);
-        platform::JsonList channel;
-        channel.Add(0);
-        channel.Add(m_guest);
-        body.Set("channel", channel);
-        body.Set("clientVer", "84");
-        WebServer* web = WebServer::Instance();
-        web->StartWebRequest("login", body, false, WebServer::Type::Auth);
-        ASSERT_TRUE(FramesUntil([&] { return !web->GetIsRequesting(); }));
+        ASSERT_TRUE(m_accounts.LogIn());
         ASSERT_NE(Citizen(kHome), nullptr);
     }
 
     template <class F>
     void Change(F f) {
-        m_store->Write([&](stubserver::SqliteDb& db) {
-            std::optional<StoredAccount> account = StoredAccount::FindByChannel(db, 0, m_guest);
-            EXPECT_TRUE(account);
-            if (!account) return false;
-            f(*account);
-            account->Save(db);
-            return true;
-        });
+        EXPECT_TRUE(m_accounts.ChangeGuest(f));
     }
-    StoredAccount Stored() {
-        return m_store->Write([&](stubserver::SqliteDb& db) { return *StoredAccount::FindByChannel(db, 0, m_guest); });
-    }
+    StoredAccount Stored() { return m_accounts.Guest(); }
 
     static std::shared_ptr<Own> Citizen(std::int32_t srl) {
         const PlayerManager& player = PlayerManager::GetInst();
@@ -240,11 +212,9 @@ protected:
 
     TempFolder m_folder;
     engine::ScopedFakeClock m_clock{1767225600000};
-    std::shared_ptr<stubserver::AccountStore> m_store;
-    std::shared_ptr<stubserver::ShelterTables> m_tables;
+    StoredAccounts m_accounts;
     stubserver::StubGameServer m_server;
     std::unique_ptr<engine::HeadlessRenderer> m_renderer;
-    std::string m_guest;
     LobbyScene_Controller* lobby = nullptr;
     Sheet* sheet = nullptr;
 };
@@ -252,8 +222,8 @@ protected:
 TEST_F(CitizenRequestsTest, AnRpCureFromTheSheetPaysTheMissingPointsAndRedrawsIt) {
     const auto own = Citizen(kHome);
     const StoredAccount before = Stored();
-    const std::int32_t serverMax = m_tables->MaxRp(own->GetExp());
-    const std::int64_t price = (serverMax - own->m_iRp) * m_tables->CitizenLevelOf(own->GetExp())->rpCureGold;
+    const std::int32_t serverMax = m_accounts.Tables().MaxRp(own->GetExp());
+    const std::int64_t price = (serverMax - own->m_iRp) * m_accounts.Tables().CitizenLevelOf(own->GetExp())->rpCureGold;
     Open(kHome, State::ListSelect);
     ASSERT_TRUE(Shown("BackGround/RpCureBtn"));
     Ok(UI_OkCancel::State::RpCureInfo);
@@ -276,7 +246,7 @@ TEST_F(CitizenRequestsTest, AllRpCureCuresEveryCitizenAtHome) {
     Ok(UI_OkCancel::State::AllRpCureOccupationPanel, R"({"gold":1})");
     EXPECT_EQ(Sent(), R"(character/cureAllRp {"type":1})");
     for (const std::int32_t srl : {kHome, kWished}) {
-        EXPECT_EQ(Stored().citizens[srl]["rp"], m_tables->MaxRp(Citizen(srl)->GetExp())) << srl;
+        EXPECT_EQ(Stored().citizens[srl]["rp"], m_accounts.Tables().MaxRp(Citizen(srl)->GetExp())) << srl;
         EXPECT_EQ(Citizen(srl)->m_iRp, CharacterManager::GetInst().GetMaxRp(*Citizen(srl))) << srl;
     }
     // Waiting citizens are not cured.
@@ -300,7 +270,7 @@ TEST_F(CitizenRequestsTest, ARenameIsStoredAndAnEmptyNameRefused) {
 
 TEST_F(CitizenRequestsTest, AWishClearedForRubiesLeavesTheSheetWithoutItsBox) {
     const auto own = Citizen(kWished);
-    const std::int32_t price = m_tables->desireRuby.at(own->m_iDesireId);
+    const std::int32_t price = m_accounts.Tables().desireRuby.at(own->m_iDesireId);
     const std::int64_t ruby = Stored().ruby;
     Open(kWished, State::ListSelect);
     ASSERT_TRUE(Shown("DesireBack"));
@@ -321,12 +291,12 @@ TEST_F(CitizenRequestsTest, AWishClearedForRubiesLeavesTheSheetWithoutItsBox) {
 TEST_F(CitizenRequestsTest, LevelUpTriesFailThenSucceedAtTheServersRoll) {
     const auto own = Citizen(kHome);
     const std::int32_t exp = own->GetExp();
-    const std::int32_t next = m_tables->CitizenLevelOf(exp)->nextExp;
-    const std::int64_t price = m_tables->CitizenLevelOf(exp)->levelUpGold;
+    const std::int32_t next = m_accounts.Tables().CitizenLevelOf(exp)->nextExp;
+    const std::int64_t price = m_accounts.Tables().CitizenLevelOf(exp)->levelUpGold;
     const std::int64_t gold = Stored().gold;
     Open(kHome, State::ListSelect);
     sheet->OpenLevelUp();
-    m_tables->levelUpBasicRate = 0;  // every try fails
+    m_accounts.Tables().levelUpBasicRate = 0;  // every try fails
     sheet->LevelUpBtn();
     EXPECT_EQ(Sent(), R"(character/lvUpByGold {"characterSrl":101,"failCount":0})");
     EXPECT_EQ(PlayerManager::GetInst().m_iLevelUpFailCount, 1);
@@ -335,7 +305,7 @@ TEST_F(CitizenRequestsTest, LevelUpTriesFailThenSucceedAtTheServersRoll) {
     EXPECT_EQ(Stored().gold, gold - price);
     EXPECT_TRUE(Shown("LevelUpBack/Info/FailCount"));
 
-    m_tables->levelUpBasicRate = 100;  // every try succeeds
+    m_accounts.Tables().levelUpBasicRate = 100;  // every try succeeds
     sheet->LevelUpBtn();
     EXPECT_EQ(Sent(), R"(character/lvUpByGold {"characterSrl":101,"failCount":1})");
     EXPECT_EQ(PlayerManager::GetInst().m_iLevelUpFailCount, 0);
@@ -480,7 +450,7 @@ TEST_F(CitizenRequestsTest, ANewLookIsPaidPartByPartOrByAnAdAndRedressesTheFigur
     LobbyScene_WebRequest::ChangeCharacterCustomize(kHome, LobbyScene_WebRequest::CustomizeType::Hair, 3, 0);
     EXPECT_EQ(Sent(), R"(character/skinChange {"characterSrl":101,"hairId":3,"ad":0})");
     EXPECT_EQ(own->m_pData->m_iHairId, 3);
-    EXPECT_EQ(Stored().ruby, ruby - m_tables->hairPrice);
+    EXPECT_EQ(Stored().ruby, ruby - m_accounts.Tables().hairPrice);
 
     // A new sex brings a face of that sex, and the figure's skin follows.
     const std::int32_t sex = own->m_pData->m_iSexType == 1 ? 2 : 1;

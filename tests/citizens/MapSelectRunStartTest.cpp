@@ -12,7 +12,6 @@
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "citizens/LobbyScene_CitizenListContent.h"
 #include "citizens/LobbyScene_CitizenListPanel.h"
-#include "data/GameState.h"
 #include "engine/FrameLoop.h"
 #include "engine/SceneManager.h"
 #include "engine/UiButton.h"
@@ -20,51 +19,28 @@
 #include "explore/LobbyExploreRequests.h"
 #include "explore/PlayScene_Controller.h"
 #include "explore/select/LobbyScene_MapSelectPanel.h"
-#include "lobby/LobbySceneFixture.h"
+#include "lobby/StoredLobbyFixture.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/MapManager.h"
-#include "shell/LoginScene_WebRequest.h"
-#include "stubserver/AccountStore.h"
-#include "stubserver/LocalPlay.h"
-#include "stubserver/ShelterTables.h"
-#include "support/TempFolder.h"
 
 namespace {
 
-const std::string kAnswers = DH_FIXTURES_DIR "/../../tools/stubserver/answers";
-
-class MapSelectRunStartTest : public LobbySceneFixture {
+class MapSelectRunStartTest : public StoredLobbyFixture {
 protected:
     void SetUp() override {
-        LobbySceneFixture::SetUp();
-        auto store = stubserver::AccountStore::Open(m_folder.Path());
-        ASSERT_TRUE(store) << store.Error();
-        auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
-        ASSERT_TRUE(tables) << tables.Error();
-        ASSERT_TRUE(stubserver::LocalPlay::InstallStored(m_server, kAnswers, std::move(store).Value(),
-                                                         std::make_shared<const stubserver::ShelterTables>(std::move(tables).Value())));
-        // A fresh login, as the login scene makes it: the per-login state dropped, the tables
-        // read again, a new guest registered.
-        GameState::DropLoginState();
-        ASSERT_NO_FATAL_FAILURE(LoadAll());
-        engine::Resources::SetRoot(std::string(DH_FIXTURES_DIR) + "/../../assets");  // the game's layouts again
-        WebServer* web = WebServer::Instance();
-        web->StartWebRequest("regist", LoginScene_WebRequest::RegistBody("Runner"), false, WebServer::Type::Auth);
-        ASSERT_TRUE(FramesUntil([&] { return !web->GetIsRequesting(); }));
+        ASSERT_NO_FATAL_FAILURE(StoredLobbyFixture::SetUp());
         ASSERT_EQ(PlayerManager::GetInst().m_lCharacterList.size(), 1u) << "the new guest's first citizen";
     }
     static void Click(const engine::GameObject* part) {
         ASSERT_NE(part, nullptr);
         part->GetComponent<engine::UiButton>()->Click();
     }
-
-    TempFolder m_folder;
 };
 
 }  // namespace
 
 TEST_F(MapSelectRunStartTest, TheChosenMapIsTheRunsMap) {
-    LobbyScene_Controller* lobby = Enter();
+    lobby = Enter();
     ASSERT_NE(lobby, nullptr);
     auto* handlers = lobby->Owner()->GetComponent<LobbyExploreRequests>();
 

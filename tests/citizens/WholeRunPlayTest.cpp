@@ -23,7 +23,7 @@
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "citizens/LobbyScene_CitizenListContent.h"
 #include "citizens/LobbyScene_CitizenListPanel.h"
-#include "data/GameState.h"
+#include "data/SceneParts.h"
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
 #include "engine/Random.h"
@@ -35,18 +35,13 @@
 #include "explore/PlayScene_Controller.h"
 #include "explore/RunWalker.h"
 #include "explore/select/LobbyScene_MapSelectPanel.h"
-#include "lobby/LobbySceneFixture.h"
+#include "lobby/StoredLobbyFixture.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/InventoryManager.h"
 #include "model/MapManager.h"
 #include "model/PublicFunction.h"
 #include "platform/Services.h"
-#include "shell/LoginScene_WebRequest.h"
-#include "stubserver/AccountStore.h"
-#include "stubserver/LocalPlay.h"
-#include "stubserver/ShelterTables.h"
 #include "stubserver/StoredAccount.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -55,60 +50,8 @@ constexpr std::int32_t kMap = 1;
 constexpr std::int64_t kBot = 401;  // the bot drone at experience 0
 constexpr std::uint32_t kSeed = 7;  // the stages' layout and what lies on them
 
-class WholeRunPlayTest : public LobbySceneFixture {
+class WholeRunPlayTest : public StoredLobbyFixture {
 protected:
-    void SetUp() override {
-        LobbySceneFixture::SetUp();
-        auto store = stubserver::AccountStore::Open(m_folder.Path());
-        ASSERT_TRUE(store) << store.Error();
-        auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
-        ASSERT_TRUE(tables) << tables.Error();
-        m_store = std::move(store).Value();
-        ASSERT_TRUE(stubserver::LocalPlay::InstallStored(m_server, DH_FIXTURES_DIR "/../../tools/stubserver/answers", m_store,
-                                                         std::make_shared<const stubserver::ShelterTables>(std::move(tables).Value())));
-        ASSERT_NO_FATAL_FAILURE(FreshLogin());
-        WebServer* web = WebServer::Instance();
-        web->StartWebRequest("regist", LoginScene_WebRequest::RegistBody("Runner"), false, WebServer::Type::Auth);
-        ASSERT_TRUE(Idle());
-        m_session = PlayerManager::GetInst().m_strSessionId;
-        ASSERT_FALSE(m_session.empty());
-    }
-
-    // The state a login scene leaves: the per-login holders dropped and the tables read again.
-    void FreshLogin() {
-        GameState::DropLoginState();
-        ASSERT_NO_FATAL_FAILURE(LoadAll());
-        engine::Resources::SetRoot(std::string(DH_FIXTURES_DIR) + "/../../assets");
-    }
-    // The login of the stored account's channel, as the login scene sends it; its answer parsed.
-    bool Relogin() {
-        const std::string before = m_session;
-        platform::JsonList id;
-        id.Add(0);
-        id.Add(Stored().channelId);
-        platform::JsonMap body;
-        body.Set("channel", id);
-        WebServer* web = WebServer::Instance();
-        web->StartWebRequest("login", body, false, WebServer::Type::Auth);
-        const bool done = Idle();
-        m_session = PlayerManager::GetInst().m_strSessionId;
-        return done && PlayerManager::GetInst().m_strSessionId != before;
-    }
-    stubserver::StoredAccount Stored() {
-        return m_store->Write([&](stubserver::SqliteDb& db) { return *stubserver::StoredAccount::FindBySession(db, m_session); });
-    }
-    template <class Change>
-    void ChangeStored(Change change) {
-        m_store->Write([&](stubserver::SqliteDb& db) {
-            std::optional<stubserver::StoredAccount> a = stubserver::StoredAccount::FindBySession(db, m_session);
-            if (a) {
-                change(*a);
-                a->Save(db);
-            }
-            return 0;
-        });
-    }
-
     // Whether a request of that path went out after the first mark requests.
     bool SentSince(std::size_t mark, std::string_view path) const {
         const auto requests = m_server.Requests();
@@ -131,7 +74,11 @@ protected:
     }
 
     // From the lobby's map selection through the citizen list and sheet into the run; its driver.
-    PlayScene_Controller* StartRun(LobbyScene_Controller* lobby) {
+    // The shared random draws are seeded as the run's scene is built: the lobby's figures draw from
+    // them each frame, and the waits for the server before the run take as many frames as real
+    // time allows, so a seed set earlier would not fix the stages' layout.
+    PlayScene_Controller* StartRun(std::uint32_t seed) {
+        SceneParts::Register(PlayScene_Controller::kSceneName, "WholeRunPlayTest", [seed] { engine::Random::Seed(seed); });
         auto* handlers = lobby->Owner()->GetComponent<LobbyExploreRequests>();
         handlers->OpenMapSelectPanel();
         LobbyScene_MapSelectPanel* panel = LobbyExploreRequests::MapSelectPanel();
@@ -157,16 +104,12 @@ protected:
         EXPECT_TRUE(SentSince(mark, "explore/start"));
         PlayScene_Controller* run = nullptr;
         for (int frame = 0; frame < 100 && !run; ++frame) {
-            engine::FrameLoop::Tick(0.05f);
+            PacedFrame(0.05f);
             run = SceneController::Find<PlayScene_Controller>();
         }
         engine::FrameLoop::Tick(0.001f);  // its first frame and set-up
         return run;
     }
-
-    TempFolder m_folder;
-    std::shared_ptr<stubserver::AccountStore> m_store;
-    std::string m_session;
 };
 
 }  // namespace
@@ -175,17 +118,16 @@ TEST_F(WholeRunPlayTest, ARunFromTheLobbyComesHomeToTheNextLogin) {
     // The citizen wears the bot drone, which does the shooting.
     ChangeStored([](stubserver::StoredAccount& a) { a.citizens.at(kCitizen)["itemBotId"] = kBot; });
     const stubserver::StoredAccount before = Stored();
-    ASSERT_NO_FATAL_FAILURE(FreshLogin());
-    ASSERT_TRUE(Relogin());
-    LobbyScene_Controller* lobby = Enter();
+    ASSERT_NO_FATAL_FAILURE(LogInAgain());
+    lobby = Enter();
     ASSERT_NE(lobby, nullptr);
     const auto citizen = CharacterManager::FindCharacter(PlayerManager::GetInst().m_lCharacterList, kCitizen);
     ASSERT_NE(citizen, nullptr);
     const std::int32_t expBefore = citizen->m_iExp;
     const std::int32_t goldBefore = PlayerManager::GetInst().GetGold();
 
-    engine::Random::Seed(std::getenv("RUN_WALKER_SEED") ? static_cast<std::uint32_t>(std::atoi(std::getenv("RUN_WALKER_SEED"))) : kSeed);
-    PlayScene_Controller* run = StartRun(lobby);
+    PlayScene_Controller* run =
+        StartRun(std::getenv("RUN_WALKER_SEED") ? static_cast<std::uint32_t>(std::atoi(std::getenv("RUN_WALKER_SEED"))) : kSeed);
     ASSERT_NE(run, nullptr) << "the run scene";
     ASSERT_NE(run->GetExplorer(), nullptr);
     ASSERT_TRUE(run->m_pBot) << "the worn bot follows the explorer";
@@ -229,7 +171,7 @@ TEST_F(WholeRunPlayTest, ARunFromTheLobbyComesHomeToTheNextLogin) {
     })) << m_server.Requests().back().path;
     LobbyScene_Controller* home = nullptr;
     for (int frame = 0; frame < 100 && !home; ++frame) {
-        engine::FrameLoop::Tick(0.05f);
+        PacedFrame(0.05f);
         home = SceneController::Find<LobbyScene_Controller>();
     }
     ASSERT_NE(home, nullptr) << "back in the lobby";
@@ -244,7 +186,7 @@ TEST_F(WholeRunPlayTest, ARunFromTheLobbyComesHomeToTheNextLogin) {
     // its return button hands the loot in, which puts it into the inventory.
     // The first return's camera show hides the lobby's panels for its 2.5 s.
     for (int frame = 0; frame < 200 && (frame < 80 || !home->m_pBasicPanel->Owner()->ActiveSelf()); ++frame)
-        engine::FrameLoop::Tick(0.05f);
+        PacedFrame(0.05f);
     ASSERT_TRUE(home->m_pBasicPanel->Owner()->ActiveSelf()) << "the show ends";
     LobbyScene_CharacterUnit* figure = home->GetCharacterUnitByCharOwn(*citizen);
     ASSERT_NE(figure, nullptr);
@@ -266,7 +208,7 @@ TEST_F(WholeRunPlayTest, ARunFromTheLobbyComesHomeToTheNextLogin) {
     ASSERT_NE(table, nullptr);
     for (const engine::GameObject* row : table->Children()) listed.insert(label(row, "Name") + " " + label(row, "Count"));
     EXPECT_EQ(listed, expected) << "the rows show the carried loot";
-    for (int frame = 0; frame < 10; ++frame) engine::FrameLoop::Tick(0.05f);  // slid in
+    for (int frame = 0; frame < 10; ++frame) PacedFrame(0.05f);  // slid in
     Picture("whole_run_loot.png");
     const std::size_t handInMark = m_server.RequestCount();
     Click(loot->FindChild("ExploreRetrunBack(Clone)/ReturnBtn"));
@@ -276,8 +218,7 @@ TEST_F(WholeRunPlayTest, ARunFromTheLobbyComesHomeToTheNextLogin) {
     EXPECT_FALSE(loot->ActiveSelf()) << "the hand-in closes the panel";
 
     // The next login of the same store: the citizen's experience and the inventory.
-    ASSERT_NO_FATAL_FAILURE(FreshLogin());
-    ASSERT_TRUE(Relogin());
+    ASSERT_NO_FATAL_FAILURE(LogInAgain());
     const auto again = CharacterManager::FindCharacter(PlayerManager::GetInst().m_lCharacterList, kCitizen);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->m_iExp, expBefore + exp);

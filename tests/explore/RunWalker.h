@@ -3,10 +3,12 @@
 // it, plans a way over walkable cells (Dijkstra, walls kept at a distance) to a target and steers
 // the run's JoyStick along it as a finger would, with touches fed to the engine frame by frame
 // (down on the pad, a drag toward the next point of the way, up to stop). On top of that it plays
-// a stage: pickups and boxes first, then the monsters, which the explorer's bot shoots while the
-// explorer stands within its reach, and once the stage is clear the way out through its door.
+// a stage: pickups and boxes first (a pickup the full bag refuses is left), then the monsters, which
+// the explorer's bot shoots while the explorer stands within its reach, and once the stage is clear
+// the way out through its door. An ad box's offer is declined.
 //
-// Every wait is bounded by frames of game time, so a stuck walk fails its step instead of hanging.
+// Every wait is bounded by frames of game time, so a stuck walk fails its step instead of hanging;
+// a frame with a request in flight (a wish's report) lasts its time in real time too (PacedFrame).
 // What it did is kept in Log() for failure messages; with RUN_WALKER_LOG set in the environment it
 // is also printed as it goes, with the stick, the explorer and the clock every 100 frames.
 #include <gtest/gtest.h>
@@ -27,6 +29,8 @@
 #include "engine/Input.h"
 #include "engine/InputEvent.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
 #include "engine/UiButton.h"
 #include "engine/UiRoot.h"
 #include "explore/BoxObj.h"
@@ -35,7 +39,9 @@
 #include "explore/MapLayers.h"
 #include "explore/Monster.h"
 #include "explore/PlayScene_Controller.h"
+#include "shell/UI_OkCancel.h"
 #include "support/FeedbackDialogs.h"
+#include "support/FramesUntil.h"
 
 class RunWalker {
 public:
@@ -63,8 +69,10 @@ public:
 
     // ---- Frames and the finger ----
 
-    // One frame: the finger's touch of this frame fed, then the frame run.
+    // One frame: the finger's touch of this frame fed, then the frame run. An ad box's offer,
+    // which stops the run's time until it is answered, is declined first.
     void Frame() {
+        DeclineAdBoxOffer();
         std::vector<engine::InputEvent> events;
         JoyStick* stick = Gone() ? nullptr : m_run->m_pJoyStick.Get();
         const bool usable = stick && stick->Owner()->ActiveInHierarchy();
@@ -90,11 +98,18 @@ public:
             m_down = false;
         }
         engine::Input::Feed(events);
-        engine::FrameLoop::Tick(kFrame);
+        PacedFrame(kFrame);
         ++m_iFrames;
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
+    }
+    void DeclineAdBoxOffer() {
+        auto* dialog = const_cast<engine::GameObject*>(feedback_dialogs::Dialog(UI_FeedbackPanel::kOkCancelBack));
+        auto* offer = dialog ? dialog->GetComponent<UI_OkCancel>() : nullptr;
+        if (!offer || offer->m_pState != UI_OkCancel::State::AdBox) return;
+        Note("declined the ad box's offer" + State());
+        offer->CancelBtn();
     }
     // Frames until done holds, at most n; whether it holds.
     bool FramesUntil(int n, const std::function<bool()>& done) {
@@ -420,6 +435,18 @@ public:
                     m_skipped.emplace_back(pickup);
                 }
                 Frames(3);
+                // A pickup still in the air is taken once it lands under the explorer; one that
+                // stays after that was refused (the bag is full) and is left.
+                const auto lies = [ref] { return ref && ref->ActiveInHierarchy() && !ref->IsDestroyPending(); };
+                if (lies() && !Skipped(ref.Get())) {
+                    Lift();
+                    FramesUntil(60, [&] { return !lies() || !engine::Tweens::IsTweening(engine::Transform::Of(ref.Get())); });
+                    Frames(3);
+                    if (lies()) {
+                        Note("a pickup at " + Text(at) + " stays under the explorer: refused");
+                        m_skipped.emplace_back(ref.Get());
+                    }
+                }
                 continue;
             }
             if (engine::GameObject* box = Nearest(Boxes())) {

@@ -1,8 +1,8 @@
 #pragma once
-// The lobby over the stand-in server with lasting accounts: a guest registers through the client,
-// the test gives its stored account what it needs (Seed), the client logs in again so that its
-// managers hold that account, and the lobby is entered. Requests then answer from the store with
-// the sample bundle's tables.
+// The lobby over the stand-in server with lasting accounts: a guest registers through the client
+// from a fresh login state, the test gives its stored account what it needs (Seed), the client logs
+// in again so that its managers hold that account, and the lobby is entered. Requests then answer
+// from the store with the sample bundle's tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,10 +21,9 @@
 #include "platform/JsonList.h"
 #include "platform/Services.h"
 #include "shell/UI_FeedbackPanel.h"
-#include "stubserver/AccountStore.h"
-#include "stubserver/ShelterTables.h"
 #include "stubserver/StoredAccount.h"
 #include "support/ItemCallRecorder.h"
+#include "support/StoredAccounts.h"
 #include "support/TempFolder.h"
 
 class StoredLobbyFixture : public LobbySceneFixture {
@@ -34,55 +33,32 @@ protected:
 
     void SetUp() override {
         LobbySceneFixture::SetUp();
-        auto store = stubserver::AccountStore::Open(m_data.Path());
-        auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
-        ASSERT_TRUE(store) << store.Error();
-        ASSERT_TRUE(tables) << tables.Error();
-        m_store = std::move(store).Value();
-        ASSERT_TRUE(stubserver::LocalPlay::InstallStored(
-            m_server, DH_FIXTURES_DIR "/../../tools/stubserver/answers", m_store,
-            std::make_shared<const stubserver::ShelterTables>(std::move(tables).Value())));
-        platform::JsonList guest;
-        guest.Add(0);
-        guest.Add(nullptr);
-        platform::JsonMap regist;
-        regist.Set("channel", guest);
-        regist.Set("name", std::string("Tester"));
-        ASSERT_TRUE(Call("regist", regist, WebServer::Type::Auth));
-        m_strSession = PlayerManager::GetInst().m_strSessionId;
-        ASSERT_FALSE(m_strSession.empty());
+        ASSERT_TRUE(m_accounts.Install(m_server, m_data.Path()));
+        ASSERT_NO_FATAL_FAILURE(FreshLogin());
+        ASSERT_TRUE(m_accounts.Register("Tester"));
     }
 
+    // The state a login scene starts from: the per-login state of the earlier logins dropped, the
+    // tables read again, the game's layouts.
+    void FreshLogin() {
+        GameState::DropLoginState();
+        ASSERT_NO_FATAL_FAILURE(LoadAll());
+        engine::Resources::SetRoot(std::string(DH_FIXTURES_DIR) + "/../../assets");
+    }
+    // A fresh login of the guest: the client's managers then hold its stored account.
+    void LogInAgain() {
+        ASSERT_NO_FATAL_FAILURE(FreshLogin());
+        ASSERT_TRUE(m_accounts.LogIn());
+    }
     // Changes the stored account behind the client's back.
-    void ChangeStored(const std::function<void(stubserver::StoredAccount&)>& change) {
-        m_store->Write([&](stubserver::SqliteDb& db) {
-            std::optional<stubserver::StoredAccount> a = stubserver::StoredAccount::FindBySession(db, m_strSession);
-            if (!a) return 0;
-            change(*a);
-            a->Save(db);
-            return 0;
-        });
+    template <class Change>
+    void ChangeStored(Change change) {
+        EXPECT_TRUE(m_accounts.ChangeGuest(change));
     }
     // Changes the stored account, then logs in again and enters the lobby.
     void SeedAndEnter(const std::function<void(stubserver::StoredAccount&)>& seed) {
-        std::string channel;
-        ChangeStored([&](stubserver::StoredAccount& a) {
-            seed(a);
-            channel = a.channelId;
-        });
-        ASSERT_FALSE(channel.empty());
-        platform::JsonList id;
-        id.Add(0);
-        id.Add(channel);
-        platform::JsonMap login;
-        login.Set("channel", id);
-        // A fresh login, as the login scene makes it: the per-login state of the earlier logins
-        // dropped, the tables read again.
-        GameState::DropLoginState();
-        ASSERT_NO_FATAL_FAILURE(LoadAll());
-        engine::Resources::SetRoot(std::string(DH_FIXTURES_DIR) + "/../../assets");  // the game's layouts again
-        ASSERT_TRUE(Call("login", login, WebServer::Type::Auth));
-        m_strSession = PlayerManager::GetInst().m_strSessionId;
+        ChangeStored(seed);
+        ASSERT_NO_FATAL_FAILURE(LogInAgain());
         lobby = Enter();
         ASSERT_NE(lobby, nullptr);
         request = lobby->m_pLobbyWebRequest.Get();
@@ -91,9 +67,7 @@ protected:
         Events();
     }
     // The stored account as it is now.
-    stubserver::StoredAccount Stored() {
-        return m_store->Write([&](stubserver::SqliteDb& db) { return *stubserver::StoredAccount::FindBySession(db, m_strSession); });
-    }
+    stubserver::StoredAccount Stored() { return m_accounts.Guest(); }
 
     bool Call(const std::string& api, const platform::JsonMap& body, WebServer::Type type) {
         WebServer* web = WebServer::Instance();
@@ -153,8 +127,7 @@ protected:
 
     std::size_t m_iEventsSeen = 0;
     TempFolder m_data;
-    std::shared_ptr<stubserver::AccountStore> m_store;
-    std::string m_strSession;
+    StoredAccounts m_accounts;
     LobbyScene_Controller* lobby = nullptr;
     LobbyScene_WebRequest* request = nullptr;
     ItemCallRecorder* recorder = nullptr;

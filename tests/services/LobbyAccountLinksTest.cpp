@@ -49,15 +49,10 @@ protected:
             other.pwSalt = stubserver::LinkAnswers::NewSalt();
             other.pwHash = stubserver::LinkAnswers::HashOf(pw, other.pwSalt);
         }
-        m_store->Write([&](stubserver::SqliteDb& db) {
-            other.Save(db);
-            return 0;
-        });
+        m_accounts.Add(other);
         return other;
     }
-    stubserver::StoredAccount Named(const std::string& session) {
-        return m_store->Write([&](stubserver::SqliteDb& db) { return *stubserver::StoredAccount::FindBySession(db, session); });
-    }
+    stubserver::StoredAccount Named(const std::string& session) { return m_accounts.Account(session); }
     static UI_OkCancel* Asked() {
         auto* dialog = const_cast<engine::GameObject*>(Dialog(UI_FeedbackPanel::kOkCancelBack));
         return dialog ? dialog->GetComponent<UI_OkCancel>() : nullptr;
@@ -77,7 +72,7 @@ protected:
     // Every byte of the store's files.
     std::string StoreBytes() const {
         std::string bytes;
-        for (const auto& entry : std::filesystem::directory_iterator(m_store->File().parent_path())) {
+        for (const auto& entry : std::filesystem::directory_iterator(m_accounts.Store().File().parent_path())) {
             std::ifstream in(entry.path(), std::ios::binary);
             bytes.append(std::istreambuf_iterator<char>(in), {});
         }

@@ -52,14 +52,12 @@
 #include "shell/LoginScene_Controller.h"
 #include "shell/UI_FeedbackPanel.h"
 #include "shell/WebServer.h"
-#include "stubserver/AccountStore.h"
-#include "stubserver/LocalPlay.h"
-#include "stubserver/ShelterTables.h"
 #include "stubserver/StubGameServer.h"
 #include "support/ColdStartFixture.h"
 #include "support/FeedbackDialogs.h"
 #include "support/GameReset.h"
 #include "support/ScopedEnv.h"
+#include "support/StoredAccounts.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -67,11 +65,9 @@ namespace {
 class TutorialPlayTest : public ColdStartFixture {
 protected:
     bool InstallAnswers() override {
-        auto store = stubserver::AccountStore::Open(m_dir / "server");
-        auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
-        return store && tables &&
-               static_cast<bool>(stubserver::LocalPlay::InstallStored(m_server, kAnswers, std::move(store).Value(),
-                                                   std::make_shared<const stubserver::ShelterTables>(std::move(tables).Value())));
+        const testing::AssertionResult installed = m_accounts.Install(m_server, m_dir / "server");
+        EXPECT_TRUE(installed);
+        return installed;
     }
 
     static bool Settled(std::string_view scene) {
@@ -138,6 +134,7 @@ protected:
     // One move of the player for the step in force; false when nothing could be done.
     bool Move();
 
+    StoredAccounts m_accounts;
     std::vector<int> m_steps;  // each step seen, in order
     bool m_runPlayed = false;
     bool m_walkedOut = false;

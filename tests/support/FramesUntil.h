@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/FrameLoop.h"
+#include "shell/WebServer.h"
 
 inline bool FramesUntil(const std::function<bool()>& done) {
     const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(15);
@@ -15,4 +16,13 @@ inline bool FramesUntil(const std::function<bool()>& done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
+}
+
+// One frame of dt for a test that runs frames as fast as it can; while a request of the client is
+// in flight the frame lasts dt of real time too, as on a phone, so that the request's watch (on
+// scaled time) does not run out before a loaded machine's loopback server has answered.
+inline void PacedFrame(float dt) {
+    engine::FrameLoop::Tick(dt);
+    const WebServer* web = WebServer::Existing();
+    if (web && web->GetIsRequesting()) std::this_thread::sleep_for(std::chrono::duration<float>(dt));
 }

@@ -15,6 +15,7 @@
 #include "stubserver/StoredAccount.h"
 #include "stubserver/StubGameServer.h"
 #include "support/GameReset.h"
+#include "support/StoredAccounts.h"
 #include "tools/LoopbackAsk.h"
 
 namespace storedtest {
@@ -25,21 +26,14 @@ using stubserver::LocalPlay;
 using stubserver::ShelterTables;
 using stubserver::StubGameServer;
 
-inline const std::string kAnswers = DH_FIXTURES_DIR "/../../tools/stubserver/answers";
+inline const std::string kAnswers = StoredAccounts::kAnswers;
 
 // A server answering from the accounts of one data folder.
 class StoredServer {
 public:
     explicit StoredServer(const std::string& folder) {
         ResetGame();
-        auto store = AccountStore::Open(folder);
-        EXPECT_TRUE(store) << store.Error();
-        auto tables = ShelterTables::Load(DH_SAMPLE_BUNDLE);
-        EXPECT_TRUE(tables) << tables.Error();
-        if (!store || !tables) return;
-        m_store = std::move(store).Value();
-        EXPECT_TRUE(LocalPlay::InstallStored(m_server, kAnswers, m_store,
-                                             std::make_shared<const ShelterTables>(std::move(tables).Value())));
+        EXPECT_TRUE(m_accounts.Install(m_server, folder));
         EXPECT_TRUE(m_server.Start());
     }
 
@@ -55,22 +49,15 @@ public:
     Json Floor(const std::string& path, const Json& body, const std::string& session) {
         return Play("shelterFloor/" + path, body, session);
     }
-    AccountStore& Store() { return *m_store; }
+    AccountStore& Store() { return m_accounts.Store(); }
     // Changes the account of the session in the store.
     template <class Change>
     void ChangeAccount(const std::string& session, Change change) {
-        m_store->Write([&](stubserver::SqliteDb& db) {
-            std::optional<stubserver::StoredAccount> a = stubserver::StoredAccount::FindBySession(db, session);
-            if (a) {
-                change(*a);
-                a->Save(db);
-            }
-            return 0;
-        });
+        m_accounts.ChangeAccount(session, change);
     }
 
 private:
-    std::shared_ptr<AccountStore> m_store;
+    StoredAccounts m_accounts;
     StubGameServer m_server;
 };
 
