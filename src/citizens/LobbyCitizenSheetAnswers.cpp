@@ -252,7 +252,8 @@ void LobbyCitizenSheet::GoldLevelUpFail(std::int32_t failType) { RawError("chara
 // ---- Banishment ----
 
 // Refused banishments say so: the path and the error type.
-void LobbyCitizenSheet::RemoveCharacterFail(std::int32_t failType) { RawError("character/remove", failType); }
+// A refused removal is dropped: the lists and panels stay as they were.
+void LobbyCitizenSheet::RemoveCharacterFail(std::int32_t) {}
 
 void LobbyCitizenSheet::RemoveInsideCitizenListComplete(const Body& request) {
     FiguresLeave(request);
