@@ -102,14 +102,6 @@ long long FloorDiv(long long n, long long d) {  // d > 0
 
 }  // namespace
 
-FillBlender::FillBlender() = default;
-
-FillBlender::~FillBlender() {
-    if (m_source) SDL_FreeSurface(m_source);
-    if (m_probeRenderer) SDL_DestroyRenderer(m_probeRenderer);
-    if (m_probe) SDL_FreeSurface(m_probe);
-}
-
 const FillBlender::Table* FillBlender::TableFor(Color color, bool blit) {
     if (const auto it = m_tables.find(Key(color, blit)); it != m_tables.end()) return &it->second;
     if (m_failed) return nullptr;
@@ -266,6 +258,15 @@ struct FillBlender::Raster {
     // Each edge's floor((row + bias) / |step|) (or, of an edge without a step along x, its value).
     Stepped edge[3];
 };
+
+// Made and dropped where Raster, which m_rasters holds, is complete.
+FillBlender::FillBlender() = default;
+
+FillBlender::~FillBlender() {
+    if (m_source) SDL_FreeSurface(m_source);
+    if (m_probeRenderer) SDL_DestroyRenderer(m_probeRenderer);
+    if (m_probe) SDL_FreeSurface(m_probe);
+}
 
 bool FillBlender::Prepare(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v, Raster& r) {
     r.box = SDL_Rect{0, 0, 0, 0};
