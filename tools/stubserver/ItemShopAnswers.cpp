@@ -13,20 +13,12 @@ using stored::Answer;
 using stored::IntOf;
 using stored::Json;
 using stored::Refusal;
+using stored::SerialOf;
 
 constexpr std::int32_t kBuyInApp = 1, kBuyRuby = 2, kBuyGold = 3;
 constexpr std::int32_t kRewardGold = 1, kRewardRuby = 2, kRewardPackage = 4, kRewardItem = 7, kRewardFuel = 12;
 constexpr std::int64_t kExpUnit = 10000;  // an item serial: experience x 10000 + item id
 constexpr const char* kWorn[] = {"itemSuitId", "itemMaskId", "itemBotId"};
-
-// A whole number above 0 of 64 bits: an item serial.
-std::optional<std::int64_t> SerialOf(const Json& value) {
-    if (!value.is_number_integer()) return std::nullopt;
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-        return std::nullopt;
-    const auto n = value.get<std::int64_t>();
-    return n > 0 ? std::optional(n) : std::nullopt;
-}
 
 std::optional<std::int64_t> SerialAt(const Json& body, std::string_view key) {
     const auto it = body.find(key);

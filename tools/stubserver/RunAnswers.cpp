@@ -17,6 +17,7 @@ using stored::Flag;
 using stored::IntOf;
 using stored::Json;
 using stored::Refusal;
+using stored::SerialOf;
 
 constexpr std::int32_t kMutant = 1, kCitizen = 2;
 constexpr std::int32_t kAny = std::numeric_limits<std::int32_t>::max();
@@ -45,14 +46,6 @@ bool ListOf(const Json& body, std::string_view key, Ok ok) {
 
 bool IsInt(const Json& value) { return stored::ToInt32(value).has_value(); }
 
-// An item serial (a whole number of 64 bits); 0 for a value too large or of another kind.
-std::int64_t SerialOf(const Json& value) {
-    if (!value.is_number_integer()) return 0;
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-        return 0;
-    return value.get<std::int64_t>();
-}
-
 struct Pickup {
     std::int64_t itemId = 0;
     std::int32_t count = 0;
@@ -65,10 +58,9 @@ std::optional<std::vector<Pickup>> PickupsOf(const Json& body) {
         if (!item.is_object()) return false;
         const auto id = item.find("itemId");
         const auto count = IntIn(item, "cnt", 1, RunAnswers::kMaxPickup);
-        if (id == item.end() || !id->is_number_integer() || !count) return false;
-        const std::int64_t serial = SerialOf(*id);
-        if (serial <= 0) return false;
-        pickups.push_back({serial, *count});
+        const std::optional<std::int64_t> serial = id == item.end() ? std::nullopt : SerialOf(*id);
+        if (!serial || !count) return false;
+        pickups.push_back({*serial, *count});
         return true;
     });
     return ok ? std::optional(std::move(pickups)) : std::nullopt;
@@ -93,8 +85,9 @@ std::optional<std::vector<Json>> RescuedOf(const Json& body) {
         for (const char* key : {"itemSuitId", "itemMaskId"}) {
             const auto serial = c.find(key);
             if (serial == c.end()) continue;
-            if (SerialOf(*serial) <= 0) return false;
-            looks[key] = SerialOf(*serial);
+            const std::optional<std::int64_t> n = SerialOf(*serial);
+            if (!n) return false;
+            looks[key] = *n;
         }
         rescued.push_back(std::move(looks));
         return true;

@@ -31,6 +31,15 @@ inline std::optional<std::int32_t> ToInt32(const Json& value) {
     return static_cast<std::int32_t>(n);
 }
 
+// A whole number above 0 of 64 bits (an item serial), when it is one.
+inline std::optional<std::int64_t> SerialOf(const Json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        return std::nullopt;
+    const auto n = value.get<std::int64_t>();
+    return n > 0 ? std::optional(n) : std::nullopt;
+}
+
 // A whole number of 32 bits under key, when it is one.
 inline std::optional<std::int32_t> IntOf(const Json& object, std::string_view key) {
     const auto it = object.find(key);
