@@ -103,6 +103,18 @@ PlayScene_Controller::Stage* StartTheRun(benchmark::State& state, PlayScene_Cont
         state.SkipWithError("no run stage or explorer");
         return nullptr;
     }
+    // No citizen is selected, so the explorer would have no HP and fall at the first touch; and it
+    // starts on the entrance, which ends the run when stepped on again. On an open spot, with HP to
+    // outlast the chase, the frames are those of a run under way.
+    engine::Vector3 spot;
+    if (!run->FindSpot(*stage, *run->m_pChar->Owner(), PlayScene_Controller::Footprint::Capsule, spot)) {
+        state.SkipWithError("no open spot for the explorer");
+        return nullptr;
+    }
+    engine::Transform::Of(run->m_pChar->Owner())->SetPosition({spot.x, spot.y, spot.y * 0.1f});
+    run->m_pChar->SetMaxHp(1e6f);
+    run->m_pChar->SetHp(1e6f);
+    engine::FrameLoop::Tick(0.001f);
     for (int i = 0; i < kMonsters; ++i) run->SituateMonster(*stage, 1, false);
     engine::FrameLoop::Tick(0);  // the monsters start
     run->SetStart(true);
@@ -186,6 +198,7 @@ void BM_RunFrame_Ratios(benchmark::State& state) {
     state.counters["x_bare"] = frame / bare;
     state.counters["monsters"] = static_cast<double>(stage->m_pMonsters.size());
     state.counters["chasing"] = chasing;
+    state.counters["under_way"] = run->IsStart() ? 1 : 0;
     ResetGame();
 }
 BENCHMARK(BM_RunFrame_Ratios)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
@@ -226,6 +239,7 @@ void BM_RunFrameDrawn_Ratios(benchmark::State& state) {
         state.counters["fill_ms"] = fill * 1e3;
         state.counters["x_fill"] = drawn / fill;
         state.counters["x_fill_direct"] = turns.Median(kDirect) / fill;
+        state.counters["under_way"] = run->IsStart() ? 1 : 0;
     }
     ResetGame();
 }
