@@ -165,15 +165,21 @@ void HttpClient::Cancel(const std::shared_ptr<HttpOperation>& operation) {
 void HttpClient::Poll() { Drive(true); }
 
 void HttpClient::WaitUntil(std::chrono::steady_clock::time_point end) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return;
-    int ready = 0;
-    // curl may come back sooner for a timer of its own; then the rest of the time is slept.
-    if (m_multi && !m_transfers.empty() &&
-        curl_multi_wait(Multi(m_multi), nullptr, 0, static_cast<int>(std::min<long long>(left.count(), 60000)), &ready) == CURLM_OK &&
-        ready > 0)
-        return;
-    std::this_thread::sleep_until(end);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return;
+        int ready = 0;
+        if (!m_multi || m_transfers.empty() ||
+            curl_multi_wait(Multi(m_multi), nullptr, 0, static_cast<int>(std::min<long long>(left.count(), 60000)), &ready) != CURLM_OK) {
+            std::this_thread::sleep_until(end);
+            return;
+        }
+        if (ready > 0) return;
+        // Woken for a timer of curl's own: its timers run (a transfer they end is for the next
+        // Poll), and the wait goes on.
+        int running = 0;
+        if (curl_multi_perform(Multi(m_multi), &running) != CURLM_OK || running < static_cast<int>(m_transfers.size())) return;
+    }
 }
 
 void HttpClient::Drive(bool complete) {
