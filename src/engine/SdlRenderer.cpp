@@ -16,6 +16,7 @@
 #include "engine/detail/FillBlender.h"
 #include "engine/detail/FrameDamage.h"
 #include "engine/detail/PlaceholderLook.h"
+#include "engine/detail/RunCanvas.h"
 #include "engine/detail/TextBlender.h"
 
 namespace engine {
@@ -105,20 +106,21 @@ void Prefetch(const SDL_Surface* canvas, const SDL_Rect& box) {
     }
 }
 
-// The rows of each band a list on a canvas in memory is best drawn in, or 0 to draw it whole. Fills,
-// clears and texts are drawn band by band in any case (detail/BandOrder); what gains from the whole
-// list cut to bands of rows is images and triangles passing over more than half the canvas. A
-// stretched or turned image that a band's edge would cut is sampled differently by SDL.
-int BandRows(const std::vector<DrawCommand>& commands, int width, int height) {
-    constexpr int kRows = 128;
+// Whether a list on a canvas in memory gains from being drawn by rows (kept as runs, or cut to
+// bands of rows): images and triangles pass over more than half the canvas. Fills, clears and texts
+// are drawn band by band in any case (detail/BandOrder). cuttable: whether it may be cut to bands of
+// kBandRows (a stretched or turned image that a band's edge would cut is sampled differently by SDL).
+constexpr int kBandRows = 128;
+bool ByRows(const std::vector<DrawCommand>& commands, int width, int height, bool& cuttable) {
     long long reached = 0;
+    cuttable = height > kBandRows;
     for (const DrawCommand& c : commands) {
         const bool image = c.kind == DrawCommand::Kind::Copy || c.kind == DrawCommand::Kind::CopyRotated;
-        if (image && c.reach.w > 0 && c.reach.y / kRows != (c.reach.y + c.reach.h - 1) / kRows) return 0;
+        if (image && c.reach.w > 0 && c.reach.y / kBandRows != (c.reach.y + c.reach.h - 1) / kBandRows) cuttable = false;
         if (image || c.kind == DrawCommand::Kind::Triangles)
             reached += static_cast<long long>(std::max(c.reach.w, 0)) * std::max(c.reach.h, 0);
     }
-    return height > kRows && reached > static_cast<long long>(width) * height / 2 ? kRows : 0;
+    return reached > static_cast<long long>(width) * height / 2;
 }
 
 }  // namespace
@@ -127,7 +129,7 @@ SdlRenderer::SdlRenderer(int width, int height)
     : m_width(width), m_height(height), m_useList(Config::GetInt("render.draw_list", 1) != 0),
       m_cull(std::make_unique<detail::CoverCull>()), m_blender(std::make_unique<detail::FillBlender>()),
       m_bands(std::make_unique<detail::BandOrder>()), m_bandCanvas(std::make_unique<detail::BandCanvas>()),
-      m_textBlender(std::make_unique<detail::TextBlender>()) {}
+      m_textBlender(std::make_unique<detail::TextBlender>()), m_runs(std::make_unique<detail::RunCanvas>()) {}
 
 SdlRenderer::~SdlRenderer() { Detach(); }
 
@@ -195,13 +197,23 @@ void SdlRenderer::FlushDraws() {
     if (canvas && m_lastValid && detail::FrameDamage::Find(before, now, m_width, m_height, m_damage)) {
         m_counts.partial = true;
         for (const SDL_Rect& box : m_damage) DrawWithin(box);
-    } else if (const int rows = canvas ? BandRows(m_commands, m_width, m_height) : 0) {
-        // Layer over layer, each band stays in the cache while every draw passes over it.
+    } else if (bool cuttable = false; canvas && ByRows(m_commands, m_width, m_height, cuttable) &&
+                                      ((canvas->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(canvas)) || cuttable)) {
         m_inBands = m_counts.rowBands = true;
-        for (int y = 0; y < m_height; y += rows) {
-            const SDL_Rect band{0, y, m_width, std::min(rows, m_height - y)};
-            Prefetch(canvas, band);
-            DrawWithin(band);
+        if (canvas->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(canvas)) {
+            // Kept as runs of one colour in each row, the canvas is read only where a draw asks for
+            // its pixels, and written once, in each pixel's final colour, at the end.
+            m_runs->Begin(canvas, SDL_Rect{0, 0, m_width, m_height});
+            DrawAll(m_commands);
+            SDL_RenderFlush(m_sdl);
+            m_runs->End();
+        } else {
+            // Layer over layer, each band stays in the cache while every draw passes over it.
+            for (int y = 0; y < m_height; y += kBandRows) {
+                const SDL_Rect band{0, y, m_width, std::min(kBandRows, m_height - y)};
+                Prefetch(canvas, band);
+                DrawWithin(band);
+            }
         }
         m_inBands = false;
     } else {
@@ -288,8 +300,29 @@ void SdlRenderer::DrawAll(const std::vector<DrawCommand>& commands) {
     if (buffer) m_bandCanvas->End();
 }
 
+bool SdlRenderer::Runs(const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawCommand::Kind::Clear:
+            return true;
+        case DrawCommand::Kind::Fill:
+            return c.color.a == 255 || m_blender->Takes(c.color);
+        case DrawCommand::Kind::Triangles:
+            return !HasBoxPair(m_vertices.data() + c.first, c.count);  // each other one asks for its own box
+        default:
+            return false;
+    }
+}
+
 void SdlRenderer::Execute(const DrawCommand& c, const SDL_Rect* pieces, std::uint32_t count) {
     SetSdlClip(c);
+    // In a band kept as runs: SDL's draws so far are in the canvas before the runs change it, and
+    // what SDL or a copy of its own draws next finds its pixels there.
+    detail::RunCanvas* runs = m_runs->Active() ? m_runs.get() : nullptr;
+    if (runs) {
+        SDL_RenderFlush(m_sdl);
+        runs->NextDraw();
+        if (!Runs(c)) runs->Write(c.reach);
+    }
     switch (c.kind) {
         case DrawCommand::Kind::Clear:
         case DrawCommand::Kind::Fill: {
@@ -310,13 +343,15 @@ void SdlRenderer::Execute(const DrawCommand& c, const SDL_Rect* pieces, std::uin
                 if (clear || c.color.a == 255) {
                     SDL_SetClipRect(canvas, nullptr);  // SDL's renderer leaves its last clip there
                     const Uint32 pixel = SDL_MapRGBA(canvas->format, c.color.r, c.color.g, c.color.b, c.color.a);
-                    if (clear && !m_inBands) {
+                    if (runs) {
+                        for (std::uint32_t k = 0; k < n; ++k) runs->Fill(boxes[k], pixel);
+                    } else if (clear && !m_inBands) {
                         for (std::uint32_t k = 0; k < n && done; ++k) done = SDL_FillRect(canvas, &boxes[k], pixel) == 0;
                     } else {
                         for (std::uint32_t k = 0; k < n; ++k) Solid(canvas, boxes[k], pixel);
                     }
                 } else {
-                    for (std::uint32_t k = 0; k < n && done; ++k) done = m_blender->Fill(canvas, boxes[k], c.color);
+                    for (std::uint32_t k = 0; k < n && done; ++k) done = m_blender->Fill(canvas, boxes[k], c.color, runs);
                 }
                 if (done) return;
             }
@@ -352,8 +387,9 @@ void SdlRenderer::Execute(const DrawCommand& c, const SDL_Rect* pieces, std::uin
             const SDL_Rect clip = c.clipped ? c.clip : SDL_Rect{0, 0, m_width, m_height};
             for (std::uint32_t t = 0; t + 3 <= c.count;) {
                 SDL_RenderFlush(m_sdl);
-                t += 3 * m_blender->Triangles(canvas, clip, v + t, (c.count - t) / 3);
+                t += 3 * m_blender->Triangles(canvas, clip, v + t, (c.count - t) / 3, runs);
                 if (t + 3 > c.count) break;
+                if (runs) runs->Write(c.reach);
                 SDL_RenderGeometry(m_sdl, nullptr, v + t, 3, nullptr, 0);
                 t += 3;
             }

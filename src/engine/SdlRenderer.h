@@ -19,6 +19,7 @@ class BandCanvas;
 class BandOrder;
 class CoverCull;
 class FillBlender;
+class RunCanvas;
 class TextBlender;
 }  // namespace engine::detail
 
@@ -57,7 +58,7 @@ public:
     bool DrawList() const { return m_useList; }
     // What the last frame's list held: its draws, those left out, the fills cut to what is seen,
     // whether only the boxes where it differed from the frame before were drawn again, and whether
-    // the whole list was drawn cut to bands of rows (rowBands).
+    // the whole list was drawn by rows (rowBands: kept as runs of each row, or cut to bands of rows).
     struct ListCounts {
         std::size_t draws = 0, skipped = 0, cut = 0;
         std::size_t banded = 0;  // draws written in a band of the canvas, once per band
@@ -102,6 +103,8 @@ private:
     // Draws c (a fill or clear: only pieces when given).
     void Execute(const detail::DrawCommand& c, const SDL_Rect* pieces, std::uint32_t count);
     void SetSdlClip(const detail::DrawCommand& c);
+    // c is drawn into a band kept as runs by the engine itself, through the runs.
+    bool Runs(const detail::DrawCommand& c);
     // c may be drawn in a band of the canvas (detail/BandOrder): the engine writes it itself.
     bool Splits(const detail::DrawCommand& c);
     // Draws c (cut to the band, pieces as Execute takes them) into band, whose row 0 is canvas row originY.
@@ -142,9 +145,11 @@ private:
     std::unique_ptr<detail::BandOrder> m_bands;
     std::unique_ptr<detail::BandCanvas> m_bandCanvas;
     std::unique_ptr<detail::TextBlender> m_textBlender;
+    // A band of rows kept as runs while it is drawn (see detail/RunCanvas).
+    std::unique_ptr<detail::RunCanvas> m_runs;
     std::vector<std::uint8_t> m_splits;
     std::vector<SDL_Rect> m_bandPieces;
-    bool m_inBands = false;     // the list is drawn a band of rows at a time
+    bool m_inBands = false;     // the list is drawn by rows (kept as runs, or a band of rows at a time)
     bool m_sdlClipped = false;  // the clip last given to SDL
     SDL_Rect m_sdlClip{};
 };

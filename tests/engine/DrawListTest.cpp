@@ -8,15 +8,20 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
+#include <SDL_image.h>
+
 #include "engine/HeadlessRenderer.h"
+#include "engine/Resources.h"
 #include "engine/Log.h"
 #include "engine/detail/AffineBlend.h"
 #include "engine/detail/FillBlender.h"
 #include "engine/detail/TextBlender.h"
 #include "support/FramePixels.h"
 #include "support/GameReset.h"
+#include "support/TempFolder.h"
 
 using engine::Color;
 using engine::HeadlessRenderer;
@@ -24,6 +29,31 @@ using engine::Rect;
 using engine::Renderer;
 
 namespace {
+
+// A triangle over box of c, its third corner of other colours at alpha 128 (drawn through SDL).
+void MixedTriangle(Renderer& r, const Rect& box, Color c) {
+    r.FillTriangles({{box.x, box.y, c}, {box.x + box.w, box.y + box.h / 2, c}, {box.x + box.w / 3, box.y + box.h, {c.b, c.r, c.g, 128}}});
+}
+
+// Random draws of a scene from its seed.
+struct Dice {
+    explicit Dice(unsigned seed) : g(seed) {}
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(g); }
+    float f32(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(g); }
+    uint8_t u8(int lo, int hi) { return static_cast<uint8_t>(std::uniform_int_distribution<int>(lo, hi)(g)); }
+    // A text of any size between the two, tint, outline and alignment at (x, y); outlines of alpha 0
+    // among them when clear.
+    void Text(Renderer& r, float x, float y, float minSize, float maxSize, float maxOutline, bool clear) {
+        engine::TextStyle style;
+        style.size = f32(minSize, maxSize);
+        style.color = {u8(0, 255), u8(0, 255), u8(0, 255), pick(2) == 0 ? uint8_t{255} : u8(1, 254)};
+        style.outline = pick(2) == 0 ? 0 : f32(1, maxOutline);
+        style.outlineColor = {u8(0, 255), u8(0, 255), u8(0, 255), clear && pick(3) == 0 ? uint8_t{0} : u8(1, 255)};
+        style.align = static_cast<engine::TextAlign>(pick(3));
+        r.DrawText(pick(2) == 0 ? "Shelter gate" : "Night falls\nover the hollow", x, y, style);
+    }
+    std::mt19937 g;
+};
 
 class DrawListTest : public testing::Test {
 protected:
@@ -52,6 +82,29 @@ protected:
         return f;
     }
     static int Differing(const Frames& f) { return DifferingPixels(f.listed, f.direct); }
+    // The scene drawn with the list off, and with it on twice with another picture between (the
+    // second time the texts' tints have their tables): the pixels that differ each time the list
+    // drew it, and its counts then.
+    static std::vector<std::pair<int, HeadlessRenderer::ListCounts>> TwiceListed(int w, int h,
+                                                                                   const std::function<void(Renderer&)>& draw) {
+        HeadlessRenderer listed(w, h), direct(w, h);
+        direct.SetDrawList(false);
+        direct.BeginFrame(true);
+        draw(direct);
+        direct.EndFrame();
+        std::vector<std::pair<int, HeadlessRenderer::ListCounts>> out;
+        for (int frame = 0; frame < 3; ++frame) {
+            listed.BeginFrame(true);
+            if (frame == 1) {
+                listed.Clear({1, 2, 3, 255});
+            } else {
+                draw(listed);
+            }
+            listed.EndFrame();
+            if (frame != 1) out.emplace_back(DifferingPixels(FramePixels(listed), FramePixels(direct)), listed.LastListCounts());
+        }
+        return out;
+    }
 };
 
 }  // namespace
@@ -130,8 +183,7 @@ TEST_F(DrawListTest, RandomScenesLookAsDrawnOneByOne) {
                             r.DrawRect(box, c, f32(0.5f, 6));
                             break;
                         case 3:
-                            r.FillTriangles({{box.x, box.y, c}, {box.x + box.w, box.y + box.h / 2, c},
-                                             {box.x + box.w / 3, box.y + box.h, {c.b, c.r, c.g, 128}}});
+                            MixedTriangle(r, box, c);
                             break;
                         case 4:
                             r.DrawSprite("UI/none_" + std::to_string(pick(5)), box, c);
@@ -233,19 +285,11 @@ TEST_F(DrawListTest, LargeScenesDrawnInBandsLookAsDrawnOneByOne) {
         const unsigned seed = rng();
         const auto draw = [&](Renderer& r) {
             ASSERT_TRUE(static_cast<HeadlessRenderer&>(r).Fonts().Available()) << "needs a font (fonts-nanum)";
-            std::mt19937 g(seed);
-            auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(g); };
-            auto f32 = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(g); };
-            auto u8 = [&](int lo, int hi) { return static_cast<uint8_t>(std::uniform_int_distribution<int>(lo, hi)(g)); };
-            const auto text = [&](float x, float y) {
-                engine::TextStyle style;
-                style.size = f32(12, 60);
-                style.color = {u8(0, 255), u8(0, 255), u8(0, 255), pick(2) == 0 ? uint8_t{255} : u8(1, 254)};
-                style.outline = pick(2) == 0 ? 0 : f32(1, 5);
-                style.outlineColor = {u8(0, 255), u8(0, 255), u8(0, 255), pick(3) == 0 ? uint8_t{0} : u8(1, 255)};
-                style.align = static_cast<engine::TextAlign>(pick(3));
-                r.DrawText(pick(2) == 0 ? "Shelter gate" : "Night falls\nover the hollow", x, y, style);
-            };
+            Dice d(seed);
+            const auto pick = [&](int n) { return d.pick(n); };
+            const auto f32 = [&](float lo, float hi) { return d.f32(lo, hi); };
+            const auto u8 = [&](int lo, int hi) { return d.u8(lo, hi); };
+            const auto text = [&](float x, float y) { d.Text(r, x, y, 12, 60, 5, true); };
             r.Clear({u8(0, 255), u8(0, 255), u8(0, 255), 255});
             for (int i = 0; i < 70; ++i) {
                 const Color c{u8(0, 255), u8(0, 255), u8(0, 255), pick(3) == 0 ? u8(1, 254) : uint8_t{255}};
@@ -269,8 +313,7 @@ TEST_F(DrawListTest, LargeScenesDrawnInBandsLookAsDrawnOneByOne) {
                         // Small, so that the list is banded here rather than cut to bands of rows.
                         const Rect small{box.x, box.y, box.w / 3, box.h / 3};
                         if (pick(3) == 0) {
-                            r.FillTriangles({{small.x, small.y, c}, {small.x + small.w, small.y + small.h / 2, c},
-                                             {small.x + small.w / 3, small.y + small.h, {c.b, c.r, c.g, 128}}});
+                            MixedTriangle(r, small, c);
                         } else {
                             r.DrawSpriteRotated("UI/none_" + std::to_string(pick(5)), small, f32(-80, 80), false, c);
                         }
@@ -287,25 +330,94 @@ TEST_F(DrawListTest, LargeScenesDrawnInBandsLookAsDrawnOneByOne) {
             text(320, 140);
             text(200, 250);
         };
-        HeadlessRenderer listed(640, 420), direct(640, 420);
-        direct.SetDrawList(false);
-        direct.BeginFrame(true);
-        draw(direct);
-        direct.EndFrame();
-        for (int frame = 0; frame < 3; ++frame) {
-            listed.BeginFrame(true);
-            if (frame == 1) {
-                listed.Clear({1, 2, 3, 255});
-            } else {
-                draw(listed);
-            }
-            listed.EndFrame();
-            if (frame == 1) continue;
-            ASSERT_EQ(DifferingPixels(FramePixels(listed), FramePixels(direct)), 0) << "scene " << scene << " frame " << frame;
-            banded += listed.LastListCounts().banded;
+        for (const auto& [differing, counts] : TwiceListed(640, 420, draw)) {
+            ASSERT_EQ(differing, 0) << "scene " << scene;
+            banded += counts.banded;
         }
     }
     EXPECT_GT(banded, 0u) << "some draws went band by band";
+}
+
+TEST_F(DrawListTest, ScenesUnderASightCircleLookAsDrawnOneByOne) {
+    // The darkness over most of the canvas (the list kept as runs of each row): boxes, frames, texts
+    // of every tint, images stretched and turned, triangles of mixed colours, clips and clears under
+    // it, a dimmer and a dialog with texts over it.
+    TempFolder assets;
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(img, nullptr);
+    SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 30, 200, 90, 255));
+    const SDL_Rect half{0, 0, 12, 16};
+    SDL_FillRect(img, &half, SDL_MapRGBA(img->format, 220, 40, 40, 160));
+    ASSERT_EQ(IMG_SavePNG(img, (assets / "flag.png").c_str()), 0);
+    SDL_FreeSurface(img);
+    engine::Resources::SetRoot(assets.Path());
+    std::mt19937 rng(29);
+    std::size_t byRows = 0;
+    for (int scene = 0; scene < 8; ++scene) {
+        const unsigned seed = rng();
+        const auto draw = [&](Renderer& r) {
+            Dice d(seed);
+            const auto text = [&](float x, float y) { d.Text(r, x, y, 10, 40, 4, false); };
+            r.Clear({d.u8(0, 255), d.u8(0, 255), d.u8(0, 255), 255});
+            for (int i = 0; i < 50; ++i) {
+                const Color c{d.u8(0, 255), d.u8(0, 255), d.u8(0, 255), d.pick(3) == 0 ? d.u8(1, 254) : uint8_t{255}};
+                const Rect box{d.f32(-40, 300), d.f32(-40, 460), d.f32(1, 160), d.f32(1, 120)};
+                switch (d.pick(8)) {
+                    case 0:
+                        text(box.x, box.y);
+                        break;
+                    case 1:
+                        r.DrawSprite("flag", box, c);
+                        break;
+                    case 2:
+                        r.DrawSpriteRotated("flag", box, d.f32(-80, 80), d.pick(2) == 0, c);
+                        break;
+                    case 3:
+                        MixedTriangle(r, box, c);
+                        break;
+                    case 4:
+                        r.PushClip(box);
+                        r.Clear(c);
+                        text(box.x + d.f32(-20, 20), box.y + d.f32(-10, 10));
+                        r.PopClip();
+                        break;
+                    case 5:
+                        r.DrawRect(box, c, d.f32(0.5f, 6));
+                        break;
+                    default:
+                        r.FillRect(box, c);
+                        break;
+                }
+            }
+            // The sight circle: a soft ring fading in, the dark beyond it past the corners.
+            const Color dark{d.u8(0, 40), d.u8(0, 40), d.u8(0, 60), d.u8(120, 250)};
+            const float cx = d.f32(60, 200), cy = d.f32(100, 380), r0 = d.f32(20, 60), r1 = r0 + d.f32(10, 80);
+            std::vector<engine::Vertex> ring;
+            const auto band = [&](float from, float to, Color in, Color out) {
+                for (int k = 0; k < 32; ++k) {
+                    const float a0 = 6.2831853f * k / 32, a1 = 6.2831853f * (k + 1) / 32;
+                    const engine::Vertex in0{cx + from * std::cos(a0), cy + from * std::sin(a0), in};
+                    const engine::Vertex in1{cx + from * std::cos(a1), cy + from * std::sin(a1), in};
+                    const engine::Vertex out0{cx + to * std::cos(a0), cy + to * std::sin(a0), out};
+                    const engine::Vertex out1{cx + to * std::cos(a1), cy + to * std::sin(a1), out};
+                    ring.insert(ring.end(), {in0, out0, out1, in0, out1, in1});
+                }
+            };
+            band(r0, r1, {dark.r, dark.g, dark.b, 0}, dark);
+            band(r1, 900, dark, dark);
+            r.FillTriangles(ring);
+            r.FillRect({0, 0, 260, 480}, {40, 255, 40, d.u8(10, 60)});
+            r.FillRect({30, 300, 200, 120}, {42, 38, 48, 255});
+            r.DrawRect({30, 300, 200, 120}, {95, 92, 99, 255}, 3);
+            text(130, 320);
+            r.DrawSprite("flag", {40, 360, 60, 40}, {255, 255, 255, 255});
+        };
+        for (const auto& [differing, counts] : TwiceListed(260, 480, draw)) {
+            ASSERT_EQ(differing, 0) << "scene " << scene;
+            byRows += counts.rowBands ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(byRows, 16u) << "every scene was drawn by rows";
 }
 
 TEST(FillBlender, BlendsAsSdlsSoftwareRenderer) {

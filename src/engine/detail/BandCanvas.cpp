@@ -14,8 +14,9 @@ std::uint32_t* Row(SDL_Surface* s, int y, int x) {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch) + x;
 }
 
-// n pixels from src to dst, past the cache where dst allows (a band is not read again this frame).
-void Stream(std::uint32_t* dst, const std::uint32_t* src, int n) {
+}  // namespace
+
+void BandCanvas::Stream(std::uint32_t* dst, const std::uint32_t* src, int n) {
 #if defined(__SSE2__)
     int i = 0;
     for (; i < n && (reinterpret_cast<std::uintptr_t>(dst + i) & 15) != 0; ++i) dst[i] = src[i];
@@ -27,8 +28,6 @@ void Stream(std::uint32_t* dst, const std::uint32_t* src, int n) {
     std::memcpy(dst, src, static_cast<std::size_t>(n) * 4);
 #endif
 }
-
-}  // namespace
 
 void BandCanvas::Solid(SDL_Surface* target, const SDL_Rect& rect, std::uint32_t pixel) {
     for (int y = rect.y; y < rect.y + rect.h; ++y) std::fill_n(Row(target, y, rect.x), rect.w, pixel);

@@ -25,6 +25,9 @@ public:
 
     // The rows of rect (within target, 32-bit) set to pixel.
     static void Solid(SDL_Surface* target, const SDL_Rect& rect, std::uint32_t pixel);
+    // n pixels from src to dst, past the cache where dst allows (for what is not read again this
+    // frame); the caller fences the stores (SDL_MemoryBarrierRelease or _mm_sfence) before others read them.
+    static void Stream(std::uint32_t* dst, const std::uint32_t* src, int n);
 
 private:
     SDL_Surface* m_buffer = nullptr;

@@ -96,6 +96,33 @@ bool TopLeft(const Fixed& a, const Fixed& b, bool clockwise) {
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
+// The rows of box (from its top, first to last) outside of which the triangle d (in half pixels)
+// has no pixel centre within box's columns: the triangle cut to the strip of those columns, with a
+// row and a column of margin. False when it has none.
+bool RowsWithin(const Fixed* d, const SDL_Rect& box, int& first, int& last) {
+    const double left = 2.0 * box.x - 1, right = 2.0 * (box.x + box.w) + 1;
+    double top = std::numeric_limits<double>::infinity(), bottom = -top;
+    const auto take = [&](double y) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    };
+    for (int k = 0; k < 3; ++k) {
+        if (d[k].x >= left && d[k].x <= right) take(d[k].y);
+        const Fixed& a = d[k];
+        const Fixed& b = d[(k + 1) % 3];
+        if (a.x == b.x) continue;
+        for (const double x : {left, right}) {
+            if ((a.x - x) * (b.x - x) > 0) continue;
+            take(a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x));
+        }
+    }
+    if (top > bottom) return false;
+    // A row's centre is at 2y + 1.
+    first = std::max(static_cast<int>(std::floor((top - 1) / 2)) - 1 - box.y, 0);
+    last = std::min(static_cast<int>(std::ceil((bottom - 1) / 2)) + 1 - box.y, box.h - 1);
+    return first <= last;
+}
+
 long long FloorDiv(long long n, long long d) {  // d > 0
     return n >= 0 ? n / d : -((-n + d - 1) / d);
 }
@@ -133,7 +160,7 @@ const FillBlender::Table* FillBlender::TableFor(Color color, bool blit) {
         m_failed = true;
         return nullptr;
     }
-    if (m_tables.size() >= kMaxTables) m_tables.clear();
+    if (m_tables.size() >= kMaxTables && !m_holding) m_tables.clear();
     Table& t = m_tables[Key(color, blit)];
     for (std::uint32_t i = 0; i < 256; ++i) {
         const std::uint32_t p = px[i];
@@ -158,58 +185,81 @@ const FillBlender::Table* FillBlender::TableFor(Color color, bool blit) {
     return &t;
 }
 
-bool FillBlender::Fill(SDL_Surface* target, const SDL_Rect& rect, Color color) {
+bool FillBlender::Fill(SDL_Surface* target, const SDL_Rect& rect, Color color, RunCanvas* runs) {
     if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target)) return false;
     if (rect.w <= 0 || rect.h <= 0) return true;
     if (rect.x < 0 || rect.y < 0 || rect.x + rect.w > target->w || rect.y + rect.h > target->h) return false;
     const Table* table = TableFor(color);
     if (!table) return false;
-    if (table->linear) {
-        for (int y = rect.y; y < rect.y + rect.h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
-                                                         static_cast<std::size_t>(y) * target->pitch);
-            BlendRow(row + rect.x, rect.w, table->keep, table->add);
-        }
+    if (!table->linear && runs) {
+        runs->Blend(rect, [table](std::uint32_t p) { return Mapped(p, *table); },
+                    [table](std::uint32_t* row, int n) { LookUp(row, n, *table); });
         return true;
     }
-    for (int y = rect.y; y < rect.y + rect.h; ++y) LookUp(target, y, rect.x, rect.x + rect.w, *table);
+    if (!table->linear) {
+        for (int y = rect.y; y < rect.y + rect.h; ++y) Through(target, nullptr, y, rect.x, rect.x + rect.w, *table);
+        return true;
+    }
+    const auto rows = [table](std::uint32_t* row, int n) { BlendRow(row, n, table->keep, table->add); };
+    if (runs) {
+        runs->Blend(rect, [table](std::uint32_t p) { return Mapped(p, *table); }, rows);
+        return true;
+    }
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
+                                                     static_cast<std::size_t>(y) * target->pitch);
+        rows(row + rect.x, rect.w);
+    }
     return true;
 }
 
-void FillBlender::LookUp(SDL_Surface* target, int y, int x0, int x1, const Table& table) {
-    const std::uint8_t* ta = table.after.data();
-    const std::uint8_t* tr = ta + 256;
-    const std::uint8_t* tg = ta + 512;
-    const std::uint8_t* tb = ta + 768;
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
-                                                 static_cast<std::size_t>(y) * target->pitch);
+std::uint32_t FillBlender::Mapped(std::uint32_t p, const Table& table) {
+    const std::uint8_t* t = table.after.data();
+    return static_cast<std::uint32_t>(t[p >> 24]) << 24 | static_cast<std::uint32_t>(t[256 + ((p >> 16) & 0xff)]) << 16 |
+           static_cast<std::uint32_t>(t[512 + ((p >> 8) & 0xff)]) << 8 | t[768 + (p & 0xff)];
+}
+
+void FillBlender::LookUp(std::uint32_t* row, int n, const Table& table) {
+    if (n <= 0) return;
     // Canvases are mostly runs of one colour: the last pixel's result is kept.
-    std::uint32_t lastIn = row[x0] ^ 1, lastOut = 0;
-    for (int x = x0; x < x1; ++x) {
+    std::uint32_t lastIn = row[0] ^ 1, lastOut = 0;
+    for (int x = 0; x < n; ++x) {
         const std::uint32_t p = row[x];
         if (p != lastIn) {
             lastIn = p;
-            lastOut = static_cast<std::uint32_t>(ta[p >> 24]) << 24 | static_cast<std::uint32_t>(tr[(p >> 16) & 0xff]) << 16 |
-                      static_cast<std::uint32_t>(tg[(p >> 8) & 0xff]) << 8 | tb[p & 0xff];
+            lastOut = Mapped(p, table);
         }
         row[x] = lastOut;
     }
+}
+
+void FillBlender::Through(SDL_Surface* target, RunCanvas* runs, int y, int x0, int x1, const Table& table) {
+    if (runs) {
+        runs->Blend(y, x0, x1, &table, [&table](std::uint32_t p) { return Mapped(p, table); },
+                    [&table](std::uint32_t* row, int n) { LookUp(row, n, table); });
+        return;
+    }
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
+                                                 static_cast<std::size_t>(y) * target->pitch);
+    LookUp(row + x0, x1 - x0, table);
 }
 
 const FillBlender::Table* FillBlender::AlphaTables(SDL_Color color, const AffineBlend*& blends) {
     const std::uint32_t key = static_cast<std::uint32_t>(color.r) << 16 | static_cast<std::uint32_t>(color.g) << 8 | color.b;
     auto it = m_alphaTables.find(key);
     if (it == m_alphaTables.end()) {
-        if (m_alphaTables.size() >= 4) m_alphaTables.clear();
+        if (m_alphaTables.size() >= 4 && !m_holding) m_alphaTables.clear();
         AlphaSet set;
         set.tables.resize(256);
         bool affine = true;
         for (int a = 0; a < 256; ++a) {
+            const std::uint64_t key = Key({color.r, color.g, color.b, static_cast<std::uint8_t>(a)}, true);
+            const bool had = m_tables.count(key) != 0;  // a triangle drawn may hold it
             const Table* t = TableFor({color.r, color.g, color.b, static_cast<std::uint8_t>(a)}, true);
             if (!t) return nullptr;
             set.tables[static_cast<std::size_t>(a)] = *t;
             affine = affine && t->affine;
-            m_tables.erase(Key({color.r, color.g, color.b, static_cast<std::uint8_t>(a)}, true));
+            if (!had) m_tables.erase(key);
         }
         // The blends alone (a few kilobytes, not a table of a kilobyte per alpha) when they do.
         for (int a = 0; a < 256 && affine; ++a) set.blends.push_back(set.tables[static_cast<std::size_t>(a)].blend);
@@ -255,7 +305,8 @@ struct FillBlender::Raster {
     // box's top row.
     long long step[3]{}, down[3]{}, row[3]{};
     int alpha[3]{};
-    // Each edge's floor((row + bias) / |step|) (or, of an edge without a step along x, its value).
+    int first = 0, last = -1;  // the rows (from the box's top) that may hold pixels
+    // Each edge's floor((row + bias) / |step|) at row first (or, of an edge without a step along x, its value).
     Stepped edge[3];
 };
 
@@ -307,19 +358,28 @@ bool FillBlender::Prepare(SDL_Surface* target, const SDL_Rect& clip, const SDL_V
     const long long row[3] = {sign * Cross(d[1], d[2], px, py), sign * Cross(d[2], d[0], px, py), sign * Cross(d[0], d[1], px, py)};
     const int bias[3] = {TopLeft(d[1], d[2], clockwise) ? 0 : -1, TopLeft(d[2], d[0], clockwise) ? 0 : -1,
                          TopLeft(d[0], d[1], clockwise) ? 0 : -1};
+    // Only the rows where the triangle meets the box's columns are walked.
+    if (!RowsWithin(d, box, r.first, r.last)) return true;
     for (int e = 0; e < 3; ++e) {
         r.step[e] = step[e];
         r.down[e] = down[e];
         r.row[e] = row[e];
-        r.edge[e] = Stepped(row[e] + bias[e], down[e], step[e] == 0 ? 0 : std::llabs(step[e]));
+        r.edge[e] = Stepped(row[e] + bias[e] + r.first * down[e], down[e], step[e] == 0 ? 0 : std::llabs(step[e]));
     }
     r.box = box;
     return true;
 }
 
-std::uint32_t FillBlender::Triangles(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v, std::uint32_t count) {
+std::uint32_t FillBlender::Triangles(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v, std::uint32_t count,
+                                     RunCanvas* runs) {
     if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target)) return 0;
     m_rasters.clear();
+    // The tables the rasters point to stay while they are drawn.
+    m_holding = true;
+    struct Release {
+        bool& holding;
+        ~Release() { holding = false; }
+    } release{m_holding};
     std::uint32_t taken = 0;
     int top = target->h, bottom = 0;
     for (; taken < count; ++taken) {
@@ -336,7 +396,7 @@ std::uint32_t FillBlender::Triangles(SDL_Surface* target, const SDL_Rect& clip, 
     for (std::uint32_t i = 0; i < m_rasters.size(); ++i) {
         Raster& r = m_rasters[i];
         std::vector<Span>* rows = m_rows.data() + (r.box.y - top);
-        for (int y = 0; y < r.box.h; ++y) {
+        for (int y = r.first; y <= r.last; ++y) {
             // The run of x where every edge function (plus its bias) is at least 0.
             long long lo = 0, hi = r.box.w - 1;
             for (int e = 0; e < 3; ++e) {
@@ -356,10 +416,17 @@ std::uint32_t FillBlender::Triangles(SDL_Surface* target, const SDL_Rect& clip, 
     for (int y = top; y < bottom; ++y) {
         auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
                                                       static_cast<std::size_t>(y) * target->pitch);
+        if (runs) WriteAlphaRuns(*runs, y, m_rows[static_cast<std::size_t>(y - top)]);
         int x0 = 0, x1 = 0;
         const Table* pending = nullptr;
         const auto flush = [&] {
-            if (pending) pending->blend.Row(line + x0, x1 - x0);
+            if (pending && runs) {
+                const AffineBlend& blend = pending->blend;
+                runs->Blend(y, x0, x1, pending, [&blend](std::uint32_t p) { return blend.Pixel(p); },
+                            [&blend](std::uint32_t* row, int n) { blend.Row(row, n); });
+            } else if (pending) {
+                pending->blend.Row(line + x0, x1 - x0);
+            }
             pending = nullptr;
         };
         for (const Span& span : m_rows[static_cast<std::size_t>(y - top)]) {
@@ -377,7 +444,7 @@ std::uint32_t FillBlender::Triangles(SDL_Surface* target, const SDL_Rect& clip, 
                 }
             } else if (r.oneAlpha) {
                 flush();
-                LookUp(target, y, span.x0, span.x1, *r.table);
+                Through(target, runs, y, span.x0, span.x1, *r.table);
             } else {
                 flush();
                 BlendAlphas(r, y, line + r.box.x, span.x0 - r.box.x, span.x1 - 1 - r.box.x);
@@ -386,6 +453,20 @@ std::uint32_t FillBlender::Triangles(SDL_Surface* target, const SDL_Rect& clip, 
         flush();
     }
     return taken;
+}
+
+void FillBlender::WriteAlphaRuns(RunCanvas& runs, int y, const std::vector<Span>& spans) {
+    // Those of a row that meet end to end (a ring's) written as one.
+    m_alphaSpans.clear();
+    for (const Span& span : spans) {
+        if (!m_rasters[span.raster].oneAlpha) m_alphaSpans.push_back({span.x0, span.x1});
+    }
+    std::sort(m_alphaSpans.begin(), m_alphaSpans.end());
+    for (std::size_t i = 0; i < m_alphaSpans.size();) {
+        int x0 = m_alphaSpans[i].first, x1 = m_alphaSpans[i].second;
+        for (++i; i < m_alphaSpans.size() && m_alphaSpans[i].first <= x1; ++i) x1 = std::max(x1, m_alphaSpans[i].second);
+        runs.Write(SDL_Rect{x0, y, x1 - x0, 1});
+    }
 }
 
 void FillBlender::BlendAlphas(const Raster& r, int y, std::uint32_t* line, long long lo, long long hi) {

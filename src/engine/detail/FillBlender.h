@@ -8,10 +8,12 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Renderer.h"
 #include "engine/detail/AffineBlend.h"
+#include "engine/detail/RunCanvas.h"
 
 namespace engine::detail {
 
@@ -23,8 +25,9 @@ public:
     FillBlender& operator=(const FillBlender&) = delete;
 
     // Blends color over rect (already within target) as SDL_BLENDMODE_BLEND does. False when it
-    // cannot (another pixel format, no table): the caller fills through SDL.
-    bool Fill(SDL_Surface* target, const SDL_Rect& rect, Color color);
+    // cannot (another pixel format, no table): the caller fills through SDL. With runs (a band of
+    // target begun, holding rect), the band's runs are blended.
+    bool Fill(SDL_Surface* target, const SDL_Rect& rect, Color color, RunCanvas* runs = nullptr);
     // Whether Fill can blend color (its table made when it is not yet).
     bool Takes(Color color) { return TableFor(color) != nullptr; }
 
@@ -33,8 +36,9 @@ public:
     // SDL's edge rule, each blended as SDL blits a triangle's scratch surface over the canvas. Takes
     // the first of count triangles until one it cannot draw (corners of more than one colour, far
     // outside the canvas, another pixel format) and gives how many it took: the caller draws that
-    // one through SDL.
-    std::uint32_t Triangles(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v, std::uint32_t count);
+    // one through SDL. With runs (a band of target begun, holding clip), the band's runs are blended.
+    std::uint32_t Triangles(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v, std::uint32_t count,
+                            RunCanvas* runs = nullptr);
 
 private:
     struct Table {
@@ -57,12 +61,17 @@ private:
     bool Prepare(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v, Raster& r);
     // The run from lo to hi (from the box's left) of r's row y at line, each pixel at its own alpha.
     static void BlendAlphas(const Raster& r, int y, std::uint32_t* line, long long lo, long long hi);
-    // Every pixel of row y from x0 to x1 (excluded) looked up in table.
-    static void LookUp(SDL_Surface* target, int y, int x0, int x1, const Table& table);
+    // n pixels of a row looked up in table.
+    static void LookUp(std::uint32_t* row, int n, const Table& table);
+    // One pixel looked up in table.
+    static std::uint32_t Mapped(std::uint32_t p, const Table& table);
+    // Row y of target from x0 to x1 (excluded) through table, in runs when given.
+    static void Through(SDL_Surface* target, RunCanvas* runs, int y, int x0, int x1, const Table& table);
 
     SDL_Surface* m_probe = nullptr;
     SDL_Renderer* m_probeRenderer = nullptr;
     bool m_failed = false;
+    bool m_holding = false;  // tables are not dropped while set
     SDL_Surface* m_source = nullptr;  // a row of one colour blitted over the probe
     std::unordered_map<std::uint64_t, Table> m_tables;
     struct AlphaSet {
@@ -76,6 +85,9 @@ private:
         std::uint32_t raster;
     };
     std::vector<std::vector<Span>> m_rows;  // the runs of each row, from the triangles' top
+    // The pixels of row y that spans blend each at its own alpha, written from runs into the canvas.
+    void WriteAlphaRuns(RunCanvas& runs, int y, const std::vector<Span>& spans);
+    std::vector<std::pair<int, int>> m_alphaSpans;
 };
 
 }  // namespace engine::detail
