@@ -91,6 +91,10 @@ public:
 
     // Triangles, three vertices each (a trailing one or two are ignored), colours blended across.
     virtual void FillTriangles(const std::vector<Vertex>& vertices) = 0;
+    // color blended over everything within the clip but the disk of radius inner around (cx, cy):
+    // its alpha rises from 0 at inner to color's at outer and stays so beyond (a light's darkness).
+    // This one draws it as rings of triangles; a back end may draw it itself.
+    virtual void FillAroundDisk(float cx, float cy, float inner, float outer, Color color);
 
     // Clip rectangles nest: each one pushed is cut by the one below it.
     virtual void PushClip(const Rect& rect) = 0;

@@ -117,7 +117,7 @@ bool ByRows(const std::vector<DrawCommand>& commands, int width, int height, boo
     for (const DrawCommand& c : commands) {
         const bool image = c.kind == DrawCommand::Kind::Copy || c.kind == DrawCommand::Kind::CopyRotated;
         if (image && c.reach.w > 0 && c.reach.y / kBandRows != (c.reach.y + c.reach.h - 1) / kBandRows) cuttable = false;
-        if (image || c.kind == DrawCommand::Kind::Triangles)
+        if (image || c.kind == DrawCommand::Kind::Triangles || c.kind == DrawCommand::Kind::AroundDisk)
             reached += static_cast<long long>(std::max(c.reach.w, 0)) * std::max(c.reach.h, 0);
     }
     return reached > static_cast<long long>(width) * height / 2;
@@ -308,6 +308,8 @@ bool SdlRenderer::Runs(const DrawCommand& c) {
             return c.color.a == 255 || m_blender->Takes(c.color);
         case DrawCommand::Kind::Triangles:
             return !HasBoxPair(m_vertices.data() + c.first, c.count);  // each other one asks for its own box
+        case DrawCommand::Kind::AroundDisk:
+            return true;
         default:
             return false;
     }
@@ -393,6 +395,13 @@ void SdlRenderer::Execute(const DrawCommand& c, const SDL_Rect* pieces, std::uin
                 SDL_RenderGeometry(m_sdl, nullptr, v + t, 3, nullptr, 0);
                 t += 3;
             }
+            return;
+        }
+        case DrawCommand::Kind::AroundDisk: {
+            // The engine's own in either way of drawing, after what SDL holds of the frame.
+            SDL_RenderFlush(m_sdl);
+            const SDL_Rect clip = c.clipped ? c.clip : SDL_Rect{0, 0, m_width, m_height};
+            detail::FillBlender::AroundDisk(CanvasSurface(), clip, c.dst.x, c.dst.y, c.dst.w, c.dst.h, c.color, runs);
             return;
         }
         case DrawCommand::Kind::Text: {
@@ -553,6 +562,23 @@ void SdlRenderer::FillTriangles(const std::vector<Vertex>& vertices) {
     c.reach = Reach(x0, y0, x1, y1, 1);
     Emit(c);
     if (!m_useList) m_vertices.clear();
+}
+
+void SdlRenderer::FillAroundDisk(float cx, float cy, float inner, float outer, Color color) {
+    if (!Drawing() || color.a == 0) return;
+    SDL_Surface* canvas = CanvasSurface();
+    if (!canvas || canvas->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(canvas)) {
+        Renderer::FillAroundDisk(cx, cy, inner, outer, color);  // as triangles, through SDL
+        return;
+    }
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(inner) || !std::isfinite(outer)) return;
+    outer = std::max(outer, 0.0f);
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::AroundDisk;
+    c.color = color;
+    c.dst = SDL_FRect{cx, cy, std::clamp(inner, 0.0f, outer), outer};
+    c.reach = Area();
+    Emit(c);
 }
 
 void SdlRenderer::FillRotated(const Rect& dst, float degrees, Color color) {

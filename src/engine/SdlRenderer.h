@@ -44,6 +44,8 @@ public:
     void DrawText(std::string_view text, float x, float y, const TextStyle& style) override;
     Size MeasureText(std::string_view text, const TextStyle& style) override;
     void FillTriangles(const std::vector<Vertex>& vertices) override;
+    // Drawn by the engine itself on a canvas in memory, the same with the list on or off.
+    void FillAroundDisk(float cx, float cy, float inner, float outer, Color color) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
     bool IsDrawing() const override { return m_drawing && m_sdl; }

@@ -228,9 +228,10 @@ TEST_F(DrawListTest, RandomScenesLookAsDrawnOneByOne) {
 }
 
 TEST_F(DrawListTest, AFrameAfterAnotherRedrawsWhereItDiffersAsDrawnOneByOne) {
-    // Scenes of boxes, a clipped list, text and triangles; the next frame moves, recolours or
-    // leaves each draw, drawn on the canvas holding the frame before.
-    const auto scene = [](Renderer& r, unsigned seed, int frame) {
+    // Scenes of boxes, a clipped list, text, triangles and a darkness; the next frame moves,
+    // recolours or leaves each draw, drawn on the canvas holding the frame before.
+    const auto moved = [](unsigned seed, int frame) { return 120.0f + static_cast<float>(frame * (seed % 3) * 4); };
+    const auto scene = [&moved](Renderer& r, unsigned seed, int frame) {
         std::mt19937 g(seed);
         auto f32 = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(g); };
         auto u8 = [&](int lo, int hi) { return static_cast<uint8_t>(std::uniform_int_distribution<int>(lo, hi)(g)); };
@@ -255,6 +256,10 @@ TEST_F(DrawListTest, AFrameAfterAnotherRedrawsWhereItDiffersAsDrawnOneByOne) {
                 r.DrawRect(box, {c.g, c.b, c.r, 255}, 2);
             }
         }
+        // A light's darkness in a corner, its circle moving the second time.
+        r.PushClip({100, 4, 50, 40});
+        r.FillAroundDisk(moved(seed, frame), 24, 6, 15, {10, 0, 30, 210});
+        r.PopClip();
     };
     int partial = 0;
     for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -339,9 +344,9 @@ TEST_F(DrawListTest, LargeScenesDrawnInBandsLookAsDrawnOneByOne) {
 }
 
 TEST_F(DrawListTest, ScenesUnderASightCircleLookAsDrawnOneByOne) {
-    // The darkness over most of the canvas (the list kept as runs of each row): boxes, frames, texts
-    // of every tint, images stretched and turned, triangles of mixed colours, clips and clears under
-    // it, a dimmer and a dialog with texts over it.
+    // The darkness over most of the canvas (the list kept as runs of each row), as triangles or the
+    // renderer's own: boxes, frames, texts of every tint, images stretched and turned, triangles of
+    // mixed colours, clips and clears under it, a dimmer and a dialog with texts over it.
     TempFolder assets;
     SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(img, nullptr);
@@ -403,9 +408,16 @@ TEST_F(DrawListTest, ScenesUnderASightCircleLookAsDrawnOneByOne) {
                     ring.insert(ring.end(), {in0, out0, out1, in0, out1, in1});
                 }
             };
-            band(r0, r1, {dark.r, dark.g, dark.b, 0}, dark);
-            band(r1, 900, dark, dark);
-            r.FillTriangles(ring);
+            if (scene % 2 == 0) {
+                band(r0, r1, {dark.r, dark.g, dark.b, 0}, dark);
+                band(r1, 900, dark, dark);
+                r.FillTriangles(ring);
+            } else {
+                const bool clipped = scene % 4 == 1;
+                if (clipped) r.PushClip({d.f32(-20, 60), d.f32(-20, 100), d.f32(100, 300), d.f32(200, 500)});
+                r.FillAroundDisk(cx, cy, scene == 3 ? r1 : r0, r1, dark);  // one without a soft edge
+                if (clipped) r.PopClip();
+            }
             r.FillRect({0, 0, 260, 480}, {40, 255, 40, d.u8(10, 60)});
             r.FillRect({30, 300, 200, 120}, {42, 38, 48, 255});
             r.DrawRect({30, 300, 200, 120}, {95, 92, 99, 255}, 3);

@@ -107,6 +107,36 @@ TEST_F(HeadlessRendererTest, RectanglesFillOutlineAndBlend) {
     EXPECT_EQ(At(r, 30, 70), (Color{0, 0, 255, 255}));
 }
 
+TEST_F(HeadlessRendererTest, DarknessAroundADiskFadesInFromItsInnerRadius) {
+    // Grey under a darkness of alpha 200 around (50, 40): clear within 10, fading in to 30, full
+    // beyond; a second one clipped to the right half only darkens there.
+    HeadlessRenderer r(100, 80);
+    r.BeginFrame(true);
+    r.Clear({100, 100, 100, 255});
+    r.FillAroundDisk(50, 40, 10, 30, {0, 0, 0, 200});
+    r.PushClip({50, 0, 50, 80});
+    r.FillAroundDisk(50, 40, 20, 20, {0, 0, 0, 255});
+    r.PopClip();
+    r.EndFrame();
+    const int beyond = 100 * 55 / 255;  // grey kept at 55 / 255
+    EXPECT_EQ(At(r, 50, 40), (Color{100, 100, 100, 255})) << "the centre";
+    EXPECT_EQ(At(r, 41, 40), (Color{100, 100, 100, 255})) << "within the inner radius";
+    EXPECT_EQ(At(r, 5, 40), (Color{static_cast<uint8_t>(beyond), static_cast<uint8_t>(beyond), static_cast<uint8_t>(beyond), 255}));
+    EXPECT_EQ(At(r, 0, 0), At(r, 5, 40)) << "beyond the outer radius every pixel alike";
+    int last = 256;
+    for (int x = 39; x >= 19; --x) {
+        const int v = At(r, x, 40).r;
+        EXPECT_LE(v, last) << "darker outwards at x " << x;
+        last = v;
+    }
+    EXPECT_GT(At(r, 30, 40).r, beyond) << "half way not yet full";
+    EXPECT_LT(At(r, 30, 40).r, 100);
+    EXPECT_EQ(At(r, 75, 40), kBlack) << "the clipped one, past its edge without a soft ring";
+    EXPECT_EQ(At(r, 55, 40), (Color{100, 100, 100, 255})) << "within its disk";
+    EXPECT_EQ(At(r, 64, 40), At(r, 35, 40)) << "within its disk as the mirror left of its clip";
+    EXPECT_EQ(At(r, 15, 40), At(r, 5, 40)) << "left of its clip, only the first";
+}
+
 TEST_F(HeadlessRendererTest, ClipsNestAndClearStaysInside) {
     HeadlessRenderer r(100, 100);
     r.BeginFrame(true);

@@ -36,6 +36,23 @@ public:
 #endif
     }
 
+    // Two pixels in place, the first blended by a and the second by b.
+    static void Two(const AffineBlend& a, const AffineBlend& b, std::uint32_t* two) {
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i v = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(two)), zero);
+        const __m128i m = _mm_unpacklo_epi64(_mm_load_si128(reinterpret_cast<const __m128i*>(a.m_m)),
+                                             _mm_load_si128(reinterpret_cast<const __m128i*>(b.m_m)));
+        const __m128i q = _mm_unpacklo_epi64(_mm_load_si128(reinterpret_cast<const __m128i*>(a.m_q)),
+                                             _mm_load_si128(reinterpret_cast<const __m128i*>(b.m_q)));
+        const __m128i out = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(v, m), q), 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(two), _mm_packus_epi16(out, zero));
+#else
+        two[0] = a.Pixel(two[0]);
+        two[1] = b.Pixel(two[1]);
+#endif
+    }
+
 private:
     // By byte of two pixels in memory order (b, g, r, a, b, g, r, a).
     alignas(16) std::uint16_t m_m[8]{};

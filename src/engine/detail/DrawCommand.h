@@ -10,7 +10,8 @@
 namespace engine::detail {
 
 struct DrawCommand {
-    enum class Kind : std::uint8_t { Clear, Fill, Copy, CopyRotated, Triangles, Text };
+    // AroundDisk: dst holds the disk's centre (x, y) and its radii (w inner, h outer).
+    enum class Kind : std::uint8_t { Clear, Fill, Copy, CopyRotated, Triangles, Text, AroundDisk };
 
     Kind kind = Kind::Fill;
     bool clipped = false;  // clip holds the clip in force; without one the canvas
@@ -21,7 +22,7 @@ struct DrawCommand {
     bool opaque = false;
 
     Color color;        // fill or clear colour, tint of a copy, text unused
-    SDL_FRect dst{};    // fill or copy destination
+    SDL_FRect dst{};    // fill or copy destination; AroundDisk's disk
     SDL_Rect src{};     // copy source when hasSrc
     bool hasSrc = false;
     bool flipX = false;

@@ -386,17 +386,27 @@ std::uint32_t FillBlender::Triangles(SDL_Surface* target, const SDL_Rect& clip, 
         Raster r;
         if (!Prepare(target, clip, v + 3 * taken, r)) break;
         if (r.box.w <= 0 || r.box.h <= 0) continue;
-        top = std::min(top, r.box.y);
-        bottom = std::max(bottom, r.box.y + r.box.h);
+        top = std::min(top, r.box.y + r.first);
+        bottom = std::max(bottom, r.box.y + r.last + 1);
         m_rasters.push_back(r);
     }
-    // Each triangle's runs, row by row, kept by row in the triangles' order.
-    if (m_rows.size() < static_cast<std::size_t>(std::max(bottom - top, 0))) m_rows.resize(static_cast<std::size_t>(bottom - top));
-    for (int y = top; y < bottom; ++y) m_rows[static_cast<std::size_t>(y - top)].clear();
-    for (std::uint32_t i = 0; i < m_rasters.size(); ++i) {
-        Raster& r = m_rasters[i];
-        std::vector<Span>* rows = m_rows.data() + (r.box.y - top);
-        for (int y = r.first; y <= r.last; ++y) {
+    // The triangles by their first row; a row's runs come from those begun and not yet ended, in
+    // the triangles' order.
+    m_starts.resize(m_rasters.size());
+    for (std::uint32_t i = 0; i < m_rasters.size(); ++i) m_starts[i] = i;
+    std::stable_sort(m_starts.begin(), m_starts.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return m_rasters[a].box.y + m_rasters[a].first < m_rasters[b].box.y + m_rasters[b].first;
+    });
+    m_active.clear();
+    std::size_t next = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (; next < m_starts.size() && m_rasters[m_starts[next]].box.y + m_rasters[m_starts[next]].first == y; ++next) {
+            m_active.insert(std::lower_bound(m_active.begin(), m_active.end(), m_starts[next]), m_starts[next]);
+        }
+        m_spans.clear();
+        std::size_t kept = 0;
+        for (const std::uint32_t i : m_active) {
+            Raster& r = m_rasters[i];
             // The run of x where every edge function (plus its bias) is at least 0.
             long long lo = 0, hi = r.box.w - 1;
             for (int e = 0; e < 3; ++e) {
@@ -407,52 +417,55 @@ std::uint32_t FillBlender::Triangles(SDL_Surface* target, const SDL_Rect& clip, 
                 hi = std::min(hi, ceiling);
                 r.edge[e].Next();
             }
-            if (lo <= hi) rows[y].push_back(Span{r.box.x + static_cast<int>(lo), r.box.x + static_cast<int>(hi) + 1, i});
+            if (lo <= hi) m_spans.push_back(Span{r.box.x + static_cast<int>(lo), r.box.x + static_cast<int>(hi) + 1, i});
+            if (y < r.box.y + r.last) m_active[kept++] = i;
         }
-    }
-    // Then each row's runs in that order: every pixel takes its blends in the same order as drawn
-    // one triangle after another. Runs of one table that meet end to end (the triangles of a ring)
-    // are blended as one.
-    for (int y = top; y < bottom; ++y) {
-        auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
-                                                      static_cast<std::size_t>(y) * target->pitch);
-        if (runs) WriteAlphaRuns(*runs, y, m_rows[static_cast<std::size_t>(y - top)]);
-        int x0 = 0, x1 = 0;
-        const Table* pending = nullptr;
-        const auto flush = [&] {
-            if (pending && runs) {
-                const AffineBlend& blend = pending->blend;
-                runs->Blend(y, x0, x1, pending, [&blend](std::uint32_t p) { return blend.Pixel(p); },
-                            [&blend](std::uint32_t* row, int n) { blend.Row(row, n); });
-            } else if (pending) {
-                pending->blend.Row(line + x0, x1 - x0);
-            }
-            pending = nullptr;
-        };
-        for (const Span& span : m_rows[static_cast<std::size_t>(y - top)]) {
-            const Raster& r = m_rasters[span.raster];
-            if (r.oneAlpha && r.table->affine) {
-                if (pending == r.table && span.x0 == x1) {
-                    x1 = span.x1;
-                } else if (pending == r.table && span.x1 == x0) {
-                    x0 = span.x0;
-                } else {
-                    flush();
-                    pending = r.table;
-                    x0 = span.x0;
-                    x1 = span.x1;
-                }
-            } else if (r.oneAlpha) {
-                flush();
-                Through(target, runs, y, span.x0, span.x1, *r.table);
-            } else {
-                flush();
-                BlendAlphas(r, y, line + r.box.x, span.x0 - r.box.x, span.x1 - 1 - r.box.x);
-            }
-        }
-        flush();
+        m_active.resize(kept);
+        if (!m_spans.empty()) BlendSpans(target, runs, y);
     }
     return taken;
+}
+
+void FillBlender::BlendSpans(SDL_Surface* target, RunCanvas* runs, int y) {
+    // Every pixel takes its blends in the same order as drawn one triangle after another. Runs of
+    // one table that meet end to end (the triangles of a ring) are blended as one.
+    auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
+                                                  static_cast<std::size_t>(y) * target->pitch);
+    if (runs) WriteAlphaRuns(*runs, y, m_spans);
+    int x0 = 0, x1 = 0;
+    const Table* pending = nullptr;
+    const auto flush = [&] {
+        if (pending && runs) {
+            const AffineBlend& blend = pending->blend;
+            runs->Blend(y, x0, x1, pending, [&blend](std::uint32_t p) { return blend.Pixel(p); },
+                        [&blend](std::uint32_t* row, int n) { blend.Row(row, n); });
+        } else if (pending) {
+            pending->blend.Row(line + x0, x1 - x0);
+        }
+        pending = nullptr;
+    };
+    for (const Span& span : m_spans) {
+        const Raster& r = m_rasters[span.raster];
+        if (r.oneAlpha && r.table->affine) {
+            if (pending == r.table && span.x0 == x1) {
+                x1 = span.x1;
+            } else if (pending == r.table && span.x1 == x0) {
+                x0 = span.x0;
+            } else {
+                flush();
+                pending = r.table;
+                x0 = span.x0;
+                x1 = span.x1;
+            }
+        } else if (r.oneAlpha) {
+            flush();
+            Through(target, runs, y, span.x0, span.x1, *r.table);
+        } else {
+            flush();
+            BlendAlphas(r, y, line + r.box.x, span.x0 - r.box.x, span.x1 - 1 - r.box.x);
+        }
+    }
+    flush();
 }
 
 void FillBlender::WriteAlphaRuns(RunCanvas& runs, int y, const std::vector<Span>& spans) {
@@ -479,9 +492,17 @@ void FillBlender::BlendAlphas(const Raster& r, int y, std::uint32_t* line, long 
     // The alpha n / area (clamped, so floored alike) stepped along the row.
     Stepped alpha(n, da, r.area);
     if (r.blends) {
-        for (long long x = lo; x <= hi; ++x, alpha.Next()) {
-            line[x] = r.blends[static_cast<std::size_t>(std::clamp(alpha.quotient, 0LL, 255LL))].Pixel(line[x]);
+        const auto blend = [&] {
+            const AffineBlend& b = r.blends[static_cast<std::size_t>(std::clamp(alpha.quotient, 0LL, 255LL))];
+            alpha.Next();
+            return &b;
+        };
+        long long x = lo;
+        for (; x + 1 <= hi; x += 2) {
+            const AffineBlend* first = blend();
+            AffineBlend::Two(*first, *blend(), line + x);
         }
+        if (x == hi) line[x] = blend()->Pixel(line[x]);
         return;
     }
     for (long long x = lo; x <= hi; ++x, alpha.Next()) {
@@ -491,6 +512,124 @@ void FillBlender::BlendAlphas(const Raster& r, int y, std::uint32_t* line, long 
                   static_cast<std::uint32_t>(t.after[256 + ((p >> 16) & 0xff)]) << 16 |
                   static_cast<std::uint32_t>(t.after[512 + ((p >> 8) & 0xff)]) << 8 | t.after[768 + (p & 0xff)];
     }
+}
+
+namespace {
+
+// Every channel of the pixels x0 to x1 (excluded) of row y blended at its pixel's alpha: by the
+// centre's distance from (cx, cy), 0 within inner rising to full (color's) at outer.
+void BlendByDistance(std::uint32_t* line, int y, int x0, int x1, float cx, float cy, float inner, float outer, Color color) {
+    const float dy = static_cast<float>(y) + 0.5f - cy;
+    const float scale = static_cast<float>(color.a) / std::max(outer - inner, 1e-3f);
+    const float top = static_cast<float>(color.a);
+#if defined(__SSE2__)
+    // Four alphas at a time (the last four may run past x1), two pixels' channels at a time.
+    const __m128i c16 = _mm_setr_epi16(color.b, color.g, color.r, 255, color.b, color.g, color.r, 255);
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), half = _mm_set1_epi16(127), full = _mm_set1_epi16(255);
+    const __m128i magic = _mm_set1_epi16(static_cast<short>(0x8081));
+    const __m128 steps = _mm_setr_ps(0.5f, 1.5f, 2.5f, 3.5f), dy2 = _mm_set1_ps(dy * dy);
+    const __m128 in = _mm_set1_ps(inner), k = _mm_set1_ps(scale), hi = _mm_set1_ps(top), round = _mm_set1_ps(0.5f);
+    const auto two = [&](std::uint32_t* p, __m128i a16) {
+        const __m128i v = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+        const __m128i x = _mm_mullo_epi16(v, _mm_sub_epi16(full, a16));
+        const __m128i kept = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+        const __m128i added = _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(c16, a16), half), magic), 7);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(_mm_add_epi16(kept, added), zero));
+    };
+    for (int x = x0; x < x1; x += 4) {
+        const __m128 dx = _mm_sub_ps(_mm_add_ps(_mm_set1_ps(static_cast<float>(x)), steps), _mm_set1_ps(cx));
+        const __m128 d = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), dy2));
+        const __m128 t = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(d, in), k), round);
+        const __m128i a32 = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(t, _mm_setzero_ps()), hi));
+        const __m128i a16 = _mm_unpacklo_epi16(_mm_packs_epi32(a32, a32), _mm_packs_epi32(a32, a32));
+        const __m128i first = _mm_unpacklo_epi32(a16, a16), second = _mm_unpackhi_epi32(a16, a16);
+        if (x + 4 <= x1) {
+            two(line + x, first);
+            two(line + x + 2, second);
+            continue;
+        }
+        // The last one to three pixels.
+        alignas(16) std::uint16_t alphas[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(alphas), a16);
+        for (int i = 0; x + i < x1; ++i) {
+            std::uint32_t pair[2] = {line[x + i], 0};
+            two(pair, _mm_set1_epi16(static_cast<short>(alphas[2 * i])));
+            line[x + i] = pair[0];
+        }
+    }
+#else
+    const std::uint32_t c[4] = {color.b, color.g, color.r, 255};  // by byte, in memory order
+    for (int x = x0; x < x1; ++x) {
+        const float dx = static_cast<float>(x) + 0.5f - cx;
+        const float t = (std::sqrt(dx * dx + dy * dy) - inner) * scale + 0.5f;
+        const auto a = static_cast<std::uint32_t>(std::min(std::max(t, 0.0f), top));
+        const std::uint32_t p = line[x];
+        std::uint32_t out = 0;
+        for (int b = 0; b < 4; ++b) {
+            const std::uint32_t v = (p >> (8 * b)) & 0xff;
+            out |= (Scaled(255 - a, v) + (c[b] * a + 127) / 255) << (8 * b);
+        }
+        line[x] = out;
+    }
+#endif
+}
+
+}  // namespace
+
+bool FillBlender::AroundDisk(SDL_Surface* target, const SDL_Rect& clip, float cx, float cy, float inner, float outer,
+                             Color color, RunCanvas* runs) {
+    if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target)) return false;
+    SDL_Rect area{0, 0, target->w, target->h};
+    if (!SDL_IntersectRect(&area, &clip, &area) || color.a == 0) return true;
+    // Beyond outer every pixel alike: keep * v / 255 + add, by byte (alpha blended as of white).
+    const auto keep = static_cast<std::uint16_t>(255 - color.a);
+    std::uint32_t add = 0;
+    const std::uint32_t c[4] = {color.b, color.g, color.r, 255};
+    for (int b = 0; b < 4; ++b) add |= ((c[b] * color.a + 127) / 255) << (8 * b);
+    const auto map = [keep, add](std::uint32_t p) {
+        std::uint32_t out = 0;
+        for (int b = 0; b < 4; ++b) out |= (Scaled(keep, (p >> (8 * b)) & 0xff) + ((add >> (8 * b)) & 0xff)) << (8 * b);
+        return out;
+    };
+    const auto rows = [keep, add](std::uint32_t* row, int n) { BlendRow(row, n, keep, add); };
+    static const int key = 0;  // the blend beyond outer, while the draw lasts
+    const float o2 = outer * outer, i2 = inner * inner;
+    // The pixels of a row whose centres lie within radius r2's root: from lo to hi (excluded), within [from, to).
+    const auto within = [cx](float dy, float r2, int from, int to, int& lo, int& hi) {
+        lo = hi = to;
+        if (dy * dy >= r2) return;
+        const float half = std::sqrt(r2 - dy * dy);
+        lo = std::clamp(static_cast<int>(std::ceil(cx - half - 0.5f)), from, to);
+        hi = std::clamp(static_cast<int>(std::floor(cx + half - 0.5f)) + 1, lo, to);
+    };
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
+                                                      static_cast<std::size_t>(y) * target->pitch);
+        // Within outer from lo to hi, within inner (where nothing changes) from ilo to ihi.
+        const float dy = static_cast<float>(y) + 0.5f - cy;
+        int lo = 0, hi = 0, ilo = 0, ihi = 0;
+        within(dy, o2, area.x, area.x + area.w, lo, hi);
+        within(dy, i2, lo, hi, ilo, ihi);
+        if (ilo >= ihi) ilo = ihi = hi;
+        const auto beyond = [&](int x0, int x1) {
+            if (x0 >= x1) return;
+            if (runs) {
+                runs->Blend(y, x0, x1, &key, map, rows);
+            } else {
+                rows(line + x0, x1 - x0);
+            }
+        };
+        const auto ring = [&](int x0, int x1) {
+            if (x0 >= x1) return;
+            if (runs) runs->Write(SDL_Rect{x0, y, x1 - x0, 1});
+            BlendByDistance(line, y, x0, x1, cx, cy, inner, outer, color);
+        };
+        beyond(area.x, lo);
+        ring(lo, ilo);
+        ring(ihi, hi);
+        beyond(hi, area.x + area.w);
+    }
+    return true;
 }
 
 }  // namespace engine::detail

@@ -40,6 +40,14 @@ public:
     std::uint32_t Triangles(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex* v, std::uint32_t count,
                             RunCanvas* runs = nullptr);
 
+    // color blended within clip over all but the disk of radius inner around (cx, cy), its alpha
+    // rising from 0 at inner to color's at outer (target 32-bit ARGB in memory; false when it is
+    // not). Each pixel by its centre's distance, every channel as v + (c - v) a / 255 (v
+    // (255 - a) / 255 rounded down, plus c a / 255 rounded). With runs (a band of target begun,
+    // holding clip), the band's runs are blended.
+    static bool AroundDisk(SDL_Surface* target, const SDL_Rect& clip, float cx, float cy, float inner, float outer, Color color,
+                           RunCanvas* runs = nullptr);
+
 private:
     struct Table {
         std::array<std::uint8_t, 4 * 256> after{};  // a, r, g, b: the value after, by the value before
@@ -84,7 +92,11 @@ private:
         int x0, x1;  // x1 excluded
         std::uint32_t raster;
     };
-    std::vector<std::vector<Span>> m_rows;  // the runs of each row, from the triangles' top
+    std::vector<std::uint32_t> m_starts;  // rasters by their first row
+    std::vector<std::uint32_t> m_active;  // rasters of the row, in order
+    std::vector<Span> m_spans;            // the row's runs, in the rasters' order
+    // Row y's runs (m_spans) blended, in runs when given.
+    void BlendSpans(SDL_Surface* target, RunCanvas* runs, int y);
     // The pixels of row y that spans blend each at its own alpha, written from runs into the canvas.
     void WriteAlphaRuns(RunCanvas& runs, int y, const std::vector<Span>& spans);
     std::vector<std::pair<int, int>> m_alphaSpans;
