@@ -90,6 +90,15 @@ public:
     std::vector<Hit> hits;
 };
 
+// Box2D makes no contacts for triggers: their overlaps are found by PhysicsWorld::Triggers, once
+// per two colliders instead of once per two of their fixtures at every step.
+class SolidContacts final : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return !a->IsSensor() && !b->IsSensor() && b2ContactFilter::ShouldCollide(a, b);
+    }
+};
+
 class Candidates final : public b2QueryCallback {
 public:
     bool ReportFixture(b2Fixture* fixture) override {
@@ -114,6 +123,8 @@ void PhysicsWorld::Ensure() {
     if (m_world) return;
     m_world = std::make_unique<b2World>(b2Vec2(0, 0));
     m_world->SetAllowSleeping(false);  // so that lasting contacts are reported at every step
+    static SolidContacts solid;
+    m_world->SetContactFilter(&solid);
     m_apart = std::make_unique<b2DynamicTree>();
 }
 
@@ -163,7 +174,11 @@ void PhysicsWorld::ShapeChanged(Collider2D* collider) {
 
 void PhysicsWorld::TriggerChanged(Collider2D* collider) {
     ColliderEntry& e = *m_colliders[collider->m_slot];
-    for (int i = 0; i < e.fixtureCount; ++i) e.fixtures[i]->SetSensor(collider->m_trigger);
+    if (e.fixtureCount == 0) return;
+    // Made again: a solid fixture's contacts go with it, and new fixtures meet what they overlap
+    // at the next step.
+    DropFixtures(e);
+    MakeFixtures(e);
 }
 
 void PhysicsWorld::FilterChanged(Collider2D* collider) {
@@ -471,6 +486,8 @@ void PhysicsWorld::SyncApart() {
 void PhysicsWorld::Step() {
     if (!m_world) return;
     Sync();
+    std::vector<Pair> now;
+    Triggers(now);  // where the colliders stand before the step, as Box2D's contacts are updated
     m_world->Step(Time::FixedDeltaTime(), 8, 3);
     for (const auto& b : m_bodies) {
         const Vector2 at = FromB2(b->body->GetPosition());
@@ -481,7 +498,6 @@ void PhysicsWorld::Step() {
     }
     m_seenChanges = Transform::s_changes;  // the bodies' own moves need no sync
 
-    std::vector<Pair> now;
     Collect(now);
     std::vector<Report> reports = std::move(m_pendingExits);
     m_pendingExits.clear();
@@ -508,6 +524,58 @@ void PhysicsWorld::Step() {
     Deliver(reports);
 }
 
+void PhysicsWorld::Triggers(std::vector<Pair>& pairs) {
+    struct Query final : public b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            found.push_back(fixture);
+            return true;
+        }
+        std::vector<b2Fixture*> found;
+    } query;
+    std::vector<std::uint64_t> touching;
+    for (std::size_t slot = 0; slot < m_colliders.size(); ++slot) {
+        if (m_apartSlots[slot]) continue;
+        ColliderEntry& t = *m_colliders[slot];
+        if (t.fixtureCount == 0 || !t.fixtures[0]->IsSensor()) continue;
+        const b2Transform& at = t.body->GetTransform();
+        const bool dynamic = t.body->GetType() == b2_dynamicBody;
+        b2AABB boxes[3] = {};
+        for (int i = 0; i < t.fixtureCount; ++i) t.fixtures[i]->GetShape()->ComputeAABB(&boxes[i], at, 0);
+        b2AABB all = boxes[0];
+        for (int i = 1; i < t.fixtureCount; ++i) all.Combine(boxes[i]);
+        query.found.clear();
+        m_world->QueryAABB(&query, all);
+        touching.clear();
+        for (b2Fixture* f : query.found) {
+            ColliderEntry* o = EntryOf(f);
+            if (!o || o == &t || f->GetBody() == t.body) continue;
+            // Two triggers: once, from the first.
+            if (f->IsSensor() && o->id < t.id) continue;
+            // As Box2D pairs fixtures: one of the bodies moves, and each meets the other's layers.
+            if (!dynamic && f->GetBody()->GetType() != b2_dynamicBody) continue;
+            const b2Filter& mine = t.fixtures[0]->GetFilterData();
+            const b2Filter& other = f->GetFilterData();
+            if ((mine.maskBits & other.categoryBits) == 0 || (mine.categoryBits & other.maskBits) == 0) continue;
+            if (std::find(touching.begin(), touching.end(), o->id) != touching.end()) continue;
+            const b2AABB& near = f->GetAABB(0);
+            for (int i = 0; i < t.fixtureCount; ++i) {
+                if (!b2TestOverlap(boxes[i], near)) continue;
+                if (!b2TestOverlap(t.fixtures[i]->GetShape(), 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())) continue;
+                touching.push_back(o->id);
+                const bool swap = t.id > o->id;
+                Pair p;
+                p.a = swap ? o->id : t.id;
+                p.b = swap ? t.id : o->id;
+                p.trigger = true;
+                p.first = swap ? o->collider : t.collider;
+                p.second = swap ? t.collider : o->collider;
+                pairs.push_back(p);
+                break;
+            }
+        }
+    }
+}
+
 void PhysicsWorld::Collect(std::vector<Pair>& pairs) {
     for (b2Contact* c = m_world->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
@@ -532,7 +600,7 @@ void PhysicsWorld::Collect(std::vector<Pair>& pairs) {
         }
         pairs.push_back(p);
     }
-    std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) {
+    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) {
         return std::tie(x.a, x.b, x.trigger) < std::tie(y.a, y.b, y.trigger);
     });
     // A capsule is several fixtures: one pair per two colliders, their contact points together.
@@ -641,6 +709,45 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 from, Vector2 to) {
                      [](const Found& x, const Found& y) { return x.hit.fraction < y.hit.fraction; });
     for (const Found& f : found) out.push_back(f.hit);
     return out;
+}
+
+bool PhysicsWorld::RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match) {
+    if (!m_world) return false;
+    const float length = Vector2::Distance(from, to);
+    if (!std::isfinite(length)) return false;
+    for (Collider2D* c : OverlapPoint(from)) {
+        if (match(*c)) return true;
+    }
+    if (length * kScale < 1e-6f) return false;
+    Sync();
+    SyncApart();
+    class FirstMatch final : public b2RayCastCallback {
+    public:
+        explicit FirstMatch(const std::function<bool(const Collider2D&)>& m) : match(m) {}
+        float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float) override {
+            if (!match(*EntryOf(fixture)->collider)) return 1;
+            found = true;
+            return 0;  // the ray ends here
+        }
+        const std::function<bool(const Collider2D&)>& match;
+        bool found = false;
+    } ray(match);
+    m_world->RayCast(&ray, ToB2(from), ToB2(to));
+    if (ray.found) return true;
+    b2RayCastInput input;
+    input.p1 = ToB2(from);
+    input.p2 = ToB2(to);
+    input.maxFraction = 1;
+    bool found = false;
+    ForApartOnRay(input, [&](ColliderEntry& e) {
+        if (found || !match(*e.collider)) return;
+        const b2Transform where = ApartTransform(e);
+        for (int i = 0; i < e.shapeCount && !found; ++i) {
+            b2RayCastOutput out;
+            found = e.shapes[i]->RayCast(&out, input, where, 0);
+        }
+    });
+    return found;
 }
 
 std::vector<Collider2D*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Transform& where) {

@@ -9,6 +9,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,7 @@ public:
     void Step();
 
     std::vector<RaycastHit2D> Raycast(Vector2 from, Vector2 to);
+    bool RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match);
     std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& where);
     std::vector<Collider2D*> OverlapPoint(Vector2 point);
 
@@ -123,6 +125,9 @@ private:
     void ForApartIn(const b2AABB& box, F&& fn) const;
     template <class F>
     void ForApartOnRay(const b2RayCastInput& ray, F&& fn) const;
+    // The triggers' overlaps with what they meet, added to pairs.
+    void Triggers(std::vector<Pair>& pairs);
+    // Box2D's touching contacts, added to pairs; then pairs sorted and one per two colliders.
     void Collect(std::vector<Pair>& pairs);
     void Deliver(const std::vector<Report>& reports);
     void Reattach(GameObject* tree);
