@@ -99,6 +99,16 @@ private:
         b2Vec2 points[2];
         b2Vec2 normal;              // from first toward second
     };
+    // Two colliders found touching at this step (one of their fixture contacts, for solid ones).
+    struct Touch {
+        std::uint64_t a = 0, b = 0;
+        bool trigger = false;
+        Collider2D* first = nullptr;
+        Collider2D* second = nullptr;
+        int contactCount = 0;
+        b2Vec2 points[2];
+        b2Vec2 normal;
+    };
     enum class ReportKind { TriggerEnter, TriggerExit, CollisionEnter, CollisionStay };
     struct Report {
         ReportKind kind;
@@ -125,10 +135,10 @@ private:
     void ForApartIn(const b2AABB& box, F&& fn) const;
     template <class F>
     void ForApartOnRay(const b2RayCastInput& ray, F&& fn) const;
-    // The triggers' overlaps with what they meet, added to pairs.
-    void Triggers(std::vector<Pair>& pairs);
-    // Box2D's touching contacts, added to pairs; then pairs sorted and one per two colliders.
-    void Collect(std::vector<Pair>& pairs);
+    // The triggers' overlaps with what they meet, added to touches.
+    void Triggers(std::vector<Touch>& touches);
+    // Box2D's touching contacts added to touches; then one pair per two colliders, in order.
+    void Collect(std::vector<Touch>& touches, std::vector<Pair>& pairs);
     void Deliver(const std::vector<Report>& reports);
     void Reattach(GameObject* tree);
     static ColliderEntry* EntryOf(b2Fixture* fixture);
