@@ -4,7 +4,9 @@
 // stepping from the frame loop's fixed step and the contact reports. A still collider whose layers
 // meet nothing (category or mask 0) can touch nothing: it stays out of the world, in a tree of its
 // own that only the queries search (brought up to date by them), so that many of them standing
-// together cost the step nothing. Internal to the engine.
+// together cost the step nothing. Triggers make no Box2D contacts: their overlaps are tested
+// before each step, where Box2D updates its contacts, once per two colliders. Internal to the
+// engine.
 #include <box2d/b2_dynamic_tree.h>
 #include <box2d/box2d.h>
 
