@@ -6,6 +6,7 @@
 //
 // Box2D runs inside at a scale of kScale of its metres per world unit: it works best for
 // colliders from 0.05 to 5 world units and bodies up to 50 world units a second.
+#include <functional>
 #include <vector>
 
 #include "engine/Vector2.h"
@@ -29,6 +30,9 @@ public:
     // Every collider the segment from "from" to "to" meets, nearest first, each once; colliders
     // the start lies in come first. A segment of no length gives the colliders at that point.
     static std::vector<RaycastHit2D> Raycast(Vector2 from, Vector2 to);
+    // Whether Raycast(from, to) would find a collider for which match is true; it stops at the
+    // first one found, in no set order.
+    static bool RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match);
     // Every collider that overlaps the circle.
     static std::vector<Collider2D*> OverlapCircle(Vector2 center, float radius);
     // Every collider that overlaps the box of size centred on center, turned by degrees.

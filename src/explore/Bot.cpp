@@ -150,10 +150,8 @@ bool Bot::DetectionRangeCheck() {
 }
 
 bool Bot::WallCheck(engine::Vector2 target) const {
-    for (const engine::RaycastHit2D& hit : engine::Physics2D::Raycast(Position(), target)) {
-        if (hit.collider && hit.collider->Tag() == Monster::kWallTag) return true;
-    }
-    return false;
+    return engine::Physics2D::RaycastAny(Position(), target,
+                                         [](const engine::Collider2D& c) { return c.Tag() == Monster::kWallTag; });
 }
 
 void Bot::MissileFire() {

@@ -5,6 +5,7 @@
 
 #include "data/GameState.h"
 #include "data/SubUtill.h"
+#include "engine/Collider2D.h"
 #include "engine/Collision2D.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -360,10 +361,8 @@ void Monster::DetectionStopRangeCheck() {
 bool Monster::WallCheck() const {
     engine::Vector2 target;
     if (!ExplorerTarget(target)) return false;
-    for (const engine::RaycastHit2D& hit : engine::Physics2D::Raycast(Position(), target)) {
-        if (hit.collider && hit.collider->Tag() == kWallTag) return true;
-    }
-    return false;
+    return engine::Physics2D::RaycastAny(Position(), target,
+                                         [](const engine::Collider2D& c) { return c.Tag() == kWallTag; });
 }
 
 // ---- Shots ----

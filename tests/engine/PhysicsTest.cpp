@@ -421,3 +421,122 @@ TEST_F(PhysicsTest, AStillColliderMovedInCodeMeetsWhereItIsAfterCollidersApartBe
     Steps(1);
     EXPECT_EQ(events, std::vector<std::string>{"Hero enter Gate"});
 }
+
+TEST_F(PhysicsTest, TriggersSenseWhatSolidCollidersWouldMeetAndOnlyWhenTheyOverlap) {
+    using Type = Rigidbody2D::BodyType;
+    enum Shape { kSquare, kCircle, kCapsule };
+    struct Case {
+        const char* what;
+        bool aBody;  // A (a trigger) moves with a body of aType, B with one of bType when bBody
+        Type aType;
+        bool bBody;
+        Type bType;
+        bool bTrigger;
+        std::uint16_t bMask;
+        Shape aShape;
+        Vector2 bAt;
+        bool senses;  // each hears of the other
+    };
+    const std::vector<Case> cases{
+        {"moving trigger over a still solid", true, Type::Dynamic, false, Type::Static, false, 0xFFFF, kSquare, {0.2f, 0},
+         true},
+        {"still trigger under a moving solid", false, Type::Static, true, Type::Dynamic, false, 0xFFFF, kSquare, {0.2f, 0},
+         true},
+        {"two moving triggers, each hears once", true, Type::Dynamic, true, Type::Dynamic, true, 0xFFFF, kSquare,
+         {0.2f, 0}, true},
+        {"kinematic trigger over a still trigger", true, Type::Kinematic, false, Type::Static, true, 0xFFFF, kSquare,
+         {0.2f, 0}, false},
+        {"kinematic trigger over a moving solid", true, Type::Kinematic, true, Type::Dynamic, false, 0xFFFF, kSquare,
+         {0.2f, 0}, true},
+        {"its layer not in the other's mask", true, Type::Dynamic, false, Type::Static, false, 0x0002, kSquare, {0.2f, 0},
+         false},
+        {"a circle's box overlaps, the circle does not", true, Type::Dynamic, false, Type::Static, false, 0xFFFF, kCircle,
+         {0.45f, 0.45f}, false},
+        {"past the capsule's rounded end", true, Type::Dynamic, false, Type::Static, false, 0xFFFF, kCapsule,
+         {0.38f, 0.7f}, false},
+        {"along the capsule's side", true, Type::Dynamic, false, Type::Static, false, 0xFFFF, kCapsule, {0.44f, 0.3f},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* a = At("A", {0, 0});
+        if (c.aBody) a->AddComponent<Rigidbody2D>()->SetBodyType(c.aType);
+        Collider2D* trigger = nullptr;
+        if (c.aShape == kCircle) {
+            auto* circle = a->AddComponent<CircleCollider2D>();
+            circle->SetRadius(0.5f);
+            trigger = circle;
+        } else if (c.aShape == kCapsule) {
+            auto* capsule = a->AddComponent<CapsuleCollider2D>();
+            capsule->SetSize({0.8f, 1.6f});  // upright: ends centred at +-0.4, radius 0.4
+            trigger = capsule;
+        } else {
+            trigger = Box(a, {0.4f, 0.4f});
+        }
+        trigger->SetTrigger(true);
+        a->AddComponent<Recorder>();
+        GameObject* b = At("B", c.bAt);
+        if (c.bBody) b->AddComponent<Rigidbody2D>()->SetBodyType(c.bType);
+        Box(b, {0.1f, 0.1f}, c.bTrigger)->SetMask(c.bMask);
+        b->AddComponent<Recorder>();
+        Steps(1);
+        const std::vector<std::string> both{"A enter B", "B enter A"};
+        EXPECT_EQ(events, c.senses ? both : std::vector<std::string>());
+        events.clear();
+        if (c.senses) {  // parted again
+            Transform::Of(b)->SetLocalPosition({5, 5});
+            Steps(1);
+            EXPECT_EQ(events, (std::vector<std::string>{"A exit B", "B exit A"}));
+            events.clear();
+        }
+        GameObject::DestroyImmediate(a);
+        GameObject::DestroyImmediate(b);
+        Steps(1);
+        events.clear();
+    }
+}
+
+TEST_F(PhysicsTest, TriggersAndSolidCollidersOfOneBodyDoNotSenseEachOther) {
+    GameObject* unit = At("Unit", {0, 0});
+    unit->AddComponent<Rigidbody2D>();
+    Box(unit, {0.4f, 0.4f});
+    unit->AddComponent<Recorder>();
+    GameObject* target = GameObject::Create("Target", unit);
+    Box(target, {0.6f, 0.6f}, true);
+    target->AddComponent<Recorder>();
+    GameObject* wall = At("Wall", {0.4f, 0});
+    Box(wall, {0.2f, 0.2f});
+    Steps(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"Target enter Wall", "Unit enter Wall"})) << "the wall only";
+}
+
+TEST_F(PhysicsTest, RaycastAnyFindsWhatRaycastFinds) {
+    Box(At("Start", {0, 0}), {0.4f, 0.4f})->Owner()->SetTag("Start");
+    Box(At("Sensor", {2, 0}), {0.5f, 2}, true)->Owner()->SetTag("Sensor");
+    Box(At("Wall", {4, 0}), {0.5f, 2})->Owner()->SetTag("Wall");
+    auto* apart = Box(At("Apart", {6, 0}), {0.5f, 2});
+    apart->Owner()->SetTag("Apart");
+    apart->SetMask(0);  // kept for the queries only
+    const struct {
+        Vector2 from, to;
+        const char* tag;
+        bool found;
+    } cases[] = {
+        {{0, 0}, {6, 0}, "Start", true},   // around the ray's start
+        {{0, 0}, {6, 0}, "Sensor", true},  // a trigger
+        {{0, 0}, {6, 0}, "Wall", true},
+        {{0, 0}, {6, 0}, "Apart", true},
+        {{0, 0}, {2.9f, 0}, "Wall", false},  // the ray ends before it
+        {{0, 1.5f}, {6, 1.5f}, "Wall", false},  // passes above it
+        {{4, 0.5f}, {4, 0.5f}, "Wall", true},    // no length: a point test
+        {{1, 0.5f}, {1, 0.5f}, "Wall", false},
+    };
+    for (const auto& c : cases) {
+        const std::string tag = c.tag;
+        bool listed = false;
+        for (const RaycastHit2D& h : Physics2D::Raycast(c.from, c.to)) listed = listed || h.collider->Tag() == tag;
+        EXPECT_EQ(listed, c.found) << tag << " from " << c.from.x << "," << c.from.y;
+        EXPECT_EQ(Physics2D::RaycastAny(c.from, c.to, [&](const Collider2D& hit) { return hit.Tag() == tag; }), c.found)
+            << tag << " from " << c.from.x << "," << c.from.y;
+    }
+}

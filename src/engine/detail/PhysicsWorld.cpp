@@ -5,6 +5,8 @@
 #include <exception>
 #include <numbers>
 #include <string>
+#include <typeinfo>
+#include <utility>
 
 #include "engine/Collider2D.h"
 #include "engine/Collision2D.h"
@@ -45,20 +47,48 @@ bool SamePlace(const Pose& a, const Pose& b) {
     return a.position.x == b.position.x && a.position.y == b.position.y && a.rotation == b.rotation;
 }
 
+// Whether components of c's type are listeners, asked of each type once.
+bool IsListenerType(const Component& c) {
+    // By the type's own record: the few component types there are, each found by its address.
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(c);
+    for (const auto& [seen, listener] : known) {
+        if (seen == type) return listener;
+    }
+    const bool listener = dynamic_cast<const PhysicsListener*>(&c) != nullptr;
+    known.emplace_back(type, listener);
+    return listener;
+}
+
 // Runs fn on every active listener of object (a snapshot: reports may change the components).
 template <class F>
 void Tell(GameObject* object, const char* what, F&& fn) {
     if (!object) return;
-    std::vector<WeakRef<Component>> found;
+    struct Found {
+        WeakRef<Component> ref;
+        PhysicsListener* listener = nullptr;
+    };
+    constexpr std::size_t kInline = 4;
+    Found inlined[kInline];
+    std::vector<Found> more;
+    std::size_t count = 0;
     for (const auto& c : object->Components()) {
-        if (dynamic_cast<PhysicsListener*>(c.get())) found.emplace_back(c.get());
+        if (!IsListenerType(*c)) continue;
+        Found f{c.get(), dynamic_cast<PhysicsListener*>(c.get())};
+        if (count < kInline) {
+            inlined[count] = std::move(f);
+        } else {
+            more.push_back(std::move(f));
+        }
+        ++count;
     }
-    for (const auto& ref : found) {
-        Component* c = ref.Get();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Found& f = i < kInline ? inlined[i] : more[i - kInline];
+        Component* c = f.ref.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
         BusyScope busy;
         try {
-            fn(*dynamic_cast<PhysicsListener*>(c));
+            fn(*f.listener);
         } catch (...) {
             ExceptionReport::Report(std::current_exception(), ExceptionReport::TypeName(typeid(*c)) + "." + what +
                                                                   " on \"" + object->Path() + "\"");
@@ -90,6 +120,15 @@ public:
     std::vector<Hit> hits;
 };
 
+// Box2D makes no contacts for triggers: their overlaps are found by PhysicsWorld::Triggers, once
+// per two colliders instead of once per two of their fixtures at every step.
+class SolidContacts final : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return !a->IsSensor() && !b->IsSensor() && b2ContactFilter::ShouldCollide(a, b);
+    }
+};
+
 class Candidates final : public b2QueryCallback {
 public:
     bool ReportFixture(b2Fixture* fixture) override {
@@ -114,6 +153,8 @@ void PhysicsWorld::Ensure() {
     if (m_world) return;
     m_world = std::make_unique<b2World>(b2Vec2(0, 0));
     m_world->SetAllowSleeping(false);  // so that lasting contacts are reported at every step
+    static SolidContacts solid;
+    m_world->SetContactFilter(&solid);
     m_apart = std::make_unique<b2DynamicTree>();
 }
 
@@ -163,7 +204,11 @@ void PhysicsWorld::ShapeChanged(Collider2D* collider) {
 
 void PhysicsWorld::TriggerChanged(Collider2D* collider) {
     ColliderEntry& e = *m_colliders[collider->m_slot];
-    for (int i = 0; i < e.fixtureCount; ++i) e.fixtures[i]->SetSensor(collider->m_trigger);
+    if (e.fixtureCount == 0) return;
+    // Made again: a solid fixture's contacts go with it, and new fixtures meet what they overlap
+    // at the next step.
+    DropFixtures(e);
+    MakeFixtures(e);
 }
 
 void PhysicsWorld::FilterChanged(Collider2D* collider) {
@@ -471,6 +516,8 @@ void PhysicsWorld::SyncApart() {
 void PhysicsWorld::Step() {
     if (!m_world) return;
     Sync();
+    std::vector<Touch> touches;
+    Triggers(touches);  // where the colliders stand before the step, as Box2D's contacts are updated
     m_world->Step(Time::FixedDeltaTime(), 8, 3);
     for (const auto& b : m_bodies) {
         const Vector2 at = FromB2(b->body->GetPosition());
@@ -482,7 +529,7 @@ void PhysicsWorld::Step() {
     m_seenChanges = Transform::s_changes;  // the bodies' own moves need no sync
 
     std::vector<Pair> now;
-    Collect(now);
+    Collect(touches, now);
     std::vector<Report> reports = std::move(m_pendingExits);
     m_pendingExits.clear();
     std::vector<Report> lasting;
@@ -508,7 +555,63 @@ void PhysicsWorld::Step() {
     Deliver(reports);
 }
 
-void PhysicsWorld::Collect(std::vector<Pair>& pairs) {
+void PhysicsWorld::Triggers(std::vector<Touch>& touches) {
+    struct Query final : public b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            found.push_back(fixture);
+            return true;
+        }
+        std::vector<b2Fixture*> found;
+    } query;
+    std::vector<std::uint64_t> touching;
+    for (std::size_t slot = 0; slot < m_colliders.size(); ++slot) {
+        if (m_apartSlots[slot]) continue;
+        ColliderEntry& t = *m_colliders[slot];
+        if (t.fixtureCount == 0 || !t.fixtures[0]->IsSensor()) continue;
+        const b2Transform& at = t.body->GetTransform();
+        const bool dynamic = t.body->GetType() == b2_dynamicBody;
+        b2AABB boxes[3];
+        b2AABB all;
+        t.fixtures[0]->GetShape()->ComputeAABB(&all, at, 0);
+        boxes[0] = all;
+        for (int i = 1; i < t.fixtureCount; ++i) {
+            t.fixtures[i]->GetShape()->ComputeAABB(&boxes[i], at, 0);
+            all.Combine(boxes[i]);
+        }
+        query.found.clear();
+        m_world->QueryAABB(&query, all);
+        touching.clear();
+        for (b2Fixture* f : query.found) {
+            ColliderEntry* o = EntryOf(f);
+            if (!o || o == &t || f->GetBody() == t.body) continue;
+            // Two triggers: once, from the first.
+            if (f->IsSensor() && o->id < t.id) continue;
+            // As Box2D pairs fixtures: one of the bodies moves, and each meets the other's layers.
+            if (!dynamic && f->GetBody()->GetType() != b2_dynamicBody) continue;
+            const b2Filter& mine = t.fixtures[0]->GetFilterData();
+            const b2Filter& other = f->GetFilterData();
+            if ((mine.maskBits & other.categoryBits) == 0 || (mine.categoryBits & other.maskBits) == 0) continue;
+            if (std::find(touching.begin(), touching.end(), o->id) != touching.end()) continue;
+            const b2AABB& near = f->GetAABB(0);
+            for (int i = 0; i < t.fixtureCount; ++i) {
+                if (!b2TestOverlap(boxes[i], near)) continue;
+                if (!b2TestOverlap(t.fixtures[i]->GetShape(), 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())) continue;
+                touching.push_back(o->id);
+                const bool swap = t.id > o->id;
+                Touch touch;
+                touch.a = swap ? o->id : t.id;
+                touch.b = swap ? t.id : o->id;
+                touch.trigger = true;
+                touch.first = swap ? o->collider : t.collider;
+                touch.second = swap ? t.collider : o->collider;
+                touches.push_back(touch);
+                break;
+            }
+        }
+    }
+}
+
+void PhysicsWorld::Collect(std::vector<Touch>& touches, std::vector<Pair>& pairs) {
     for (b2Contact* c = m_world->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
         b2Fixture* fa = c->GetFixtureA();
@@ -517,7 +620,7 @@ void PhysicsWorld::Collect(std::vector<Pair>& pairs) {
         ColliderEntry* eb = EntryOf(fb);
         if (!ea || !eb || ea == eb) continue;
         const bool swap = ea->id > eb->id;
-        Pair p;
+        Touch p;
         p.a = swap ? eb->id : ea->id;
         p.b = swap ? ea->id : eb->id;
         p.trigger = fa->IsSensor() || fb->IsSensor();
@@ -530,22 +633,29 @@ void PhysicsWorld::Collect(std::vector<Pair>& pairs) {
             for (int i = 0; i < p.contactCount; ++i) p.points[i] = m.points[i];
             p.normal = swap ? -m.normal : m.normal;
         }
-        pairs.push_back(p);
+        touches.push_back(p);
     }
-    std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) {
+    // In Box2D's order within each two colliders, so that their first contact gives the normal.
+    std::stable_sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
         return std::tie(x.a, x.b, x.trigger) < std::tie(y.a, y.b, y.trigger);
     });
     // A capsule is several fixtures: one pair per two colliders, their contact points together.
-    std::vector<Pair> merged;
-    for (const Pair& p : pairs) {
-        if (!merged.empty() && merged.back().a == p.a && merged.back().b == p.b && merged.back().trigger == p.trigger) {
-            Pair& m = merged.back();
-            for (int i = 0; i < p.contactCount && m.contactCount < 2; ++i) m.points[m.contactCount++] = p.points[i];
+    for (const Touch& t : touches) {
+        if (!pairs.empty() && pairs.back().a == t.a && pairs.back().b == t.b && pairs.back().trigger == t.trigger) {
+            Pair& m = pairs.back();
+            for (int i = 0; i < t.contactCount && m.contactCount < 2; ++i) m.points[m.contactCount++] = t.points[i];
             continue;
         }
-        merged.push_back(p);
+        Pair& p = pairs.emplace_back();
+        p.a = t.a;
+        p.b = t.b;
+        p.trigger = t.trigger;
+        p.first = t.first;
+        p.second = t.second;
+        p.contactCount = t.contactCount;
+        for (int i = 0; i < t.contactCount; ++i) p.points[i] = t.points[i];
+        p.normal = t.normal;
     }
-    pairs = std::move(merged);
 }
 
 void PhysicsWorld::Deliver(const std::vector<Report>& reports) {
@@ -641,6 +751,70 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 from, Vector2 to) {
                      [](const Found& x, const Found& y) { return x.hit.fraction < y.hit.fraction; });
     for (const Found& f : found) out.push_back(f.hit);
     return out;
+}
+
+bool PhysicsWorld::RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match) {
+    if (!m_world) return false;
+    const float length = Vector2::Distance(from, to);
+    if (!std::isfinite(length)) return false;
+    Sync();
+    SyncApart();
+    // The colliders around the ray's start, as OverlapPoint finds them.
+    const b2Vec2 start = ToB2(from);
+    b2AABB around;
+    around.lowerBound = start - b2Vec2(kSmallest, kSmallest);
+    around.upperBound = start + b2Vec2(kSmallest, kSmallest);
+    struct AtStart final : public b2QueryCallback {
+        AtStart(const std::function<bool(const Collider2D&)>& m, b2Vec2 p) : match(m), point(p) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            const ColliderEntry* e = EntryOf(fixture);
+            found = e && match(*e->collider) && fixture->TestPoint(point);
+            return !found;
+        }
+        const std::function<bool(const Collider2D&)>& match;
+        b2Vec2 point;
+        bool found = false;
+    } atStart(match, start);
+    m_world->QueryAABB(&atStart, around);
+    bool found = atStart.found;
+    ForApartIn(around, [&](ColliderEntry& e) {
+        if (found || !match(*e.collider)) return;
+        const b2Transform at = ApartTransform(e);
+        for (int i = 0; i < e.shapeCount && !found; ++i) found = e.shapes[i]->TestPoint(at, start);
+    });
+    if (found || length * kScale < 1e-6f) return found;
+    b2RayCastInput input;
+    input.p1 = ToB2(from);
+    input.p2 = ToB2(to);
+    input.maxFraction = 1;
+    // Through the broad phase, as b2World::RayCast goes, with the match asked before the shape's
+    // own test.
+    struct Ray {
+        const b2BroadPhase* broadPhase;
+        const std::function<bool(const Collider2D&)>* match;
+        bool* found;
+        float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* fixture = proxy->fixture;
+            const ColliderEntry* e = EntryOf(fixture);
+            if (!e || !(*match)(*e->collider)) return in.maxFraction;
+            b2RayCastOutput out;
+            if (!fixture->RayCast(&out, in, proxy->childIndex)) return in.maxFraction;
+            *found = true;
+            return 0;  // the ray ends here
+        }
+    } ray{&m_world->GetContactManager().m_broadPhase, &match, &found};
+    ray.broadPhase->RayCast(&ray, input);
+    if (found) return true;
+    ForApartOnRay(input, [&](ColliderEntry& e) {
+        if (found || !match(*e.collider)) return;
+        const b2Transform where = ApartTransform(e);
+        for (int i = 0; i < e.shapeCount && !found; ++i) {
+            b2RayCastOutput out;
+            found = e.shapes[i]->RayCast(&out, input, where, 0);
+        }
+    });
+    return found;
 }
 
 std::vector<Collider2D*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Transform& where) {

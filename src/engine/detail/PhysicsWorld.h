@@ -4,11 +4,14 @@
 // stepping from the frame loop's fixed step and the contact reports. A still collider whose layers
 // meet nothing (category or mask 0) can touch nothing: it stays out of the world, in a tree of its
 // own that only the queries search (brought up to date by them), so that many of them standing
-// together cost the step nothing. Internal to the engine.
+// together cost the step nothing. Triggers make no Box2D contacts: their overlaps are tested
+// before each step, where Box2D updates its contacts, once per two colliders. Internal to the
+// engine.
 #include <box2d/b2_dynamic_tree.h>
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +49,7 @@ public:
     void Step();
 
     std::vector<RaycastHit2D> Raycast(Vector2 from, Vector2 to);
+    bool RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match);
     std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& where);
     std::vector<Collider2D*> OverlapPoint(Vector2 point);
 
@@ -97,6 +101,16 @@ private:
         b2Vec2 points[2];
         b2Vec2 normal;              // from first toward second
     };
+    // Two colliders found touching at this step (one of their fixture contacts, for solid ones).
+    struct Touch {
+        std::uint64_t a = 0, b = 0;
+        bool trigger = false;
+        Collider2D* first = nullptr;
+        Collider2D* second = nullptr;
+        int contactCount = 0;
+        b2Vec2 points[2];
+        b2Vec2 normal;
+    };
     enum class ReportKind { TriggerEnter, TriggerExit, CollisionEnter, CollisionStay };
     struct Report {
         ReportKind kind;
@@ -123,7 +137,10 @@ private:
     void ForApartIn(const b2AABB& box, F&& fn) const;
     template <class F>
     void ForApartOnRay(const b2RayCastInput& ray, F&& fn) const;
-    void Collect(std::vector<Pair>& pairs);
+    // The triggers' overlaps with what they meet, added to touches.
+    void Triggers(std::vector<Touch>& touches);
+    // Box2D's touching contacts added to touches; then one pair per two colliders, in order.
+    void Collect(std::vector<Touch>& touches, std::vector<Pair>& pairs);
     void Deliver(const std::vector<Report>& reports);
     void Reattach(GameObject* tree);
     static ColliderEntry* EntryOf(b2Fixture* fixture);
