@@ -134,6 +134,16 @@ TEST_F(DrawListTest, CoveredBoxDimmerAndClippedListLookAsDrawnOneByOne) {
         r.FillTriangles({{5, 60, shade}, {60, 64, shade}, {5, 115, shade}, {60, 64, shade}, {62, 115, shade}, {5, 115, shade},
                          {20, 50, shade}, {75, 80, shade}, {10, 100, shade},
                          {30, 62, {20, 40, 200, 60}}, {70, 90, {20, 40, 200, 60}}, {15, 110, {20, 40, 200, 60}}});
+        // One call of more triangles of one colour each than the blender keeps tables for, then
+        // one fading from the first colour to clear.
+        std::vector<engine::Vertex> many;
+        for (int i = 0; i < 70; ++i) {
+            const Color own{static_cast<uint8_t>(3 * i), static_cast<uint8_t>(255 - 2 * i), 90, 200};
+            const float x = static_cast<float>(2 * i);
+            many.insert(many.end(), {{x, 2, own}, {x + 9, 4, own}, {x + 2, 14, own}});
+        }
+        many.insert(many.end(), {{4, 20, {0, 255, 90, 200}}, {40, 22, {0, 255, 90, 0}}, {10, 40, {0, 255, 90, 0}}});
+        r.FillTriangles(many);
         // The dimmer over it all, and a dialog on it.
         r.FillRect({0, 0, 160, 120}, {0, 0, 0, 180});
         r.FillRect({40, 30, 80, 50}, {42, 38, 48, 255});
