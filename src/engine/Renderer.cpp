@@ -24,10 +24,15 @@ void Ring(std::vector<Vertex>& out, float cx, float cy, float r0, float r1, Colo
 
 }  // namespace
 
-void Renderer::FillAroundDisk(float cx, float cy, float inner, float outer, Color color) {
-    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(inner) || !std::isfinite(outer)) return;
+bool Renderer::Disk(float cx, float cy, float& inner, float& outer) {
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(inner) || !std::isfinite(outer)) return false;
     outer = std::max(outer, 0.0f);
     inner = std::clamp(inner, 0.0f, outer);
+    return true;
+}
+
+void Renderer::FillAroundDisk(float cx, float cy, float inner, float outer, Color color) {
+    if (!Disk(cx, cy, inner, outer)) return;
     // The dark ring reaches past the canvas's farthest corner.
     const float w = static_cast<float>(Width()), h = static_cast<float>(Height());
     float far = 0;

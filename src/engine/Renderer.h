@@ -108,6 +108,11 @@ public:
     virtual std::optional<Color> FramePixel(int x, int y) const = 0;
     // Writes the last kept frame as a PNG file (atomically). False when none was kept or on error.
     virtual bool SaveFramePng(const std::string& path) = 0;
+
+protected:
+    // A disk of FillAroundDisk made sound: false when a value is not finite; outer at least 0,
+    // inner within 0 and outer.
+    static bool Disk(float cx, float cy, float& inner, float& outer);
 };
 
 }  // namespace engine

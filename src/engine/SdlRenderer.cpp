@@ -82,15 +82,6 @@ bool HasBoxPair(const SDL_Vertex* v, std::uint32_t count) {
     return false;
 }
 
-// box (within the canvas) filled with pixel. SDL's own fill streams its stores past the cache, so
-// the blends that follow over the same pixels read them back from memory.
-void Solid(SDL_Surface* canvas, const SDL_Rect& box, Uint32 pixel) {
-    for (int y = box.y; y < box.y + box.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas->pixels) + static_cast<std::size_t>(y) * canvas->pitch);
-        std::fill_n(row + box.x, box.w, pixel);
-    }
-}
-
 SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -350,7 +341,9 @@ void SdlRenderer::Execute(const DrawCommand& c, const SDL_Rect* pieces, std::uin
                     } else if (clear && !m_inBands) {
                         for (std::uint32_t k = 0; k < n && done; ++k) done = SDL_FillRect(canvas, &boxes[k], pixel) == 0;
                     } else {
-                        for (std::uint32_t k = 0; k < n; ++k) Solid(canvas, boxes[k], pixel);
+                        // Through the cache: SDL's own fill streams its stores past it, so that the
+                        // blends that follow over the same pixels would read them back from memory.
+                        for (std::uint32_t k = 0; k < n; ++k) detail::BandCanvas::Solid(canvas, boxes[k], pixel);
                     }
                 } else {
                     for (std::uint32_t k = 0; k < n && done; ++k) done = m_blender->Fill(canvas, boxes[k], c.color, runs);
@@ -571,12 +564,11 @@ void SdlRenderer::FillAroundDisk(float cx, float cy, float inner, float outer, C
         Renderer::FillAroundDisk(cx, cy, inner, outer, color);  // as triangles, through SDL
         return;
     }
-    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(inner) || !std::isfinite(outer)) return;
-    outer = std::max(outer, 0.0f);
+    if (!Disk(cx, cy, inner, outer)) return;
     DrawCommand c;
     c.kind = DrawCommand::Kind::AroundDisk;
     c.color = color;
-    c.dst = SDL_FRect{cx, cy, std::clamp(inner, 0.0f, outer), outer};
+    c.dst = SDL_FRect{cx, cy, inner, outer};
     c.reach = Area();
     Emit(c);
 }

@@ -25,10 +25,22 @@ inline std::uint32_t Scaled(std::uint32_t keep, std::uint32_t v) {
 void BlendRowBytes(std::uint8_t* bytes, int from, int total, std::uint16_t keep, std::uint32_t add) {
     std::uint8_t addBytes[4];
     std::memcpy(addBytes, &add, 4);
-    for (int i = from; i < total; ++i) {
-        const std::uint32_t x = keep * bytes[i];
-        bytes[i] = static_cast<std::uint8_t>(((x + 1 + (x >> 8)) >> 8) + addBytes[i & 3]);
-    }
+    for (int i = from; i < total; ++i) bytes[i] = static_cast<std::uint8_t>(Scaled(keep, bytes[i]) + addBytes[i & 3]);
+}
+
+// One pixel blended by the sum, as BlendRowBytes blends each.
+std::uint32_t Summed(std::uint32_t p, std::uint16_t keep, std::uint32_t add) {
+    BlendRowBytes(reinterpret_cast<std::uint8_t*>(&p), 0, 4, keep, add);
+    return p;
+}
+
+// The sum's add of color at alpha a, by byte in memory order: each channel's c a / 255 rounded
+// (alpha blended as of white).
+std::uint32_t AddOf(Color color, std::uint32_t a) {
+    const std::uint32_t c[4] = {color.b, color.g, color.r, 255};
+    std::uint32_t add = 0;
+    for (int b = 0; b < 4; ++b) add |= ((c[b] * a + 127) / 255) << (8 * b);
+    return add;
 }
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -191,16 +203,13 @@ bool FillBlender::Fill(SDL_Surface* target, const SDL_Rect& rect, Color color, R
     if (rect.x < 0 || rect.y < 0 || rect.x + rect.w > target->w || rect.y + rect.h > target->h) return false;
     const Table* table = TableFor(color);
     if (!table) return false;
-    if (!table->linear && runs) {
-        runs->Blend(rect, [table](std::uint32_t p) { return Mapped(p, *table); },
-                    [table](std::uint32_t* row, int n) { LookUp(row, n, *table); });
-        return true;
-    }
-    if (!table->linear) {
-        for (int y = rect.y; y < rect.y + rect.h; ++y) Through(target, nullptr, y, rect.x, rect.x + rect.w, *table);
-        return true;
-    }
-    const auto rows = [table](std::uint32_t* row, int n) { BlendRow(row, n, table->keep, table->add); };
+    const auto rows = [table](std::uint32_t* row, int n) {
+        if (table->linear) {
+            BlendRow(row, n, table->keep, table->add);
+        } else {
+            LookUp(row, n, *table);
+        }
+    };
     if (runs) {
         runs->Blend(rect, [table](std::uint32_t p) { return Mapped(p, *table); }, rows);
         return true;
@@ -506,11 +515,7 @@ void FillBlender::BlendAlphas(const Raster& r, int y, std::uint32_t* line, long 
         return;
     }
     for (long long x = lo; x <= hi; ++x, alpha.Next()) {
-        const Table& t = r.table[static_cast<std::size_t>(std::clamp(alpha.quotient, 0LL, 255LL))];
-        const std::uint32_t p = line[x];
-        line[x] = static_cast<std::uint32_t>(t.after[p >> 24]) << 24 |
-                  static_cast<std::uint32_t>(t.after[256 + ((p >> 16) & 0xff)]) << 16 |
-                  static_cast<std::uint32_t>(t.after[512 + ((p >> 8) & 0xff)]) << 8 | t.after[768 + (p & 0xff)];
+        line[x] = Mapped(line[x], r.table[static_cast<std::size_t>(std::clamp(alpha.quotient, 0LL, 255LL))]);
     }
 }
 
@@ -558,18 +563,11 @@ void BlendByDistance(std::uint32_t* line, int y, int x0, int x1, float cx, float
         }
     }
 #else
-    const std::uint32_t c[4] = {color.b, color.g, color.r, 255};  // by byte, in memory order
     for (int x = x0; x < x1; ++x) {
         const float dx = static_cast<float>(x) + 0.5f - cx;
         const float t = (std::sqrt(dx * dx + dy * dy) - inner) * scale + 0.5f;
         const auto a = static_cast<std::uint32_t>(std::min(std::max(t, 0.0f), top));
-        const std::uint32_t p = line[x];
-        std::uint32_t out = 0;
-        for (int b = 0; b < 4; ++b) {
-            const std::uint32_t v = (p >> (8 * b)) & 0xff;
-            out |= (Scaled(255 - a, v) + (c[b] * a + 127) / 255) << (8 * b);
-        }
-        line[x] = out;
+        line[x] = Summed(line[x], static_cast<std::uint16_t>(255 - a), AddOf(color, a));
     }
 #endif
 }
@@ -581,16 +579,10 @@ bool FillBlender::AroundDisk(SDL_Surface* target, const SDL_Rect& clip, float cx
     if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target)) return false;
     SDL_Rect area{0, 0, target->w, target->h};
     if (!SDL_IntersectRect(&area, &clip, &area) || color.a == 0) return true;
-    // Beyond outer every pixel alike: keep * v / 255 + add, by byte (alpha blended as of white).
+    // Beyond outer every pixel alike, by the sum of color's alpha.
     const auto keep = static_cast<std::uint16_t>(255 - color.a);
-    std::uint32_t add = 0;
-    const std::uint32_t c[4] = {color.b, color.g, color.r, 255};
-    for (int b = 0; b < 4; ++b) add |= ((c[b] * color.a + 127) / 255) << (8 * b);
-    const auto map = [keep, add](std::uint32_t p) {
-        std::uint32_t out = 0;
-        for (int b = 0; b < 4; ++b) out |= (Scaled(keep, (p >> (8 * b)) & 0xff) + ((add >> (8 * b)) & 0xff)) << (8 * b);
-        return out;
-    };
+    const std::uint32_t add = AddOf(color, color.a);
+    const auto map = [keep, add](std::uint32_t p) { return Summed(p, keep, add); };
     const auto rows = [keep, add](std::uint32_t* row, int n) { BlendRow(row, n, keep, add); };
     static const int key = 0;  // the blend beyond outer, while the draw lasts
     const float o2 = outer * outer, i2 = inner * inner;
@@ -610,7 +602,6 @@ bool FillBlender::AroundDisk(SDL_Surface* target, const SDL_Rect& clip, float cx
         int lo = 0, hi = 0, ilo = 0, ihi = 0;
         within(dy, o2, area.x, area.x + area.w, lo, hi);
         within(dy, i2, lo, hi, ilo, ihi);
-        if (ilo >= ihi) ilo = ihi = hi;
         const auto beyond = [&](int x0, int x1) {
             if (x0 >= x1) return;
             if (runs) {

@@ -611,6 +611,11 @@ void PhysicsWorld::Triggers(std::vector<Touch>& touches) {
     }
 }
 
+PhysicsWorld::Pair::Pair(const Touch& t)
+    : a(t.a), b(t.b), trigger(t.trigger), first(t.first), second(t.second), contactCount(t.contactCount), normal(t.normal) {
+    for (int i = 0; i < contactCount; ++i) points[i] = t.points[i];
+}
+
 void PhysicsWorld::Collect(std::vector<Touch>& touches, std::vector<Pair>& pairs) {
     for (b2Contact* c = m_world->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
@@ -646,15 +651,7 @@ void PhysicsWorld::Collect(std::vector<Touch>& touches, std::vector<Pair>& pairs
             for (int i = 0; i < t.contactCount && m.contactCount < 2; ++i) m.points[m.contactCount++] = t.points[i];
             continue;
         }
-        Pair& p = pairs.emplace_back();
-        p.a = t.a;
-        p.b = t.b;
-        p.trigger = t.trigger;
-        p.first = t.first;
-        p.second = t.second;
-        p.contactCount = t.contactCount;
-        for (int i = 0; i < t.contactCount; ++i) p.points[i] = t.points[i];
-        p.normal = t.normal;
+        pairs.emplace_back(t);
     }
 }
 

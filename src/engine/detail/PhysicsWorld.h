@@ -92,15 +92,6 @@ private:
         b2Body* body = nullptr;
         Pose pose;                  // of its object when last synced
     };
-    // Two touching colliders (a.id < b.id) and what kind of contact joins them.
-    struct Pair {
-        std::uint64_t a = 0, b = 0;
-        bool trigger = false;
-        WeakRef<Collider2D> first, second;
-        int contactCount = 0;
-        b2Vec2 points[2];
-        b2Vec2 normal;              // from first toward second
-    };
     // Two colliders found touching at this step (one of their fixture contacts, for solid ones).
     struct Touch {
         std::uint64_t a = 0, b = 0;
@@ -110,6 +101,17 @@ private:
         int contactCount = 0;
         b2Vec2 points[2];
         b2Vec2 normal;
+    };
+    // Two touching colliders (a.id < b.id) and what kind of contact joins them.
+    struct Pair {
+        Pair() = default;
+        explicit Pair(const Touch& t);  // where Collider2D is complete
+        std::uint64_t a = 0, b = 0;
+        bool trigger = false;
+        WeakRef<Collider2D> first, second;
+        int contactCount = 0;
+        b2Vec2 points[2];
+        b2Vec2 normal;              // from first toward second
     };
     enum class ReportKind { TriggerEnter, TriggerExit, CollisionEnter, CollisionStay };
     struct Report {

@@ -64,8 +64,7 @@ std::vector<RunCanvas::Run>& RunCanvas::Own(int y, const Change& c, bool& fresh)
         m_free.push_back(list);
         if (m_last.from == list || m_last.to == list) m_last = Change{};
     };
-    if (m_last.from == from && m_last.kind == c.kind && m_last.x0 == c.x0 && m_last.x1 == c.x1 &&
-        m_last.pixel == c.pixel && m_last.key == c.key) {
+    if (m_last.from == from && m_last.x0 == c.x0 && m_last.x1 == c.x1 && m_last.key == c.key) {
         fresh = false;
         of = m_last.to;
         ++m_lists[of].rows;
@@ -115,8 +114,8 @@ std::uint32_t RunCanvas::Copy(std::uint32_t from) {
 }
 
 void RunCanvas::Fill(const SDL_Rect& box, std::uint32_t pixel) {
-    const int x0 = std::max(box.x, m_rect.x), x1 = std::min(box.x + box.w, m_rect.x + m_rect.w);
-    if (x0 >= x1) return;
+    int x0 = box.x, x1 = box.x + box.w;
+    if (!Columns(x0, x1)) return;
     ChangeRows(box.y, box.y + box.h, [&](int, int, std::vector<Run>&) {}, [&](std::vector<Run>& runs) {
         const std::size_t i = CutAt(runs, x0);
         const std::size_t end = CutAt(runs, x1);
@@ -126,8 +125,8 @@ void RunCanvas::Fill(const SDL_Rect& box, std::uint32_t pixel) {
 }
 
 void RunCanvas::Write(const SDL_Rect& box) {
-    const int x0 = std::max(box.x, m_rect.x), x1 = std::min(box.x + box.w, m_rect.x + m_rect.w);
-    if (x0 >= x1) return;
+    int x0 = box.x, x1 = box.x + box.w;
+    if (!Columns(x0, x1)) return;
     // Each row's pixels first, from the runs it has now; then the runs made the canvas's.
     ChangeRows(
         box.y, box.y + box.h,

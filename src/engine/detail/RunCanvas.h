@@ -48,22 +48,21 @@ private:
         std::vector<Run> runs;  // from the band's left to its right, end to end
         std::uint32_t rows = 0;  // that share it
     };
-    // The last change made to a shared list, which the next row of that list takes as it is.
+    // The last blend of a row's shared list (the copy it made), which the next row of that list
+    // takes as it is.
     struct Change {
         std::uint32_t from = UINT32_MAX, to = 0;
-        int kind = -1, x0 = 0, x1 = 0;
-        std::uint32_t pixel = 0;
+        int x0 = 0, x1 = 0;
         const void* key = nullptr;
     };
-    enum Kind { kFill, kWrite, kBlend };
 
     std::uint32_t* Line(int y, int x) const {
         return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(m_canvas->pixels) +
                                                 static_cast<std::size_t>(y) * m_canvas->pitch) + x;
     }
     // The list row y is to change by c: its own when no other row shares it, else a copy (or the
-    // copy the row before of the same list took for the same change); set when the change is to
-    // be made (false: the row took a list already changed).
+    // copy the row before of the same list took for the same change); fresh set when the change is
+    // to be made (false: the row took a list already changed).
     std::vector<Run>& Own(int y, const Change& c, bool& fresh);
     // A list of runs as list from holds, which no row takes yet.
     std::uint32_t Copy(std::uint32_t from);
@@ -71,6 +70,15 @@ private:
     // list, then change(runs) once for that list (the rows' own, or a copy when others share it).
     template <class Before, class Changed>
     void ChangeRows(int y0, int y1, Before&& before, Changed&& change);
+    // x0 and x1 cut to the band's columns; false when nothing is left.
+    bool Columns(int& x0, int& x1) const {
+        x0 = x0 < m_rect.x ? m_rect.x : x0;
+        x1 = x1 > m_rect.x + m_rect.w ? m_rect.x + m_rect.w : x1;
+        return x0 < x1;
+    }
+    // The runs of one colour from x0 to x1 made map(colour).
+    template <class Map>
+    void MapRuns(std::vector<Run>& runs, int x0, int x1, Map&& map) const;
     // Runs start and end at x (within the band); the index of the run that starts at x.
     std::size_t CutAt(std::vector<Run>& runs, int x) const;
     // The runs from x0 to x1 made one literal run, joined with literal neighbours.
@@ -122,42 +130,36 @@ void RunCanvas::BlendLiterals(const std::vector<Run>& runs, int y, int x0, int x
     }
 }
 
+template <class Map>
+void RunCanvas::MapRuns(std::vector<Run>& runs, int x0, int x1, Map&& map) const {
+    std::size_t i = CutAt(runs, x0);
+    const std::size_t end = CutAt(runs, x1);
+    for (; i < end; ++i) {
+        if (!runs[i].literal) runs[i].pixel = map(runs[i].pixel);
+    }
+}
+
 template <class Map, class Rows>
 void RunCanvas::Blend(int y, int x0, int x1, const void* key, Map&& map, Rows&& rows) {
-    x0 = x0 < m_rect.x ? m_rect.x : x0;
-    x1 = x1 > m_rect.x + m_rect.w ? m_rect.x + m_rect.w : x1;
-    if (x0 >= x1 || y < m_rect.y || y >= m_rect.y + m_rect.h) return;
+    if (!Columns(x0, x1) || y < m_rect.y || y >= m_rect.y + m_rect.h) return;
     Change c;
-    c.kind = kBlend, c.x0 = x0, c.x1 = x1, c.key = key;
+    c.x0 = x0, c.x1 = x1, c.key = key;
     bool fresh = false;
     std::vector<Run>& runs = Own(y, c, fresh);
-    if (fresh) {
-        std::size_t i = CutAt(runs, x0);
-        const std::size_t end = CutAt(runs, x1);
-        for (; i < end; ++i) {
-            if (!runs[i].literal) runs[i].pixel = map(runs[i].pixel);
-        }
-    }
+    if (fresh) MapRuns(runs, x0, x1, map);
     BlendLiterals(runs, y, x0, x1, rows);
 }
 
 template <class Map, class Rows>
 void RunCanvas::Blend(const SDL_Rect& box, Map&& map, Rows&& rows) {
-    const int x0 = box.x < m_rect.x ? m_rect.x : box.x;
-    const int x1 = box.x + box.w > m_rect.x + m_rect.w ? m_rect.x + m_rect.w : box.x + box.w;
-    if (x0 >= x1) return;
+    int x0 = box.x, x1 = box.x + box.w;
+    if (!Columns(x0, x1)) return;
     ChangeRows(
         box.y, box.y + box.h,
         [&](int y0, int y1, const std::vector<Run>& runs) {
             for (int y = y0; y < y1; ++y) BlendLiterals(runs, y, x0, x1, rows);
         },
-        [&](std::vector<Run>& runs) {
-            std::size_t i = CutAt(runs, x0);
-            const std::size_t end = CutAt(runs, x1);
-            for (; i < end; ++i) {
-                if (!runs[i].literal) runs[i].pixel = map(runs[i].pixel);
-            }
-        });
+        [&](std::vector<Run>& runs) { MapRuns(runs, x0, x1, map); });
 }
 
 }  // namespace engine::detail
