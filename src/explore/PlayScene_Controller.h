@@ -337,8 +337,9 @@ public:
     int GetStageCount() const override { return static_cast<int>(m_dStageMap.size()); }
     bool IsNowStageLock() const override;
     void SetNowStageLock(bool lock) override;
-    // A monster that walks into the open door turns back, as at the entry.
-    void TurnMonsterBackAtDoor(engine::Collider2D& body) override { TurnMonsterBack(body); }
+    // A monster knocked into the open door has its knockback reversed; one that walks in turns
+    // back, as at the entry.
+    void TurnMonsterBackAtDoor(engine::Collider2D& body) override;
     void HoldExplorer(bool keepBody) override;
     // "EXPLORE_LOCK_DOOR" over the explorer: white with a dark grey outline.
     void ShowLockDoorText() override;
