@@ -458,7 +458,7 @@ public:
     // "Explore_HP_Cure" or "Explore_RP_Cure" by the first HpPlus or RpPlus buff of the pack; empty
     // for neither.
     static std::string AdBoxRewardType(std::int32_t packId);
-    // The pickups and the puddles' component types.
+    // The component types of the pickups, the puddles and the field tiles (traps, passages).
     static void RegisterFieldParts();
 
     // ---- The run's end (PlayScene_ControllerEnd.cpp) ----
