@@ -549,7 +549,7 @@ void Character::UpdateMagnetItem() {
 void Character::GetItem(std::int32_t itemId, std::int32_t count) {
     Play("dh_getitem");
     if (!m_pPlayScene) return;
-    m_pPlayScene->GetItemList()[itemId] += count;
+    m_pPlayScene->AddGetItem(itemId, count);
     m_pPlayScene->SetItemCntLabel();
     m_pPlayScene->UpdateExploreInfo("+ " + ItemManager::GetInst().GetItemName(itemId),
                                     static_cast<std::int32_t>(PlayScene_ExploreInfoContent::Type::Item), itemId);

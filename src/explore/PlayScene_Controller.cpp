@@ -497,8 +497,25 @@ std::int32_t PlayScene_Controller::ExplorerSerial() const {
     return citizen ? citizen->m_iId : 0;
 }
 
+void PlayScene_Controller::AddGetItem(std::int32_t itemId, std::int32_t count) {
+    if (m_dGetItemList.find(itemId) == m_dGetItemList.end()) m_lGetItemOrder.push_back(itemId);
+    m_dGetItemList[itemId] += count;
+}
+
+std::vector<std::int32_t> PlayScene_Controller::GetItemOrder() const {
+    std::vector<std::int32_t> order;
+    for (const std::int32_t id : m_lGetItemOrder) {
+        if (m_dGetItemList.count(id) && std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
+    }
+    for (const auto& [id, count] : m_dGetItemList) {
+        if (std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
+    }
+    return order;
+}
+
 void PlayScene_Controller::ClearRunGains() {
     m_dGetItemList.clear();
+    m_lGetItemOrder.clear();
     m_lGetCharacterList.clear();
 }
 

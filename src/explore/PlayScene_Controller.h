@@ -169,6 +169,11 @@ public:
         SetRubyLabel();
     }
     std::map<std::int32_t, std::int32_t>& GetItemList() { return m_dGetItemList; }
+    // An item picked up: its count in m_dGetItemList, its id in m_lGetItemOrder the first time.
+    void AddGetItem(std::int32_t itemId, std::int32_t count);
+    // The picked-up item ids in order of their first pickup (ids only in the list go last, in
+    // id order).
+    std::vector<std::int32_t> GetItemOrder() const;
     void KillMonster(std::int32_t id);
     bool GetClear() const override { return m_isClear; }
     void SetClear(bool clear) { m_isClear = clear; }
@@ -357,6 +362,7 @@ public:
     std::int32_t m_iGetRuby = 0;
     std::int32_t m_iGetExp = 0;
     std::map<std::int32_t, std::int32_t> m_dGetItemList;
+    std::vector<std::int32_t> m_lGetItemOrder;  // the ids of m_dGetItemList by first pickup
     std::vector<Object> m_lGetCharacterList;
     std::vector<std::int32_t> m_lKillMonsterList;
     std::int32_t m_iGetBoxCnt = 0;

@@ -137,10 +137,10 @@ void PlayScene_WebRequest::ExploreExit(const PlayScene_Controller& run) {
     }
     if (hp > 0 && !run.m_dGetItemList.empty()) {
         platform::JsonList items;
-        for (const auto& [id, count] : run.m_dGetItemList) {
+        for (const std::int32_t id : run.GetItemOrder()) {
             platform::JsonMap item;
             item.Set("itemId", id);
-            item.Set("cnt", count);
+            item.Set("cnt", run.m_dGetItemList.at(id));
             items.Add(item);
         }
         body.Set("pickupItems", items);
