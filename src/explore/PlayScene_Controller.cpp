@@ -530,7 +530,16 @@ void PlayScene_Controller::SetNavigatorShown(bool shown) {
 
 void PlayScene_Controller::WalkOutOfMap() {
     SetStart(false);
-    if (UnitBase* explorer = m_pChar.Get()) explorer->SetNowSpeed(0);
+    if (Character* explorer = GetExplorer()) {
+        // The stick no longer steers: stopped where it stands (a tile may still push), the
+        // speed kept for the walk.
+        explorer->SetMoveLock(true);
+        explorer->SetNowSpeed(0);
+        explorer->Move(explorer->GetMoveDir());
+        explorer->SetNowSpeed(explorer->GetMoveSpeed());
+    } else if (UnitBase* unit = m_pChar.Get()) {
+        unit->SetNowSpeed(0);
+    }
     ExplorerMoveEnd(false);
 }
 
