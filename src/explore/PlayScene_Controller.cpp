@@ -380,6 +380,7 @@ engine::Task PlayScene_Controller::MapInit() {
                 for (const Object& target : *list) {
                     if (!cursor || !target) continue;
                     engine::GameObject* copy = engine::GameObject::Instantiate(cursor->Root(), target.Get());
+                    copy->SetLayer(target->Layer(), true);
                     engine::Transform* at = engine::Transform::Of(copy);
                     at->SetLocalPosition(kCursorPos);
                     engine::Tweens::MoveLocalY(at, kCursorPos.y + kCursorRise, kCursorBob)
