@@ -12,8 +12,10 @@
 #include "engine/UiButton.h"
 #include "engine/UiGrid.h"
 #include "engine/UiLabel.h"
+#include "engine/UiScrollView.h"
 #include "engine/UiSprite.h"
 #include "engine/UiTemplates.h"
+#include "engine/Wait.h"
 #include "explore/LobbyAutoExplorePanels.h"
 #include "explore/select/LobbyScene_ChallengeRewardContent.h"
 #include "explore/select/LobbyScene_MapSelectContent.h"
@@ -240,6 +242,18 @@ void LobbyScene_MapSelectPanel::UpdatePanel() {
         return;
     }
     UpdateSelectedMap(*selected);
+    engine::Tasks::Stop(m_cCenter);
+    if (Owner()->ActiveInHierarchy()) m_cCenter = StartTask(CenterOnSelected(selected->m_iId));
+}
+
+engine::Task LobbyScene_MapSelectPanel::CenterOnSelected(std::int32_t mapId) {
+    co_await engine::Wait::EndOfFrame();
+    engine::GameObject* list = m_pMapListTable.Get();
+    auto* scroll = list ? list->GetComponent<engine::UiScrollView>() : nullptr;
+    engine::GameObject* icon = MapIcon(mapId);
+    // The theme row: the icon's parent "Maps" is the row's child.
+    engine::GameObject* row = icon && icon->Parent() ? icon->Parent()->Parent() : nullptr;
+    if (scroll && row && row->Parent() == list) scroll->CenterOn(row);
 }
 
 void LobbyScene_MapSelectPanel::UpdateSelectedMap(const Map& map) {
@@ -301,6 +315,12 @@ void LobbyScene_MapSelectPanel::UpdateSelectedMap(const Map& map) {
         P::SetSprite(entry->FindChild("Img"), "item_" + item->m_strResName);
     }
     P::Reposition(materials);
+    // A first explorer is pointed at the start button.
+    if (!TutorialRuns() && engine::Settings::GetInt("ExploreStart", 0) == 0 && engine::Settings::GetInt("GuideStep", 1) == 1) {
+        LobbyScene_Controller* driver = m_pLobbyScene ? m_pLobbyScene.Get() : SceneController::Find<LobbyScene_Controller>();
+        engine::GameObject* at = Part("Event/GuidePos");
+        if (driver && at) driver->GuideFocusOn(engine::Transform::Of(at), true);
+    }
 }
 
 // ---- Buttons ----
