@@ -305,8 +305,8 @@ TEST_F(MapSelectPanelTest, AFirstExplorerGetsTheGuideCursorOnTheStartOfAnOpenMap
               Part("Event/GuidePos")->GetComponent<engine::UiWidget>()->Depth() + 1);
 }
 
-// A frame after each choice the map list centres the chosen map's theme row (here a list shown one
-// row at a time).
+// A frame after each choice a map list longer than its view centres the chosen map's theme row
+// (here one shown a row at a time); a list shown whole stays put.
 TEST_F(MapSelectPanelTest, TheListCentresTheChosenMapsRowAFrameLater) {
     engine::Settings::SetInt("ExploreStart", 1);
     handlers->OpenMapSelectPanel();
@@ -314,6 +314,11 @@ TEST_F(MapSelectPanelTest, TheListCentresTheChosenMapsRowAFrameLater) {
     auto* clip = list->GetComponent<engine::UiPanel>();
     auto* scroll = list->GetComponent<engine::UiScrollView>();
     ASSERT_TRUE(clip && scroll);
+    // The sample's two rows are shown whole: the list stays at its top.
+    const float top = engine::Transform::Of(list)->LocalPosition().y;
+    panel->SelectMap(3);
+    for (int i = 0; i < 90; ++i) engine::FrameLoop::Tick(1.0f / 60);
+    EXPECT_FLOAT_EQ(engine::Transform::Of(list)->LocalPosition().y, top);
     clip->SetClipSize({960, 200});
     clip->SetClipCenter({0, 0});
     // In the list's own units.

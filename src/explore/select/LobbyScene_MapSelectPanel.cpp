@@ -253,7 +253,8 @@ engine::Task LobbyScene_MapSelectPanel::CenterOnSelected(std::int32_t mapId) {
     engine::GameObject* icon = MapIcon(mapId);
     // The theme row: the icon's parent "Maps" is the row's child.
     engine::GameObject* row = icon && icon->Parent() ? icon->Parent()->Parent() : nullptr;
-    if (scroll && row && row->Parent() == list) scroll->CenterOn(row);
+    // A list shown whole stays at rest at its top.
+    if (scroll && row && row->Parent() == list && !scroll->ContentFits()) scroll->CenterOn(row);
 }
 
 void LobbyScene_MapSelectPanel::UpdateSelectedMap(const Map& map) {

@@ -138,7 +138,8 @@ private:
     // Outside the tutorial, while "ExploreStart" is 0 and "GuideStep" 1, an open map also gets the
     // lobby's guide cursor on "Event/GuidePos".
     void UpdateSelectedMap(const Map& map);
-    // At the end of the frame, the map list (a scroll view) centred on the theme row of the map.
+    // At the end of the frame, the map list (a scroll view) centred on the theme row of the map,
+    // unless the whole list is shown.
     engine::Task CenterOnSelected(std::int32_t mapId);
     engine::TaskHandle m_cCenter;
     bool m_isBuilt = false;
