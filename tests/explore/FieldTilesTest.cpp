@@ -1,6 +1,7 @@
 // The field tiles of the sample map's stages, as the generator makes them from the tiles of its
 // pieces: traps that hit the explorer walking onto them, and passage tiles that turn see-through
-// while it stands in them, their counts emptied when the explorer leaves the stage.
+// while it stands in them, their counts emptied when the explorer leaves the stage (drawn into
+// field_trap.png and field_passage.png of the build folder for a look).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -54,6 +55,7 @@ TEST_F(FieldTilesTest, TheSampleStagesHoldTrapsThatHitTheExplorerWalkingOntoThem
     ASSERT_TRUE(StepsUntil([&] { return explorer->GetHp() < hp; }));
     EXPECT_FLOAT_EQ(explorer->GetHp(), hp - 2);
     EXPECT_EQ(trap->Owner()->Child(0)->GetComponent<engine::Skeleton>()->Animation(0), "on");
+    DrawRun(*run, "field_trap.png");
 }
 
 TEST_F(FieldTilesTest, APassageTileIsSeeThroughWhileTheExplorerStandsInItAndEmptiedWhenItLeavesTheStage) {
@@ -70,6 +72,7 @@ TEST_F(FieldTilesTest, APassageTileIsSeeThroughWhileTheExplorerStandsInItAndEmpt
     MoveExplorer(run, at);
     ASSERT_TRUE(StepsUntil([&] { return tile->GetIncomeCount() > 0; }));
     EXPECT_FLOAT_EQ(alpha(), PassTileObj::kSeeThrough);
+    DrawRun(*run, "field_passage.png");
     MoveExplorer(run, {at.x + 3, at.y});
     ASSERT_TRUE(StepsUntil([&] { return tile->GetIncomeCount() == 0; }));
     EXPECT_FLOAT_EQ(alpha(), 1);
