@@ -272,6 +272,8 @@ public:
     void OpenMapSelectBtn();
     // The mission button: the mission panel on its missions.
     void OpenMissionBtn();
+    // The settings button: the settings panel.
+    void OpenSettingBtn();
     void AutoExploreListBtn();
     void OpenOccupationPanelBtn();
     void OpenOccupationCitizenListPanelBtn();

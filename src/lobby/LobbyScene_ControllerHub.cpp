@@ -76,6 +76,14 @@ std::vector<MapManager::AutoExploreInfo> RunningExpeditions() {
     return list;
 }
 
+// The promotion panel's code field "PromoCode", at whatever depth its layout puts it.
+engine::UiInput* PromoCodeField(const engine::GameObject* panel) {
+    if (!panel) return nullptr;
+    for (engine::UiInput* input : panel->GetComponentsInChildren<engine::UiInput>(true))
+        if (input->Owner()->Name() == "PromoCode") return input;
+    return nullptr;
+}
+
 bool MapCleared(std::string_view constant) {
     const auto map = MapManager::GetInst().GetMapData(GlobalManager::GetInst().GetConstValue_Int(constant));
     return map && map->m_isClear;
@@ -339,9 +347,7 @@ void LobbyScene_Controller::OpenPromoCodeInputPanel() {
     engine::GameObject* panel = m_pPromoCodeInputPanel.Get();
     OpenPanelAnimation(panel, true);
     SetShown(panel, true);
-    if (engine::GameObject* field = panel ? panel->FindChild("PromoCode") : nullptr) {
-        if (auto* input = field->GetComponent<engine::UiInput>()) input->SetValue("");
-    }
+    if (engine::UiInput* input = PromoCodeField(panel)) input->SetValue("");
 }
 
 void LobbyScene_Controller::ClosePromoCodeInputPanel() {
@@ -351,9 +357,7 @@ void LobbyScene_Controller::ClosePromoCodeInputPanel() {
 }
 
 void LobbyScene_Controller::PromoCodeOk() {
-    const engine::GameObject* panel = m_pPromoCodeInputPanel.Get();
-    const engine::GameObject* field = panel ? panel->FindChild("PromoCode") : nullptr;
-    const auto* input = field ? field->GetComponent<engine::UiInput>() : nullptr;
+    const engine::UiInput* input = PromoCodeField(m_pPromoCodeInputPanel.Get());
     if (!input) return;
     const std::string code = input->Value();
     if (code.empty() || code == Text("INPUT_PROMO_CODE")) return;
@@ -445,6 +449,8 @@ void LobbyScene_Controller::TutorialSkip() {
 
 void LobbyScene_Controller::OpenMissionBtn() { OpenHubPanel(Id::Mission, {.flag = true}); }
 
+void LobbyScene_Controller::OpenSettingBtn() { OpenHubPanel(Id::Setting); }
+
 void LobbyScene_Controller::ShowAchievement() {
     platform::GameServices& games = platform::Services::Games();
     if (games.IsSignedIn()) games.ShowAchievementsUI();
@@ -493,6 +499,7 @@ void LobbyScene_Controller::BindButtons() {
     bind("BelowMenus/MenuGrid/MapSelectBtn", &LobbyScene_Controller::OpenMapSelectBtn);
     bind("BelowMenus/MenuGrid/TotalRankBtn", &LobbyScene_Controller::MenuLeaderBoardRankBtn);
     bind("BelowMenus/MenuGrid/MissionBtn", &LobbyScene_Controller::OpenMissionBtn);
+    bind("BelowMenus/MenuGrid/SettingBtn", &LobbyScene_Controller::OpenSettingBtn);
     bind("BelowMenus/MenuGrid/AutoExploreBtn", &LobbyScene_Controller::AutoExploreListBtn);
     bind("BelowMenus/MenuPopupBtn", &LobbyScene_Controller::MenuShowToggle);
     bind("CreateBtn", &LobbyScene_Controller::CreateGold);

@@ -245,3 +245,5 @@ void TapJoyManager::TrackFirstEvent(const std::string& name) {
 void TapJoyManager::TrackPurchaseAndroid(const std::string& productId, const std::string& currencyCode, double price) {
     Wall().TrackPurchase(productId, currencyCode, price, "");
 }
+
+void TapJoyManager::SetPushNotification(bool enable) { Wall().SetPushNotificationDisabled(!enable); }

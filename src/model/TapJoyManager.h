@@ -49,6 +49,8 @@ public:
     // Sends the bare event once per installation (stored setting "FirstTimeExperience_" + name).
     void TrackFirstEvent(const std::string& name);
     void TrackPurchaseAndroid(const std::string& productId, const std::string& currencyCode, double price);
+    // The service's push notices on or off (the settings panel's switch).
+    void SetPushNotification(bool enable);
     // LoginScene_WebRequest::AssetBundleCheck of the current scene.
     void LoginAssetBundleCheck();
 

@@ -6,6 +6,7 @@
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/InfinityShelterManager.h"
 #include "model/MissionManager.h"
+#include "services/LobbyAccountPanelHost.h"
 #include "services/LobbyAccountRequests.h"
 #include "services/LobbyMissionPanelHost.h"
 #include "services/LobbyScene_GuideMissionContent.h"
@@ -21,6 +22,8 @@ void ServicesModule::Register() {
     RegisterAnswers();
     RegisterTutorial();
     SceneParts::RegisterComponent<LobbyAccountRequests>(LobbyScene_Controller::kSceneName, "the account requests");
+    LobbyAccountPanelHost::RegisterLayouts();
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the settings and account panels", &LobbyAccountPanelHost::Build);
     SceneParts::RegisterComponent<LobbyMissionRequests>("LobbyScene", "the mission answers");
     LobbyScene_MissionPanel::RegisterLayout();
     LobbyScene_MissionContent::RegisterLayout();
