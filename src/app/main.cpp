@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
             engine::Log::Error("cannot open the game window (" + error + "); try --headless --frames N");
             return 1;
         }
+        platform::Services::Web().SetSystemBrowser(true);  // web pages open on the desktop
         if (auto audio = engine::SdlAudio::Open(&error)) {
             engine::Audio::SetOutput(std::move(audio));
         } else {

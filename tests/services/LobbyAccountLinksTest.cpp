@@ -151,13 +151,18 @@ TEST_F(LobbyAccountLinksTest, TheGameServiceChannelIsOfferedBoundAndFound) {
 TEST_F(LobbyAccountLinksTest, APromotionCodeIsTakenOnce) {
     Requests::PromoWithTovik("AB-12");
     EXPECT_EQ(Sent(), R"(event/promoDhOpenWithTovik {"userCode":"AB-12"})");
-    EXPECT_EQ(TakeOkText(), Text("TOVIK_PROMO_COMPLETE"));
-    EXPECT_EQ(Stored().promoCode, "AB-12");
-    Requests::PromoWithTovik("CD-34");
+    EXPECT_EQ(TakeOkText(), Text("PROMO_ERROR_1")) << "a code the server does not know";
+    Requests::PromoWithTovik("DUSK-2026");
     Sent();
-    EXPECT_EQ(TakeOkText(), Text("PROMO_ERROR_2"));
+    EXPECT_EQ(TakeOkText(), Text("TOVIK_PROMO_COMPLETE"));
+    EXPECT_EQ(Stored().promoCode, "DUSK-2026");
+    for (const char* again : {"DUSK-2026", "TOVIK-7"}) {
+        Requests::PromoWithTovik(again);
+        Sent();
+        EXPECT_EQ(TakeOkText(), Text("PROMO_ERROR_2")) << again;
+    }
     Requests::PromoWithTovik("no spaces");
     Sent();
     EXPECT_EQ(TakeOkText(), Text("PROMO_ERROR_1"));
-    EXPECT_EQ(Stored().promoCode, "AB-12");
+    EXPECT_EQ(Stored().promoCode, "DUSK-2026");
 }

@@ -149,6 +149,7 @@ Json LinkAnswers::Promo(StoredAccount& account, const ShelterTables&, const Json
     const std::optional<std::string> code = TextOf(body, "userCode", kMaxCodeBytes);
     const auto codeChar = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-'; };
     if (!code || !std::all_of(code->begin(), code->end(), codeChar)) return Refusal(kBadValue);
+    if (std::find(kPromoCodes.begin(), kPromoCodes.end(), *code) == kPromoCodes.end()) return Refusal(kBadValue);
     if (account.promoCode) return Refusal(kTaken);
     account.promoCode = *code;
     return Answer(Json::object());

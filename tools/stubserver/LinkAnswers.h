@@ -13,6 +13,7 @@
 // A channel or an account changed to ("user/updateChannel" onto a channel another account holds,
 // "user/changeAccount" to another account) swaps the two accounts' channels: the caller's channel
 // then names the other account, and no account is lost.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ public:
     static constexpr int kNoChannelAccount = 1, kBadChannel = 2;
     static constexpr std::size_t kMaxIdBytes = 64, kMaxPwBytes = 64, kMaxChannelBytes = 128, kMaxCodeBytes = 32;
     static constexpr int kHashRounds = 20000;
+    // The promotion codes the stand-in knows.
+    static constexpr std::array<std::string_view, 2> kPromoCodes{"DUSK-2026", "TOVIK-7"};
 
     using Json = stored::Json;
 
@@ -45,7 +48,7 @@ public:
     static Json NameByChannel(SqliteDb& db, StoredAccount& account, const Json& body);
     // "user/updateChannel" {"channel": [1 or 2, id]}: the account takes the channel.
     static Json UpdateChannel(SqliteDb& db, StoredAccount& account, const Json& body);
-    // "event/promoDhOpenWithTovik" {"userCode"}: letters, digits and '-', once per account.
+    // "event/promoDhOpenWithTovik" {"userCode"}: one of kPromoCodes, once per account.
     static Json Promo(StoredAccount& account, const ShelterTables&, const Json& body, std::int64_t now);
 
     // The salted hash of the password, as hex digits.
