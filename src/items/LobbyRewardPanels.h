@@ -5,7 +5,7 @@
 // their opens, closes and back steps (LobbyHubPanel: the prompt's state in args.state, the
 // product's item id in args.id; the reward list opened by the hub is the run's clear list, its
 // previews are shown on the panel itself).
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "lobby/LobbyHubPanel.h"
 
 class LobbyScene_BoxRewardInfoPanel;

@@ -4,7 +4,7 @@
 #include "citizens/LobbyPrepareBuffGrid.h"
 #include "data/SceneController.h"
 #include "data/json/JsonRead.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "items/LobbyRewardPanels.h"
 #include "items/LobbyRewardRequests.h"
 #include "items/LobbyScene_BoxRewardInfoPanel.h"

@@ -3,7 +3,7 @@
 #include "citizens/SheetWidgets.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/ItemManager.h"
 #include "model/RewardManager.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 #include "items/RewardIconAtlases.h"
 
 class LobbyScene_Controller;

@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
 #include "items/RewardIconAtlases.h"
 #include "model/StorageManager.h"
 #include "platform/JsonMap.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/UiLabel.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiLabel.h"
 #include "model/MonsterDefenceManager.h"
 
 class LobbyScene_Controller;

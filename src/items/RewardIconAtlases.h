@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
-#include "engine/UiTemplateFields.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
+#include "engine/ui/UiTemplateFields.h"
 
 struct RewardIconAtlases {
     std::string lobby, inven, item;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "data/SceneController.h"
-#include "engine/FrameLoop.h"
-#include "engine/UiButton.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
 #include "items/LobbyRewardPanels.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/LobbyScene_StorageContent.h"

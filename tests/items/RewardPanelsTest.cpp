@@ -8,11 +8,11 @@
 #include <string>
 
 #include "data/SceneController.h"
-#include "engine/FrameLoop.h"
-#include "engine/Input.h"
-#include "engine/UiButton.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Input.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
 #include "explore/PlayScene_ItemContent.h"
 #include "items/LobbyRewardPanels.h"
 #include "items/LobbyScene_BoxRewardInfoPanel.h"
