@@ -2,7 +2,6 @@
 #include "data/SubUtill.h"
 
 #include <array>
-#include <cstring>
 #include <limits>
 
 #include "platform/Invariant.h"
@@ -191,32 +190,7 @@ private:
 
 std::string ElementName(int index) { return "element " + std::to_string(index + 1); }
 
-// Reads the digits at p, up to 8 of them where 8 bytes can be read (up to 9 otherwise), into v;
-// returns where they end. The 8-byte way finds the digits' end and value without a branch per digit.
-const char* PlainDigits(const char* p, const char* end, std::int32_t& v) {
-    if (end - p >= 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        // Per byte: zero for '0' to '9' (high nibble 3 both before and after adding 6).
-        const std::uint64_t other =
-            ((w & 0xF0F0F0F0F0F0F0F0ull) | (((w + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) ^ 0x3333333333333333ull;
-        const unsigned count = other == 0 ? 8 : static_cast<unsigned>(__builtin_ctzll(other)) / 8;
-        if (count == 0) return p;
-        // The digits as eight behind leading zeros, summed pairwise.
-        std::uint64_t d = (w & 0x0F0F0F0F0F0F0F0Full) << (8 * (8 - count) & 63);
-        d = (d * 2561) >> 8 & 0x00FF00FF00FF00FFull;
-        d = (d * 6553601) >> 16 & 0x0000FFFF0000FFFFull;
-        d = (d * 42949672960001ull) >> 32;
-        v = static_cast<std::int32_t>(d);
-        return p + count;
-    }
-    const char* digits = p;
-    v = 0;
-    while (p != end && static_cast<unsigned>(*p - '0') < 10 && p - digits < 9) v = v * 10 + (*p++ - '0');
-    return p;
-}
-
-// The usual cell in one tight loop: "[" plain integers of up to 8 digits joined by "," "]" with no
+// The usual cell in one tight loop: "[" plain integers of up to 9 digits joined by "," "]" with no
 // white space; rows is null for a list, else the grid's column count is size and rows counts its
 // rows. Anything else gives false and the scanner reads the cell instead.
 bool PlainIntegers(std::string_view text, std::vector<std::int32_t>& values, int size, int* rows) {
@@ -229,7 +203,7 @@ bool PlainIntegers(std::string_view text, std::vector<std::int32_t>& values, int
             p += negative;
             const char* digits = p;
             std::int32_t v = 0;
-            p = PlainDigits(p, end, v);
+            while (p != end && static_cast<unsigned>(*p - '0') < 10 && p - digits < 9) v = v * 10 + (*p++ - '0');
             if (p == digits || p == end) return false;
             if (grid) {
                 if (j >= static_cast<std::size_t>(size)) return false;
