@@ -35,13 +35,7 @@ const KeyRow* FirstRepeatedOrKnownKey(const std::vector<KeyRow>& rows, const Lan
     constexpr std::uint32_t kFree = UINT32_MAX;
     std::vector<std::uint32_t> seen(std::bit_ceil(std::max<std::size_t>(16, 2 * rows.size())), kFree);
     const std::size_t mask = seen.size() - 1;
-    constexpr std::size_t kAhead = 8;  // rows whose look-ups are asked for ahead
     for (std::uint32_t r = 0; r < rows.size(); ++r) {
-        if (r + kAhead < rows.size()) {
-            const std::size_t hash = rows[r + kAhead].m_kKey.hash;
-            __builtin_prefetch(&seen[hash & mask]);
-            store.Prefetch(hash);
-        }
         const LanguageManager::HashedKey& key = rows[r].m_kKey;
         std::size_t at = key.hash & mask;
         for (; seen[at] != kFree; at = (at + 1) & mask) {

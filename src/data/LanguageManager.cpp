@@ -21,8 +21,6 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 constexpr std::size_t kKorean = 0;
-// Rows ahead whose index entries a loop over a table's keys asks for.
-constexpr std::size_t kAhead = 8;
 
 std::uint32_t Tag(std::size_t hash) { return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32); }
 
@@ -120,7 +118,6 @@ void LanguageManager::AddRows(std::span<const HashedKey> keys, std::span<const s
     m_lBlocks.push_back(std::move(bytes));
     ReserveKeys(keys.size());
     for (std::size_t r = 0; r < keys.size(); ++r) {
-        if (r + kAhead < keys.size()) Prefetch(keys[r + kAhead].hash);
         std::uint32_t slot = FindSlot(keys[r].key, keys[r].hash);
         if (slot == kNoSlot) slot = AddSlot(keys[r].key, keys[r].hash);
         const std::string_view* rowTexts = &texts[r * kLanguageCount];

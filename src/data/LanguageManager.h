@@ -86,11 +86,6 @@ public:
     };
     static std::size_t KeyHash(std::string_view key) { return TextHash{}(key); }
     bool HasKey(const HashedKey& key) const;
-    // Asks for the memory that a look-up of the hash reads first, for a look-up a little later
-    // (in a loop over many keys, whose key index lies outside the cache).
-    void Prefetch(std::size_t hash) const {
-        if (!m_lIndex.empty()) __builtin_prefetch(&m_lIndex[hash & (m_lIndex.size() - 1)]);
-    }
     // Adds rows of texts: row r's key gets texts[r * kLanguageCount + i] in each language i that
     // lacks it (a text the store holds stays). The keys and texts lie in `bytes`, which the store
     // takes over.
