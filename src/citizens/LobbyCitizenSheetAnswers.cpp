@@ -251,9 +251,8 @@ void LobbyCitizenSheet::GoldLevelUpFail(std::int32_t failType) { RawError("chara
 
 // ---- Banishment ----
 
-// Refused banishments say so: the path and the error type.
-// A refused removal is dropped: the lists and panels stay as they were.
-void LobbyCitizenSheet::RemoveCharacterFail(std::int32_t) {}
+// Refused banishments say so (the lists and panels stay as they were): the path and the error type.
+void LobbyCitizenSheet::RemoveCharacterFail(std::int32_t failType) { RawError("character/remove", failType); }
 
 void LobbyCitizenSheet::RemoveInsideCitizenListComplete(const Body& request) {
     FiguresLeave(request);

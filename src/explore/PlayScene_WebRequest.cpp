@@ -43,6 +43,10 @@ platform::JsonList PickupCharacters(const PlayScene_Controller& run) {
     for (const auto& object : run.m_lGetCharacterList) {
         const auto* rescued = object ? object->GetComponent<CharacterObj>() : nullptr;
         if (!rescued || !rescued->m_pTempCharacterOwn) continue;
+        if (!rescued->m_pTempCharacterOwn->m_pData) {
+            engine::Log::Warning("explore/exit: a rescued character without its data; left out of the report");
+            continue;
+        }
         const CharacterManager::CharacterBaseData& data = *rescued->m_pTempCharacterOwn->m_pData;
         platform::JsonMap one;
         one.Set("name", data.m_strName);

@@ -456,13 +456,9 @@ void LobbyScene_Controller::AddNextRoom() {
 void LobbyScene_Controller::UpdateCameraLimits() {
     // The lowest camera stop sits as far above the stack's lower edge as it does for three plain
     // floors; the real heights are summed, so a gate floor's extra height can be scrolled to.
-    // The stack hangs from "Rooms", which the world layout may raise (to meet the top bar); the
-    // lowest stop follows it.
     const float stack = std::accumulate(m_lRoomHeights.begin(), m_lRoomHeights.end(), 0.0f);
-    engine::GameObject* rooms = m_pRooms.Get();
-    const float lift = rooms ? engine::Transform::Of(rooms)->Position().y : 0.0f;
     m_fScrollTopY = 0;
-    m_fScrollBottomY = std::min(0.0f, kFloorsInView * kRoomHeight - kBottomMargin - stack + lift);
+    m_fScrollBottomY = std::min(0.0f, kFloorsInView * kRoomHeight - kBottomMargin - stack);
 }
 
 // ---- Figures ----

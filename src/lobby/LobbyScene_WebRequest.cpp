@@ -491,6 +491,10 @@ void LobbyScene_WebRequest::RoomSlotEntryComplete(bool isSelectSlot) {
         } else {
             const auto& waiting = PlayerManager::GetInst().m_lWaitCharacterList;
             const bool mutantsWait = std::any_of(waiting.begin(), waiting.end(), [](const auto& own) {
+                if (own && !own->m_pData) {
+                    engine::Log::Warning("waiting character " + std::to_string(own->m_iId) + " has no data; left out");
+                    return false;
+                }
                 return own && own->m_pData->m_iGrade == CharacterManager::kGradeMutant;
             });
             if (mutantsWait)
@@ -500,10 +504,10 @@ void LobbyScene_WebRequest::RoomSlotEntryComplete(bool isSelectSlot) {
         }
         if (!TutorialRuns()) {
             if (Stored("FirstMutationCure") != 0) {
-                driver->OpenOkPanel(
-                    LanguageManager::GetInst().GetText("MUTATION_SLOT_ENTRY",
-                                                       SubUtill::NameMarkup(driver->m_pSelectCharacter->m_pData->m_strName)),
-                    UI_Ok::State::Normal);
+                const auto& data = driver->m_pSelectCharacter->m_pData;
+                driver->OpenOkPanel(LanguageManager::GetInst().GetText("MUTATION_SLOT_ENTRY",
+                                                                       SubUtill::NameMarkup(data ? data->m_strName : "")),
+                                    UI_Ok::State::Normal);
             } else {
                 PlayFirstCureZoom(*driver, isSelectSlot);
             }
