@@ -11,6 +11,7 @@
 #include "citizens/LobbyScene_OccupationPanel.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/json/JsonRead.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -52,7 +53,7 @@ void Play(std::string_view clip) {
 
 template <class F>
 void Steps(F f) {
-    if (LobbyAlarmSteps* steps = SceneController::Find<LobbyAlarmSteps>()) f(*steps);
+    if (LobbyAlarmSteps* steps = Seam::Find<LobbyAlarmSteps>("the citizen answers' alarms")) f(*steps);
 }
 
 template <class F>

@@ -29,6 +29,7 @@
 namespace {
 
 constexpr int kTowerPlayType = 3;
+constexpr int kPlatformType = 1;  // the store's platform: Android
 
 // Whole HP points; a value between 0 and 1 counts as 1, so that 0 means dead.
 std::int32_t WholeHp(float hp) {
@@ -74,6 +75,14 @@ void Message(const std::string& key, UI_Ok::State state) {
 }
 
 }  // namespace
+
+void PlayScene_WebRequest::MarketBuy(int saleId, const std::string& inAppPaidObj, int) {
+    platform::JsonMap body;
+    body.Set("id", saleId);
+    body.Set("inAppPaidObj", inAppPaidObj);
+    body.Set("platformType", kPlatformType);
+    WebServer::Instance()->StartWebRequest("lobby/buyMarketSale", body, true, WebServer::Type::Play);
+}
 
 void PlayScene_WebRequest::ExploreResurrection(std::int32_t characterSrl, std::int32_t stageId) {
     AnalyticsManager::GetInst().RetentionRubySpend("ExploreRevival");

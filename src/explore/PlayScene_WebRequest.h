@@ -1,15 +1,20 @@
 #pragma once
 // The run's request catalogue: a component on the run's "SceneController" beside its driver. Each
 // builder fills one request body from its arguments and queues it as a play request with the
-// loading panel (WebServer::StartWebRequest).
+// loading panel (WebServer::StartWebRequest). It is the run's InAppManager::SceneHost: a store
+// purchase delivered during the run goes to the server from here.
 #include <cstdint>
+#include <string>
 
 #include "engine/Component.h"
 #include "explore/PlaySceneAnswers.h"
+#include "shell/InAppManager.h"
 
 class PlayScene_Controller;
 
-class PlayScene_WebRequest : public engine::Cloneable<PlayScene_WebRequest>, public PlaySceneAnswers {
+class PlayScene_WebRequest : public engine::Cloneable<PlayScene_WebRequest>,
+                             public PlaySceneAnswers,
+                             public InAppManager::SceneHost {
 public:
     // "explore/resurrection" {"characterSrl", "stageId"}: the ruby revival of the dead explorer on
     // that stage; logs the ruby spend "ExploreRevival".
@@ -25,6 +30,11 @@ public:
     // "user/updateTutorialProcType" {"tutorialProcType": 1}: the tutorial skipped from the run
     // (PlayScene_WebRequestTutorial.cpp).
     static void ClearTutorial();
+
+    // ---- InAppManager::SceneHost ----
+    // "lobby/buyMarketSale" {"id", "inAppPaidObj": the receipt record, "platformType": 1}: the run's
+    // store purchase (the run sends no market type).
+    void MarketBuy(int saleId, const std::string& inAppPaidObj, int marketType) override;
 
     // ---- PlaySceneAnswers ----
     // "dh_snd_heartbeat" stops; a dropped run gets "EXPLORE_EXIT_ERROR_9" (GameExit), else the

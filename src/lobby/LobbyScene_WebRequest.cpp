@@ -5,6 +5,7 @@
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/SubUtill.h"
 #include "data/json/JsonRead.h"
 #include "engine/Camera.h"
@@ -84,7 +85,8 @@ platform::JsonMap Channel(std::int32_t channelType, const std::string& channelId
     return body;
 }
 
-// What the floor answers do while no alarm bar is on "SceneController": nothing.
+// What the floor answers do while no alarm bar is on "SceneController" (an unbound seam, reported):
+// nothing.
 class NoAlarms final : public LobbyAlarmSteps {
 public:
     bool HasAlarm(std::int32_t) override { return false; }
@@ -255,7 +257,7 @@ void LobbyScene_WebRequest::MappingLogin(const std::string& id, const std::strin
 
 LobbyAlarmSteps& LobbyScene_WebRequest::Alarms() {
     static NoAlarms none;
-    LobbyAlarmSteps* alarms = SceneController::Find<LobbyAlarmSteps>();
+    LobbyAlarmSteps* alarms = Seam::Find<LobbyAlarmSteps>("the floor answers' alarms");
     return alarms ? *alarms : none;
 }
 
