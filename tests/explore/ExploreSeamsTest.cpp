@@ -52,6 +52,11 @@ TEST_F(ExploreSeamsTest, TheLobbyAndTheRunHaveEveryExplorationSeamBound) {
     EXPECT_NE(run->GetExplorer(), nullptr);
     EXPECT_TRUE(RecordingPopulation::calls.empty());
     EXPECT_EQ(Seam::UnboundCount(), 0u) << testing::PrintToString(Seam::UnboundCalls());
+
+    // A store purchase delivered during the run goes to the server in the run's form.
+    m_server.ClearRequests();
+    SceneController::Find<InAppManager::SceneHost>()->MarketBuy(2, "RECEIPT", 1);
+    EXPECT_EQ(Sent(), std::vector<std::string>{R"(lobby/buyMarketSale {"id":2,"inAppPaidObj":"RECEIPT","platformType":1})"});
 }
 
 TEST_F(ExploreSeamsTest, AReturnsAnswerChecksTheLobbysGateWaitAlarmThroughItsBinding) {
