@@ -8,6 +8,8 @@
 // A placeholder panel's picture is written to real_game_placeholder.png in the build folder.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +33,7 @@ namespace {
 
 constexpr std::int32_t kMap = 1;
 constexpr std::int64_t kBot = 401;  // the bot drone at experience 0, which does the shooting
-constexpr std::uint32_t kSeed = 7;  // the stages' layout and what lies on them
+constexpr std::uint32_t kSeed = 3;  // the stages' layout and what lies on them (RUN_WALKER_SEED overrides)
 
 class RealGamePlayTest : public TutorialPlayFixture {
 protected:
@@ -94,7 +96,9 @@ protected:
     // From the lobby's map button through the map selection, the explore type, the citizen list
     // and the sheet's start into the run; its driver.
     PlayScene_Controller* StartRun() {
-        SceneParts::Register(PlayScene_Controller::kSceneName, "RealGamePlayTest", [] { engine::Random::Seed(kSeed); });
+        const char* seedText = std::getenv("RUN_WALKER_SEED");
+        const std::uint32_t seed = seedText ? static_cast<std::uint32_t>(std::atoi(seedText)) : kSeed;
+        SceneParts::Register(PlayScene_Controller::kSceneName, "RealGamePlayTest", [seed] { engine::Random::Seed(seed); });
         PressMenu("BelowMenus/MenuGrid/MapSelectBtn");
         LobbyScene_MapSelectPanel* panel = LobbyExploreRequests::MapSelectPanel();
         EXPECT_TRUE(panel && panel->IsOpen());
