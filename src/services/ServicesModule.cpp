@@ -8,6 +8,7 @@
 #include "model/MissionManager.h"
 #include "services/LobbyAccountPanelHost.h"
 #include "services/LobbyAccountRequests.h"
+#include "services/LobbyHubRequestSender.h"
 #include "services/LobbyMissionPanelHost.h"
 #include "services/LobbyScene_GuideMissionContent.h"
 #include "services/LobbyMissionRequests.h"
@@ -30,6 +31,7 @@ void ServicesModule::Register() {
     LobbyScene_GuideMissionContent::RegisterLayout();
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the mission panel", &LobbyMissionPanelHost::Build);
     SceneParts::RegisterComponent<LobbyStorageRequests>(LobbyScene_Controller::kSceneName, "the mailbox answers");
+    SceneParts::RegisterComponent<LobbyHubRequestSender>(LobbyScene_Controller::kSceneName, "the hub's requests");
     TutorialScript::Register();
     using State = UI_OkCancel::State;
     // The account goes: first the tower's records kept on this device.
