@@ -80,6 +80,14 @@ ALTER TABLE accounts ADD COLUMN monster_defence_stage INTEGER NOT NULL DEFAULT 1
 CREATE UNIQUE INDEX accounts_login_id ON accounts (login_id);
 )",
     "ALTER TABLE accounts ADD COLUMN last_free_mission_change_ts INTEGER NOT NULL DEFAULT 0;",
+    // Version 5: the occupation areas conquered, and the area of the invasion under way.
+    R"(
+CREATE TABLE occupations (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    area_id INTEGER NOT NULL,
+    PRIMARY KEY (account, area_id));
+ALTER TABLE accounts ADD COLUMN occupation_started INTEGER NOT NULL DEFAULT 0;
+)",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

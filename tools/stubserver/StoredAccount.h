@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -42,6 +43,8 @@ public:
     std::optional<std::string> promoCode;  // the promotion code taken, once per account
     std::int32_t monsterDefenceStage = 1;  // the next monster-defence stage to play
     std::int64_t lastFreeMissionChangeTs = 0;  // server seconds of the last free "mission/change"
+    std::set<std::int32_t> occupations;        // the occupation areas conquered
+    std::int32_t occupationStarted = 0;        // the area of the invasion under way, 0 for none
     std::map<std::int32_t, std::int32_t> floors;  // floor id -> level
     std::map<std::int32_t, Json> citizens;        // serial -> citizen object
     std::map<std::pair<std::int64_t, std::int32_t>, std::int32_t> items;  // (item serial, carrier serial or 0) -> count
