@@ -1,0 +1,15 @@
+#pragma once
+// A reward row of the invasion's victory screen (on each copy of the row template, with the
+// children "Sprite" and "Name"): gold, ruby and gacha rows as the area details show them, other
+// kinds in the template's look; the sprite sized to its image.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+
+class InvasionScene_RewardContent : public engine::Cloneable<InvasionScene_RewardContent> {
+public:
+    // The layout component type "InvasionScene_RewardContent".
+    static void RegisterTemplateType();
+
+    void Init(std::int32_t type, std::int32_t refId, std::int32_t ref);
+};
