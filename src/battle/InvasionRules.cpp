@@ -4,9 +4,7 @@
 #include <limits>
 
 #include "battle/InvasionDraws.h"
-#include "citizens/OccupationRules.h"
 #include "data/SubUtill.h"
-#include "model/RewardManager.h"
 #include "model/RoomManager.h"
 
 int InvasionRules::FallenTarget(std::int64_t nowDp, std::int64_t maxDp, int count) {
@@ -78,17 +76,4 @@ std::vector<std::int32_t> InvasionRules::DrawPenalty(const Citizens& characters,
         candidates.erase(candidates.begin() + at);
     }
     return drawn;
-}
-
-InvasionRules::RewardLook InvasionRules::RewardLookOf(std::int32_t type, std::int32_t refId, std::int32_t ref) {
-    using Type = RewardManager::Type;
-    switch (static_cast<Type>(type)) {
-        case Type::Gold:
-        case Type::Ruby:
-        case Type::Gacha: {
-            OccupationRules::RewardLook look = OccupationRules::RewardLookOf(type, refId, ref);
-            return {true, std::move(look.sprite), std::move(look.name)};
-        }
-        default: return {};
-    }
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The rules of an invasion battle that stand without the scene: how many defenders have fallen for
-// a team's pool, the timing grade of a touch on the buff bar, which citizens a lost battle
-// exhausts, and how a reward row of the result looks. Draws go through InvasionDraws.
+// a team's pool, the timing grade of a touch on the buff bar and which citizens a lost battle
+// exhausts. Draws go through InvasionDraws.
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,14 +40,4 @@ public:
     static std::vector<std::int32_t> DrawPenalty(const Citizens& characters, std::int32_t maxCount, const IntGrid& rates);
     // The value of a weighted [value, weight] row, drawn from 1 to the sum of the weights.
     static std::int32_t WeightedPick(const IntGrid& rows);
-
-    // ---- A reward row of the result ----
-    struct RewardLook {
-        bool changed = false;  // false: the row keeps its template's sprite and name
-        std::string sprite;
-        std::string name;
-    };
-    // Gold (1), ruby (2) and gacha (5) rows as the area details show them (OccupationRules); the
-    // other kinds keep the row's template look.
-    static RewardLook RewardLookOf(std::int32_t type, std::int32_t refId, std::int32_t ref);
 };

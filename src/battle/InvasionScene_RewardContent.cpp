@@ -1,6 +1,6 @@
 #include "battle/InvasionScene_RewardContent.h"
 
-#include "battle/InvasionRules.h"
+#include "citizens/OccupationRules.h"
 #include "citizens/SheetWidgets.h"
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/UiTemplates.h"
@@ -14,10 +14,8 @@ void InvasionScene_RewardContent::RegisterTemplateType() {
 }
 
 void InvasionScene_RewardContent::Init(std::int32_t type, std::int32_t refId, std::int32_t ref) {
-    const InvasionRules::RewardLook look = InvasionRules::RewardLookOf(type, refId, ref);
-    if (look.changed) {
-        Sprite(Owner(), "Sprite", look.sprite);
-        Text(Owner(), "Name", look.name);
-    }
+    const OccupationRules::RewardLook look = OccupationRules::RewardLookOf(type, refId, ref);
+    Sprite(Owner(), "Sprite", look.sprite);
+    Text(Owner(), "Name", look.name);
     if (auto* sprite = PartOf<engine::UiSprite>(Owner(), "Sprite")) sprite->MakePixelPerfect();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A reward row of the invasion's victory screen (on each copy of the row template, with the
-// children "Sprite" and "Name"): gold, ruby and gacha rows as the area details show them, other
-// kinds in the template's look; the sprite sized to its image.
+// children "Sprite" and "Name"): every kind as the area details show it (gold and ruby with
+// "X " + amount, a gacha's box by its id, other kinds by their reward icon and name); the sprite
+// sized to its image.
 #include <cstdint>
 
 #include "engine/core/Component.h"

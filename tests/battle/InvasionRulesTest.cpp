@@ -1,7 +1,7 @@
 // The invasion's rules by table, with scripted draws: how many defenders have fallen for a pool,
-// the timing grades, the penalty of a lost battle (only past INVASION_PENALTY_MAX_CNT, citizens not
-// resting in an HP-recovery room, n from the weighted cell, all of them when n reaches their
-// count) and the reward rows of the victory screen.
+// the timing grades and the penalty of a lost battle (only past INVASION_PENALTY_MAX_CNT, citizens
+// not resting in an HP-recovery room, n from the weighted cell, all of them when n reaches their
+// count).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +10,6 @@
 
 #include "battle/InvasionRules.h"
 #include "battle/InvasionSceneFixture.h"
-#include "data/LanguageManager.h"
 #include "model/RoomManager.h"
 #include "model/SceneTransManager.h"
 
@@ -105,30 +104,4 @@ TEST_F(InvasionRulesTest, ALostBattleExhaustsCitizensDrawnByTheWeightedCount) {
     }
     // Nobody to draw: an empty weighted table gives no count.
     EXPECT_TRUE(Rules::DrawPenalty(list, 2, IntGrid{}).empty());
-}
-
-// Gold, ruby and gacha rows as the area details show them; other kinds keep their template.
-TEST_F(InvasionRulesTest, RewardRowsShowTheirIconAndNameByKind) {
-    const auto text = [](std::string_view key) { return LanguageManager::GetInst().GetText(key); };
-    struct Case {
-        std::int32_t type, refId, ref;
-        bool changed;
-        std::string sprite, name;
-    };
-    const Case cases[] = {
-        {1, 0, 500, true, "lobby_icon_gold", "X 500"},
-        {2, 0, 20, true, "lobby_icon_ruby", "X 20"},
-        {5, 28, 1, true, "lobby_1_icon_materialbox", text("REWARD_GACHA_NAME_28")},
-        {5, 1, 1, true, "lobby_1_icon_adbox", text("REWARD_GACHA_NAME_1")},
-        {5, 3, 1, true, "lobby_1_icon_randombox", text("RANDOM_BOX")},
-        {7, 101, 2, false, "", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.refId));
-        const Rules::RewardLook look = Rules::RewardLookOf(c.type, c.refId, c.ref);
-        EXPECT_EQ(look.changed, c.changed);
-        EXPECT_EQ(look.sprite, c.sprite);
-        EXPECT_EQ(look.name, c.name);
-    }
-    EXPECT_EQ(text("RANDOM_BOX"), "Random box");
 }

@@ -11,6 +11,7 @@
 #include "battle/InvasionRules.h"
 #include "battle/InvasionSceneFixture.h"
 #include "battle/InvasionScene_Buff.h"
+#include "battle/InvasionScene_RewardContent.h"
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
 #include "engine/core/Time.h"
@@ -21,6 +22,9 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiProgressBar.h"
 #include "engine/ui/UiSprite.h"
+#include "model/PublicFunction.h"
+#include "shell/AutoFade.h"
+#include "support/FeedbackDialogs.h"
 #include "support/FramesUntil.h"
 #include "support/LabelsInBoxes.h"
 
@@ -61,9 +65,9 @@ protected:
         t->SetLocalPosition({marker + distance, t->LocalPosition().y, 0});
         return icon;
     }
-    // The end request's body as the stand-in server got it.
-    std::string EndSent(InvasionScene_Controller& scene) {
-        m_server.Answer("play/occupation/captureEnd", R"({"ret":{}})");
+    // The end request's body as the stand-in server got it, answered with answer.
+    std::string EndSent(InvasionScene_Controller& scene, const std::string& answer = R"({"ret":{}})") {
+        m_server.Answer("play/occupation/captureEnd", answer);
         m_server.ClearRequests();
         engine::GameObject* end = scene.m_pGameResultImg->FindChild("EndBtn");
         EXPECT_TRUE(end && end->ActiveInHierarchy());
@@ -235,7 +239,45 @@ TEST_F(InvasionSceneTest, AVictoryShowsTheAreasRewardsAndReportsIt) {
     EXPECT_EQ(LabelText(rows[2], "Name"), Text("RANDOM_BOX"));
     EXPECT_TRUE(scene->m_pPaneltyCitizenGrid->Children().empty());
     EXPECT_EQ(Outside(*scene), std::vector<std::string>{});
+    // A refused end shows the path and the type on the scene's own dialog and stays; the button
+    // sends again.
+    EXPECT_EQ(EndSent(*scene, R"({"err":{"type":4}})"), R"(occupation/captureEnd {"isClear":true})");
+    EXPECT_EQ(feedback_dialogs::DialogText(UI_FeedbackPanel::kOkBack), "occupation/captureEnd\n4");
+    EXPECT_FALSE(InvasionManager::GetInst().GetOccupationData(5)->m_isClear);
+    feedback_dialogs::CloseDialogs();
     EXPECT_EQ(EndSent(*scene), R"(occupation/captureEnd {"isClear":true})");
+    EXPECT_TRUE(InvasionManager::GetInst().GetOccupationData(5)->m_isClear);
+    EXPECT_TRUE(AutoFade::Fading()) << "the lobby loads";
+}
+
+// Each kind of reward row on the row template: gold and ruby with their amount, a gacha's box by
+// its id (the random box and "RANDOM_BOX" for other ids), other kinds by their icon and name.
+TEST_F(InvasionSceneTest, RewardRowsShowTheirIconAndNameByKind) {
+    AddCitizen(1, 2, 1, 1, 40, 10);
+    InvasionScene_Controller* scene = Enter(1);
+    ASSERT_NE(scene, nullptr);
+    struct Case {
+        std::int32_t type, refId, ref;
+        std::string sprite, name;
+    };
+    const Case cases[] = {
+        {1, 0, 500, "lobby_icon_gold", "X 500"},
+        {2, 0, 20, "lobby_icon_ruby", "X 20"},
+        {5, 28, 1, "lobby_1_icon_materialbox", Text("REWARD_GACHA_NAME_28")},
+        {5, 1, 1, "lobby_1_icon_adbox", Text("REWARD_GACHA_NAME_1")},
+        {5, 3, 1, "lobby_1_icon_randombox", Text("RANDOM_BOX")},
+        {7, 101, 2, PublicFunction::GetIconName(7, 101), PublicFunction::GetRewardName(7, 101, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.refId));
+        engine::GameObject* row = engine::GameObject::Instantiate(scene->m_pRewardContent.Get(), scene->m_pRewardGrid.Get());
+        row->SetActive(true);
+        row->GetComponent<InvasionScene_RewardContent>()->Init(c.type, c.refId, c.ref);
+        EXPECT_EQ(SpriteOf(row->FindChild("Sprite")), c.sprite);
+        EXPECT_EQ(LabelText(row, "Name"), c.name);
+    }
+    EXPECT_EQ(Text("RANDOM_BOX"), "Random box");
+    EXPECT_EQ(PublicFunction::GetRewardName(7, 101, 2), "Scrap") << "the sample's item 101";
 }
 
 // After a defeat with more characters than INVASION_PENALTY_MAX_CNT (2), the weighted count of
