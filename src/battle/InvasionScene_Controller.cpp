@@ -141,10 +141,10 @@ void InvasionScene_Controller::Start() {
     m_aInvasionAudio = {Owner()->AddComponent<engine::AudioSource>(), Owner()->AddComponent<engine::AudioSource>()};
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudioSource(*m_aInvasionAudio[0], "invasion_start", false);
 
-    const InvasionManager& invasion = InvasionManager::GetInst();
-    const InvasionManager::OccupationData* area =
-        const_cast<InvasionManager&>(invasion).GetOccupationData(invasion.m_pNowSelectOccupation);
-    if (!area) engine::Log::Error("the invasion scene: area " + std::to_string(invasion.m_pNowSelectOccupation) + " is not in the occupation table");
+    const InvasionManager::OccupationData* area = ChosenArea();
+    if (!area)
+        engine::Log::Error("the invasion scene: area " + std::to_string(InvasionManager::GetInst().m_pNowSelectOccupation) +
+                           " is not in the occupation table");
     if (area && area->m_iBackGroundId >= 1 && area->m_iBackGroundId <= 6) {
         const std::string* sprites[] = {&m_pBackGround1, &m_pBackGround2, &m_pBackGround3,
                                         &m_pBackGround4, &m_pBackGround5, &m_pBackGround6};
@@ -183,6 +183,11 @@ void InvasionScene_Controller::EndWithoutBattle() {
         if (Unit* unit = ref.Get()) unit->SetUnitState(State::Victory);
     UpdateDpBar();
     Gameover();
+}
+
+const InvasionManager::OccupationData* InvasionScene_Controller::ChosenArea() {
+    InvasionManager& invasion = InvasionManager::GetInst();
+    return invasion.GetOccupationData(invasion.m_pNowSelectOccupation);
 }
 
 engine::GameObject* InvasionScene_Controller::NewUnit(const CharacterManager::CharacterOwn& character) {
@@ -244,8 +249,7 @@ void InvasionScene_Controller::MyTeamSetting() {
 }
 
 std::shared_ptr<CharacterManager::CharacterOwn> InvasionScene_Controller::MakeEnemy() const {
-    const InvasionManager& invasion = InvasionManager::GetInst();
-    const auto* area = const_cast<InvasionManager&>(invasion).GetOccupationData(invasion.m_pNowSelectOccupation);
+    const InvasionManager::OccupationData* area = ChosenArea();
     auto own = std::make_shared<CharacterManager::CharacterOwn>();
     if (!area) return own;
     const auto pick = [](const std::vector<std::int32_t>& ids) { return ids[InvasionDraws::Int(0, static_cast<int>(ids.size()))]; };
@@ -262,16 +266,13 @@ std::shared_ptr<CharacterManager::CharacterOwn> InvasionScene_Controller::MakeEn
 }
 
 void InvasionScene_Controller::EnemyTeamSetting() {
-    const InvasionManager& invasion = InvasionManager::GetInst();
-    const auto* area = const_cast<InvasionManager&>(invasion).GetOccupationData(invasion.m_pNowSelectOccupation);
+    const InvasionManager::OccupationData* area = ChosenArea();
     if (!area) return;
-    m_lEnemyCharacters.clear();
     for (std::int32_t i = 0; i < area->m_iUnitCount; ++i) {
         auto own = MakeEnemy();
         engine::GameObject* object = NewUnit(*own);
         Unit* unit = object ? object->GetComponent<Unit>() : nullptr;
         if (!unit) continue;
-        m_lEnemyCharacters.push_back(std::move(own));
         unit->m_iTeam = Unit::kTeamEnemy;
         unit->m_iAp = area->m_iAp;
         unit->m_iDp = 0;

@@ -33,6 +33,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/WeakRef.h"
 #include "model/CharacterManager.h"
+#include "model/InvasionManager.h"
 #include "shell/SceneDialogDriver.h"
 #include "shell/UI_FeedbackPanel.h"
 
@@ -145,9 +146,10 @@ private:
     void BuffFrame(float dt);
     // Ends a battle that cannot be fought (a team without units).
     void EndWithoutBattle();
+    // The area chosen on the stage map, or null.
+    static const InvasionManager::OccupationData* ChosenArea();
     engine::GameObject* NewUnit(const CharacterManager::CharacterOwn& character);
     std::shared_ptr<CharacterManager::CharacterOwn> MakeEnemy() const;
 
     bool m_isGameOver = false;
-    std::vector<std::shared_ptr<CharacterManager::CharacterOwn>> m_lEnemyCharacters;  // the enemies' records
 };

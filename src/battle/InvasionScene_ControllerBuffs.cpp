@@ -32,7 +32,11 @@ namespace {
 using Grade = InvasionRules::Grade;
 using State = InvasionScene_Unit::UnitState;
 
-float LocalX(const engine::GameObject* object) { return engine::Transform::Of(const_cast<engine::GameObject*>(object))->LocalPosition().x; }
+engine::Transform* TransformOf(const engine::GameObject* object) {
+    return engine::Transform::Of(const_cast<engine::GameObject*>(object));
+}
+
+float LocalX(const engine::GameObject* object) { return TransformOf(object)->LocalPosition().x; }
 
 void PlayShot(std::string_view clip) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayShot(clip);
@@ -135,7 +139,7 @@ void InvasionScene_Controller::TouchBuff() {
         if (engine::GameObject* burst = m_pBoxTouchEffect.Get(); burst && marker) {
             const engine::Camera* camera = engine::Camera::Main();
             if (camera) {
-                engine::Vector3 at = camera->ScreenToWorld(engine::UiRoot::WorldToScreen(engine::Transform::Of(const_cast<engine::GameObject*>(marker))->Position()));
+                engine::Vector3 at = camera->ScreenToWorld(engine::UiRoot::WorldToScreen(TransformOf(marker)->Position()));
                 at.z = -1;
                 engine::Transform::Of(burst)->SetPosition(at);
             }
