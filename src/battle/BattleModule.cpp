@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/InvasionSceneAnswers.h"
+#include "battle/InvasionScene_Controller.h"
 #include "battle/LobbyBattleRequests.h"
 #include "battle/LobbyMonsterDefence.h"
 #include "battle/MonsterDefenceHost.h"
@@ -87,6 +88,7 @@ void RegisterAnswers() {
 }  // namespace
 
 void BattleModule::Register() {
+    InvasionScene_Controller::RegisterScene();
     RegisterConfirmations();
     // A monster-defence search once today's searches are spent.
     LobbyAdRewards::Register(AdManager::State::MonsterDefenceSearch,

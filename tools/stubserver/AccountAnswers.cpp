@@ -188,6 +188,9 @@ Json AccountAnswers::LoginAnswer(const StoredAccount& a, const Json& answerTempl
     Json cures = Json::object();
     for (const auto& [job, count] : a.cures) cures[std::to_string(job)] = count;
     ret["monsterDefenceStage"] = Json::array({Json{{"stageId", a.monsterDefenceStage}}});
+    Json occupations = Json::array();
+    for (const std::int32_t area : a.occupations) occupations.push_back({{"areaId", area}});
+    ret["occupations"] = std::move(occupations);
     ret["cureMutation"] = cures.empty() ? Json::array() : Json::array({Json{{"cureList", std::move(cures)}}});
     Json answer{{"ret", std::move(ret)}};
     answer["global"] = Json{{"postCnt", a.mailCount}};

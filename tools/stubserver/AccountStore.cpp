@@ -99,6 +99,14 @@ CREATE TABLE prepare_buffs (
     cnt INTEGER NOT NULL,
     PRIMARY KEY (account, buff_id));
 )",
+    // Version 6: the occupation areas conquered, and the area of the invasion under way.
+    R"(
+CREATE TABLE occupations (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    area_id INTEGER NOT NULL,
+    PRIMARY KEY (account, area_id));
+ALTER TABLE accounts ADD COLUMN occupation_started INTEGER NOT NULL DEFAULT 0;
+)",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "stubserver/ItemShopAnswers.h"
+
 namespace stubserver {
 namespace {
 
@@ -31,6 +33,15 @@ std::optional<std::vector<std::int32_t>> IntsOf(const Json& body, std::string_vi
         values.push_back(*value);
     }
     return values;
+}
+
+// The area after the last conquered one in table order (the first when none is): the only one an
+// invasion may be started on.
+std::int32_t NextArea(const StoredAccount& account, const ShelterTables& tables) {
+    std::int32_t last = 0;
+    for (const ShelterTables::Occupation& area : tables.occupations)
+        if (account.occupations.count(area.id)) last = area.id;
+    return last + 1;
 }
 
 Json GoldRewards(StoredAccount& account) {
@@ -129,18 +140,35 @@ Json BattleAnswers::WeeklyRank(StoredAccount& account, const ShelterTables&, con
                    {"myRanks", {{"rank", 0}, {"bp", 0}, {"userSrl", account.srl}, {"name", account.name}, {"bestBp", 0}}}});
 }
 
-Json BattleAnswers::InvasionStart(StoredAccount&, const ShelterTables&, const Json& body, std::int64_t) {
+Json BattleAnswers::InvasionStart(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
     const std::optional<std::int32_t> id = IntOf(body, "id");
-    if (!id || *id < 1) return Refusal(kBadValue);
-    return Answer(Json::object());
+    const ShelterTables::Occupation* area = id ? tables.OccupationOf(*id) : nullptr;
+    if (!area) return Refusal(kBadValue);
+    if (area->id != NextArea(account, tables)) return Refusal(kNotNow);
+    const std::int64_t citizens = std::count_if(account.citizens.begin(), account.citizens.end(),
+                                                [](const auto& c) { return Field(c.second, "grade") == kCitizenGrade; });
+    const std::int64_t gold = std::int64_t{area->gold} * citizens;
+    if (account.fuel < area->fuel || account.gold < gold) return Refusal(kShort);
+    account.fuel -= area->fuel;
+    account.gold -= gold;
+    account.occupationStarted = area->id;
+    return Answer(Json::object(), ItemShopAnswers::Currencies(account));
 }
 
-Json BattleAnswers::InvasionEnd(StoredAccount& account, const ShelterTables&, const Json& body, std::int64_t) {
+Json BattleAnswers::InvasionEnd(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
     const std::optional<bool> isClear = BoolOf(body, "isClear");
     if (!isClear) return Refusal(kBadValue);
-    if (*isClear) return Answer({{"rewards", GoldRewards(account)}});
-    const std::optional<std::vector<std::int32_t>> penalty = IntsOf(body, "penaltySrls");
+    const std::optional<std::vector<std::int32_t>> penalty = *isClear ? std::vector<std::int32_t>{} : IntsOf(body, "penaltySrls");
     if (!penalty) return Refusal(kBadValue);
+    const ShelterTables::Occupation* area = tables.OccupationOf(account.occupationStarted);
+    if (!area) return Refusal(kNotNow);
+    account.occupationStarted = 0;
+    if (*isClear) {
+        account.occupations.insert(area->id);
+        Json rewards = Json::array();
+        for (const ShelterTables::Reward& reward : area->rewards) ItemShopAnswers::Grant(account, tables, reward, rewards);
+        return Answer({{"rewards", std::move(rewards)}}, ItemShopAnswers::Currencies(account));
+    }
     for (const std::int32_t srl : *penalty) {
         const auto it = account.citizens.find(srl);
         if (it == account.citizens.end() || Field(it->second, "grade") != kCitizenGrade) continue;

@@ -131,10 +131,21 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
         for (CsvRowReader row = table("missions"); row.Next();)
             t.missions[row.Int("id")] = {row.OptionalInt("missionRef"), row.Int("rewardType"), row.OptionalInt("rewardRefId"),
                                          row.OptionalInt("rewardRef")};
+        for (CsvRowReader row = table("occupations"); row.Next();) {
+            Occupation& area = t.occupations.emplace_back(Occupation{row.Int("id"), row.Int("gold"), row.Int("fuel"), {}});
+            for (const auto& reward : row.IntLists("rewards"))
+                area.rewards.push_back({reward.size() > 0 ? reward[0] : 0, reward.size() > 1 ? reward[1] : 0,
+                                        reward.size() > 2 ? reward[2] : 0});
+        }
     } catch (const CsvFault& fault) {
         return R::Failure("bundle " + bundle.string() + ": " + fault.what());
     }
     return R::Success(std::move(t));
+}
+
+const ShelterTables::Occupation* ShelterTables::OccupationOf(std::int32_t id) const {
+    const auto it = std::find_if(occupations.begin(), occupations.end(), [&](const Occupation& o) { return o.id == id; });
+    return it == occupations.end() ? nullptr : &*it;
 }
 
 const ShelterTables::Floor* ShelterTables::FloorOf(std::int32_t id) const {

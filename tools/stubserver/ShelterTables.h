@@ -122,6 +122,14 @@ struct ShelterTables {
     std::map<std::int32_t, Condition> mapConditions;     // "map_unlock_conditions": type 1 floors, 2 upgrades, 3 missions, 4 cures
     std::vector<std::int32_t> themaIds;                  // "map_themas", in table order
 
+    // ---- Occupation areas ----
+    struct Occupation {
+        std::int32_t id = 0, gold = 0, fuel = 0;  // gold: per citizen (grade 2)
+        std::vector<Reward> rewards;
+    };
+    std::vector<Occupation> occupations;  // "occupations", in table order
+    const Occupation* OccupationOf(std::int32_t id) const;
+
     // The bundle zip; an error names the file or the table, line and column at fault.
     static platform::Result<ShelterTables> Load(const std::filesystem::path& bundle);
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -46,6 +47,8 @@ public:
     std::int64_t lastLobbyRandomAdTs = 0;      // server seconds the lobby's random ad box was last placed
     bool lobbyAdBox = false;                   // a random ad box is placed and not yet opened
     std::map<std::int32_t, std::int32_t> prepareBuffs;  // prepare buff id -> count held
+    std::set<std::int32_t> occupations;        // the occupation areas conquered
+    std::int32_t occupationStarted = 0;        // the area of the invasion under way, 0 for none
     std::map<std::int32_t, std::int32_t> floors;  // floor id -> level
     std::map<std::int32_t, Json> citizens;        // serial -> citizen object
     std::map<std::pair<std::int64_t, std::int32_t>, std::int32_t> items;  // (item serial, carrier serial or 0) -> count
