@@ -21,6 +21,7 @@
 #include "model/InventoryManager.h"
 #include "model/StorageManager.h"
 #include "shell/InAppManager.h"
+#include "support/BillingStarted.h"
 
 namespace {
 
@@ -55,16 +56,6 @@ public:  // the case tables' lambdas reach the fixture through a reference
     }
     void Show(const LobbyScene_Controller::Object& panel, bool shown) {
         if (engine::GameObject* object = panel.Get()) object->SetActive(shown);
-    }
-    static platform::BillingService& Store() { return platform::Services::Billing(); }
-    // Billing started, with what the store holds from earlier runs.
-    void StartBilling() {
-        InAppManager::Instance()->Init();
-        FramesUntil([] {
-            platform::Services::Pump(0.05f);
-            return InAppManager::m_StoreController != nullptr;
-        });
-        ASSERT_NE(InAppManager::m_StoreController, nullptr);
     }
     const LobbyScene_RewardResultPanel* Reveal() const {
         const auto* scene = SceneController::Find<RewardResultScene>();
