@@ -99,6 +99,26 @@ CREATE TABLE prepare_buffs (
     cnt INTEGER NOT NULL,
     PRIMARY KEY (account, buff_id));
 )",
+    // Version 6: the accounts' PvP standing (PvPRecord).
+    R"(
+CREATE TABLE pvp (
+    account INTEGER PRIMARY KEY REFERENCES accounts (srl) ON DELETE CASCADE,
+    season INTEGER NOT NULL,
+    bp INTEGER NOT NULL,
+    best_bp INTEGER NOT NULL,
+    ranked INTEGER NOT NULL,
+    win_cnt INTEGER NOT NULL,
+    lose_cnt INTEGER NOT NULL,
+    search_cnt INTEGER NOT NULL,
+    search_reset_ts INTEGER NOT NULL,
+    match_srl INTEGER NOT NULL,
+    raid_target INTEGER NOT NULL,
+    raiders TEXT NOT NULL,
+    raid_enemy TEXT,
+    prev_rank INTEGER,
+    prev_bp INTEGER);
+CREATE INDEX pvp_season ON pvp (season, ranked);
+)",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

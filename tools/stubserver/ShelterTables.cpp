@@ -105,6 +105,9 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             if (key == "CUSTOMIZE_PRICE_GENDER") t.genderPrice = row.Int("value");
             if (key == "MISSION_CHANGE_RUBY") t.missionChangeRuby = row.Int("value");
             if (key == "RANDOM_AD_GACHA_NEXT_TIME") t.randomAdNextMinutes = row.Int("value");
+            if (key == "PVP_MATCHING_BASE_PRICE") t.pvpSearchPrice = row.Int("value");
+            if (key == "MAX_SEARCH") t.maxSearch = row.Int("value");
+            if (key == "MATCHING_REFRESH_HOUR_TIME") t.searchRefreshHours = row.Int("value");
         }
         for (CsvRowReader row = table("prepare_buffs"); row.Next();) t.prepareBuffIds.push_back(row.Int("id"));
         for (CsvRowReader row = table("items"); row.Next();)
@@ -112,6 +115,7 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
                                       row.Int("gradeLevel"),    row.Int("gradesMaterialId"),
                                       row.FlagOne("isSell"),    Heaviest(row.IntLists("decomposeCountRate")),
                                       Heaviest(row.IntLists("decomposeItemRate"))};
+        for (CsvRowReader row = table("items"); row.Next();) t.items[row.Int("id")].isPillage = row.FlagOne("isPillage");
         for (CsvRowReader row = table("reward_packages"); row.Next();)
             t.packages[row.Int("id")].push_back({row.Int("type"), row.Int("refId"), row.Int("ref")});
         for (CsvRowReader row = table("item_grades"); row.Next();)
@@ -131,10 +135,22 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
         for (CsvRowReader row = table("missions"); row.Next();)
             t.missions[row.Int("id")] = {row.OptionalInt("missionRef"), row.Int("rewardType"), row.OptionalInt("rewardRefId"),
                                          row.OptionalInt("rewardRef")};
+        for (CsvRowReader row = table("pvp_rank_rewards"); row.Next();) {
+            RankBracket& bracket = t.pvpRankBrackets.emplace_back();
+            bracket.lastRank = row.Int("rank");
+            for (const auto& reward : row.IntLists("rewards"))
+                if (reward.size() >= 3) bracket.rewards.push_back({reward[0], reward[1], reward[2]});
+        }
     } catch (const CsvFault& fault) {
         return R::Failure("bundle " + bundle.string() + ": " + fault.what());
     }
     return R::Success(std::move(t));
+}
+
+const ShelterTables::RankBracket* ShelterTables::BracketOf(std::int32_t rank) const {
+    const auto it = std::find_if(pvpRankBrackets.begin(), pvpRankBrackets.end(),
+                                 [&](const RankBracket& b) { return b.lastRank >= rank; });
+    return it == pvpRankBrackets.end() ? nullptr : &*it;
 }
 
 const ShelterTables::Floor* ShelterTables::FloorOf(std::int32_t id) const {
