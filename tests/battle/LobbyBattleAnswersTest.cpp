@@ -12,7 +12,7 @@
 #include "battle/InvasionScene_WebRequest.h"
 #include "battle/LobbyBattleRequests.h"
 #include "battle/PvPControlAnswers.h"
-#include "battle/PvPControlPanels.h"
+#include "battle/LobbyScene_PvPControl.h"
 #include "data/SceneController.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "model/CharacterManager.h"
@@ -36,15 +36,6 @@ namespace {
 using Requests = LobbyBattleRequests;
 using Place = RewardResultOpener::PanelState;
 using Box = RewardResultOpener::BoxType;
-
-class PvPPanelRecorder : public engine::Component, public PvPControlPanels {
-public:
-    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
-    void OpenPvPPanel() override { calls.emplace_back("OpenPvPPanel"); }
-    void ClosePvPPanel() override { calls.emplace_back("ClosePvPPanel"); }
-    void OpenPvPRewardPanel() override { calls.emplace_back("OpenPvPRewardPanel"); }
-    std::vector<std::string> calls;
-};
 
 class LobbyBattleAnswersTest : public StoredLobbyFixture {
 protected:
@@ -155,19 +146,18 @@ TEST_F(LobbyBattleAnswersTest, TheTowerShowsItsPanelsAndTellsWhenNobodyClearedTh
 }
 
 TEST_F(LobbyBattleAnswersTest, TheWeeklyRanksOpenThePvPPanelOrAfterASeasonItsRewards) {
-    engine::GameObject* control = engine::GameObject::Find(PvPControlAnswers::kObjectName);
-    ASSERT_NE(control, nullptr);
-    auto* panels = control->AddComponent<PvPPanelRecorder>();
+    LobbyScene_PvPControl* control = LobbyScene_PvPControl::Find();
+    ASSERT_NE(control, nullptr) << "the lobby's PvP control on its object";
     Requests::GetPvPRank();
     EXPECT_EQ(Sent(), "pvp/getWeeklyRank {}");
-    EXPECT_EQ(panels->calls, std::vector<std::string>{"OpenPvPPanel"});
+    EXPECT_TRUE(control->m_pPvPPanel->ActiveSelf());
     ASSERT_TRUE(PvPManager::GetInst().m_pNowSeasonMyRank);
     EXPECT_EQ(PvPManager::GetInst().m_pNowSeasonMyRank->m_strName, "Tester");
 
-    panels->calls.clear();
     PvPManager::GetInst().m_pPrevSeasonRankData = PvPManager::PrevSeasonRankData{3, 120};
     answers->GetPvPRankComplete();
-    EXPECT_EQ(panels->calls, (std::vector<std::string>{"ClosePvPPanel", "OpenPvPRewardPanel"}));
+    EXPECT_FALSE(control->m_pPvPPanel->ActiveSelf());
+    EXPECT_TRUE(control->m_pPvPRewardPanel->ActiveSelf());
     answers->GetPvPRankFail(4);
     EXPECT_EQ(TakeOkText(), "pvp/getWeeklyRank\n4");
 }
@@ -175,6 +165,9 @@ TEST_F(LobbyBattleAnswersTest, TheWeeklyRanksOpenThePvPPanelOrAfterASeasonItsRew
 // Another shelter to raid: the search finds it, the start brings its floors and inside citizens,
 // and the report of a raid that brought its gate down (sent as 1) lowers the raider's HP and RP.
 TEST_F(LobbyBattleAnswersTest, ARaidOverTheStoredServerFindsTheOtherShelterAndKeepsTheReportedRaider) {
+    // The requests and the stored server's rules alone: what the PvP control does with the
+    // answers is played through in RaidPlayTest.
+    engine::GameObject::Find(PvPControlAnswers::kObjectName)->RemoveComponent(LobbyScene_PvPControl::Find());
     Requests::PvPMatching();
     EXPECT_EQ(Sent(), R"(pvp/match {"ad":false})");
     EXPECT_FALSE(PvPManager::GetInst().m_pMachedData) << "nobody else yet";
