@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/LobbyBattleRequests.h"
 #include "citizens/SheetWidgets.h"
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyScene_Controller.h"
+#include "lobby/PanelParts.h"
 #include "model/PlayerManager.h"
 #include "model/RoomManager.h"
 #include "model/SceneTransManager.h"
@@ -24,6 +26,14 @@ engine::GameObject* MountPanel(engine::GameObject* basic, std::string_view layou
     return panel;
 }
 
+// A panel the hub knows (its PvP and PvPReward): made in the hub's holder of that name, so that
+// the hub sees it open and shut; under the basic panel when the lobby has no such holder.
+engine::GameObject* MountHeld(engine::GameObject* basic, std::string_view holder, std::string_view layout) {
+    engine::GameObject* held = basic ? basic->FindChild(holder) : nullptr;
+    if (basic && !held) engine::Log::Warning("the lobby has no \"" + std::string(holder) + "\" for " + std::string(layout));
+    return MountPanel(held ? held : basic, layout);
+}
+
 }  // namespace
 
 void LobbyScene_PvPControl::Build() {
@@ -33,12 +43,19 @@ void LobbyScene_PvPControl::Build() {
     control->m_pLobbyScene = SceneController::Find<LobbyScene_Controller>();
     engine::GameObject* basic =
         engine::GameObject::Find("UI Root/" + std::string(LobbyScene_Controller::kBasicPanel));
-    control->m_pPvPPanel = MountPanel(basic, kPvPPanel);
+    control->m_pPvPPanel = MountHeld(basic, kPvPHolder, kPvPPanel);
     control->m_pPvPTargetPanel = MountPanel(basic, kTargetPanel);
     control->m_pPvPResultPanel = MountPanel(basic, kResultPanel);
-    control->m_pPvPRewardPanel = MountPanel(basic, kRewardPanel);
+    control->m_pPvPRewardPanel = MountHeld(basic, kRewardHolder, kRewardPanel);
     control->m_pPvPRewardListPanel = MountPanel(basic, kRewardListPanel);
     control->m_pPvPInfo = MountPanel(basic, kInfoBar);
+    // The lobby's PvP button, among the top menu's battle buttons: the weekly ranks, then the panel.
+    engine::GameObject* menu = basic ? basic->FindChild("TopMenu") : nullptr;
+    if (basic && !menu) engine::Log::Warning("the lobby has no \"TopMenu\" for the PvP button");
+    if (engine::GameObject* button = MountPanel(menu, kPvPButton)) {
+        button->SetName("PvPBtn");
+        PanelParts::OnClick(button, [] { LobbyBattleRequests::GetPvPRank(); });
+    }
     control->BindButtons();
 }
 
@@ -129,12 +146,20 @@ std::optional<std::string> LobbyScene_PvPControl::GateThumbnail(std::int32_t gat
 
 // ---- Back key and the way home ----
 
+void LobbyScene_PvPControl::ShowPanel(const engine::WeakRef<engine::GameObject>& panel, bool shown) {
+    engine::GameObject* object = panel.Get();
+    if (!object) return;
+    object->SetActive(shown);
+    engine::GameObject* holder = object->Parent();
+    if (holder && (holder->Name() == kPvPHolder || holder->Name() == kRewardHolder)) holder->SetActive(shown);
+}
+
 bool LobbyScene_PvPControl::CloseAllPanel() {
     bool closed = false;
     for (const auto& panel : {m_pPvPTargetPanel, m_pPvPPanel}) {
         engine::GameObject* object = panel.Get();
-        if (!object || !object->ActiveSelf()) continue;
-        object->SetActive(false);
+        if (!object || !object->ActiveInHierarchy()) continue;
+        ShowPanel(panel, false);
         closed = true;
     }
     if (closed)

@@ -15,7 +15,8 @@
 //   battle-point change, 3.5 s later the result panel (kResultPanel) or the way home, and the
 //   replay of a mailed raid report in the defender's view.
 //
-// The panels are made under the lobby's "BasicPanel" when the scene is built (Build).
+// The panels are made under the lobby's "BasicPanel" when the scene is built (Build), the PvP and
+// the reward panel in the hub's holders "PvPPanel" and "PvPRewardPanel".
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,7 +25,6 @@
 #include <vector>
 
 #include "battle/PvPControlAnswers.h"
-#include "battle/PvPControlPanels.h"
 #include "battle/PvPRaid.h"
 #include "engine/core/Component.h"
 #include "engine/core/Sequence.h"
@@ -32,6 +32,7 @@
 #include "engine/core/WeakRef.h"
 #include "items/LobbyPvPReplay.h"
 #include "lobby/LobbyBattleField.h"
+#include "lobby/PvPControlPanels.h"
 #include "model/RewardManager.h"
 
 class LobbyScene_CharacterUnit;
@@ -51,6 +52,9 @@ public:
     static constexpr std::string_view kRewardListPanel = "ui/PvPRewardListPanel";
     static constexpr std::string_view kRewardListContent = "ui/PvPRewardListContent";
     static constexpr std::string_view kInfoBar = "ui/PvPInfo";
+    static constexpr std::string_view kPvPButton = "ui/PvPButton";  // on the lobby's "TopMenu"
+    // The hub's holders of the PvP panel and of the reward panel (its PvP and PvPReward).
+    static constexpr std::string_view kPvPHolder = "PvPPanel", kRewardHolder = "PvPRewardPanel";
     static constexpr float kSearchWait = 1;        // seconds before a search is sent
     static constexpr float kResultDelay = 3.5f;    // seconds the banner shows
     static constexpr int kMaxRaiders = 5;
@@ -153,6 +157,8 @@ private:
     void WriteBracket(std::string_view part, const std::optional<std::size_t>& row);
     // The search button of the PvP or the target panel; desc also writes the target's description.
     void WriteSearchButton(engine::GameObject* panel, bool desc);
+    // A panel shown or hidden, with the hub's holder it is in.
+    static void ShowPanel(const engine::WeakRef<engine::GameObject>& panel, bool shown);
     // The way home: the lobby in the player's own view.
     void GoHome();
     // ---- PvPRaid::Field ----

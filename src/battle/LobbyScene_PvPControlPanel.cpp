@@ -57,7 +57,7 @@ void LobbyScene_PvPControl::OpenPvPPanel() {
         return;
     }
     lobby->OpenPanelAnimation(panel, true);
-    panel->SetActive(true);
+    ShowPanel(m_pPvPPanel, true);
     ClosePvPRewardListPanel();
     WriteShieldTime();
     WriteRankTime();
@@ -67,7 +67,7 @@ void LobbyScene_PvPControl::OpenPvPPanel() {
 }
 
 void LobbyScene_PvPControl::ClosePvPPanel() {
-    SetShown(m_pPvPPanel, false);
+    ShowPanel(m_pPvPPanel, false);
     if (LobbyScene_Controller* lobby = m_pLobbyScene.Get()) SetShown(lobby->m_pBlackBG, false);
 }
 
@@ -160,7 +160,7 @@ void LobbyScene_PvPControl::PanelClock(float dt) {
     if (m_fSecondTimer < 1.0f) return;
     m_fSecondTimer = 0;
     const engine::GameObject* panel = m_pPvPPanel.Get();
-    if (!panel || !panel->ActiveSelf()) return;
+    if (!panel || !panel->ActiveInHierarchy()) return;
     WriteShieldTime();
     if (std::int64_t{PvPManager::GetInst().m_iNowSeasonEndTs} - SubUtill::GetServerTime() < 0) {
         ClosePvPPanel();
@@ -215,7 +215,7 @@ void LobbyScene_PvPControl::MatchCallBack() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayShot("att-sound2-11");
     LobbyScene_Controller* lobby = m_pLobbyScene.Get();
     if (lobby) lobby->SetGoodsUI();
-    SetShown(m_pPvPPanel, false);
+    ShowPanel(m_pPvPPanel, false);
     LobbyDialogs::CloseLoadingPanel();
     OpenPvPTargetPanel();
 }

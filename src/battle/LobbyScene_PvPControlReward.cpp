@@ -21,7 +21,7 @@ void LobbyScene_PvPControl::OpenPvPRewardPanel() {
     const auto& season = PvPManager::GetInst().m_pPrevSeasonRankData;
     if (!lobby || !panel || !season) return;
     lobby->OpenPanelAnimation(panel, true);
-    panel->SetActive(true);
+    ShowPanel(m_pPvPRewardPanel, true);
     Text(panel, "Rank", std::to_string(season->m_iRank));
     Text(panel, "BattlePoint", std::to_string(season->m_iBp));
     engine::GameObject* grid = Part(panel, "RewardGrid");
@@ -43,7 +43,7 @@ void LobbyScene_PvPControl::PvPRewardOkBtn() {
 }
 
 void LobbyScene_PvPControl::ClosePvPRewardPanel() {
-    if (engine::GameObject* panel = m_pPvPRewardPanel.Get()) panel->SetActive(false);
+    ShowPanel(m_pPvPRewardPanel, false);
     if (LobbyScene_Controller* lobby = m_pLobbyScene.Get())
         if (engine::GameObject* black = lobby->m_pBlackBG.Get()) black->SetActive(false);
 }

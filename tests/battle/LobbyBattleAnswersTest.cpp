@@ -12,7 +12,6 @@
 #include "battle/InvasionScene_WebRequest.h"
 #include "battle/LobbyBattleRequests.h"
 #include "battle/PvPControlAnswers.h"
-#include "battle/LobbyScene_PvPControl.h"
 #include "data/SceneController.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "model/CharacterManager.h"
@@ -146,18 +145,19 @@ TEST_F(LobbyBattleAnswersTest, TheTowerShowsItsPanelsAndTellsWhenNobodyClearedTh
 }
 
 TEST_F(LobbyBattleAnswersTest, TheWeeklyRanksOpenThePvPPanelOrAfterASeasonItsRewards) {
-    LobbyScene_PvPControl* control = LobbyScene_PvPControl::Find();
-    ASSERT_NE(control, nullptr) << "the lobby's PvP control on its object";
+    // Through the battle module's PvP panels, made in the hub's holders.
+    const auto shown = [this](LobbyScene_Controller::HubPanel panel) { return lobby->IsHubPanelOpen(panel); };
     Requests::GetPvPRank();
     EXPECT_EQ(Sent(), "pvp/getWeeklyRank {}");
-    EXPECT_TRUE(control->m_pPvPPanel->ActiveSelf());
+    EXPECT_TRUE(shown(LobbyHubPanel::Id::PvP));
+    EXPECT_FALSE(shown(LobbyHubPanel::Id::PvPReward));
     ASSERT_TRUE(PvPManager::GetInst().m_pNowSeasonMyRank);
     EXPECT_EQ(PvPManager::GetInst().m_pNowSeasonMyRank->m_strName, "Tester");
 
     PvPManager::GetInst().m_pPrevSeasonRankData = PvPManager::PrevSeasonRankData{3, 120};
     answers->GetPvPRankComplete();
-    EXPECT_FALSE(control->m_pPvPPanel->ActiveSelf());
-    EXPECT_TRUE(control->m_pPvPRewardPanel->ActiveSelf());
+    EXPECT_FALSE(shown(LobbyHubPanel::Id::PvP));
+    EXPECT_TRUE(shown(LobbyHubPanel::Id::PvPReward));
     answers->GetPvPRankFail(4);
     EXPECT_EQ(TakeOkText(), "pvp/getWeeklyRank\n4");
 }
@@ -165,9 +165,6 @@ TEST_F(LobbyBattleAnswersTest, TheWeeklyRanksOpenThePvPPanelOrAfterASeasonItsRew
 // Another shelter to raid: the search finds it, the start brings its floors and inside citizens,
 // and the report of a raid that brought its gate down (sent as 1) lowers the raider's HP and RP.
 TEST_F(LobbyBattleAnswersTest, ARaidOverTheStoredServerFindsTheOtherShelterAndKeepsTheReportedRaider) {
-    // The requests and the stored server's rules alone: what the PvP control does with the
-    // answers is played through in RaidPlayTest.
-    engine::GameObject::Find(PvPControlAnswers::kObjectName)->RemoveComponent(LobbyScene_PvPControl::Find());
     Requests::PvPMatching();
     EXPECT_EQ(Sent(), R"(pvp/match {"ad":false})");
     EXPECT_FALSE(PvPManager::GetInst().m_pMachedData) << "nobody else yet";

@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "battle/LobbyBattleRequests.h"
 #include "battle/LobbyScene_BattleResultPanel.h"
 #include "battle/LobbyScene_PvPControl.h"
 #include "citizens/LobbyScene_CitizenListContent.h"
@@ -157,8 +156,9 @@ TEST_F(RaidPlayTest, TheSecondShelterRaidsTheFirstAndTheFirstReplaysTheReportFro
     const std::int64_t attackerGold = Stored().gold;
     for (int i = 0; i < 30; ++i) Frame();
 
-    // The PvP panel (the weekly ranks first), a search by its button, the shelter found.
-    LobbyBattleRequests::GetPvPRank();
+    // The PvP panel by the lobby's PvP button (the weekly ranks first), a search by its button, the
+    // shelter found.
+    ASSERT_NO_FATAL_FAILURE(TapOn(lobby->m_pTopMenu.Get(), "PvPBtn"));
     Control* control = Control::Find();
     ASSERT_NE(control, nullptr);
     ASSERT_TRUE(FramesUntilDone([&] { return Open(control->m_pPvPPanel); }));
