@@ -180,7 +180,7 @@ TEST_F(LobbyBattleAnswersTest, TheTowerShowsItsPanelsAndTellsWhenNobodyClearedTh
 }
 
 TEST_F(LobbyBattleAnswersTest, TheWeeklyRanksOpenThePvPPanelOrAfterASeasonItsRewards) {
-    // Through the battle module's PvP panels: the hub's placeholders until the PvP control is built.
+    // Through the battle module's PvP panels, made in the hub's holders.
     const auto shown = [this](LobbyScene_Controller::HubPanel panel) { return lobby->IsHubPanelOpen(panel); };
     Requests::GetPvPRank();
     EXPECT_EQ(Sent(), "pvp/getWeeklyRank {}");

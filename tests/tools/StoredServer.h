@@ -50,6 +50,7 @@ public:
         return Play("shelterFloor/" + path, body, session);
     }
     AccountStore& Store() { return m_accounts.Store(); }
+    const ShelterTables& Tables() { return m_accounts.Tables(); }
     // Changes the account of the session in the store.
     template <class Change>
     void ChangeAccount(const std::string& session, Change change) {

@@ -1,6 +1,7 @@
 #include "stubserver/AccountAnswers.h"
 
 #include "stubserver/AdAnswers.h"
+#include "stubserver/BattleAnswers.h"
 #include "stubserver/MailAnswers.h"
 #include "stubserver/MapAnswers.h"
 
@@ -94,7 +95,9 @@ Json AccountAnswers::Login(SqliteDb& db, const Json& answerTemplate, const Json&
     if (!account) return Refusal(kNoAccount);
     account->session = RandomToken();
     account->Save(db);
-    return LoginAnswer(*account, answerTemplate, nowMs);
+    Json answer = LoginAnswer(*account, answerTemplate, nowMs);
+    BattleAnswers::LoginUser(db, account->srl, answer["ret"]["user"], nowMs / 1000);
+    return answer;
 }
 
 Json AccountAnswers::Regist(SqliteDb& db, const ShelterTables& tables, const Json& answerTemplate, const Json& body,
@@ -116,6 +119,7 @@ Json AccountAnswers::Regist(SqliteDb& db, const ShelterTables& tables, const Jso
     MailAnswers::SendWelcome(db, account.srl, nowMs / 1000);
     account.mailCount = MailAnswers::Count(db, account.srl);
     Json answer = LoginAnswer(account, answerTemplate, nowMs);
+    BattleAnswers::LoginUser(db, account.srl, answer["ret"]["user"], nowMs / 1000);
     // A new shelter's wish clock starts at its registration.
     answer["ret"]["user"]["lastDesireTs"] = nowMs / 1000;
     return answer;

@@ -107,6 +107,26 @@ CREATE TABLE occupations (
     PRIMARY KEY (account, area_id));
 ALTER TABLE accounts ADD COLUMN occupation_started INTEGER NOT NULL DEFAULT 0;
 )",
+    // Version 7: the accounts' PvP standing (PvPRecord).
+    R"(
+CREATE TABLE pvp (
+    account INTEGER PRIMARY KEY REFERENCES accounts (srl) ON DELETE CASCADE,
+    season INTEGER NOT NULL,
+    bp INTEGER NOT NULL,
+    best_bp INTEGER NOT NULL,
+    ranked INTEGER NOT NULL,
+    win_cnt INTEGER NOT NULL,
+    lose_cnt INTEGER NOT NULL,
+    search_cnt INTEGER NOT NULL,
+    search_reset_ts INTEGER NOT NULL,
+    match_srl INTEGER NOT NULL,
+    raid_target INTEGER NOT NULL,
+    raiders TEXT NOT NULL,
+    raid_enemy TEXT,
+    prev_rank INTEGER,
+    prev_bp INTEGER);
+CREATE INDEX pvp_season ON pvp (season, ranked);
+)",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

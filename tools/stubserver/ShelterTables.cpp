@@ -105,6 +105,9 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             if (key == "CUSTOMIZE_PRICE_GENDER") t.genderPrice = row.Int("value");
             if (key == "MISSION_CHANGE_RUBY") t.missionChangeRuby = row.Int("value");
             if (key == "RANDOM_AD_GACHA_NEXT_TIME") t.randomAdNextMinutes = row.Int("value");
+            if (key == "PVP_MATCHING_BASE_PRICE") t.pvpSearchPrice = row.Int("value");
+            if (key == "MAX_SEARCH") t.maxSearch = row.Int("value");
+            if (key == "MATCHING_REFRESH_HOUR_TIME") t.searchRefreshHours = row.Int("value");
         }
         for (CsvRowReader row = table("prepare_buffs"); row.Next();) t.prepareBuffIds.push_back(row.Int("id"));
         for (CsvRowReader row = table("items"); row.Next();)
@@ -112,6 +115,7 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
                                       row.Int("gradeLevel"),    row.Int("gradesMaterialId"),
                                       row.FlagOne("isSell"),    Heaviest(row.IntLists("decomposeCountRate")),
                                       Heaviest(row.IntLists("decomposeItemRate"))};
+        for (CsvRowReader row = table("items"); row.Next();) t.items[row.Int("id")].isPillage = row.FlagOne("isPillage");
         for (CsvRowReader row = table("reward_packages"); row.Next();)
             t.packages[row.Int("id")].push_back({row.Int("type"), row.Int("refId"), row.Int("ref")});
         for (CsvRowReader row = table("item_grades"); row.Next();)
@@ -136,6 +140,11 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             for (const auto& reward : row.IntLists("rewards"))
                 area.rewards.push_back({reward.size() > 0 ? reward[0] : 0, reward.size() > 1 ? reward[1] : 0,
                                         reward.size() > 2 ? reward[2] : 0});
+        for (CsvRowReader row = table("pvp_rank_rewards"); row.Next();) {
+            RankBracket& bracket = t.pvpRankBrackets.emplace_back();
+            bracket.lastRank = row.Int("rank");
+            for (const auto& reward : row.IntLists("rewards"))
+                if (reward.size() >= 3) bracket.rewards.push_back({reward[0], reward[1], reward[2]});
         }
     } catch (const CsvFault& fault) {
         return R::Failure("bundle " + bundle.string() + ": " + fault.what());
@@ -146,6 +155,10 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
 const ShelterTables::Occupation* ShelterTables::OccupationOf(std::int32_t id) const {
     const auto it = std::find_if(occupations.begin(), occupations.end(), [&](const Occupation& o) { return o.id == id; });
     return it == occupations.end() ? nullptr : &*it;
+const ShelterTables::RankBracket* ShelterTables::BracketOf(std::int32_t rank) const {
+    const auto it = std::find_if(pvpRankBrackets.begin(), pvpRankBrackets.end(),
+                                 [&](const RankBracket& b) { return b.lastRank >= rank; });
+    return it == pvpRankBrackets.end() ? nullptr : &*it;
 }
 
 const ShelterTables::Floor* ShelterTables::FloorOf(std::int32_t id) const {

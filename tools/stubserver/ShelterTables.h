@@ -86,6 +86,7 @@ struct ShelterTables {
         bool isSell = false;
         // A decomposition: the count and the item of the heaviest rows of its weighted tables.
         std::int32_t decomposeCount = 0, decomposeItem = 0;
+        bool isPillage = false;  // a raid may take it
     };
     struct Reward {
         std::int32_t type = 0, refId = 0, ref = 0;
@@ -129,6 +130,17 @@ struct ShelterTables {
     };
     std::vector<Occupation> occupations;  // "occupations", in table order
     const Occupation* OccupationOf(std::int32_t id) const;
+    // ---- PvP ----
+    struct RankBracket {
+        std::int32_t lastRank = 0;  // the bracket's last rank; it starts after the row before
+        std::vector<Reward> rewards;
+    };
+    std::vector<RankBracket> pvpRankBrackets;  // "pvp_rank_rewards", in table order
+    // The "global" constants PVP_MATCHING_BASE_PRICE (gold per citizen of a search), MAX_SEARCH and
+    // MATCHING_REFRESH_HOUR_TIME (the hours after which the search count starts again).
+    std::int32_t pvpSearchPrice = 0, maxSearch = 0, searchRefreshHours = 0;
+    // The bracket of a final rank (the first row whose last rank is not below it), or null.
+    const RankBracket* BracketOf(std::int32_t rank) const;
 
     // The bundle zip; an error names the file or the table, line and column at fault.
     static platform::Result<ShelterTables> Load(const std::filesystem::path& bundle);
