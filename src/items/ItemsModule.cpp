@@ -9,11 +9,15 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "items/LobbyExploreReturn.h"
+#include "items/LobbyItemLists.h"
 #include "items/LobbyItemPanelHost.h"
 #include "items/LobbyItemRequests.h"
 #include "items/LobbyRewardRequests.h"
 #include "items/LobbyItemPanels.h"
+#include "items/LobbyScene_EquipItemPanel.h"
 #include "items/LobbyScene_ExploreReturnPanel.h"
+#include "items/LobbyScene_InventoryPanel.h"
+#include "items/LobbyScene_ItemExplainPanel.h"
 #include "items/LobbyScene_ItemListContent.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketBuyer.h"
@@ -154,6 +158,11 @@ void ItemsModule::Register() {
     LobbyScene_ItemListContent::RegisterLayout();
     LobbyScene_ExploreReturnPanel::RegisterLayout();
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the loot panel", &LobbyExploreReturn::Build);
+    // The inventory, the equipment slot panel and the where-to-find popup.
+    LobbyScene_InventoryPanel::RegisterLayout();
+    LobbyScene_EquipItemPanel::RegisterLayout();
+    LobbyScene_ItemExplainPanel::RegisterLayout();
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the item lists", &LobbyItemLists::Build);
     SceneParts::RegisterComponent<LobbyItemRequests>(LobbyScene_Controller::kSceneName, "the item answers");
     SceneParts::RegisterComponent<LobbyRewardRequests>(LobbyScene_Controller::kSceneName, "the reward answers");
     SceneParts::Register("LobbyScene", "items", AddRewardResultScene);
