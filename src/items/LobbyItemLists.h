@@ -5,8 +5,8 @@
 //
 // Hub arguments: the inventory args.flag isFirst, args.type its Type, args.state its PanelState;
 // the slot panel args.state its PanelState; the popup args.type the requirement (kExplainRoom a
-// floor by id, kExplainRecipe a recipe by id, kExplainEvent a collection event by serial) and
-// args.id; a decompose row args.id the serial of the decompose list's stack.
+// floor by id, kExplainRecipe a recipe by id, kExplainEvent a collection event by serial, of
+// LobbyHubPanel) and args.id; a decompose row args.id the serial of the decompose list's stack.
 #include "engine/Component.h"
 #include "lobby/LobbyHubPanel.h"
 
@@ -16,8 +16,6 @@ class LobbyScene_ItemExplainPanel;
 
 class LobbyItemLists : public engine::Cloneable<LobbyItemLists>, public LobbyHubPanel {
 public:
-    static constexpr int kExplainRoom = 0, kExplainRecipe = 1, kExplainEvent = 2;
-
     static void Build();
     // The lobby's panels, or null.
     static LobbyScene_InventoryPanel* Inventory();

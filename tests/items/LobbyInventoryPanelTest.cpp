@@ -21,6 +21,7 @@
 #include "items/LobbyScene_InventoryPanel.h"
 #include "items/LobbyScene_ItemExplainPanel.h"
 #include "items/LobbyScene_ItemListContent.h"
+#include "lobby/LobbyScene_UnlockFloorPanel.h"
 #include "lobby/StoredLobbyFixture.h"
 #include "support/FeedbackDialogs.h"
 #include "model/BonusEventManager.h"
@@ -417,6 +418,20 @@ TEST_F(LobbyInventoryPanelTest, ThePopupListsWhereEachNeededItemIsFoundAndGrowsW
     lobby->OpenHubPanel(Hub::ItemExplain, {.type = LobbyItemLists::kExplainRoom, .id = 4});
     EXPECT_EQ(root->FindChild("Grid")->ChildCount(), 0u);
     EXPECT_FLOAT_EQ(height(), 250);
+    popup->Hide();
+
+    // The unlock panel's help button opens it for the floor to unlock, over the panel.
+    lobby->m_pSelectRoom = lobby->GetRoomById(3);
+    ASSERT_NE(lobby->m_pSelectRoom.Get(), nullptr);
+    lobby->OpenHubPanel(Hub::UnLockRoom);
+    ASSERT_TRUE(lobby->UnlockFloorPanel()->IsOpen());
+    Press(lobby->UnlockFloorPanel()->Owner(), "RoomInfo/ItemCondition/ExplainBtn");
+    EXPECT_TRUE(popup->IsShown());
+    EXPECT_EQ(Label(root, "Desc"), Text("UNLOCK_ROOM_ITEM_EXPLAIN"));
+    EXPECT_EQ(root->FindChild("Grid")->ChildCount(), 0u) << "floor 3 asks for gold alone";
+    EXPECT_TRUE(lobby->UnlockFloorPanel()->IsOpen());
+    popup->Hide();
+    lobby->UnlockFloorPanel()->ClosePanel();
 
     // Three needs of an event: the daily coin in green, the recipe (found nowhere) in red.
     CollectionEventManager::EventItem event;
