@@ -6,7 +6,7 @@
 #include "citizens/SheetWidgets.h"
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "items/LobbyScene_ItemListContent.h"
 #include "model/BonusEventManager.h"
 #include "model/MapManager.h"

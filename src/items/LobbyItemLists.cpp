@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/SceneController.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "items/LobbyScene_EquipItemPanel.h"
 #include "items/LobbyScene_InventoryPanel.h"
 #include "items/LobbyScene_ItemExplainPanel.h"

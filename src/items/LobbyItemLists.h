@@ -7,7 +7,7 @@
 // the slot panel args.state its PanelState; the popup args.type the requirement (kExplainRoom a
 // floor by id, kExplainRecipe a recipe by id, kExplainEvent a collection event by serial, of
 // LobbyHubPanel) and args.id; a decompose row args.id the serial of the decompose list's stack.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "lobby/LobbyHubPanel.h"
 
 class LobbyScene_EquipItemPanel;

@@ -6,8 +6,8 @@
 // bundles.
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "items/LobbyItemPanels.h"
 #include "items/MarketOpener.h"
 

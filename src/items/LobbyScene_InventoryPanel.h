@@ -19,10 +19,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ColorF.h"
-#include "engine/Component.h"
-#include "engine/UiToggle.h"
-#include "engine/WeakRef.h"
+#include "engine/core/ColorF.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiToggle.h"
 #include "items/LobbyItemBundle.h"
 #include "items/LobbyItemPanels.h"
 #include "items/LobbyScene_ItemListContent.h"

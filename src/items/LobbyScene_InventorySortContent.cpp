@@ -1,9 +1,9 @@
 #include "items/LobbyScene_InventorySortContent.h"
 
-#include "engine/UiButton.h"
-#include "engine/UiTemplateFields.h"
-#include "engine/UiTemplates.h"
-#include "engine/WeakRef.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiTemplateFields.h"
+#include "engine/ui/UiTemplates.h"
 #include "items/LobbyItemLists.h"
 
 void LobbyScene_InventorySortContent::RegisterLayout() {

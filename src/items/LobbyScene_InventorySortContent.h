@@ -1,7 +1,7 @@
 #pragma once
 // One entry of the inventory's sort menu; its key comes from the layout ("sortType": Name, Level,
 // Grade, RP or DPS). A tap sets the inventory's key and closes the menu.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "items/LobbyScene_InventoryPanel.h"
 
 class LobbyScene_InventorySortContent : public engine::Cloneable<LobbyScene_InventorySortContent> {

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 #include "model/CollectionEventManager.h"
 #include "model/ItemManager.h"
 #include "model/RoomManager.h"

@@ -1,7 +1,7 @@
 #include "items/LobbyScene_ItemListShow.h"
 
-#include "engine/UiTemplateFields.h"
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiTemplateFields.h"
+#include "engine/ui/UiTemplates.h"
 #include "model/ItemManager.h"
 
 void LobbyScene_ItemListShow::RegisterLayout() {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class LobbyScene_ItemListShow : public engine::Cloneable<LobbyScene_ItemListShow> {
 public:

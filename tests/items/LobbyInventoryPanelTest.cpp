@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "data/SubUtill.h"
-#include "engine/FrameLoop.h"
-#include "engine/Input.h"
-#include "engine/Settings.h"
-#include "engine/UiButton.h"
-#include "engine/UiToggle.h"
-#include "engine/UiWidget.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Input.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiToggle.h"
+#include "engine/ui/UiWidget.h"
 #include "items/LobbyItemLists.h"
 #include "items/LobbyScene_EquipItemPanel.h"
 #include "items/LobbyScene_InventoryPanel.h"
