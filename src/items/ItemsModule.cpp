@@ -12,6 +12,7 @@
 #include "items/LobbyItemLists.h"
 #include "items/LobbyItemPanelHost.h"
 #include "items/LobbyItemRequests.h"
+#include "items/LobbyRewardPanels.h"
 #include "items/LobbyRewardRequests.h"
 #include "items/LobbyItemPanels.h"
 #include "items/LobbyScene_EquipItemPanel.h"
@@ -163,6 +164,8 @@ void ItemsModule::Register() {
     LobbyScene_EquipItemPanel::RegisterLayout();
     LobbyScene_ItemExplainPanel::RegisterLayout();
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the item lists", &LobbyItemLists::Build);
+    // The mailbox, the reward box prompt, the factory's product and the reward list.
+    LobbyRewardPanels::Register();
     SceneParts::RegisterComponent<LobbyItemRequests>(LobbyScene_Controller::kSceneName, "the item answers");
     SceneParts::RegisterComponent<LobbyRewardRequests>(LobbyScene_Controller::kSceneName, "the reward answers");
     SceneParts::Register("LobbyScene", "items", AddRewardResultScene);
