@@ -2,8 +2,8 @@
 // stand-in server with lasting accounts: the list with its filters, sorts and their stored
 // settings, the capacity and its upgrade, bundles sold and burnt, the decompose list, the slot
 // list with equipping and taking off (and the inventory in between when it is full), and the
-// popup's rows and height. Pictures go to inventory.png, inventory_sell.png, equip_slot.png and
-// item_explain.png.
+// popup's rows and height. Pictures go to inventory.png, inventory_sell.png, decompose_list.png,
+// equip_slot.png and item_explain.png.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -304,6 +304,8 @@ TEST_F(LobbyInventoryPanelTest, ADecomposedSuitShowsItsPiecesAndTheListsCloseRet
     EXPECT_EQ(row->m_eListState, Row::State::Decompose);
     EXPECT_EQ(row->m_pItemOwn->m_iSrl, kScrap);
     EXPECT_FALSE(Shown(list, "Empty"));
+    Slide();
+    Screenshot("decompose_list.png");
     lobby->CloseDecomposeItemListPanel();
     EXPECT_FALSE(list->ActiveSelf());
     EXPECT_TRUE(panel->IsShown()) << "back to the inventory";
