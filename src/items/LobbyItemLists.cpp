@@ -107,6 +107,11 @@ int LobbyItemLists::PanelState(Id panel) const {
     return -1;
 }
 
+void LobbyItemLists::Refresh(Id panel, const Args& args) {
+    LobbyScene_InventoryPanel* inventory = panel == Id::ItemList ? Inventory() : nullptr;
+    if (inventory && inventory->IsShown()) inventory->UpdatePanel(args.flag);
+}
+
 void LobbyItemLists::AddRow(Id panel, engine::GameObject* table, const Args& args) {
     if (panel != Id::DecomposeItemList) return;
     for (const auto& stack : InventoryManager::GetInst().m_lDecomposeItemList) {

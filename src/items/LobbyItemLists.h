@@ -26,5 +26,7 @@ public:
     void OpenPanel(Id panel, const Args& args) override;
     void ClosePanel(Id panel) override;
     int PanelState(Id panel) const override;
+    // The inventory redrawn where it stands (UpdatePanel, args.flag isTopUp).
+    void Refresh(Id panel, const Args& args) override;
     void AddRow(Id panel, engine::GameObject* table, const Args& args) override;
 };

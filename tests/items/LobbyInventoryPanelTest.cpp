@@ -252,7 +252,7 @@ TEST_F(LobbyInventoryPanelTest, TheCapacityGrowsForRubiesUpToTheTopLevel) {
     EXPECT_EQ(PlayerManager::GetInst().GetRuby(), 50);
     // The answer redraws the panel (the test's stand-in for the item steps records it).
     EXPECT_EQ(recorder->Took(), (Calls{"UpdateInventoryPanel 0"}));
-    panel->UpdatePanel(false);
+    lobby->HubOwner(Hub::ItemList)->Refresh(Hub::ItemList, {.flag = false});
     EXPECT_EQ(Label(root, "Count"), "22/40");
     EXPECT_EQ(Label(root, "UpgradeBtn/Upgrade/NowCount"), "40");
     EXPECT_EQ(Label(root, "UpgradeBtn/Upgrade/NextCount"), "50");
