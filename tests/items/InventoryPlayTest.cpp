@@ -116,12 +116,24 @@ TEST_F(InventoryPlayTest, SortSellAndEquipByTouchAndTheNextLoginKeepsTheGoldAndT
     LobbyScene_CharacterUnit* figure = lobby->GetCharacterUnitByCharOwn(
         *CharacterManager::FindCharacter(PlayerManager::GetInst().m_lCharacterList, kCitizen));
     ASSERT_NE(figure, nullptr);
-    const engine::Vector3 stands = engine::Transform::Of(figure->Owner())->Position();
     for (const auto& ref : lobby->m_lCharacterUnitList) {
         LobbyScene_CharacterUnit* other = ref.Get();
         if (other && other != figure) other->Owner()->SetActive(false);
     }
-    Tap(engine::Camera::Main()->WorldToScreen({stands.x, stands.y + 0.45f, 0}));
+    // A point of its body that no interface covers (a touch there would be the interface's); it
+    // strolls, so a few frames until one shows.
+    engine::Vector2 body{-1, -1};
+    for (int frame = 0; frame < 600 && body.x < 0; ++frame) {
+        const engine::Vector3 stands = engine::Transform::Of(figure->Owner())->Position();
+        for (const float up : {0.45f, 0.7f, 0.2f})
+            for (const float side : {0.0f, -0.15f, 0.15f}) {
+                const engine::Vector2 at = engine::Camera::Main()->WorldToScreen({stands.x + side, stands.y + up, 0});
+                if (body.x < 0 && !engine::UiRoot::IsOverUi(at)) body = at;
+            }
+        if (body.x < 0) Frame();
+    }
+    ASSERT_GE(body.x, 0) << "the figure stayed behind the interface";
+    Tap(body);
     ASSERT_TRUE(lobby->m_pCitizenInfoPanel->ActiveSelf());
     Frames(20);
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "citizens/LobbyCitizenSheet.h"
+#include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "data/SubUtill.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Input.h"
@@ -347,9 +349,13 @@ TEST_F(LobbyInventoryPanelTest, TheSlotListsWhatTheCitizenMayWearAndEquippingAnd
     ASSERT_NE(citizen->GetEquipItem(3), nullptr);
     EXPECT_EQ(citizen->GetEquipItem(3)->m_iSrl, kCloth);
     EXPECT_FALSE(slot->IsShown());
+    EXPECT_TRUE(lobby->m_pCitizenInfoPanel->ActiveSelf()) << "back to the sheet";
 
     // Worn: its view and its price; the same serial again is refused by the row.
-    lobby->OpenHubPanel(Hub::EquipItemList, {.state = static_cast<int>(Slot::PanelState::Mask)});
+    ASSERT_NE(LobbyCitizenSheet::Panel(), nullptr);
+    Press(LobbyCitizenSheet::Panel()->Owner(), "BackGround/Mask");
+    ASSERT_TRUE(slot->IsShown());
+    EXPECT_FALSE(lobby->m_pCitizenInfoPanel->ActiveSelf());
     EXPECT_FALSE(Shown(root, "EquipItem/Empty"));
     EXPECT_EQ(Label(root, "EquipItem/Ruby"), "5");
     EXPECT_EQ(Label(root, "EquipItem/Name"), "[" + ItemManager::GetInst().GetItemName(kCloth) + "]");
