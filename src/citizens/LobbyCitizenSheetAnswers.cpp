@@ -132,7 +132,7 @@ void LobbyCitizenSheet::EquipItemComplete() {
     }
     Play("dh_snd_change");
     lobby->SetGoodsUI();
-    lobby->HidePanel(Panel::EquipItemList);
+    lobby->ClosePanel(Panel::EquipItemList);  // back to the sheet in its state
 }
 
 void LobbyCitizenSheet::EquipItemFail(std::int32_t failType) { KeyedError("EQUIP_ITEM_ERROR_", failType); }

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "items/LobbyExploreReturn.h"
+#include "items/LobbyItemLists.h"
 #include "items/LobbyItemPanelHost.h"
 #include "items/LobbyItemStepHost.h"
 #include "items/LobbyRewardRoutes.h"
@@ -16,7 +17,10 @@
 #include "items/LobbyRewardPanels.h"
 #include "items/LobbyRewardRequests.h"
 #include "items/LobbyItemPanels.h"
+#include "items/LobbyScene_EquipItemPanel.h"
 #include "items/LobbyScene_ExploreReturnPanel.h"
+#include "items/LobbyScene_InventoryPanel.h"
+#include "items/LobbyScene_ItemExplainPanel.h"
 #include "items/LobbyScene_ItemListContent.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketBuyer.h"
@@ -158,6 +162,11 @@ void ItemsModule::Register() {
     LobbyScene_ItemListContent::RegisterLayout();
     LobbyScene_ExploreReturnPanel::RegisterLayout();
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the loot panel", &LobbyExploreReturn::Build);
+    // The inventory, the equipment slot panel and the where-to-find popup.
+    LobbyScene_InventoryPanel::RegisterLayout();
+    LobbyScene_EquipItemPanel::RegisterLayout();
+    LobbyScene_ItemExplainPanel::RegisterLayout();
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the item lists", &LobbyItemLists::Build);
     // The mailbox, the reward box prompt, the factory's product and the reward list.
     LobbyRewardPanels::Register();
     SceneParts::RegisterComponent<LobbyItemRequests>(LobbyScene_Controller::kSceneName, "the item answers");

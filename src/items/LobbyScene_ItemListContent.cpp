@@ -8,6 +8,7 @@
 #include "data/json/JsonObjectCollection.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiTemplates.h"
+#include "items/LobbyItemBundle.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/BonusEventManager.h"
 #include "model/InventoryManager.h"
@@ -72,6 +73,13 @@ void LobbyScene_ItemListContent::RegisterLayout() {
     engine::UiTemplates::Register("LobbyScene_ItemListContent", [](engine::GameObject& object, const engine::UiTemplateFields&) {
         object.AddComponent<LobbyScene_ItemListContent>();
     });
+}
+
+LobbyScene_ItemListContent* LobbyScene_ItemListContent::AddTo(engine::GameObject* table) {
+    engine::GameObject* copy = table ? engine::UiTemplates::Instantiate(kTemplate, table) : nullptr;
+    LobbyScene_ItemListContent* row = copy ? copy->GetComponent<LobbyScene_ItemListContent>() : nullptr;
+    if (!row) engine::Log::Warning("an item row did not load");
+    return row;
 }
 
 // ---- Rules ----
@@ -170,9 +178,11 @@ void LobbyScene_ItemListContent::DrawLock() {
     const engine::GameObject* row = Owner();
     PublicFunction::IconLockSetting(m_pItemOwn.get(), Part(row, "ItemImg"));
     Show(row, "LockBtn", true);
-    const std::string sprite = Locked() ? "lobby_btn_lock" : "lobby_btn_unlock";
+    const bool locked = Locked();
+    const std::string sprite = locked ? "lobby_btn_lock" : "lobby_btn_unlock";
     Sprite(row, "LockBtn", sprite);
     ButtonSprite(row, "LockBtn", sprite);
+    Text(row, "LockBtn/Label", Txt(locked ? "ITEM_UNLOCK" : "ITEM_LOCK"));
 }
 
 void LobbyScene_ItemListContent::ShowPrice(std::string_view icon, const std::string& price, engine::ColorF color) {
@@ -247,6 +257,15 @@ void LobbyScene_ItemListContent::StepCount(std::int32_t count) {
     BundleItemCountUpdate();
     CountColorUpdate();
     if (m_onCountChanged && (m_eListState == State::Inventory || m_eListState == State::Return)) m_onCountChanged();
+}
+
+bool LobbyScene_ItemListContent::SelectWhole() {
+    const std::optional<std::int32_t> count = m_pItemOwn ? LobbyItemBundle::SelectAllCount(*m_pItemOwn) : std::nullopt;
+    if (!count) return false;
+    m_iCount = *count;
+    BundleItemCountUpdate();
+    CountColorUpdate();
+    return true;
 }
 
 void LobbyScene_ItemListContent::BundleItemCountUpdate() { Text(Owner(), "SellCount/Count", std::to_string(m_iCount)); }

@@ -250,6 +250,8 @@ public:
     void CloseCitizenListPanel();
     void CloseCitizenInfoPanel();
     void CloseUnLockRoomPanel();
+    // The inventory button: the inventory on every kind, browsing, returning nowhere.
+    void OpenInventoryPanel();
     void OpenItemRecipeList(bool isProduct);
     void CloseItemRecipeListPanel();
     void OpenDecomposeItemList(bool isFirst, bool isTopUp);

@@ -264,6 +264,7 @@ void LobbyScene_Controller::OpenCitizenInfoPanel(int state) { OpenHubPanel(Id::C
 void LobbyScene_Controller::OpenItemListPanel(bool isFirstOpen, InventoryType type, InventoryState state) {
     OpenHubPanel(Id::ItemList, {.state = static_cast<int>(state), .flag = isFirstOpen, .type = static_cast<int>(type)});
 }
+void LobbyScene_Controller::OpenInventoryPanel() { OpenItemListPanel(true, InventoryType::Normal, InventoryState::Normal); }
 void LobbyScene_Controller::OpenMutationListPanel(bool isFirstOpen, int state) {
     OpenHubPanel(Id::MutationList, {.state = state, .flag = isFirstOpen});
 }
@@ -539,6 +540,8 @@ void LobbyScene_Controller::BindButtons() {
     bind("BelowMenus/MenuGrid/MissionBtn", &LobbyScene_Controller::OpenMissionBtn);
     bind("BelowMenus/MenuGrid/SettingBtn", &LobbyScene_Controller::OpenSettingBtn);
     bind("BelowMenus/MenuGrid/AutoExploreBtn", &LobbyScene_Controller::AutoExploreListBtn);
+    bind("BelowMenus/MenuGrid/InventoryBtn", &LobbyScene_Controller::OpenInventoryPanel);
+    bind("DecomposeItemListPanel/CloseBtn", &LobbyScene_Controller::CloseDecomposeItemListPanel);
     bind("BelowMenus/MenuPopupBtn", &LobbyScene_Controller::MenuShowToggle);
     bind("BelowMenus/SubMenuGrid/BanishPointBtn", &LobbyScene_Controller::OpenMenuBanishPointPanel);
     bind("CreateBtn", &LobbyScene_Controller::CreateGold);

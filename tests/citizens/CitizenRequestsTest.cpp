@@ -141,7 +141,7 @@ protected:
             a.citizens[kWaitingToo] = another;
             a.gold = 100000;
             a.ruby = 500;
-            a.AddItem(202, 1);
+            a.AddItem(50201, 1);  // a worker's suit of 5 experience
         });
     }
     void Login() {
@@ -420,13 +420,13 @@ TEST_F(CitizenRequestsTest, EquippingUsesUpTheWornItemAndUnequippingReturnsIt) {
     ASSERT_NE(own->GetEquipItem(2), nullptr);
     lobby->m_pSelectCharacter = own;
     lobby->m_pEquipItemListPanel->SetActive(true);
-    LobbyScene_WebRequest::EquipItem(kHome, 2, 202, false);
-    EXPECT_EQ(Sent(), R"(character/equipItem {"srl":101,"itemType":2,"itemId":202,"isUnequip":false})");
-    EXPECT_EQ(Stored().citizens[kHome]["itemSuitId"], 202);
-    EXPECT_EQ(Stored().ItemCount(202), 0);
+    LobbyScene_WebRequest::EquipItem(kHome, 2, 50201, false);
+    EXPECT_EQ(Sent(), R"(character/equipItem {"srl":101,"itemType":2,"itemId":50201,"isUnequip":false})");
+    EXPECT_EQ(Stored().citizens[kHome]["itemSuitId"], 50201);
+    EXPECT_EQ(Stored().ItemCount(50201), 0);
     EXPECT_EQ(Stored().ItemCount(201), 0);
-    EXPECT_EQ(own->GetEquipItem(2)->m_iSrl, 202);
-    EXPECT_EQ(InventoryManager::GetInst().GetItemHaveCount(202), 0);
+    EXPECT_EQ(own->GetEquipItem(2)->m_iSrl, 50201);
+    EXPECT_EQ(InventoryManager::GetInst().GetItemHaveCount(201), 0);
     EXPECT_FALSE(lobby->m_pEquipItemListPanel->ActiveSelf());
 
     LobbyScene_WebRequest::EquipItem(kHome, 3, 0, true);
@@ -435,12 +435,13 @@ TEST_F(CitizenRequestsTest, EquippingUsesUpTheWornItemAndUnequippingReturnsIt) {
     EXPECT_EQ(Stored().ItemCount(301), 1);
     EXPECT_EQ(own->GetEquipItem(3), nullptr);
     EXPECT_EQ(InventoryManager::GetInst().GetItemHaveCount(301), 1);
+    EXPECT_EQ(Stored().ruby, 500 - 5) << "the cloth mask's clear ruby";
 
     // Not in the inventory any more: the keyed error, nothing worn changes.
-    LobbyScene_WebRequest::EquipItem(kHome, 2, 202, false);
-    EXPECT_EQ(Sent(), R"(character/equipItem {"srl":101,"itemType":2,"itemId":202,"isUnequip":false})");
+    LobbyScene_WebRequest::EquipItem(kHome, 2, 50201, false);
+    EXPECT_EQ(Sent(), R"(character/equipItem {"srl":101,"itemType":2,"itemId":50201,"isUnequip":false})");
     EXPECT_EQ(OkText(), Text("EQUIP_ITEM_ERROR_2"));
-    EXPECT_EQ(own->GetEquipItem(2)->m_iSrl, 202);
+    EXPECT_EQ(own->GetEquipItem(2)->m_iSrl, 50201);
 }
 
 TEST_F(CitizenRequestsTest, ANewLookIsPaidPartByPartOrByAnAdAndRedressesTheFigure) {

@@ -56,6 +56,7 @@ TEST(StoredItemShopTest, EachRuleChargesByTheBundleAndEveryRefusalChangesNothing
         {"item/sells", R"({"items":[[107,1]],"characterSrl":9})", 1},
         {"item/sells", R"({"items":[[107,1]],"characterSrl":1})", 2},     // the citizen carries none
         {"lobby/createFuels", R"({"items":[[9999,1]]})", 1},
+        {"lobby/createFuels", R"({"items":[[104,1]]})", 2},               // what may not be sold is not burnt
         {"item/decompose", R"({"id":-301})", 1},
         {"item/decompose", R"({"id":201})", 2},
         {"lobby/levelupItem", R"({"upgradeItem":301,"materialItems":[[101,2]]})", 1},  // one of each

@@ -63,7 +63,7 @@ bool Holds(const StoredAccount& account, const std::map<std::int64_t, std::int64
 }
 
 // A bundle handed in for its grade rows' value of each piece (fuel or sell gold): held by the
-// inventory or the carrier, each with a grade row; a sale only of items for sale.
+// inventory or the carrier, each with a grade row and for sale (what may be sold may be burnt).
 Json HandIn(StoredAccount& account, const ShelterTables& tables, const Json& body, bool sale) {
     const auto pairs = PairsOf(body, "items");
     const auto carrier = CarrierOf(account, body);
@@ -72,7 +72,7 @@ Json HandIn(StoredAccount& account, const ShelterTables& tables, const Json& bod
     for (const auto& [serial, count] : *pairs) {
         const ShelterTables::ItemGrade* grade = tables.GradeOf(serial);
         if (!grade) return Refusal(ItemShopAnswers::kUnknown);
-        if (sale && !tables.ItemOf(serial)->isSell) return Refusal(ItemShopAnswers::kNotNow);
+        if (!tables.ItemOf(serial)->isSell) return Refusal(ItemShopAnswers::kNotNow);
         value += count * (sale ? grade->sellGold : grade->fuel);
     }
     if (!Holds(account, *pairs, *carrier)) return Refusal(ItemShopAnswers::kNotNow);

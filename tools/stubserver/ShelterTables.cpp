@@ -48,7 +48,6 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             t.citizenLevels.push_back(
                 {row.Int("level"), row.Int("nextExp"), row.Int("plusHp"), row.Int("plusRp"), row.Int("plusProductGold"),
                  row.Int("levelUpGold"), row.Int("rpCureGold")});
-        for (CsvRowReader row = table("items"); row.Next();) t.itemTypes[row.Int("id")] = row.Int("type");
         for (CsvRowReader row = table("character_citizen_happiness_desire"); row.Next();)
             t.desireRuby[row.Int("id")] = row.Int("accelRuby");
         for (CsvRowReader row = table("character_mutation_cure_cnts"); row.Next();) ++t.cureSteps;
@@ -114,13 +113,13 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             t.items[row.Int("id")] = {row.Int("type"),          row.Int("grade"),
                                       row.Int("gradeLevel"),    row.Int("gradesMaterialId"),
                                       row.FlagOne("isSell"),    Heaviest(row.IntLists("decomposeCountRate")),
-                                      Heaviest(row.IntLists("decomposeItemRate"))};
+                                      Heaviest(row.IntLists("decomposeItemRate")), row.Int("useGrade")};
         for (CsvRowReader row = table("items"); row.Next();) t.items[row.Int("id")].isPillage = row.FlagOne("isPillage");
         for (CsvRowReader row = table("reward_packages"); row.Next();)
             t.packages[row.Int("id")].push_back({row.Int("type"), row.Int("refId"), row.Int("ref")});
         for (CsvRowReader row = table("item_grades"); row.Next();)
             t.itemGrades[{row.Int("type"), row.Int("grade"), row.Int("gradeLevel")}] = {
-                row.Int("sellGold"), row.Int("fuel"), row.Int("materialExpWeight"), row.Int("goldWeight")};
+                row.Int("sellGold"), row.Int("fuel"), row.Int("materialExpWeight"), row.Int("goldWeight"), row.Int("clearRuby")};
         for (CsvRowReader row = table("item_grades_material"); row.Next();) {
             GradeMaterial& m = t.gradeMaterials[{row.Int("id"), row.Int("itemLevel")}];
             m.needGold = row.Int("needGold");

@@ -74,10 +74,8 @@ struct ShelterTables {
     // "global" constants LEVEL_UP_BASIC_RATE and LEVEL_UP_PLUS_RATE.
     std::map<std::int32_t, std::int32_t> desireRuby;
     std::int32_t levelUpBasicRate = 0, levelUpPlusRate = 0;
-    // The type of each item id (1 material, 2 suit, 3 mask, 4 bot); the ruby prices of a new hair,
-    // skin colour and sex (CUSTOMIZE_PRICE_HAIR, _SKIN, _GENDER; the newest skin colour, 4,
-    // costs CUSTOMIZE_PRICE_NEW_SKIN).
-    std::map<std::int32_t, std::int32_t> itemTypes;
+    // The ruby prices of a new hair, skin colour and sex (CUSTOMIZE_PRICE_HAIR, _SKIN, _GENDER; the
+    // newest skin colour, 4, costs CUSTOMIZE_PRICE_NEW_SKIN).
     std::int32_t hairPrice = 0, skinPrice = 0, newSkinPrice = 0, genderPrice = 0;
 
     // ---- Items, shop and missions ----
@@ -86,6 +84,7 @@ struct ShelterTables {
         bool isSell = false;
         // A decomposition: the count and the item of the heaviest rows of its weighted tables.
         std::int32_t decomposeCount = 0, decomposeItem = 0;
+        std::int32_t useGrade = 0;  // the grade of the characters that may wear it
         bool isPillage = false;  // a raid may take it
     };
     struct Reward {
@@ -93,6 +92,7 @@ struct ShelterTables {
     };
     struct ItemGrade {
         std::int32_t sellGold = 0, fuel = 0, materialExpWeight = 0, goldWeight = 0;
+        std::int32_t clearRuby = 0;  // to take the item off its wearer
     };
     struct GradeMaterial {
         std::vector<std::pair<std::int32_t, std::int32_t>> kits;  // item id, count
