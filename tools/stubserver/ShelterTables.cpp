@@ -139,6 +139,7 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             for (const auto& reward : row.IntLists("rewards"))
                 area.rewards.push_back({reward.size() > 0 ? reward[0] : 0, reward.size() > 1 ? reward[1] : 0,
                                         reward.size() > 2 ? reward[2] : 0});
+        }
         for (CsvRowReader row = table("pvp_rank_rewards"); row.Next();) {
             RankBracket& bracket = t.pvpRankBrackets.emplace_back();
             bracket.lastRank = row.Int("rank");
@@ -154,6 +155,8 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
 const ShelterTables::Occupation* ShelterTables::OccupationOf(std::int32_t id) const {
     const auto it = std::find_if(occupations.begin(), occupations.end(), [&](const Occupation& o) { return o.id == id; });
     return it == occupations.end() ? nullptr : &*it;
+}
+
 const ShelterTables::RankBracket* ShelterTables::BracketOf(std::int32_t rank) const {
     const auto it = std::find_if(pvpRankBrackets.begin(), pvpRankBrackets.end(),
                                  [&](const RankBracket& b) { return b.lastRank >= rank; });
