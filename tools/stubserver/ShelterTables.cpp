@@ -131,6 +131,10 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
         for (CsvRowReader row = table("missions"); row.Next();)
             t.missions[row.Int("id")] = {row.OptionalInt("missionRef"), row.Int("rewardType"), row.OptionalInt("rewardRefId"),
                                          row.OptionalInt("rewardRef")};
+        t.collections = CollectionTables::Read([&](std::string_view name) {
+            const auto it = byName.find(name);
+            return it == byName.end() ? nullptr : it->second;
+        });
     } catch (const CsvFault& fault) {
         return R::Failure("bundle " + bundle.string() + ": " + fault.what());
     }
