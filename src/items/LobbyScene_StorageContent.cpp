@@ -5,6 +5,7 @@
 #include "citizens/SheetWidgets.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/json/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiMarkup.h"
@@ -159,10 +160,9 @@ void LobbyScene_StorageContent::SetPvPStorage() {
 void LobbyScene_StorageContent::OkBtn() {
     switch (OkActionOf(m_pStorageData.m_iStorageType)) {
         case OkAction::TakePost:
-            if (MailboxRequests* requests = SceneController::Find<MailboxRequests>())
-                requests->TakePost(m_pStorageData.m_iId, m_pStorageData.m_iStorageType);
-            else
-                engine::Log::Warning("post/reward: the lobby has no mailbox requests; nothing sent");
+            Seam::Call<MailboxRequests>("TakePost", [this](MailboxRequests& r) {
+                r.TakePost(m_pStorageData.m_iId, m_pStorageData.m_iStorageType);
+            });
             return;
         case OkAction::Replay: return ReplayPvPResult();
         case OkAction::None: return;
@@ -173,7 +173,7 @@ void LobbyScene_StorageContent::ReplayPvPResult() {
     if (!SceneController::Find<LobbyScene_WebRequest>()) return;  // the lobby only
     const engine::GameObject* field = engine::GameObject::Find(LobbyBattleField::kObjectName);
     LobbyPvPReplay* replay = field ? field->GetComponent<LobbyPvPReplay>() : nullptr;
-    if (!replay) return engine::Log::Warning("mailbox: the lobby has no raid controller to replay the report");
+    if (!replay) return Seam::Unbound("LobbyPvPReplay", "PvPReplayByPostMsg");
     if (!m_pStorageData.m_jRef) return engine::Log::Warning("mailbox: the raid report " + std::to_string(m_pStorageData.m_iId) + " holds no report");
     replay->PvPReplayByPostMsg(*m_pStorageData.m_jRef);
 }

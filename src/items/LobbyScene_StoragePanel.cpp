@@ -2,6 +2,7 @@
 
 #include "citizens/SheetWidgets.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiTable.h"
@@ -64,10 +65,7 @@ void LobbyScene_StoragePanel::OpenPanel() {
 void LobbyScene_StoragePanel::ClosePanel() {
     const StorageManager& storage = StorageManager::GetInst();
     if (CloseStepOf(storage.m_lDeleteStorageIdList.size()) == CloseStep::SendDeletions) {
-        if (MailboxRequests* requests = SceneController::Find<MailboxRequests>())
-            requests->RemovePosts(storage.m_lDeleteStorageIdList);
-        else
-            engine::Log::Warning("post/removes: the lobby has no mailbox requests; nothing sent");
+        Seam::Call<MailboxRequests>("RemovePosts", [&](MailboxRequests& r) { r.RemovePosts(storage.m_lDeleteStorageIdList); });
         return;
     }
     if (LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>())

@@ -1,0 +1,135 @@
+// A new player's mailbox, headless through the input layer against the local server that keeps
+// its accounts: the cold start registers a guest, whose shelter got the welcome gift and, behind
+// its back, the report of a raid; the player taps the mail button, takes the gift (the reveal
+// tapped through), deletes the report and closes the mailbox. The next start logs the guest in
+// with the gift credited and the mailbox empty.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/LanguageManager.h"
+#include "data/SceneController.h"
+#include "engine/core/Input.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiRoot.h"
+#include "items/LobbyRewardPanels.h"
+#include "items/LobbyScene_StorageContent.h"
+#include "items/LobbyScene_RewardResultPanel.h"
+#include "items/LobbyScene_StoragePanel.h"
+#include "items/RewardResultScene.h"
+#include "lobby/LobbyScene_Controller.h"
+#include "model/PlayerManager.h"
+#include "model/StorageManager.h"
+#include "shell/AutoFade.h"
+#include "stubserver/MailAnswers.h"
+#include "support/ColdStartFixture.h"
+#include "support/FeedbackDialogs.h"
+#include "support/StoredAccounts.h"
+
+namespace {
+
+using Event = engine::InputEvent;
+using Mail = stubserver::MailAnswers;
+
+class MailboxPlayTest : public ColdStartFixture {
+protected:
+    bool InstallAnswers() override {
+        const testing::AssertionResult installed = m_accounts.Install(m_server, m_dir / "server");
+        EXPECT_TRUE(installed);
+        return installed;
+    }
+    static bool Settled() {
+        const WebServer* web = WebServer::Existing();
+        return engine::SceneManager::CurrentName() == LobbyScene_Controller::kSceneName && !AutoFade::Fading() &&
+               !(web && (web->GetIsRequesting() || web->QueuedCount() > 0));
+    }
+    // A tap through the input layer on an interface object's middle, then frames until the
+    // request queue is empty.
+    static void Tap(const engine::GameObject* object) {
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(object->ActiveInHierarchy()) << object->Path();
+        const engine::Vector2 at =
+            engine::UiRoot::WorldToScreen(engine::Transform::Of(const_cast<engine::GameObject*>(object))->Position());
+        engine::Input::Feed({{Event::Type::PointerDown, at.x, at.y}});
+        Frame();
+        engine::Input::Feed({{Event::Type::PointerUp, at.x, at.y}});
+        Frame();
+        engine::Input::Feed({});
+        ASSERT_TRUE(RunUntil(Settled));
+        RunFor(0.3f);  // slides
+    }
+    static LobbyScene_Controller* Lobby() { return SceneController::Find<LobbyScene_Controller>(); }
+    static const engine::GameObject* RevealTouchArea() {
+        const auto* reveal = SceneController::Find<RewardResultScene>();
+        const auto* panel = reveal ? reveal->Panel() : nullptr;
+        return panel ? panel->Owner()->FindChild("TouchArea") : nullptr;
+    }
+    StoredAccounts m_accounts;
+};
+
+}  // namespace
+
+TEST_F(MailboxPlayTest, ANewShelterTakesItsWelcomeGiftDeletesAReportAndTheNextStartHasItAll) {
+    ASSERT_NO_FATAL_FAILURE(Launch("Mara"));
+    ASSERT_TRUE(RunUntil(Settled, 60));
+    m_accounts.SetGuest(PlayerManager::GetInst().m_strSessionId);
+    const stubserver::StoredAccount before = m_accounts.Guest();
+    // The tutorial offer declined; the raid report arrives behind the client's back.
+    ASSERT_NE(feedback_dialogs::Dialog(UI_FeedbackPanel::kOkCancelBack), nullptr) << "the tutorial is offered";
+    ASSERT_NO_FATAL_FAILURE(Tap(engine::GameObject::Find("UI Root/FeedbackPanel/OkCancelBack/CancelBtn")));
+    ASSERT_NE(feedback_dialogs::Dialog(UI_FeedbackPanel::kOkBack), nullptr) << "the offer's answer";
+    ASSERT_NO_FATAL_FAILURE(Tap(engine::GameObject::Find("UI Root/FeedbackPanel/OkBack/OkBtn")));
+    stubserver::StoredAccount striker = before;
+    striker.srl = 0;
+    striker.channelId = "striker";
+    striker.session.clear();
+    striker.name = "Rook";
+    m_accounts.Add(striker);
+    m_accounts.Store().Write([&](stubserver::SqliteDb& db) {
+        Mail::SendRaidReport(db, before.srl, striker, {{"randomSeed", 9}, {"isWin", false}, {"strikerName", "Rook"}}, 1800000000);
+        return 0;
+    });
+
+    // The mail button shows the gift; a tap fetches the mailbox with both posts.
+    LobbyScene_Controller* lobby = Lobby();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap(lobby->m_pStorageBtn.Get()));
+    LobbyScene_StoragePanel* panel = LobbyRewardPanels::Storage();
+    ASSERT_TRUE(panel && panel->IsShown());
+    ASSERT_EQ(panel->Rows().size(), 2u);
+    const LobbyScene_StorageContent* report = panel->Rows().front();
+    ASSERT_EQ(report->m_pStorageData.m_iStorageType, Mail::kRaidReport);
+
+    // The gift taken: its reveal tapped through, the mailbox back with the report.
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->Rows().back()->Owner()->FindChild("OkBtn")));
+    for (int touch = 0; touch < 8 && RevealTouchArea(); ++touch) {
+        ASSERT_NO_FATAL_FAILURE(Tap(RevealTouchArea()));
+        RunFor(1.0f);
+    }
+    ASSERT_EQ(RevealTouchArea(), nullptr) << "the reveal closed";
+    ASSERT_TRUE(panel->IsShown()) << "the mailbox again, a post left";
+    ASSERT_EQ(panel->Rows().size(), 1u);
+
+    // The report deleted and the mailbox closed: one "post/removes".
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->Rows().front()->Owner()->FindChild("DeleteBtn")));
+    ASSERT_TRUE(panel->Rows().empty());
+    ASSERT_NO_FATAL_FAILURE(Tap(panel->Owner()->FindChild("CloseBtn")));
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(lobby->m_pStorageBtn->ActiveSelf()) << "no mail waits";
+
+    // The next start, once the screen is tapped: the gift credited, the mail gone.
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_TRUE(RunUntil([] {
+        const LoginScene_Controller* login = SceneController::Find<LoginScene_Controller>();
+        const engine::UiLabel* state = login ? login->m_pStateLabel.Get() : nullptr;
+        return state && state->Text() == LanguageManager::GetInst().GetText("TOUCH_SCREEN");
+    }));
+    ASSERT_NO_FATAL_FAILURE(Tap(SceneController::Find<LoginScene_Controller>()->m_pRootPanel.Get()->FindChild("Main/BackGround")));
+    EXPECT_EQ(PlayerManager::GetInst().GetGold(), before.gold + 2000);
+    EXPECT_EQ(PlayerManager::GetInst().GetRuby(), before.ruby + 30);
+    EXPECT_EQ(StorageManager::GetInst().m_iNowStorageCount, 0);
+    m_accounts.SetGuest(PlayerManager::GetInst().m_strSessionId);
+    EXPECT_EQ(m_accounts.Guest().ItemCount(101), before.ItemCount(101) + 3) << "the gift's scrap";
+}
