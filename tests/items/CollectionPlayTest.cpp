@@ -36,18 +36,6 @@ constexpr std::size_t kGuardSet = 1;  // set 2 (Ivo: two upgrade kits; the set: 
 class CollectionPlayTest : public LobbyPlayFixture {
 protected:
     static std::string Take() { return LanguageManager::GetInst().GetText("GET"); }
-    // A start of the same data folder, into the lobby once the screen is tapped.
-    void StartAgain() {
-        ASSERT_NO_FATAL_FAILURE(Launch());
-        ASSERT_TRUE(RunUntil([] {
-            const LoginScene_Controller* login = SceneController::Find<LoginScene_Controller>();
-            const engine::UiLabel* state = login ? login->m_pStateLabel.Get() : nullptr;
-            return state && state->Text() == LanguageManager::GetInst().GetText("TOUCH_SCREEN");
-        }));
-        ASSERT_NO_FATAL_FAILURE(Tap(SceneController::Find<LoginScene_Controller>()->m_pRootPanel.Get()->FindChild("Main/BackGround")));
-        ASSERT_TRUE(RunUntil(Settled, 30));
-        RunFor(0.5f);
-    }
 };
 
 }  // namespace

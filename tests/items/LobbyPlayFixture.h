@@ -4,14 +4,17 @@
 // the lobby has settled, the reward reveal's touch area.
 #include <gtest/gtest.h>
 
+#include "data/LanguageManager.h"
 #include "data/SceneController.h"
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRoot.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/RewardResultScene.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "shell/AutoFade.h"
+#include "shell/LoginScene_Controller.h"
 #include "support/ColdStartFixture.h"
 #include "support/StoredAccounts.h"
 
@@ -56,6 +59,19 @@ protected:
             RunFor(1.0f);
         }
         ASSERT_EQ(RevealTouchArea(), nullptr) << "the reveal closed";
+    }
+
+    // A start of the same data folder, into the lobby once the screen is tapped.
+    void StartAgain() {
+        ASSERT_NO_FATAL_FAILURE(Launch());
+        ASSERT_TRUE(RunUntil([] {
+            const LoginScene_Controller* login = SceneController::Find<LoginScene_Controller>();
+            const engine::UiLabel* state = login ? login->m_pStateLabel.Get() : nullptr;
+            return state && state->Text() == LanguageManager::GetInst().GetText("TOUCH_SCREEN");
+        }));
+        ASSERT_NO_FATAL_FAILURE(Tap(SceneController::Find<LoginScene_Controller>()->m_pRootPanel.Get()->FindChild("Main/BackGround")));
+        ASSERT_TRUE(RunUntil(Settled, 30));
+        RunFor(0.5f);
     }
 
     StoredAccounts m_accounts;

@@ -80,13 +80,7 @@ TEST_F(MailboxPlayTest, ANewShelterTakesItsWelcomeGiftDeletesAReportAndTheNextSt
     EXPECT_FALSE(lobby->m_pStorageBtn->ActiveSelf()) << "no mail waits";
 
     // The next start, once the screen is tapped: the gift credited, the mail gone.
-    ASSERT_NO_FATAL_FAILURE(Launch());
-    ASSERT_TRUE(RunUntil([] {
-        const LoginScene_Controller* login = SceneController::Find<LoginScene_Controller>();
-        const engine::UiLabel* state = login ? login->m_pStateLabel.Get() : nullptr;
-        return state && state->Text() == LanguageManager::GetInst().GetText("TOUCH_SCREEN");
-    }));
-    ASSERT_NO_FATAL_FAILURE(Tap(SceneController::Find<LoginScene_Controller>()->m_pRootPanel.Get()->FindChild("Main/BackGround")));
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
     EXPECT_EQ(PlayerManager::GetInst().GetGold(), before.gold + 2000);
     EXPECT_EQ(PlayerManager::GetInst().GetRuby(), before.ruby + 30);
     EXPECT_EQ(StorageManager::GetInst().m_iNowStorageCount, 0);
