@@ -8,6 +8,7 @@
 #include "data/SceneParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "items/LobbyCollectionPanels.h"
 #include "items/LobbyExploreReturn.h"
 #include "items/LobbyItemLists.h"
 #include "items/LobbyItemPanelHost.h"
@@ -169,6 +170,8 @@ void ItemsModule::Register() {
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the item lists", &LobbyItemLists::Build);
     // The mailbox, the reward box prompt, the factory's product and the reward list.
     LobbyRewardPanels::Register();
+    // The collection book, the collection events and the citizen-collection rewards.
+    LobbyCollectionPanels::Register();
     SceneParts::RegisterComponent<LobbyItemRequests>(LobbyScene_Controller::kSceneName, "the item answers");
     SceneParts::RegisterComponent<LobbyRewardRequests>(LobbyScene_Controller::kSceneName, "the reward answers");
     SceneParts::Register("LobbyScene", "items", AddRewardResultScene);

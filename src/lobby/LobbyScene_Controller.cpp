@@ -625,7 +625,9 @@ std::vector<std::int32_t> LobbyScene_Controller::GetLevelUpCharacters() const {
 
 // ---- Answer hosts: the panels they drive are built elsewhere ----
 
-void LobbyScene_Controller::RefershCollectionEventPanel() {}
+void LobbyScene_Controller::RefershCollectionEventPanel() {
+    if (LobbyHubPanel* owner = HubOwner(HubPanel::CollectionEvent)) owner->Refresh(HubPanel::CollectionEvent, {});
+}
 
 void LobbyScene_Controller::GrantAdReward(AdManager::State state, const AdManager::Data& data) {
     LobbyAdRewards::Grant(state, data);

@@ -298,6 +298,9 @@ public:
     // The monster-defence and collection-event buttons: their panels, through their own Show.
     void OnClick_MonsterDefence();
     void OnClick_OpenCollection();
+    void OnClick_CollectionReward();
+    // The collection book, slid in with the black back.
+    void OpenColletionPanel();
     // The menu's banish point button: the banish point panel in its state Menu.
     void OpenMenuBanishPointPanel();
     void PromoCodeOk();

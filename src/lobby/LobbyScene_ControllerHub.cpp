@@ -500,6 +500,10 @@ void LobbyScene_Controller::OnClick_MonsterDefence() { ShowHubPanel(Id::MonsterD
 
 void LobbyScene_Controller::OnClick_OpenCollection() { ShowHubPanel(Id::CollectionEvent); }
 
+void LobbyScene_Controller::OnClick_CollectionReward() { ShowHubPanel(Id::CollectionReward); }
+
+void LobbyScene_Controller::OpenColletionPanel() { OpenHubPanel(Id::Collection); }
+
 void LobbyScene_Controller::OpenMenuBanishPointPanel() { OpenHubPanel(Id::BanishPoint, {.state = kBanishMenu}); }
 
 void LobbyScene_Controller::OnClick_MonsterDefenceGiveUp() {
@@ -544,6 +548,8 @@ void LobbyScene_Controller::BindButtons() {
     bind("DecomposeItemListPanel/CloseBtn", &LobbyScene_Controller::CloseDecomposeItemListPanel);
     bind("BelowMenus/MenuPopupBtn", &LobbyScene_Controller::MenuShowToggle);
     bind("BelowMenus/SubMenuGrid/BanishPointBtn", &LobbyScene_Controller::OpenMenuBanishPointPanel);
+    bind("BelowMenus/SubMenuGrid/CollectionBtn", &LobbyScene_Controller::OpenColletionPanel);
+    bind("BelowMenus/SubMenuGrid/CollectionRewardBtn", &LobbyScene_Controller::OnClick_CollectionReward);
     bind("CreateBtn", &LobbyScene_Controller::CreateGold);
     bind("MonsterDefenceGiveUpButton", &LobbyScene_Controller::OnClick_MonsterDefenceGiveUp);
     engine::GameObject* test = basic->Owner()->FindChild("TestBtn");

@@ -153,7 +153,8 @@ TEST_F(SampleBundle, HoldsEveryTableAsWrittenWithCrLf) {
     }
     std::set<std::string> expected;
     for (const auto& table : CsvManager::kLoadOrder) expected.emplace(table.m_strName);
-    EXPECT_EQ(names, expected) << "the 74 tables, \"packages\" included, and nothing else";
+    expected.emplace("collection_events");  // the local server's own, which the client does not read
+    EXPECT_EQ(names, expected) << "the 74 tables, \"packages\" included, the local server's and nothing else";
 }
 
 TEST_F(SampleBundle, LoadsWholeWithoutAWarning) {

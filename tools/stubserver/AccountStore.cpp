@@ -127,6 +127,28 @@ CREATE TABLE pvp (
     prev_bp INTEGER);
 CREATE INDEX pvp_season ON pvp (season, ranked);
 )",
+    // Version 8: the collection book (items, monsters and named citizens collected), the claims
+    // of the collection events (per event, with the cycle they count in) and of the citizen sets.
+    R"(
+CREATE TABLE collections (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    type INTEGER NOT NULL,
+    ref_id INTEGER NOT NULL,
+    PRIMARY KEY (account, type, ref_id));
+CREATE TABLE collection_events (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    event_srl INTEGER NOT NULL,
+    cnt INTEGER NOT NULL,
+    cycle INTEGER NOT NULL,
+    PRIMARY KEY (account, event_srl));
+CREATE TABLE collection_sets (
+    srl INTEGER PRIMARY KEY AUTOINCREMENT,
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    set_id INTEGER NOT NULL,
+    reward_complete INTEGER NOT NULL,
+    character_reward TEXT NOT NULL,
+    UNIQUE (account, set_id));
+)",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

@@ -7,6 +7,7 @@
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
 #include "stubserver/AccountAnswers.h"
+#include "stubserver/CollectionAnswers.h"
 #include "stubserver/LocalAccount.h"
 #include "stubserver/LocalShelter.h"
 #include "stubserver/MailAnswers.h"
@@ -60,14 +61,23 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
     if (!regist) return platform::Result<std::size_t>::Failure("answer folder " + answerFolder + " has no auth/regist.json");
     auto answerTemplate = std::make_shared<const Json>(stored::BodyOf(regist->answer));
 
-    server.AnswerWith("auth/login", [store, answerTemplate](const RecordedRequest& request) {
+    server.AnswerWith("auth/login", [store, tables, answerTemplate](const RecordedRequest& request) {
         const Json body = stored::BodyOf(request.body);
-        return store->Write([&](SqliteDb& db) { return stored::Text(AccountAnswers::Login(db, *answerTemplate, body, NowMs())); });
+        return store->Write([&](SqliteDb& db) {
+            const std::int64_t now = NowMs();
+            Json answer = AccountAnswers::Login(db, *answerTemplate, body, now);
+            CollectionAnswers::FillLogin(db, *tables, *answerTemplate, answer, now, true);
+            return stored::Text(answer);
+        });
     });
     server.AnswerWith("auth/regist", [store, tables, answerTemplate](const RecordedRequest& request) {
         const Json body = stored::BodyOf(request.body);
-        return store->Write(
-            [&](SqliteDb& db) { return stored::Text(AccountAnswers::Regist(db, *tables, *answerTemplate, body, NowMs())); });
+        return store->Write([&](SqliteDb& db) {
+            const std::int64_t now = NowMs();
+            Json answer = AccountAnswers::Regist(db, *tables, *answerTemplate, body, now);
+            CollectionAnswers::FillLogin(db, *tables, *answerTemplate, answer, now, false);
+            return stored::Text(answer);
+        });
     });
     // A play request works on the account of its session; a refusal changes nothing.
     const auto play = [&server, store, tables](const std::string& key, const StoredRules::Path& rule) {
@@ -77,9 +87,11 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
                 std::optional<StoredAccount> account =
                     request.sessId ? StoredAccount::FindBySession(db, *request.sessId) : std::nullopt;
                 if (!account) return stored::Text(stored::Refusal(AccountAnswers::kNoSession));
-                Json answer = rule.Apply(db, *account, *tables, body, NowMs() / 1000);
+                const std::int64_t now = NowMs() / 1000;
+                Json answer = rule.Apply(db, *account, *tables, body, now);
                 if (stored::Refused(answer)) return stored::Text(answer);
                 account->Save(db);
+                CollectionAnswers::AfterPlay(db, *account, *tables, rule.key, body, answer, now);
                 answer["global"]["postCnt"] = MailAnswers::Count(db, account->srl);
                 return stored::Text(answer);
             });

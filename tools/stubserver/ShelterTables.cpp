@@ -146,6 +146,10 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             for (const auto& reward : row.IntLists("rewards"))
                 if (reward.size() >= 3) bracket.rewards.push_back({reward[0], reward[1], reward[2]});
         }
+        t.collections = CollectionTables::Read([&](std::string_view name) {
+            const auto it = byName.find(name);
+            return it == byName.end() ? nullptr : it->second;
+        });
     } catch (const CsvFault& fault) {
         return R::Failure("bundle " + bundle.string() + ": " + fault.what());
     }

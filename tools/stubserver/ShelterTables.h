@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Result.h"
+#include "stubserver/CollectionTables.h"
 
 namespace stubserver {
 
@@ -122,6 +123,7 @@ struct ShelterTables {
     std::map<std::int32_t, MapRow> mapRows;              // map id -> its row
     std::map<std::int32_t, Condition> mapConditions;     // "map_unlock_conditions": type 1 floors, 2 upgrades, 3 missions, 4 cures
     std::vector<std::int32_t> themaIds;                  // "map_themas", in table order
+    CollectionTables collections;                        // the collection events and books
 
     // ---- Occupation areas ----
     struct Occupation {

@@ -6,6 +6,7 @@
 #include "stubserver/AdAnswers.h"
 #include "stubserver/BattleAnswers.h"
 #include "stubserver/CharacterAnswers.h"
+#include "stubserver/CollectionAnswers.h"
 #include "stubserver/ItemShopAnswers.h"
 #include "stubserver/LinkAnswers.h"
 #include "stubserver/MailAnswers.h"
@@ -91,6 +92,13 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/lobby/rewardAdPick", &AdAnswers::RewardAdPick},
         };
         p.insert(p.end(), std::begin(mail), std::end(mail));
+        const Path collections[] = {
+            {"play/lobby/rewardCollection", nullptr, nullptr, &CollectionAnswers::RewardCollection},
+            {"play/lobby/rewardAdCollection", nullptr, nullptr, &CollectionAnswers::RewardAdCollection},
+            {"play/lobby/rewardCharacter", nullptr, nullptr, &CollectionAnswers::RewardCharacter},
+            {"play/lobby/rewardSetCharacter", nullptr, nullptr, &CollectionAnswers::RewardSetCharacter},
+        };
+        p.insert(p.end(), std::begin(collections), std::end(collections));
         return p;
     }();
     return paths;

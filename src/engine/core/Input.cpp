@@ -23,6 +23,7 @@ struct InputState {
     Vector2 lastSeen;
     bool back = false;
     bool submit = false;
+    bool resumed = false;
     int backspaces = 0;
     std::string text;
     std::uint64_t frame = 0;  // Time::FrameCount when fed
@@ -101,7 +102,7 @@ std::optional<Input::Touch> TouchOf(const PointerState& p) {
 void Input::Feed(const std::vector<InputEvent>& events) {
     InputState& s = S();
     s.frame = Time::FrameCount();
-    s.back = s.submit = false;
+    s.back = s.submit = s.resumed = false;
     s.backspaces = 0;
     s.text.clear();
 
@@ -113,6 +114,7 @@ void Input::Feed(const std::vector<InputEvent>& events) {
             case InputEvent::Type::TextInput: s.text += e.text; break;
             case InputEvent::Type::KeyBackspace: ++s.backspaces; break;
             case InputEvent::Type::KeyEnter: s.submit = true; break;
+            case InputEvent::Type::Resumed: s.resumed = true; break;
             default: {
                 if (!IsPointer(e.type)) break;
                 const auto it = std::find_if(s.pointers.begin(), s.pointers.end(),
@@ -179,6 +181,7 @@ const std::string& Input::TextTyped() {
 }
 int Input::Backspaces() { return Current() ? S().backspaces : 0; }
 bool Input::SubmitPressed() { return S().submit && Current(); }
+bool Input::Resumed() { return S().resumed && Current(); }
 
 void Input::Reset() { S() = InputState{}; }
 

@@ -52,6 +52,8 @@ public:
     static const std::string& TextTyped();
     static int Backspaces();
     static bool SubmitPressed();
+    // The app came back from the background this frame.
+    static bool Resumed();
 
 private:
     friend class Engine;

@@ -17,6 +17,7 @@ struct InputEvent {
         TextInput,      // text typed, in text (UTF-8)
         KeyBackspace,
         KeyEnter,
+        Resumed,        // the app came back from the background (the window restored)
     };
     Type type = Type::Quit;
     float x = 0.0f;

@@ -169,8 +169,12 @@ std::vector<InputEvent> WindowRenderer::PollEvents() {
             case SDL_QUIT:
                 out.push_back({InputEvent::Type::Quit});
                 break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                out.push_back({InputEvent::Type::Resumed});
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back({InputEvent::Type::Quit});
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) out.push_back({InputEvent::Type::Resumed});
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     if (m_pressed) out.push_back({InputEvent::Type::PointerCancel});
                     m_pressed = false;
