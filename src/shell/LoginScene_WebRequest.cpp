@@ -49,6 +49,9 @@ platform::JsonMap LoginScene_WebRequest::Body(bool isRegist, const std::string* 
     } else {
         body.Set("email", nullptr);
     }
+    // Only a server that gave a token reads it; for others the body is as it always was.
+    const std::string token = engine::Settings::GetString(PlayerManager::kLoginTokenSetting);
+    if (!isRegist && !token.empty()) body.Set("loginToken", token);
     return body;
 }
 

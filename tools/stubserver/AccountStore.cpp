@@ -80,6 +80,8 @@ ALTER TABLE accounts ADD COLUMN monster_defence_stage INTEGER NOT NULL DEFAULT 1
 CREATE UNIQUE INDEX accounts_login_id ON accounts (login_id);
 )",
     "ALTER TABLE accounts ADD COLUMN last_free_mission_change_ts INTEGER NOT NULL DEFAULT 0;",
+    // The secret a login of the account's channel must bring; none for accounts made before it.
+    "ALTER TABLE accounts ADD COLUMN login_secret TEXT;",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

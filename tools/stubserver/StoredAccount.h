@@ -42,6 +42,9 @@ public:
     std::optional<std::string> promoCode;  // the promotion code taken, once per account
     std::int32_t monsterDefenceStage = 1;  // the next monster-defence stage to play
     std::int64_t lastFreeMissionChangeTs = 0;  // server seconds of the last free "mission/change"
+    // What a login of the account's channel must bring ("loginToken"), hex digits; it goes with
+    // the channel. Empty for an account made before the stand-in kept one (schema version 5).
+    std::string loginSecret;
     std::map<std::int32_t, std::int32_t> floors;  // floor id -> level
     std::map<std::int32_t, Json> citizens;        // serial -> citizen object
     std::map<std::pair<std::int64_t, std::int32_t>, std::int32_t> items;  // (item serial, carrier serial or 0) -> count
