@@ -87,8 +87,11 @@ public:
     // or account value that
     // is missing or of another type is a warning naming it and is skipped; the rest still applies.
     // False, with an error line and nothing changed, when "user" (an object), "sessId" (a text) or
-    // "shelterFloors" (an array) is missing.
+    // "shelterFloors" (an array) is missing, or "user" has a CurrencyFault.
     bool ParseLoginData(const TovikJson::JsonObjectCollection& answer, bool isRegist, const platform::JsonMap* request);
+    // Why an answer block that sets the account's figures ("user" of the login answer, "onUser"
+    // of the "global" block) may not be applied: a negative "gold" or "ruby". Nullopt when none.
+    static std::optional<std::string> CurrencyFault(const platform::JsonMap& block);
     // The stored setting "GOLD_LIMITED" back to 0 when the gold is below the game constant
     // "LIMITED_GOLD".
     void GoldLimitCheck() const;

@@ -226,6 +226,10 @@ bool PlayerManager::ParseLoginData(const TovikJson::JsonObjectCollection& answer
         engine::Log::Error("login answer: refused, a required value is missing");
         return false;
     }
+    if (const std::optional<std::string> fault = CurrencyFault(*user)) {
+        engine::Log::Error("login answer: refused, " + *fault);
+        return false;
+    }
     ReadServerTime(ret);
     m_strSessionId = *sessId;
     ReadAccount(*this, *user, isRegist);
@@ -274,6 +278,14 @@ bool PlayerManager::ParseLoginData(const TovikJson::JsonObjectCollection& answer
     }
     AnalyticsManager::GetInst().FirstTimeExperience("LoginSuccess");
     return true;
+}
+
+std::optional<std::string> PlayerManager::CurrencyFault(const platform::JsonMap& block) {
+    for (const std::string_view key : {"gold", "ruby"}) {
+        const std::optional<std::int64_t> figure = JsonRead::Int64(block, key);
+        if (figure && *figure < 0) return "its \"" + std::string(key) + "\" is negative";
+    }
+    return std::nullopt;
 }
 
 void PlayerManager::GoldLimitCheck() const {

@@ -117,7 +117,8 @@ void LoginScene_WebRequest::RegistComplete() {
 }
 
 void LoginScene_WebRequest::RegistFail(std::int32_t failType) {
-    if (failType != 1 && failType != 2) return;
+    // A refusal with no text of its own is named in the error dialog, whose OK starts again.
+    if (failType != 1 && failType != 2) return OpenFailDialog(failType);
     if (LoginScene_Controller* scene = m_pLoginScene.Get())
         scene->OpenOkPanel(DialogParts::Text("REGIST_ERROR_" + std::to_string(failType)), UI_Ok::State::Normal);
 }
