@@ -125,7 +125,7 @@ TEST(StoredItemShopTest, AnAccountOfTheFirstSchemaStartsAtInventoryLevelOne) {
         stubserver::SqliteDb db(data / std::string(stubserver::AccountStore::kFileName));
         db.Exec("DROP INDEX accounts_login_id;");
         for (const char* column : {"login_id", "pw_salt", "pw_hash", "promo_code", "monster_defence_stage", "inventory_level",
-                                   "last_free_mission_change_ts"})
+                                   "last_free_mission_change_ts", "login_secret"})
             db.Exec(std::string("ALTER TABLE accounts DROP COLUMN ") + column + ";");
         db.Exec("PRAGMA user_version = 1;");
     }

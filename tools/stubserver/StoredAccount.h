@@ -21,6 +21,7 @@ public:
         bool isClear = false;
         std::int32_t star = 0;
         std::int32_t challengeTime = 0;
+        bool operator==(const MapState&) const = default;
     };
 
     std::int64_t srl = 0;  // 0 until inserted
@@ -58,6 +59,7 @@ public:
     static std::optional<StoredAccount> FindByLoginId(SqliteDb& db, const std::string& loginId);
     // Inserts a new account (srl 0) or replaces every row of a stored one.
     void Save(SqliteDb& db);
+    bool operator==(const StoredAccount&) const = default;
 
     // The serial a new citizen of this account gets.
     std::int32_t NextCitizenSrl() const;
