@@ -104,6 +104,8 @@ void Same(const platform::JsonValue& ours, const Json& ref, const std::string& t
 }
 
 void CheckAgainstReference(std::string_view text) {
+    // The reference ends its input at a NUL byte, which no JSON text holds.
+    if (text.find('\0') != std::string_view::npos) return;
     Reference sax;
     if (!Json::sax_parse(text, &sax)) return;  // not a JSON text as a whole, or not UTF-8
     const Json ref = Json::parse(text);
