@@ -43,8 +43,8 @@ TEST(StoredAccessTest, ALoginNeedsTheSecretOfItsChannel) {
     EXPECT_FALSE(login["ret"]["user"].contains("loginToken")) << "a login does not repeat the secret";
 }
 
-// A store of schema version 4 is brought to 5; its accounts had no secret, so the first login of
-// each takes one, which every later login needs.
+// A store of the schema before the login secret is brought to the current one; its accounts had
+// no secret, so the first login of each takes one, which every later login needs.
 TEST(StoredAccessTest, AnAccountKeptBeforeSecretsTakesItsFirstLogin) {
     TempFolder data;
     {
@@ -53,9 +53,9 @@ TEST(StoredAccessTest, AnAccountKeptBeforeSecretsTakesItsFirstLogin) {
     }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((data / stubserver::AccountStore::kFileName).c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE accounts DROP COLUMN login_secret; PRAGMA user_version = 4;", nullptr, nullptr, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(db);
+    const std::string before = "ALTER TABLE accounts DROP COLUMN login_secret; PRAGMA user_version = " +
+                               std::to_string(stubserver::AccountStore::kSchemaVersion - 1) + ";";
+    ASSERT_EQ(sqlite3_exec(db, before.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 
     StoredServer server(data.Path());
