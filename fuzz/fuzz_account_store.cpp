@@ -63,14 +63,16 @@ std::string Rows(SqliteDb& db) {
         static constexpr const char* kTables[][3] = {
             {"accounts", "srl, channel_type, channel_id, session, name, gold, ruby, fuel, product_cnt, last_product_ts, "
                          "shelter_upgrade_cnt, tutorial_proc_type, country_code, inventory_level, login_id, pw_salt, pw_hash, "
-                         "promo_code, monster_defence_stage, last_free_mission_change_ts, login_secret", "srl"},
+                         "promo_code, monster_defence_stage, last_free_mission_change_ts, skip_ad_count, last_lobby_random_ad_ts, "
+                         "lobby_ad_box, login_secret", "srl"},
             {"floors", "account, floor_id, level", "account, floor_id"},
             {"citizens", "account, srl, data", "account, srl"},
             {"items", "account, serial, character_srl, cnt", "account, serial, character_srl"},
             {"maps", "account, map_id, is_clear, star, challenge_time", "account, map_id"},
             {"missions", "account, mission_id, cnt", "account, mission_id"},
             {"cures", "account, job_id, cnt", "account, job_id"},
-            {"mail", "id, account, reward_type, ref_id, ref, reg_ts", "id"}};
+            {"prepare_buffs", "account, buff_id, cnt", "account, buff_id"},
+            {"mail", "id, account, reward_type, ref_id, ref, reg_ts, post_type, send_user_srl, send_user_name, memo, post_ref", "id"}};
         std::string q = "SELECT ''";
         for (const auto& [table, columns, key] : kTables) {
             std::string quoted;

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzCheck.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/JsonList.h"
 #include "platform/JsonMap.h"
 

@@ -10,9 +10,10 @@
 #include "lobby/LobbyAdRewards.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "battle/PvPControlAnswers.h"
+#include "battle/PvPControlPlaceholder.h"
 #include "data/SceneController.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "lobby/LobbyFloorAnswers.h"
 #include "model/InvasionManager.h"
 #include "model/PvPManager.h"
@@ -94,4 +95,5 @@ void BattleModule::Register() {
     RegisterLobbyAnswers();
     SceneParts::RegisterComponent<LobbyMonsterDefence>(LobbyScene_Controller::kSceneName, "the monster defence");
     SceneParts::RegisterComponent<LobbyBattleRequests>(LobbyScene_Controller::kSceneName, "the battle answers");
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the PvP panels", &PvPControlPlaceholder::Build);
 }

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "data/SubUtill.h"
-#include "engine/Collision2D.h"
-#include "engine/GameObject.h"
-#include "engine/Physics2D.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "explore/Character.h"
 #include "explore/ExplosionObj.h"
 #include "explore/Monster.h"
@@ -338,7 +338,7 @@ void MissileObj::CharacterDamage() {
     if (state != UnitBase::UnitState::Normal && state != UnitBase::UnitState::Dig) return;
     const float damage = static_cast<float>(m_iDamage);
     if (!explorer->SufferHp(damage, true, true)) return;
-    if (m_PoisonBuff) explorer->AddBuff(*m_PoisonBuff, Whole(m_PoisonBuff->m_fValue) / 100 * damage);
+    if (m_PoisonBuff) explorer->AddBuff(*m_PoisonBuff, PoisonStrength(m_PoisonBuff->m_fValue, damage));
     if (m_SlowBuff) explorer->AddBuff(*m_SlowBuff, m_SlowBuff->m_fValue);
 }
 
@@ -346,7 +346,7 @@ void MissileObj::MonsterDamage(Monster& monster, engine::Vector2 dir) {
     if (monster.GetUnitState() == UnitBase::UnitState::Dead) return;
     monster.StartKnockback(dir, m_fKnockbackPower);
     const float damage = static_cast<float>(m_iDamage);
-    if (m_PoisonBuff) monster.AddBuff(*m_PoisonBuff, Whole(m_PoisonBuff->m_fValue) / 100 * damage);
+    if (m_PoisonBuff) monster.AddBuff(*m_PoisonBuff, PoisonStrength(m_PoisonBuff->m_fValue, damage));
     if (m_SlowBuff) monster.AddBuff(*m_SlowBuff, m_SlowBuff->m_fValue);
     monster.SufferHp(m_iDamage, false);
 }

@@ -6,19 +6,20 @@
 #include "data/LanguageManager.h"
 #include "data/ResourcesManager.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/SceneParts.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/SceneManager.h"
-#include "engine/Settings.h"
-#include "engine/Time.h"
-#include "engine/Tweens.h"
-#include "engine/CapsuleCollider2D.h"
-#include "engine/Transform.h"
-#include "engine/UiButton.h"
-#include "engine/UiRoot.h"
-#include "engine/UiTemplates.h"
-#include "engine/Wait.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Tweens.h"
+#include "engine/core/Wait.h"
+#include "engine/io/Settings.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/UiTemplates.h"
 #include "explore/Character.h"
 #include "explore/JoyStick.h"
 #include "explore/ObjPoolManager.h"
@@ -62,12 +63,6 @@ PlayScene_Controller::StageMapMaker& Maker() {
 }
 
 void ClearMaker() { Maker() = nullptr; }
-
-// A copy of the theme's "Map/" object; null when there is none.
-engine::GameObject* DefaultStageMap(const MapManager::ThemaData& theme) {
-    const auto resource = ResourcesManager::GetInst().GetMapResources(theme.m_strName);
-    return resource ? engine::GameObject::Instantiate(resource->Root()) : nullptr;
-}
 
 bool TutorialRuns() {
     const TutorialManager* tutorial = TutorialManager::Instance();
@@ -124,6 +119,11 @@ void PlayScene_Controller::Stage::GetEndPos(float& x, float& y) const {
 }
 
 // ---- Scene ----
+
+engine::GameObject* PlayScene_Controller::DefaultStageMap(const MapManager::ThemaData& theme) {
+    const auto resource = ResourcesManager::GetInst().GetMapResources(theme.m_strName);
+    return resource ? engine::GameObject::Instantiate(resource->Root()) : nullptr;
+}
 
 void PlayScene_Controller::SetStageMapMaker(StageMapMaker maker) {
     GameState::TrackRegistry(&ClearMaker);
@@ -260,9 +260,10 @@ void PlayScene_Controller::GameStart() {
     if (!CheckMapData(*map)) return;
     const std::shared_ptr<MapManager::ThemaData> theme = MapManager::GetInst().GetMapThemaData(map->m_iThemaId);
     const bool tutorial = TutorialRuns();
-    const StageMapMaker make = Maker() ? Maker() : StageMapMaker(&DefaultStageMap);
+    const StageMapMaker make = Maker();
+    if (!make) Seam::Unbound("StageMapMaker", "GameStart");
     Direction prevExit = Direction::None;
-    for (std::size_t i = 0; i < map->m_aStageData.size(); ++i) {
+    for (std::size_t i = 0; make && i < map->m_aStageData.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
         engine::GameObject* object = make(*theme);
         MapCreator* generator = object ? object->GetComponent<MapCreator>() : nullptr;
@@ -311,7 +312,7 @@ engine::Task PlayScene_Controller::MapInit() {
 
     m_iRescueTotalCnt = 0;
 
-    Population* population = SceneController::Find<Population>();
+    Population* population = Seam::Find<Population>("MapInit");
     for (auto& [n, stage] : m_dStageMap) {
         SetShown(stage.m_pMap, true);
         const StageManager::StageData* row = StageManager::GetInst().GetStageById(stage.m_iId);
@@ -322,21 +323,9 @@ engine::Task PlayScene_Controller::MapInit() {
             if (n == m_iAdBoxStage) population->RandomSituateAdBox(stage);
             population->RandomSituateMonster(stage);
             population->RandomSituateCharacter(stage);
-        } else if (row) {
-            RandomSituateBuff(stage, *row);
-            RandomSituateItemBox(stage, *row);
-            RandomSituateBuffBox(stage, *row);
-            if (n == m_iAdBoxStage) RandomSituateAdBox(stage);
-            RandomSituateMonster(stage, *row);
-            RandomSituateCharacter(stage, *row);
         }
-        if (n == count && RollPercent(map->m_iBossRate)) {
-            if (population) {
-                population->RandomSituateBossMonster(stage, map->m_iBossId);
-            } else {
-                RandomSituateBossMonster(stage, map->m_iBossId);
-            }
-        }
+        if (n == count && RollPercent(map->m_iBossRate) && population)
+            population->RandomSituateBossMonster(stage, map->m_iBossId);
         if (row) m_iBoxTotalCnt += row->m_iItemBoxCnt;
         SetShown(stage.m_pMap, false);
     }
@@ -349,11 +338,7 @@ engine::Task PlayScene_Controller::MapInit() {
     ObjPoolManager::GetInst().LoadPollutionLiquidPool(1);
     if (!m_pNowStage) co_return;
     SetShown(m_pNowStage->m_pMap, true);
-    if (population) {
-        population->RandomSituateMyCharacter(*this, *m_pNowStage);
-    } else {
-        RandomSituateMyCharacter(*m_pNowStage);
-    }
+    if (population) population->RandomSituateMyCharacter(*this, *m_pNowStage);
     PrepareBuffCheck();
     if (FollowCam* camera = m_pFollowCamera.Get()) {
         if (UnitBase* explorer = m_pChar.Get()) {
@@ -380,6 +365,7 @@ engine::Task PlayScene_Controller::MapInit() {
                 for (const Object& target : *list) {
                     if (!cursor || !target) continue;
                     engine::GameObject* copy = engine::GameObject::Instantiate(cursor->Root(), target.Get());
+                    copy->SetLayer(target->Layer(), true);
                     engine::Transform* at = engine::Transform::Of(copy);
                     at->SetLocalPosition(kCursorPos);
                     engine::Tweens::MoveLocalY(at, kCursorPos.y + kCursorRise, kCursorBob)
@@ -497,8 +483,25 @@ std::int32_t PlayScene_Controller::ExplorerSerial() const {
     return citizen ? citizen->m_iId : 0;
 }
 
+void PlayScene_Controller::AddGetItem(std::int32_t itemId, std::int32_t count) {
+    if (m_dGetItemList.find(itemId) == m_dGetItemList.end()) m_lGetItemOrder.push_back(itemId);
+    m_dGetItemList[itemId] += count;
+}
+
+std::vector<std::int32_t> PlayScene_Controller::GetItemOrder() const {
+    std::vector<std::int32_t> order;
+    for (const std::int32_t id : m_lGetItemOrder) {
+        if (m_dGetItemList.count(id) && std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
+    }
+    for (const auto& [id, count] : m_dGetItemList) {
+        if (std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
+    }
+    return order;
+}
+
 void PlayScene_Controller::ClearRunGains() {
     m_dGetItemList.clear();
+    m_lGetItemOrder.clear();
     m_lGetCharacterList.clear();
 }
 
@@ -513,7 +516,16 @@ void PlayScene_Controller::SetNavigatorShown(bool shown) {
 
 void PlayScene_Controller::WalkOutOfMap() {
     SetStart(false);
-    if (UnitBase* explorer = m_pChar.Get()) explorer->SetNowSpeed(0);
+    if (Character* explorer = GetExplorer()) {
+        // The stick no longer steers: stopped where it stands (a tile may still push), the
+        // speed kept for the walk.
+        explorer->SetMoveLock(true);
+        explorer->SetNowSpeed(0);
+        explorer->Move(explorer->GetMoveDir());
+        explorer->SetNowSpeed(explorer->GetMoveSpeed());
+    } else if (UnitBase* unit = m_pChar.Get()) {
+        unit->SetNowSpeed(0);
+    }
     ExplorerMoveEnd(false);
 }
 

@@ -1,8 +1,9 @@
 #include <vector>
 
 #include "data/ResourcesManager.h"
-#include "engine/Transform.h"
-#include "engine/UiTemplates.h"
+#include "data/Seam.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiTemplates.h"
 #include "explore/DebuffIcon.h"
 #include "explore/PlayScene_BuffListContent.h"
 #include "explore/PlayScene_Controller.h"
@@ -39,5 +40,8 @@ void PlayScene_Controller::RepositionBuffGrid() {
 }
 
 void PlayScene_Controller::PollutionDrainChanged() {
-    if (m_fnPollutionDrainChanged) m_fnPollutionDrainChanged();
+    if (m_fnPollutionDrainChanged)
+        m_fnPollutionDrainChanged();
+    else
+        Seam::Unbound("m_fnPollutionDrainChanged", "PollutionDrainChanged");
 }

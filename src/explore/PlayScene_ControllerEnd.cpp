@@ -9,13 +9,14 @@
 #include "data/LanguageManager.h"
 #include "data/ResourcesManager.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/json/JsonObjectCollection.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
-#include "engine/Transform.h"
-#include "engine/UiButton.h"
-#include "engine/Tweens.h"
-#include "engine/Wait.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Tweens.h"
+#include "engine/core/Wait.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UiButton.h"
 #include "explore/Character.h"
 #include "explore/JoyStick.h"
 #include "explore/PlayScene_Controller.h"
@@ -279,11 +280,8 @@ bool PlayScene_Controller::IsMarketOpen() const { return m_pMarketPanel && !m_pM
 
 void PlayScene_Controller::OpenRewardResultPanel(RewardResultOpener::PanelState panelType,
                                                  RewardResultOpener::BoxType boxType) {
-    if (RewardResultOpener* reveal = SceneController::Find<RewardResultOpener>()) {
+    if (RewardResultOpener* reveal = Seam::Find<RewardResultOpener>("OpenRewardResultPanel"))
         reveal->OpenRewardResultPanel(panelType, boxType);
-    } else {
-        engine::Log::Warning("the run has no reward reveal");
-    }
 }
 
 void PlayScene_Controller::CloseRewardResultPanel() {

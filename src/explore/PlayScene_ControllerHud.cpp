@@ -7,15 +7,15 @@
 #include "data/LanguageManager.h"
 #include "data/ResourcesManager.h"
 #include "data/SubUtill.h"
-#include "engine/Light2D.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
-#include "engine/UiButton.h"
-#include "engine/UiProgressBar.h"
-#include "engine/UiSprite.h"
-#include "engine/UiTweenScale.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Tweens.h"
+#include "engine/io/Settings.h"
+#include "engine/render/Light2D.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiProgressBar.h"
+#include "engine/ui/UiSprite.h"
+#include "engine/ui/UiTweenScale.h"
 #include "explore/Character.h"
 #include "explore/HudFill.h"
 #include "explore/JoyStick.h"
@@ -217,6 +217,7 @@ void PlayScene_Controller::ApplyHand(bool right) {
 }
 
 void PlayScene_Controller::InitUI() {
+    m_fnPollutionDrainChanged = [this] { SetPollutionLabel(); };
     ApplyHand(RightHanded());
     if (engine::GameObject* guide = m_pJoyStickGuide.Get()) guide->SetActive(false);
     SetHpBar();

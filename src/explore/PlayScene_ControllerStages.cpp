@@ -4,14 +4,14 @@
 // changes forward (NextMap) and back (PrevMap).
 #include <string>
 
-#include "engine/CapsuleCollider2D.h"
-#include "engine/Light2D.h"
-#include "engine/Log.h"
-#include "engine/Sequence.h"
-#include "engine/Skeleton.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
-#include "engine/Wait.h"
+#include "engine/core/Log.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Tweens.h"
+#include "engine/core/Wait.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/skeleton/Skeleton.h"
 #include "explore/Character.h"
 #include "explore/EndTileObj.h"
 #include "explore/PassTileObj.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr std::string_view kObjectNode = "Object";
 constexpr std::string_view kClearAnimation = "animation";
 constexpr float kCameraTravel = 1;
 constexpr float kAfterUnlock = 0.5f;
@@ -158,9 +157,8 @@ void PlayScene_Controller::LeaveStage(Stage& stage) {
     engine::GameObject* map = stage.m_pMap.Get();
     if (!map) return;
     map->SetActive(false);
-    if (engine::GameObject* objects = map->FindChild(kObjectNode)) {
-        for (PassTileObj* tile : objects->GetComponentsInChildren<PassTileObj>(true)) tile->SetIncomeCount(0);
-    }
+    // Passage tiles stand under the layers whose tiles carry them as well as under "Object".
+    for (PassTileObj* tile : map->GetComponentsInChildren<PassTileObj>(true)) tile->SetIncomeCount(0);
 }
 
 void PlayScene_Controller::EnterStage(int n, bool forward) {

@@ -6,11 +6,14 @@
 
 #include "data/SceneController.h"
 #include "data/SceneParts.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "items/LobbyExploreReturn.h"
 #include "items/LobbyItemPanelHost.h"
+#include "items/LobbyItemStepHost.h"
+#include "items/LobbyRewardRoutes.h"
 #include "items/LobbyItemRequests.h"
+#include "items/LobbyRewardPanels.h"
 #include "items/LobbyRewardRequests.h"
 #include "items/LobbyItemPanels.h"
 #include "items/LobbyScene_ExploreReturnPanel.h"
@@ -150,13 +153,17 @@ void ItemsModule::Register() {
     });
     LobbyScene_RewardResultPanel::RegisterLayout();
     SceneParts::RegisterComponent<LobbyItemPanelHost>(LobbyScene_Controller::kSceneName, "the item panels");
+    SceneParts::RegisterComponent<LobbyItemStepHost>(LobbyScene_Controller::kSceneName, "the item steps");
     // The loot panel of a returning explorer and its item rows.
     LobbyScene_ItemListContent::RegisterLayout();
     LobbyScene_ExploreReturnPanel::RegisterLayout();
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the loot panel", &LobbyExploreReturn::Build);
+    // The mailbox, the reward box prompt, the factory's product and the reward list.
+    LobbyRewardPanels::Register();
     SceneParts::RegisterComponent<LobbyItemRequests>(LobbyScene_Controller::kSceneName, "the item answers");
     SceneParts::RegisterComponent<LobbyRewardRequests>(LobbyScene_Controller::kSceneName, "the reward answers");
     SceneParts::Register("LobbyScene", "items", AddRewardResultScene);
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the reveal's routes", &LobbyRewardRoutes::Build);
     SceneParts::Register("PlayScene", "items", AddRewardResultScene);
     SceneParts::RegisterComponent<PlaySceneMarketHost>("PlayScene", "the run's shop");
     DialogActions::Register(State::EquipItem, {.ok = [](const Data&) {

@@ -1,13 +1,13 @@
 #pragma once
 // The item panels' part of the lobby (added to its "SceneController" by ItemsModule): what the item
 // and shop confirmations ask of the lobby's panels (LobbyItemPanels) and the shop's opener
-// (MarketOpener). The panels are the driver's panel objects; the inventory and shop panels that
-// are not built yet show as the driver's placeholders, and the inventory's bundle button is logged;
-// the loot panel's sends its stored bundle.
+// (MarketOpener, through the driver's panel hub). The panels are the driver's panel objects; the
+// inventory and shop panels show as the hub's placeholders until their parts own them, and the
+// inventory's bundle button is logged; the loot panel's sends its stored bundle.
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "items/LobbyItemPanels.h"
 #include "items/MarketOpener.h"
 

@@ -3,9 +3,12 @@
 
 #include "citizens/LobbyPrepareBuffGrid.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/json/JsonRead.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "items/LobbyRewardPanels.h"
 #include "items/LobbyRewardRequests.h"
+#include "items/LobbyScene_BoxRewardInfoPanel.h"
 #include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyRewardSteps.h"
 #include "lobby/LobbyScene_Controller.h"
@@ -30,7 +33,8 @@ void FromPanel(Hub panel, Place place) {
 }  // namespace
 
 void LobbyRewardRequests::RewardAdExploreEndComplete(std::int32_t adType) {
-    LobbyRewardSteps::ClosePanel(Hub::BoxRewardInfo);
+    // Only hidden: the reveal's close lets the popup queue go on.
+    if (LobbyScene_BoxRewardInfoPanel* prompt = LobbyRewardPanels::BoxRewardInfo()) prompt->CloseOnlyPanel();
     if (adType != kRandomAdBox) return;
     if (LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>())
         if (engine::GameObject* box = lobby->m_pLobbyRandomAdBoxObj.Get()) engine::GameObject::DestroyImmediate(box);
@@ -44,7 +48,8 @@ void LobbyRewardRequests::GetAdItemSuccess() { FromPanel(Hub::CollectionEvent, P
 void LobbyRewardRequests::GetADItemFail(std::int32_t failType) { LobbyDialogs::RawError("lobby/rewardAdCollection", failType); }
 
 void LobbyRewardRequests::AdRewardPrepareBuffComplete() {
-    if (LobbyPrepareBuffGrid* grid = SceneController::Find<LobbyPrepareBuffGrid>()) grid->RefreshPrepareBuffCounts();
+    Seam::Call<LobbyPrepareBuffGrid>("RefreshPrepareBuffCounts",
+                                     [](LobbyPrepareBuffGrid& grid) { grid.RefreshPrepareBuffCounts(); });
 }
 
 void LobbyRewardRequests::AdRewardPrepareBuffFail(std::int32_t failType) {

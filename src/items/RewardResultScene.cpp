@@ -1,9 +1,11 @@
 #include "items/RewardResultScene.h"
 
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
-#include "engine/UiTemplates.h"
+#include "data/Seam.h"
+#include "data/TypeName.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Tweens.h"
+#include "engine/ui/UiTemplates.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "lobby/LobbyScene_Controller.h"
 
@@ -41,6 +43,11 @@ bool RewardResultScene::IsRewardResultOpen() const { return Panel() != nullptr; 
 
 void RewardResultScene::UpdateRewardResult() {
     if (LobbyScene_RewardResultPanel* panel = Panel()) panel->UpdateRewardResult();
+}
+
+RewardResultRoutes* RewardResultScene::Routes(std::string_view call) {
+    if (!m_pRoutes) Seam::Unbound(TypeName<RewardResultRoutes>(), call);
+    return m_pRoutes;
 }
 
 LobbyScene_RewardResultPanel* RewardResultScene::Panel() const {

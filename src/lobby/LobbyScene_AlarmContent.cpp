@@ -3,19 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/Ease.h"
-#include "engine/Settings.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
-#include "engine/UiButton.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
+#include "engine/core/Ease.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Tweens.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
 #include "lobby/LobbyHubRequests.h"
 #include "lobby/LobbyScene_Alarm.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "data/SceneController.h"
-#include "engine/Log.h"
+#include "data/Seam.h"
+#include "engine/core/Log.h"
 #include "model/MapManager.h"
 #include "model/PlayerManager.h"
 #include "model/RoomManager.h"
@@ -116,7 +117,7 @@ void LobbyScene_AlarmContent::SelectAlarm() {
                 if (theme && theme->m_iAECharacterSrl != 0) running.push_back({theme->m_iAECharacterSrl, theme->m_iId});
             if (running.empty()) {
                 driver->OpenAutoExploreListPanel();
-            } else if (LobbyHubRequests* requests = SceneController::Find<LobbyHubRequests>()) {
+            } else if (LobbyHubRequests* requests = Seam::Find<LobbyHubRequests>("AutoExploreUpdate")) {
                 requests->AutoExploreUpdate(running, kAutoExploreFromAlarm);
             }
             return;

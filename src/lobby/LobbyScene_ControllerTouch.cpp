@@ -6,20 +6,21 @@
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
 #include "data/ResourcesManager.h"
-#include "engine/Camera.h"
-#include "engine/Collider2D.h"
-#include "engine/Ease.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Physics2D.h"
-#include "engine/Settings.h"
-#include "engine/Skeleton.h"
-#include "engine/Time.h"
-#include "engine/Tweens.h"
-#include "engine/UiButton.h"
-#include "engine/UiRoot.h"
-#include "engine/UiWidget.h"
+#include "engine/core/Ease.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tweens.h"
+#include "engine/io/Settings.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/UiWidget.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "lobby/LobbyHubRequests.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_RoomPanel.h"
@@ -251,10 +252,7 @@ void LobbyScene_Controller::SelectCharacter(LobbyScene_CharacterUnit& tapped) {
         }
         if (roomType == RoomManager::kTypeGold) {
             if (figure->m_isRandomEvent) {
-                if (LobbyHubRequests* requests = SceneController::Find<LobbyHubRequests>())
-                    requests->RandomEvent(citizen->m_iId);
-                else
-                    engine::Log::Warning("lobby/rewardRandomEvent: no request part in the lobby");
+                if (LobbyHubRequests* requests = Seam::Find<LobbyHubRequests>("RandomEvent")) requests->RandomEvent(citizen->m_iId);
                 return;
             }
             const std::int32_t exp = citizen->GetExp();

@@ -6,9 +6,9 @@
 #include <set>
 #include <system_error>
 
-#include "engine/AtomicFile.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/Paths.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "stubserver/StubGameServer.h"
 #include "support/TempFolder.h"
 #include "support/GameReset.h"

@@ -23,13 +23,13 @@
 #include "data/LanguageManager.h"
 #include "data/SampleBundleFixture.h"
 #include "data/SceneController.h"
-#include "engine/Config.h"
-#include "engine/HeadlessRenderer.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/UiLabel.h"
-#include "engine/UiRoot.h"
-#include "engine/WallClock.h"
+#include "engine/core/Config.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/WallClock.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiRoot.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/InventoryManager.h"
@@ -365,11 +365,11 @@ TEST_F(CitizenRequestsTest, ABanishFromTheSheetSendsTheCitizenAwayAndClosesIt) {
     EXPECT_EQ(Citizen(kWished), nullptr);
     EXPECT_FALSE(SheetOpen());
 
-    // The last citizen at home stays; the refusal is dropped without a dialog.
+    // The last citizen at home stays: the refusal says so with the path and type.
     Open(kHome, State::ListSelect);
     LobbyScene_WebRequest::RemoveCharacter({kHome}, 5);
     EXPECT_EQ(Sent(), R"(character/remove {"srls":[101],"type":5})");
-    EXPECT_EQ(OkText(), "");
+    EXPECT_EQ(OkText(), "character/remove\n2");
     EXPECT_NE(Citizen(kHome), nullptr);
     EXPECT_TRUE(Stored().citizens.contains(kHome));
     EXPECT_TRUE(SheetOpen());
@@ -402,7 +402,7 @@ TEST_F(CitizenRequestsTest, WaitingOnesAndCarriedMutantsGoByTheirTypes) {
     // A type that does not fit the character is refused and changes nothing.
     LobbyScene_WebRequest::RemoveCharacter({kHome}, 2);
     EXPECT_EQ(Sent(), R"(character/remove {"srls":[101],"type":2})");
-    EXPECT_EQ(OkText(), "");
+    EXPECT_EQ(OkText(), "character/remove\n2");
     EXPECT_TRUE(Stored().citizens.contains(kHome));
 }
 

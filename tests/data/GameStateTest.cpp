@@ -9,21 +9,22 @@
 #include "data/CsvManager.h"
 #include "data/GameState.h"
 #include "data/KeptInstance.h"
+#include "data/Seam.h"
 #include "data/SingleInstance.h"
 #include "data/SubUtill.h"
-#include "engine/Audio.h"
-#include "engine/Config.h"
-#include "engine/Device.h"
 #include "engine/EngineFixture.h"
-#include "engine/FrameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/RecordingAudio.h"
-#include "engine/Screen.h"
-#include "engine/Settings.h"
-#include "engine/Time.h"
-#include "engine/UiTemplates.h"
-#include "engine/WallClock.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/core/Config.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "engine/io/Device.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UiTemplates.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
@@ -163,6 +164,7 @@ TEST_F(GameStateTest, AResetTakesEveryPieceOfEngineStateBackToAFreshProcess) {
         {"audio output", [] { engine::Audio::Output().Play("planted", false, 1); },
          [&] { return recording() && recording()->Entries().empty(); }},
         {"server time", [] { SubUtill::m_iServerTimeStamp = 99; }, [] { return SubUtill::m_iServerTimeStamp == 0; }},
+        {"unbound seam calls", [] { Seam::Unbound("Planted", "plant"); }, [] { return Seam::UnboundCount() == 0; }},
     };
     for (const Piece& piece : pieces) piece.plant();
     for (const Piece& piece : pieces) ASSERT_FALSE(piece.fresh()) << piece.name << " was not planted";

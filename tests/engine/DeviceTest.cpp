@@ -1,4 +1,4 @@
-#include "engine/Device.h"
+#include "engine/io/Device.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "engine/Config.h"
-#include "engine/Log.h"
+#include "engine/core/Config.h"
+#include "engine/core/Log.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
@@ -82,11 +82,14 @@ TEST_F(DeviceTest, UniqueIdIsMadeOnceKeptPrivatelyAndNeverLogged) {
     ASSERT_EQ(::stat((m_dir / "data/device_id").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
+    // A new id made ahead (its write on the writer's thread) is on disk once UniqueId gives it.
     TempFolder::WriteAll(m_dir / "data/device_id", "not an id");
     Device::SetUniqueIdFile(m_dir / "data/device_id");
+    Device::PrepareUniqueId();
     const std::string fresh = Device::UniqueId();
     EXPECT_EQ(fresh.size(), 32u);
     EXPECT_NE(fresh, id);
+    EXPECT_EQ(TempFolder::ReadAll(m_dir / "data/device_id"), fresh + "\n");
     for (const auto& m : logged) {
         EXPECT_EQ(m.find(id), std::string::npos) << m;
         EXPECT_EQ(m.find(fresh), std::string::npos) << m;

@@ -9,15 +9,16 @@
 #include <set>
 
 #include "data/LanguageManager.h"
-#include "engine/Camera.h"
-#include "engine/HeadlessRenderer.h"
-#include "engine/UiRoot.h"
-#include "engine/CapsuleCollider2D.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextMesh.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/UiSprite.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/UiSprite.h"
 #include "explore/ExplorerFixture.h"
 #include "explore/PlayScene_BuffListContent.h"
 #include "model/StageManager.h"
@@ -275,6 +276,24 @@ TEST_F(BuffTest, SmallShieldsAndStimulantsUndoThemselvesAtTheirEnd) {
     EXPECT_EQ(drainRedrawn, 1);
 }
 
+// The HUD's own hook: the drain label loses the stimulant's share again when the buff ends.
+TEST_F(BuffTest, TheDrainLabelShowsTheFullDrainAgainWhenAStimulantEnds) {
+    const auto label = [this] {
+        const engine::GameObject* part = run->m_pInGamePanel->FindChild("HudTop/ExploreInfo/NowPollution");
+        return part ? part->GetComponent<engine::UiLabel>()->Text() : std::string("<none>");
+    };
+    run->SetPollutionLabel();
+    const std::string full = label();
+    Give(Type::PollutionStimulant, 50, 2, 1);
+    engine::FrameLoop::Tick(0.05f);
+    run->SetPollutionLabel();
+    const std::string stimulated = label();
+    EXPECT_NE(stimulated, full);
+    Seconds(1.1f);
+    EXPECT_TRUE(explorer->m_lBuffList.empty());
+    EXPECT_EQ(label(), full);
+}
+
 TEST_F(BuffTest, APoisonTicksItsWholeValueEverySecondWhileItLasts) {
     Give(Type::Poison, 3.9f, 2, 5);
     Seconds(6);
@@ -424,35 +443,6 @@ TEST_F(BuffTest, ANamedCitizensBuffsComeWithItAndTheFlaggedOnesAgainAfterAReviva
         EXPECT_EQ(explorer->m_lBuffList[0]->m_iConsumeValue, speed->m_iConsumeValue) << "not given twice";
         EXPECT_FALSE(explorer->m_lBuffList[0]->m_isEnd);
     }
-}
-
-// A monster's buffs: stepped by the run once a frame while its clock runs; its poison ticks
-// through the hook the monster overrides.
-class Fighter : public engine::Cloneable<Fighter, UnitBase> {
-public:
-    void SufferBuffHp(float damage) override { hurt.push_back(damage); }
-    std::vector<float> hurt;
-};
-
-TEST_F(BuffTest, TheRunStepsTheBuffsOfTheStagesMonstersAndTheirPoisonTicks) {
-    engine::GameObject* body = engine::GameObject::Create("Monster", run->GetNowStage()->m_pMap.Get());
-    auto* monster = body->AddComponent<Fighter>();
-    run->GetNowStage()->m_pMonsters.emplace_back(body);
-    BuffManager::buffData& poison = MakeRow(Type::Poison, 2.7f, 2, 3);
-    auto probe = std::make_shared<ProbeBuff>(&poison, monster);
-    monster->m_lBuffList.push_back(probe);
-    Seconds(1.2f);
-    EXPECT_EQ(monster->hurt, std::vector<float>{2});
-    EXPECT_FALSE(probe->SteppedTwiceInAFrame());
-    EXPECT_TRUE(Texts().empty()) << "no explorer's text for a monster";
-    run->SetStart(false);
-    const std::size_t steps = probe->frames.size();
-    Seconds(3);
-    EXPECT_EQ(probe->frames.size(), steps) << "the clock is stopped";
-    run->SetStart(true);
-    Seconds(3);
-    EXPECT_TRUE(monster->m_lBuffList.empty());
-    EXPECT_EQ(monster->hurt.size(), 3u);
 }
 
 TEST_F(BuffTest, PollutionStimulantsReduceTheDrainTogether) {

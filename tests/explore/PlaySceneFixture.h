@@ -1,17 +1,17 @@
 #pragma once
 // The run scene entered from the lobby after a login, as the run start leaves the state: the
 // selected map and citizen, the play type, and "PlayScene" loaded. What the placing of a stage's
-// objects is asked is written down by a stand-in Population on "SceneController", with whether
-// the stage's map was shown at that moment.
+// objects is asked is written down by a stand-in Population on "SceneController" (in place of the
+// explore module's, unless standIn is off), with whether the stage's map was shown at that moment.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "data/SceneParts.h"
-#include "engine/Camera.h"
-#include "engine/Random.h"
-#include "engine/UiRoot.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiRoot.h"
 #include "explore/PlayScene_Controller.h"
 #include "lobby/LobbySceneFixture.h"
 #include "model/MapManager.h"
@@ -23,14 +23,14 @@ public:
     void RandomSituateBuff(Stage& s) override { Note("buff", s); }
     void RandomSituateItemBox(Stage& s) override {
         Note("item box", s);
-        if (withBoxes) s.m_pItemBoxObjs.emplace_back(engine::GameObject::Create("ItemBox", s.m_pMap.Get()));
+        if (withBoxes) s.m_pItemBoxObjs.emplace_back(Made("ItemBox", s));
     }
     void RandomSituateBuffBox(Stage& s) override { Note("buff box", s); }
     void RandomSituateAdBox(Stage& s) override { Note("ad box", s); }
     void RandomSituateMonster(Stage& s) override { Note("monster", s); }
     void RandomSituateCharacter(Stage& s) override {
         Note("citizen", s);
-        if (withBoxes) s.m_pCharacterObjs.emplace_back(engine::GameObject::Create("Citizen", s.m_pMap.Get()));
+        if (withBoxes) s.m_pCharacterObjs.emplace_back(Made("Citizen", s));
     }
     void RandomSituateBossMonster(Stage& s, std::int32_t bossId) override {
         Note("boss " + std::to_string(bossId), s);
@@ -57,9 +57,15 @@ public:
     static bool standIn;
     static bool withExplorer;
     static bool withBoxes;
+    static int boxLayer;  // the layer of the boxes and citizens made
     static std::vector<std::string> calls;
 
 private:
+    static engine::GameObject* Made(const char* name, const Stage& s) {
+        engine::GameObject* made = engine::GameObject::Create(name, s.m_pMap.Get());
+        made->SetLayer(boxLayer);
+        return made;
+    }
     static void Note(const std::string& what, const Stage& s) {
         const engine::GameObject* map = s.m_pMap.Get();
         calls.push_back(what + " " + std::to_string(s.m_iId) +
@@ -74,11 +80,15 @@ protected:
         RecordingPopulation::calls.clear();
         RecordingPopulation::withExplorer = true;
         RecordingPopulation::withBoxes = false;
+        RecordingPopulation::boxLayer = 0;
         ASSERT_NE(Enter(), nullptr);
         RecordingPopulation::standIn = true;
         SceneParts::Register(PlayScene_Controller::kSceneName, "test population", [] {
-            if (!RecordingPopulation::standIn) return;  // the driver's own population
-            engine::GameObject::Find(SceneController::kObjectName)->AddComponent<RecordingPopulation>();
+            if (!RecordingPopulation::standIn) return;  // the explore module's own population
+            engine::GameObject* driver = engine::GameObject::Find(SceneController::kObjectName);
+            for (PlayScene_Controller::Population* bound : driver->GetComponents<PlayScene_Controller::Population>())
+                driver->RemoveComponent(dynamic_cast<engine::Component*>(bound));
+            driver->AddComponent<RecordingPopulation>();
         });
         PlayerManager& player = PlayerManager::GetInst();
         player.m_pSelectCharacter = player.m_lCharacterList.front();
@@ -117,4 +127,5 @@ protected:
 inline bool RecordingPopulation::standIn = true;
 inline bool RecordingPopulation::withExplorer = true;
 inline bool RecordingPopulation::withBoxes = false;
+inline int RecordingPopulation::boxLayer = 0;
 inline std::vector<std::string> RecordingPopulation::calls;

@@ -15,15 +15,16 @@
 #include "citizens/LobbyScene_MutationWaitListContent.h"
 #include "data/GlobalManager.h"
 #include "data/SceneController.h"
-#include "engine/FrameLoop.h"
-#include "engine/Settings.h"
-#include "engine/UiButton.h"
-#include "engine/UiScrollView.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiScrollView.h"
+#include "engine/ui/UiTemplates.h"
 #include "items/LobbyExploreReturn.h"
 #include "items/LobbyItemBundle.h"
 #include "items/LobbyScene_ExploreReturnPanel.h"
 #include "items/LobbyScene_ItemListContent.h"
+#include "items/PanelProbe.h"
 #include "lobby/StoredLobbyFixture.h"
 #include "model/CharacterManager.h"
 #include "model/InventoryManager.h"
@@ -33,6 +34,9 @@
 
 namespace {
 
+using panel_probe::Label;
+using panel_probe::Press;
+using panel_probe::Shown;
 using Panel = LobbyScene_ExploreReturnPanel;
 using Row = LobbyScene_ItemListContent;
 using Mode = LobbyItemBundle::Mode;
@@ -71,21 +75,6 @@ protected:
         Panel* panel = LobbyExploreReturn::Panel();
         EXPECT_NE(panel, nullptr);
         return panel;
-    }
-    static void Press(const engine::GameObject* root, std::string_view path) {
-        const engine::GameObject* part = root ? root->FindChild(path) : nullptr;
-        ASSERT_NE(part, nullptr) << path;
-        ASSERT_TRUE(part->ActiveInHierarchy()) << path;
-        part->GetComponent<engine::UiButton>()->Click();
-    }
-    static bool Shown(const engine::GameObject* root, std::string_view path) {
-        const engine::GameObject* part = root->FindChild(path);
-        return part && part->ActiveSelf();
-    }
-    static std::string Label(const engine::GameObject* root, std::string_view path) {
-        const engine::GameObject* part = root->FindChild(path);
-        const auto* label = part ? part->GetComponent<engine::UiLabel>() : nullptr;
-        return label ? label->Text() : "?";
     }
     static Row* RowOf(const Panel& panel, std::int64_t serial) {
         for (Row* row : panel.Rows())

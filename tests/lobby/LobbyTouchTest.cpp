@@ -4,15 +4,16 @@
 // the guide cursors, the pulse and the idle citizens' switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Collider2D.h"
-#include "engine/Input.h"
-#include "engine/Settings.h"
-#include "engine/UiLabel.h"
+#include "engine/core/Input.h"
+#include "engine/io/Settings.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiLabel.h"
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/LobbyScene_RoomPanel.h"
 #include "shell/UI_FeedbackPanel.h"
@@ -245,6 +246,8 @@ TEST_F(LobbyTouchTest, TapsOnFiguresSendWhatTheirCitizensAreReadyFor) {
         const engine::Vector3 at = engine::Transform::Of(other->Owner())->Position();
         if (std::abs(at.x - stands.x) < 1.5f && std::abs(at.y - stands.y) < 1.5f) other->Owner()->SetActive(false);
     }
+    // Scrolled to it, as a player would be, so that no menu covers it.
+    engine::Transform::Of(camera->Owner())->SetPosition({0, std::clamp(stands.y, lobby->GetCameraBottomY(), 0.0f), -10});
     Tap(camera->WorldToScreen({stands.x, stands.y + 0.45f, 0}));
     EXPECT_EQ(Sent(), "");
     EXPECT_TRUE(Shown(lobby->m_pCitizenInfoPanel.Get()));

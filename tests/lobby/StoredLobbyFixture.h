@@ -13,7 +13,7 @@
 
 #include "data/GameState.h"
 #include "data/LanguageManager.h"
-#include "engine/UiLabel.h"
+#include "engine/ui/UiLabel.h"
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/InventoryManager.h"
@@ -63,7 +63,7 @@ protected:
         ASSERT_NE(lobby, nullptr);
         request = lobby->m_pLobbyWebRequest.Get();
         ASSERT_NE(request, nullptr);
-        recorder = lobby->Owner()->AddComponent<ItemCallRecorder>();
+        recorder = ItemCallRecorder::Install(*lobby->Owner());
         Events();
     }
     // The stored account as it is now.

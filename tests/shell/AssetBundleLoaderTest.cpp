@@ -8,7 +8,7 @@
 #include <set>
 
 #include "data/CsvManager.h"
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "model/RoomManager.h"
 #include "platform/JsonMap.h"
 #include "shell/AnswerRoutes.h"
@@ -62,7 +62,9 @@ protected:
     bool Download() {
         AssetBundleLoader::DownAssetBundle();
         WebServer::Instance()->StartWebRequest("a", platform::JsonMap(), false, WebServer::Type::Play);
-        return FramesUntil([&] { return !WebServer::Instance()->GetIsRequesting() && answeredAfter == 1; });
+        const bool answered = FramesUntil([&] { return !WebServer::Instance()->GetIsRequesting() && answeredAfter == 1; });
+        AssetBundleLoader::WaitForCache();
+        return answered;
     }
     std::size_t BundleRequests() const {
         std::size_t n = 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "stubserver/MailAnswers.h"
+
 namespace stubserver {
 namespace {
 
@@ -16,7 +18,9 @@ using stored::Refusal;
 using stored::SerialOf;
 
 constexpr std::int32_t kBuyInApp = 1, kBuyRuby = 2, kBuyGold = 3;
-constexpr std::int32_t kRewardGold = 1, kRewardRuby = 2, kRewardPackage = 4, kRewardItem = 7, kRewardFuel = 12;
+constexpr std::int32_t kRewardGold = 1, kRewardRuby = 2, kRewardPrepareBuff = 3, kRewardPackage = 4, kRewardItem = 7,
+                       kRewardEntity = 11, kRewardFuel = 12;
+constexpr std::int32_t kEntityAdSkip = 4;  // an Entity reward of ad-skip items
 constexpr std::int64_t kExpUnit = 10000;  // an item serial: experience x 10000 + item id
 constexpr const char* kWorn[] = {"itemSuitId", "itemMaskId", "itemBotId"};
 
@@ -133,6 +137,12 @@ void ItemShopAnswers::Grant(StoredAccount& account, const ShelterTables& tables,
         case kRewardGold: account.gold += reward.ref; break;
         case kRewardRuby: account.ruby += reward.ref; break;
         case kRewardFuel: account.fuel += reward.ref; break;
+        case kRewardPrepareBuff:
+            if (reward.ref > 0) account.prepareBuffs[reward.refId] += reward.ref;
+            break;
+        case kRewardEntity:
+            if (reward.refId == kEntityAdSkip && reward.ref > 0) account.skipAdCount += reward.ref;
+            break;
         case kRewardItem:
             if (reward.refId > 0 && reward.ref > 0) account.AddItem(reward.refId, reward.ref);
             break;
@@ -272,20 +282,25 @@ Json ItemShopAnswers::Buy(StoredAccount& account, const ShelterTables& tables, c
     return Answer({{"rewards", rewards}}, Currencies(account));
 }
 
-// Each undelivered store purchase is delivered as its sale's reward.
-Json ItemShopAnswers::RePayment(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
+Json ItemShopAnswers::RePayment(SqliteDb& db, StoredAccount& account, const ShelterTables& tables, const Json& body,
+                                std::int64_t now) {
     const auto products = body.find("products");
     if (products == body.end() || !products->is_array()) return Refusal(kUnknown);
-    std::vector<const ShelterTables::Sale*> sales;
+    std::vector<std::pair<std::int32_t, const ShelterTables::Sale*>> sales;  // sale id, its row
     for (const Json& product : *products) {
         int refusal = kUnknown;
         const ShelterTables::Sale* sale = product.is_object() ? SaleOf(account, tables, product, true, &refusal) : nullptr;
         if (!sale) return Refusal(refusal);
-        sales.push_back(sale);
+        sales.push_back({*IntOf(product, "id"), sale});
     }
-    Json rewards = Json::array();
-    for (const ShelterTables::Sale* sale : sales) Grant(account, tables, {sale->rewardType, sale->rewardRefId, sale->rewardRef}, rewards);
-    return Answer({{"changed", Json::array()}, {"rewards", rewards}}, Currencies(account));
+    for (const auto& [id, sale] : sales) {
+        MailAnswers::Post kept;
+        kept.type = MailAnswers::kKeptPurchase;
+        kept.reward = ShelterTables::Reward{sale->rewardType, sale->rewardRefId, sale->rewardRef};
+        kept.ref = id;
+        MailAnswers::Send(db, account.srl, kept, now);
+    }
+    return Answer({{"changed", Json::array()}}, Currencies(account));
 }
 
 }  // namespace stubserver

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "stubserver/ShelterTables.h"
+#include "stubserver/SqliteDb.h"
 #include "stubserver/StoredAccount.h"
 #include "stubserver/StoredJson.h"
 
@@ -35,11 +36,15 @@ public:
     static Json GradeUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json InventoryUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json Buy(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
-    static Json RePayment(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
+    // Each undelivered store purchase ("products") is kept in the mailbox as a post of kind 5
+    // ({"marketId"}) holding its sale's reward, all or none.
+    static Json RePayment(SqliteDb& db, StoredAccount& account, const ShelterTables& tables, const Json& body,
+                          std::int64_t now);
 
-    // Gives the account a reward: gold (1), ruby (2), an item (7: refId, ref pieces), fuel (12) or a
-    // package (4: its rows); the other kinds are listed to the client only. Appends what it gave
-    // to rewards as {"type", "refId", "ref"}.
+    // Gives the account a reward: gold (1), ruby (2), prepare buffs (3: refId, ref of them), an item
+    // (7: refId, ref pieces), ad-skip items (11 with refId 4: ref of them), fuel (12) or a package
+    // (4: its rows); the other kinds are listed to the client only. Appends what it gave to rewards
+    // as {"type", "refId", "ref"}.
     static void Grant(StoredAccount& account, const ShelterTables& tables, const ShelterTables::Reward& reward,
                       Json& rewards);
     // "global"."onUser" with the account's gold, ruby and fuel.

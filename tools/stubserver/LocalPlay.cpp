@@ -11,6 +11,7 @@
 #include "stubserver/LinkAnswers.h"
 #include "stubserver/LocalAccount.h"
 #include "stubserver/LocalShelter.h"
+#include "stubserver/MailAnswers.h"
 #include "stubserver/StoredRules.h"
 #include "stubserver/UserAnswers.h"
 
@@ -84,11 +85,15 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
                 const std::string guessed = id != body.end() && id->is_string() ? id->get<std::string>() : std::string();
                 if (rule.guess && !throttle->Allowed(guessed, request.remoteAddress))
                     return stored::Text(stored::Refusal(LinkAnswers::kWait));
-                const Json answer = rule.Apply(db, *account, *tables, body, NowMs() / 1000);
-                if (!stored::Refused(answer)) account->Save(db);
-                if (rule.guess && !stored::Refused(answer)) throttle->Succeeded(guessed);
-                if (rule.guess && stored::Refused(answer) && answer.at("err").value("type", 0) == LinkAnswers::kNoMatch)
-                    throttle->Failed(guessed, request.remoteAddress);
+                Json answer = rule.Apply(db, *account, *tables, body, NowMs() / 1000);
+                if (stored::Refused(answer)) {
+                    if (rule.guess && answer.at("err").value("type", 0) == LinkAnswers::kNoMatch)
+                        throttle->Failed(guessed, request.remoteAddress);
+                    return stored::Text(answer);
+                }
+                account->Save(db);
+                if (rule.guess) throttle->Succeeded(guessed);
+                answer["global"]["postCnt"] = MailAnswers::Count(db, account->srl);
                 return stored::Text(answer);
             });
         });

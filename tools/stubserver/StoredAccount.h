@@ -44,15 +44,19 @@ public:
     std::int32_t monsterDefenceStage = 1;  // the next monster-defence stage to play
     std::int64_t lastFreeMissionChangeTs = 0;  // server seconds of the last free "mission/change"
     // What a login of the account's channel must bring ("loginToken"), hex digits; it goes with
-    // the channel. Empty for an account made before the stand-in kept one (schema version 5).
+    // the channel. Empty for an account made before the stand-in kept one (schema version 6).
     std::string loginSecret;
+    std::int32_t skipAdCount = 0;              // ad-skip items ("lobby/skipAd" spends one)
+    std::int64_t lastLobbyRandomAdTs = 0;      // server seconds the lobby's random ad box was last placed
+    bool lobbyAdBox = false;                   // a random ad box is placed and not yet opened
+    std::map<std::int32_t, std::int32_t> prepareBuffs;  // prepare buff id -> count held
     std::map<std::int32_t, std::int32_t> floors;  // floor id -> level
     std::map<std::int32_t, Json> citizens;        // serial -> citizen object
     std::map<std::pair<std::int64_t, std::int32_t>, std::int32_t> items;  // (item serial, carrier serial or 0) -> count
     std::map<std::int32_t, MapState> maps;
     std::map<std::int32_t, std::int32_t> missions;  // mission id -> progress
     std::map<std::int32_t, std::int32_t> cures;     // job id -> mutants of that job cured
-    std::int64_t mailCount = 0;                     // read only
+    std::int64_t mailCount = 0;                     // read only (MailAnswers keeps the posts)
 
     static std::optional<StoredAccount> FindByChannel(SqliteDb& db, std::int32_t type, const std::string& id);
     static std::optional<StoredAccount> FindBySession(SqliteDb& db, const std::string& session);

@@ -3,10 +3,12 @@
 #include <iterator>
 
 #include "stubserver/AccountAnswers.h"
+#include "stubserver/AdAnswers.h"
 #include "stubserver/BattleAnswers.h"
 #include "stubserver/CharacterAnswers.h"
 #include "stubserver/ItemShopAnswers.h"
 #include "stubserver/LinkAnswers.h"
+#include "stubserver/MailAnswers.h"
 #include "stubserver/MapAnswers.h"
 #include "stubserver/LocalShelter.h"
 #include "stubserver/MissionEventAnswers.h"
@@ -40,7 +42,6 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/lobby/upgradeItem", &ItemShopAnswers::GradeUp},
             {"play/lobby/upgradeInventory", &ItemShopAnswers::InventoryUp},
             {"play/lobby/buyMarketSale", &ItemShopAnswers::Buy},
-            {"play/lobby/rePayment", &ItemShopAnswers::RePayment},
             {"play/mission/change", &MissionEventAnswers::MissionChange},
             {"play/mission/updates", &MissionEventAnswers::MissionUpdates},
             {"play/user/updateTutorialProcType", &MissionEventAnswers::Tutorial},
@@ -62,8 +63,8 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
         for (const auto& [key, rule] : MapAnswers::kRules) p.push_back({std::string(key), rule});
         const Path linked[] = {
             {"play/user/setIdPw", nullptr, &LinkAnswers::SetIdPw},
-            {"play/user/findAccount", nullptr, &LinkAnswers::FindAccount, true},
-            {"play/user/changeAccount", nullptr, &LinkAnswers::ChangeAccount, true},
+            {"play/user/findAccount", nullptr, &LinkAnswers::FindAccount, nullptr, true},
+            {"play/user/changeAccount", nullptr, &LinkAnswers::ChangeAccount, nullptr, true},
             {"play/user/getNameByChannel", nullptr, &LinkAnswers::NameByChannel},
             {"play/user/updateChannel", nullptr, &LinkAnswers::UpdateChannel},
             {"play/event/promoDhOpenWithTovik", &LinkAnswers::Promo},
@@ -79,6 +80,17 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/monsterDefence/exit", &BattleAnswers::DefenceExit},
         };
         p.insert(p.end(), std::begin(linked), std::end(linked));
+        const Path mail[] = {
+            {"play/post/gets", nullptr, nullptr, &MailAnswers::Gets},
+            {"play/post/reward", nullptr, nullptr, &MailAnswers::Reward},
+            {"play/post/removes", nullptr, nullptr, &MailAnswers::Removes},
+            {"play/lobby/rePayment", nullptr, nullptr, &ItemShopAnswers::RePayment},
+            {"play/lobby/refreshRandomAdTs", &AdAnswers::RefreshRandomAd},
+            {"play/lobby/rewardAd", &AdAnswers::RewardAd},
+            {"play/lobby/skipAd", &AdAnswers::SkipAd},
+            {"play/lobby/rewardAdPick", &AdAnswers::RewardAdPick},
+        };
+        p.insert(p.end(), std::begin(mail), std::end(mail));
         return p;
     }();
     return paths;
