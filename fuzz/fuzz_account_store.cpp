@@ -1,7 +1,8 @@
 // The stand-in server's stored accounts under a short sequence of requests: each a byte picking the
 // path among the stored answers' paths, then the body text up to a line feed. The requests of one
-// input run on one registered account in one transaction that is rolled back afterwards, so every
-// input starts from the same fresh account (one database kept open, reset by the rollback). No
+// input run on one registered account inside a savepoint that is rolled back afterwards, so every
+// input starts from the same fresh account (one connection kept open in one write transaction for
+// the whole run, reset by rolling back to the savepoint: no transaction begins or ends). No
 // crash and no exception out of a rule; a refusal ("err") changes nothing: the rule leaves the
 // loaded account as it was (so saving it would write the rows it came from), and neither it nor a
 // refused login or registration writes to the database; a login or registration answers with the
@@ -90,7 +91,7 @@ std::string Rows(SqliteDb& db) {
 
 struct Fixture {
     std::filesystem::path folder;
-    std::unique_ptr<AccountStore> store;
+    std::unique_ptr<SqliteDb> db;  // in a write transaction that never commits
     ShelterTables tables;
     Json answerTemplate;
     std::string session;  // the fuzz player's, committed once
@@ -109,17 +110,20 @@ Fixture& Setup() {
         });
         auto store = AccountStore::Open(f->folder);
         if (!store) fuzz::Fail("the store does not open", store.Error());
-        f->store = std::move(store).Value();
         auto tables = ShelterTables::Load(DH_SAMPLE_BUNDLE);
         if (!tables) fuzz::Fail("the sample bundle does not load", tables.Error());
         f->tables = std::move(tables).Value();
         std::ifstream in(DH_ANSWERS_DIR "/auth/regist.json", std::ios::binary);
         f->answerTemplate = stubserver::stored::BodyOf(std::string(std::istreambuf_iterator<char>(in), {}));
-        const Json answer = f->store->Write([&](SqliteDb& db) {
+        const Json answer = store.Value()->Write([&](SqliteDb& db) {
             return AccountAnswers::Regist(db, f->tables, f->answerTemplate, Json::parse(kPlayer), kNowMs);
         });
         if (!answer.contains("ret")) fuzz::Fail("the fuzz player does not register", stubserver::stored::Text(answer));
         f->session = answer["ret"]["sessId"];
+        // The store's file (migrated, in WAL mode) on a connection of its own, set as the store
+        // sets its own, with the savepoints' journal in memory.
+        f->db = std::make_unique<SqliteDb>((f->folder / AccountStore::kFileName).string());
+        f->db->Exec("PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY; BEGIN IMMEDIATE");
         return f;
     }();
     return *fixture;
@@ -186,38 +190,34 @@ void CheckAccount(Fixture& f, SqliteDb& db, const std::string& session, std::str
     CheckLoginAnswer(AccountAnswers::LoginAnswer(*stored, f.answerTemplate, kNowMs), last);
 }
 
-struct Rollback {};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fixture& f = Setup();
+    SqliteDb& db = *f.db;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    try {
-        f.store->Write([&](SqliteDb& db) -> int {
-            std::string session = f.session;
-            std::string accepted;  // the last accepted request's path, if any
-            std::size_t at = 0;
-            for (std::size_t n = 0; n < kMaxRequests && at < input.size(); ++n) {
-                const std::string_view path = Paths()[static_cast<std::uint8_t>(input[at]) % Paths().size()];
-                const std::size_t end = std::min(input.find('\n', at + 1), input.size());
-                const std::string_view text = input.substr(at + 1, end - at - 1);
-                at = end + 1;
-                const Json body = stubserver::stored::BodyOf(text);
-                Json answer;
-                try {
-                    answer = Answer(f, db, path, body, session);
-                } catch (const std::exception& e) {
-                    fuzz::Fail("an exception out of the rule", std::string(path) + ": " + e.what() + "\n" + std::string(text));
-                }
-                if (!answer.is_object() || answer.contains("err") == answer.contains("ret"))
-                    fuzz::Fail("an answer neither refused nor accepted", std::string(path) + " " + stubserver::stored::Text(answer));
-                if (!stubserver::stored::Refused(answer)) accepted = path;
-            }
-            if (!accepted.empty()) CheckAccount(f, db, session, accepted);
-            throw Rollback{};
-        });
-    } catch (const Rollback&) {
+    db.Exec("SAVEPOINT input");
+    std::string session = f.session;
+    std::string accepted;  // the last accepted request's path, if any
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < kMaxRequests && at < input.size(); ++n) {
+        const std::string_view path = Paths()[static_cast<std::uint8_t>(input[at]) % Paths().size()];
+        const std::size_t end = std::min(input.find('\n', at + 1), input.size());
+        const std::string_view text = input.substr(at + 1, end - at - 1);
+        at = end + 1;
+        const Json body = stubserver::stored::BodyOf(text);
+        Json answer;
+        try {
+            answer = Answer(f, db, path, body, session);
+        } catch (const std::exception& e) {
+            fuzz::Fail("an exception out of the rule", std::string(path) + ": " + e.what() + "\n" + std::string(text));
+        }
+        if (!answer.is_object() || answer.contains("err") == answer.contains("ret"))
+            fuzz::Fail("an answer neither refused nor accepted", std::string(path) + " " + stubserver::stored::Text(answer));
+        if (!stubserver::stored::Refused(answer)) accepted = path;
     }
+    if (!accepted.empty()) CheckAccount(f, db, session, accepted);
+    db.Exec("ROLLBACK TO input");
+    db.Exec("RELEASE input");
     return 0;
 }
