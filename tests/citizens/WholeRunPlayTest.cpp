@@ -247,7 +247,10 @@ TEST_F(WholeRunPlayTest, AGameKilledMidRunRestartsAndItsCitizenRunsAgain) {
     RunWalker walker(*run);
     walker.StartPlay();
     ASSERT_TRUE(walker.LeaveEntry()) << walker.Log();
-    walker.Frames(50);  // a moment into the run, then the game is gone
+    walker.Frames(50);  // a moment into the run, then the game is gone: its run scene with it
+    engine::SceneManager::Register("Gone", [] {});
+    const auto gone = engine::SceneManager::LoadScene("Gone");
+    ASSERT_TRUE(FramesUntil([&] { return gone->IsDone(); }));
 
     ASSERT_NO_FATAL_FAILURE(LogInAgain());
     const auto citizen = CharacterManager::FindCharacter(PlayerManager::GetInst().m_lCharacterList, kCitizen);
