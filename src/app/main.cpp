@@ -18,6 +18,7 @@
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/ui/UiRoot.h"
+#include "model/DeviceManager.h"
 #include "platform/Services.h"
 #include "shell/LoginScene_Controller.h"
 #include "shell/WebServer.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
 
     GameModules::RegisterAll();
     engine::Application::InstallSignalHandlers();
+    DeviceManager::RemoveStaleTemps();  // before any save, as the stored settings do on reading
     std::unique_ptr<engine::Renderer> renderer;
     if (cl->headless) {
         renderer = std::make_unique<engine::HeadlessRenderer>();

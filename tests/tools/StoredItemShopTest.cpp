@@ -129,7 +129,7 @@ TEST(StoredItemShopTest, AnAccountOfTheFirstSchemaStartsAtInventoryLevelOne) {
         db.Exec("DROP TABLE collections; DROP TABLE collection_events; DROP TABLE collection_sets;");
         for (const char* column : {"login_id", "pw_salt", "pw_hash", "promo_code", "monster_defence_stage", "inventory_level",
                                    "last_free_mission_change_ts", "skip_ad_count", "last_lobby_random_ad_ts", "lobby_ad_box",
-                                   "occupation_started"})
+                                   "occupation_started", "login_secret"})
             db.Exec(std::string("ALTER TABLE accounts DROP COLUMN ") + column + ";");
         for (const char* column : {"post_type", "send_user_srl", "send_user_name", "memo", "post_ref"})
             db.Exec(std::string("ALTER TABLE mail DROP COLUMN ") + column + ";");

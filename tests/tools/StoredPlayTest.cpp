@@ -189,17 +189,26 @@ TEST(StoredPlayTest, ARegistrationIsCheckedAndServersShareTheFolder) {
     EXPECT_EQ(regist(R"([0,null])", 5), 1);
     EXPECT_EQ(regist(R"([0,null])", std::string(65, 'a')), 1);
     EXPECT_EQ(regist(R"([1,null])", "Gil"), 1) << "only a guest gets an id";
-    EXPECT_EQ(regist(R"("g-1")", "Gil"), 1);
+    EXPECT_EQ(regist(R"("g-1")", "Gil"), 3) << "no channel";
     EXPECT_EQ(regist(R"([1,"g-1"])", "Gil"), 0);
     EXPECT_EQ(regist(R"([1,"g-1"])", "Gil"), 2) << "the channel has its account";
     EXPECT_EQ(regist(R"([2,"g-1"])", "Gil"), 0) << "another channel type, another account";
+    // Channels of no kind the client has, the swap's temporary one among them.
+    EXPECT_EQ(regist(R"([3,"g-1"])", "Gil"), 3);
+    EXPECT_EQ(regist(R"([-1,"moving-1"])", "Gil"), 3);
+    EXPECT_EQ(regist(R"([5,null])", "Gil"), 3);
+    EXPECT_EQ(regist(("[1,\"" + std::string(129, 'g') + "\"]").c_str(), "Gil"), 3);
+    // Names with characters a name does not show.
+    for (const char* name : {R"("Gil\u202Ebad")", R"("Gil\u2066")", R"("Gil\u0007")", R"("Gil\u0085")", R"("Gil\nGil")"})
+        EXPECT_EQ(regist(R"([0,null])", Json::parse(name)), 1) << name;
+    EXPECT_EQ(regist(R"([0,null])", "Gil \xED\x95\x9C"), 0) << "Hangul shows";
 
     StoredServer two(data.Path());
-    const Json login = two.Ask("/auth/login", {{"channel", {1, "g-1"}}});
+    const Json login = two.Ask("/auth/login", {{"channel", {1, "g-1"}}, {"loginToken", SecretOf(two, 1, "g-1")}});
     ASSERT_TRUE(login.contains("ret"));
     EXPECT_EQ(login["ret"]["user"]["name"], "Gil");
     EXPECT_EQ(two.Floor("upgrade", {{"id", 1}}, login["ret"]["sessId"])["level"], 2);
-    EXPECT_EQ(one.Ask("/auth/login", {{"channel", {1, "g-1"}}})["ret"]["shelterFloors"][0]["level"], 2);
+    EXPECT_EQ(one.Ask("/auth/login", {{"channel", {1, "g-1"}}, {"loginToken", SecretOf(one, 1, "g-1")}})["ret"]["shelterFloors"][0]["level"], 2);
 }
 
 // A run: the first citizen leaves its work slot for a map, and its report brings it home with its
@@ -261,7 +270,8 @@ TEST(StoredPlayTest, ARunReportComesHomeToTheNextLogin) {
     const Json login = Login(server, guestId)["ret"];
     const Json* runner = CitizenIn(login, 1);
     ASSERT_NE(runner, nullptr);
-    const Json home = Json::parse(R"({"hp":40,"rp":7,"exp":3,"isExplore":false,"isInside":true,"shelterFloorId":0,
+    // Back at the gate with its hand-in due ("isExplore"), so a restart before it still reaches it.
+    const Json home = Json::parse(R"({"hp":40,"rp":7,"exp":3,"isExplore":true,"isInside":true,"shelterFloorId":0,
                                       "lastExploreMapId":1})");
     for (const auto& [key, value] : home.items()) EXPECT_EQ((*runner)[key], value) << key;
     EXPECT_EQ(login["items"], Json::parse(R"([{"characterSrl":1,"itemId":101,"cnt":2},{"characterSrl":1,"itemId":102,"cnt":1}])"))
@@ -285,6 +295,7 @@ TEST(StoredPlayTest, ARunReportComesHomeToTheNextLogin) {
     const Json handedIn = Login(server, guestId)["ret"];
     EXPECT_EQ(handedIn["items"],
               Json::parse(R"([{"characterSrl":0,"itemId":101,"cnt":2},{"characterSrl":0,"itemId":102,"cnt":1}])"));
+    EXPECT_EQ((*CitizenIn(handedIn, 1))["isExplore"], false) << "home, nothing left to hand in";
     ASSERT_NE(CitizenIn(handedIn, 2), nullptr);
     EXPECT_EQ((*CitizenIn(handedIn, 2))["ownerSrl"], 0) << "the rescued mutant waits outside";
     EXPECT_EQ((*CitizenIn(handedIn, 2))["isInside"], false);
@@ -300,6 +311,36 @@ TEST(StoredPlayTest, ARunReportComesHomeToTheNextLogin) {
     EXPECT_EQ(second["character"]["rp"], reg["characters"][0]["rp"]) << "level 1 still";
     EXPECT_EQ(second["maps"]["challengeTime"], 95);
     EXPECT_FALSE(second.contains("clearRewards")) << "cleared before";
+}
+
+// A game ended mid-run never reports it: the next login ends the run as a drop-out, with the
+// citizen home as it left and what the run found lost, and the citizen can run again.
+TEST(StoredPlayTest, ARunLeftOpenEndsAtTheNextLoginAsADropOut) {
+    TempFolder data;
+    StoredServer server(data.Path());
+    const Json reg = Regist(server, "Cut")["ret"];
+    const std::string guestId = reg["user"]["channelRefId"];
+    const Json start = Json::parse(R"({"characterSrl":1,"mapId":1,"prepareBuffIds":[],"playType":1,"ad":false})");
+    const auto goldOf = [](const Json& login) { return login["user"]["gold"]; };
+    ASSERT_FALSE(server.Play("explore/start", start, reg["sessId"]).contains("err"));
+    ASSERT_EQ(server.Play("explore/start", start, reg["sessId"]), Json::parse(R"({"err":2})")) << "on its run";
+
+    const Json login = Login(server, guestId)["ret"];
+    const Json* citizen = CitizenIn(login, 1);
+    ASSERT_NE(citizen, nullptr);
+    EXPECT_EQ((*citizen)["isExplore"], false);
+    EXPECT_EQ((*citizen)["isInside"], true);
+    EXPECT_EQ((*citizen)["hp"], reg["characters"][0]["hp"]) << "as it left";
+    EXPECT_EQ((*citizen)["exp"], 0);
+    EXPECT_EQ(login["items"], Json::array()) << "nothing carried";
+    EXPECT_EQ(goldOf(login), goldOf(reg));
+    for (const Json& map : login["maps"]) EXPECT_EQ(map["isClear"], false) << map.dump();
+
+    const std::string s = login["sessId"];
+    EXPECT_EQ(server.Play("explore/exit", {{"characterSrl", 1}, {"hp", 1}, {"rp", 1}, {"exp", 5}, {"isWatchableAd", false},
+                                           {"playType", 1}, {"pickupGold", 500}}, s),
+              Json::parse(R"({"err":2})")) << "the dropped run reports nothing";
+    EXPECT_FALSE(server.Play("explore/start", start, s).contains("err")) << "it runs again";
 }
 
 // A report that is not what the client sends is refused and changes nothing.

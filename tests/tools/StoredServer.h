@@ -67,8 +67,18 @@ inline Json Regist(StoredServer& server, const std::string& name) {
                                        {"assetBundleVer", 198}, {"deviceId", "d1"}, {"name", name}, {"email", nullptr}});
 }
 
+// The login secret of a channel as the store keeps it ("" when no account holds the channel).
+inline std::string SecretOf(StoredServer& server, int type, const std::string& id) {
+    return server.Store().Write([&](stubserver::SqliteDb& db) {
+        const std::optional<stubserver::StoredAccount> account = stubserver::StoredAccount::FindByChannel(db, type, id);
+        return account ? account->loginSecret : std::string();
+    });
+}
+
+// The login of a guest as its client sends it: with the secret its registration gave.
 inline Json Login(StoredServer& server, const std::string& guestId) {
-    return server.Ask("/auth/login", {{"platformType", 1}, {"channel", {0, guestId}}, {"clientVer", "84"}});
+    return server.Ask("/auth/login", {{"platformType", 1}, {"channel", {0, guestId}}, {"clientVer", "84"},
+                                      {"loginToken", SecretOf(server, 0, guestId)}});
 }
 
 }  // namespace storedtest

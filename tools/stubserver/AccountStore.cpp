@@ -149,6 +149,9 @@ CREATE TABLE collection_sets (
     character_reward TEXT NOT NULL,
     UNIQUE (account, set_id));
 )",
+    // Version 9: the secret a login of the account's channel must bring; none for accounts made
+    // before it.
+    "ALTER TABLE accounts ADD COLUMN login_secret TEXT;",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

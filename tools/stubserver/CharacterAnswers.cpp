@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Invariant.h"
+#include "stubserver/AccountAnswers.h"
 
 namespace stubserver {
 namespace {
@@ -137,7 +138,7 @@ Json CharacterAnswers::UpdateName(StoredAccount& account, const ShelterTables&, 
     const auto name = body.find("name");
     if (!citizen || name == body.end() || !name->is_string()) return Refusal(kUnknown);
     const std::string text = name->get<std::string>();
-    if (text.empty() || text.size() > kMaxNameBytes) return Refusal(kNotNow);
+    if (text.empty() || text.size() > kMaxNameBytes || !AccountAnswers::NameShows(text)) return Refusal(kNotNow);
     (*citizen)["name"] = text;
     return Answer(Json::object());
 }

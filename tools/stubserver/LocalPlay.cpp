@@ -8,6 +8,8 @@
 #include "platform/JsonWriter.h"
 #include "stubserver/AccountAnswers.h"
 #include "stubserver/CollectionAnswers.h"
+#include "stubserver/GuessThrottle.h"
+#include "stubserver/LinkAnswers.h"
 #include "stubserver/LocalAccount.h"
 #include "stubserver/LocalShelter.h"
 #include "stubserver/MailAnswers.h"
@@ -79,18 +81,29 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
             return stored::Text(answer);
         });
     });
-    // A play request works on the account of its session; a refusal changes nothing.
-    const auto play = [&server, store, tables](const std::string& key, const StoredRules::Path& rule) {
-        server.AnswerWith(key, [store, tables, rule](const RecordedRequest& request) {
+    // A play request works on the account of its session; a refusal changes nothing. A password
+    // guess that must wait is refused unchecked.
+    auto throttle = std::make_shared<GuessThrottle>();
+    const auto play = [&server, store, tables, throttle](const std::string& key, const StoredRules::Path& rule) {
+        server.AnswerWith(key, [store, tables, rule, throttle](const RecordedRequest& request) {
             const Json body = stored::BodyOf(request.body);
             return store->Write([&](SqliteDb& db) {
                 std::optional<StoredAccount> account =
                     request.sessId ? StoredAccount::FindBySession(db, *request.sessId) : std::nullopt;
                 if (!account) return stored::Text(stored::Refusal(AccountAnswers::kNoSession));
+                const auto id = body.find("id");
+                const std::string guessed = id != body.end() && id->is_string() ? id->get<std::string>() : std::string();
+                if (rule.guess && !throttle->Allowed(guessed, request.remoteAddress))
+                    return stored::Text(stored::Refusal(LinkAnswers::kWait));
                 const std::int64_t now = NowMs() / 1000;
                 Json answer = rule.Apply(db, *account, *tables, body, now);
-                if (stored::Refused(answer)) return stored::Text(answer);
+                if (stored::Refused(answer)) {
+                    if (rule.guess && answer.at("err").value("type", 0) == LinkAnswers::kNoMatch)
+                        throttle->Failed(guessed, request.remoteAddress);
+                    return stored::Text(answer);
+                }
                 account->Save(db);
+                if (rule.guess) throttle->Succeeded(guessed);
                 CollectionAnswers::AfterPlay(db, *account, *tables, rule.key, body, answer, now);
                 answer["global"]["postCnt"] = MailAnswers::Count(db, account->srl);
                 return stored::Text(answer);

@@ -22,6 +22,7 @@ public:
         bool isClear = false;
         std::int32_t star = 0;
         std::int32_t challengeTime = 0;
+        bool operator==(const MapState&) const = default;
     };
 
     std::int64_t srl = 0;  // 0 until inserted
@@ -43,6 +44,9 @@ public:
     std::optional<std::string> promoCode;  // the promotion code taken, once per account
     std::int32_t monsterDefenceStage = 1;  // the next monster-defence stage to play
     std::int64_t lastFreeMissionChangeTs = 0;  // server seconds of the last free "mission/change"
+    // What a login of the account's channel must bring ("loginToken"), hex digits; it goes with
+    // the channel. Empty for an account made before the stand-in kept one (schema version 6).
+    std::string loginSecret;
     std::int32_t skipAdCount = 0;              // ad-skip items ("lobby/skipAd" spends one)
     std::int64_t lastLobbyRandomAdTs = 0;      // server seconds the lobby's random ad box was last placed
     bool lobbyAdBox = false;                   // a random ad box is placed and not yet opened
@@ -62,6 +66,7 @@ public:
     static std::optional<StoredAccount> FindByLoginId(SqliteDb& db, const std::string& loginId);
     // Inserts a new account (srl 0) or replaces every row of a stored one.
     void Save(SqliteDb& db);
+    bool operator==(const StoredAccount&) const = default;
 
     // The serial a new citizen of this account gets.
     std::int32_t NextCitizenSrl() const;

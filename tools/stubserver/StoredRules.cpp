@@ -64,8 +64,8 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
         for (const auto& [key, rule] : MapAnswers::kRules) p.push_back({std::string(key), rule});
         const Path linked[] = {
             {"play/user/setIdPw", nullptr, &LinkAnswers::SetIdPw},
-            {"play/user/findAccount", nullptr, &LinkAnswers::FindAccount},
-            {"play/user/changeAccount", nullptr, &LinkAnswers::ChangeAccount},
+            {"play/user/findAccount", nullptr, &LinkAnswers::FindAccount, nullptr, true},
+            {"play/user/changeAccount", nullptr, &LinkAnswers::ChangeAccount, nullptr, true},
             {"play/user/getNameByChannel", nullptr, &LinkAnswers::NameByChannel},
             {"play/user/updateChannel", nullptr, &LinkAnswers::UpdateChannel},
             {"play/event/promoDhOpenWithTovik", &LinkAnswers::Promo},
