@@ -68,7 +68,7 @@ TEST(AccountStoreTest, AFileItCannotUseIsRefusedWithItsName) {
         std::string sql;      // run on a new file; empty: the file holds text instead
         const char* message;  // a part of the refusal
     } cases[] = {
-        {"newer", "PRAGMA user_version = 99", "schema version 99, newer than the 4"},
+        {"newer", "PRAGMA user_version = 99", "schema version 99, newer than the 5"},
         {"foreign", "CREATE TABLE notes (t TEXT)", "not a database of duskhollow-server"},
         {"text", "", "cannot be used as the account database"},
     };

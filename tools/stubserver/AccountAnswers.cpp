@@ -1,5 +1,6 @@
 #include "stubserver/AccountAnswers.h"
 #include "stubserver/MapAnswers.h"
+#include "stubserver/MarketAnswers.h"
 
 #include <charconv>
 #include <optional>
@@ -84,12 +85,14 @@ std::string AccountAnswers::RandomToken() {
     return token;
 }
 
-Json AccountAnswers::Login(SqliteDb& db, const Json& answerTemplate, const Json& body, std::int64_t nowMs) {
+Json AccountAnswers::Login(SqliteDb& db, const ShelterTables& tables, const Json& answerTemplate, const Json& body,
+                           std::int64_t nowMs) {
     const std::optional<Channel> channel = ChannelOf(body);
     if (!channel || channel->id.empty()) return Refusal(kNoAccount);
     std::optional<StoredAccount> account = StoredAccount::FindByChannel(db, channel->type, channel->id);
     if (!account) return Refusal(kNoAccount);
     account->session = RandomToken();
+    MarketAnswers::SeeOffers(*account, tables, nowMs / 1000);
     account->Save(db);
     return LoginAnswer(*account, answerTemplate, nowMs);
 }
@@ -109,6 +112,7 @@ Json AccountAnswers::Regist(SqliteDb& db, const ShelterTables& tables, const Jso
     account.channelId = channel->id;
     account.name = name->get<std::string>();
     account.session = RandomToken();
+    MarketAnswers::SeeOffers(account, tables, nowMs / 1000);
     account.Save(db);
     Json answer = LoginAnswer(account, answerTemplate, nowMs);
     // A new shelter's wish clock starts at its registration.
@@ -181,6 +185,7 @@ Json AccountAnswers::LoginAnswer(const StoredAccount& a, const Json& answerTempl
     for (const auto& [job, count] : a.cures) cures[std::to_string(job)] = count;
     ret["monsterDefenceStage"] = Json::array({Json{{"stageId", a.monsterDefenceStage}}});
     ret["cureMutation"] = cures.empty() ? Json::array() : Json::array({Json{{"cureList", std::move(cures)}}});
+    MarketAnswers::AddToLogin(a, ret);
     Json answer{{"ret", std::move(ret)}};
     answer["global"] = Json{{"postCnt", a.mailCount}};
     return answer;

@@ -80,6 +80,19 @@ ALTER TABLE accounts ADD COLUMN monster_defence_stage INTEGER NOT NULL DEFAULT 1
 CREATE UNIQUE INDEX accounts_login_id ON accounts (login_id);
 )",
     "ALTER TABLE accounts ADD COLUMN last_free_mission_change_ts INTEGER NOT NULL DEFAULT 0;",
+    R"(
+CREATE TABLE market_sales (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    sale_id INTEGER NOT NULL,
+    cnt INTEGER NOT NULL,
+    reg_ts INTEGER NOT NULL,
+    first_view_ts INTEGER NOT NULL,
+    PRIMARY KEY (account, sale_id));
+CREATE TABLE store_receipts (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    digest TEXT NOT NULL,
+    PRIMARY KEY (account, digest));
+)",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

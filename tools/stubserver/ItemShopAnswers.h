@@ -1,14 +1,12 @@
 #pragma once
-// The item, workshop and shop answers of a stored account ("item/...", "lobby/createFuels",
-// "lobby/levelupItem", "lobby/upgradeItem", "lobby/upgradeInventory", "lobby/buyMarketSale",
-// "lobby/rePayment"). Like ShelterAnswers, each returns the whole answer or a refusal that leaves
-// the account as it was; every body value is outside input.
+// The item and workshop answers of a stored account ("item/...", "lobby/createFuels",
+// "lobby/levelupItem", "lobby/upgradeItem", "lobby/upgradeInventory"; the shop's are
+// MarketAnswers). Like ShelterAnswers, each returns the whole answer or a refusal that leaves the
+// account as it was; every body value is outside input.
 //
-// Refusal types: kUnknown (a body value missing, of another type or out of range; no such citizen,
-// item row or active sale, a store purchase without its receipt; the top inventory level), kNotNow
-// (the items are not held, not for sale, or not equipment; no next grade), kShort (short of gold or
-// ruby), kNoKits (short of grade-up kits). A purchase is never refused with kNotNow, which tells the
-// client that the server has the store purchase already.
+// Refusal types: kUnknown (a body value missing, of another type or out of range; no such citizen
+// or item row; the top inventory level), kNotNow (the items are not held, not for sale, or not
+// equipment; no next grade), kShort (short of gold or ruby), kNoKits (short of grade-up kits).
 #include <cstdint>
 
 #include "stubserver/ShelterTables.h"
@@ -34,11 +32,9 @@ public:
     static Json LevelUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json GradeUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json InventoryUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
-    static Json Buy(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
-    static Json RePayment(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
 
     // Gives the account a reward: gold (1), ruby (2), an item (7: refId, ref pieces), fuel (12) or a
-    // package (4: its rows); the other kinds are listed to the client only. Appends what it gave
+    // package (4: its rows); the other kinds are listed to the client only (the shop's too). Appends what it gave
     // to rewards as {"type", "refId", "ref"}.
     static void Grant(StoredAccount& account, const ShelterTables& tables, const ShelterTables::Reward& reward,
                       Json& rewards);

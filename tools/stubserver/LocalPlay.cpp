@@ -59,9 +59,10 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
     if (!regist) return platform::Result<std::size_t>::Failure("answer folder " + answerFolder + " has no auth/regist.json");
     auto answerTemplate = std::make_shared<const Json>(stored::BodyOf(regist->answer));
 
-    server.AnswerWith("auth/login", [store, answerTemplate](const RecordedRequest& request) {
+    server.AnswerWith("auth/login", [store, tables, answerTemplate](const RecordedRequest& request) {
         const Json body = stored::BodyOf(request.body);
-        return store->Write([&](SqliteDb& db) { return stored::Text(AccountAnswers::Login(db, *answerTemplate, body, NowMs())); });
+        return store->Write(
+            [&](SqliteDb& db) { return stored::Text(AccountAnswers::Login(db, *tables, *answerTemplate, body, NowMs())); });
     });
     server.AnswerWith("auth/regist", [store, tables, answerTemplate](const RecordedRequest& request) {
         const Json body = stored::BodyOf(request.body);

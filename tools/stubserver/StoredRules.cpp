@@ -8,6 +8,7 @@
 #include "stubserver/ItemShopAnswers.h"
 #include "stubserver/LinkAnswers.h"
 #include "stubserver/MapAnswers.h"
+#include "stubserver/MarketAnswers.h"
 #include "stubserver/LocalShelter.h"
 #include "stubserver/MissionEventAnswers.h"
 #include "stubserver/RunAnswers.h"
@@ -39,8 +40,8 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/lobby/levelupItem", &ItemShopAnswers::LevelUp},
             {"play/lobby/upgradeItem", &ItemShopAnswers::GradeUp},
             {"play/lobby/upgradeInventory", &ItemShopAnswers::InventoryUp},
-            {"play/lobby/buyMarketSale", &ItemShopAnswers::Buy},
-            {"play/lobby/rePayment", &ItemShopAnswers::RePayment},
+            {"play/lobby/buyMarketSale", &MarketAnswers::Buy},
+            {"play/lobby/rePayment", &MarketAnswers::RePayment},
             {"play/mission/change", &MissionEventAnswers::MissionChange},
             {"play/mission/updates", &MissionEventAnswers::MissionUpdates},
             {"play/user/updateTutorialProcType", &MissionEventAnswers::Tutorial},
