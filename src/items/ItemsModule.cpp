@@ -10,11 +10,15 @@
 #include "engine/Log.h"
 #include "items/LobbyExploreReturn.h"
 #include "items/LobbyItemPanelHost.h"
+#include "items/LobbyMarketHost.h"
 #include "items/LobbyItemRequests.h"
 #include "items/LobbyRewardRequests.h"
 #include "items/LobbyItemPanels.h"
 #include "items/LobbyScene_ExploreReturnPanel.h"
 #include "items/LobbyScene_ItemListContent.h"
+#include "items/LobbyScene_MarketNormalContent.h"
+#include "items/LobbyScene_MarketPackageContent.h"
+#include "items/LobbyScene_MarketPanel.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketBuyer.h"
 #include "items/MarketOpener.h"
@@ -159,6 +163,11 @@ void ItemsModule::Register() {
     SceneParts::Register("LobbyScene", "items", AddRewardResultScene);
     SceneParts::Register("PlayScene", "items", AddRewardResultScene);
     SceneParts::RegisterComponent<PlaySceneMarketHost>("PlayScene", "the run's shop");
+    // The shop, its rows and the lobby's copy of it.
+    LobbyScene_MarketPanel::RegisterLayout();
+    LobbyScene_MarketNormalContent::RegisterLayout();
+    LobbyScene_MarketPackageContent::RegisterLayout();
+    SceneParts::RegisterComponent<LobbyMarketHost>(LobbyScene_Controller::kSceneName, "the shop");
     DialogActions::Register(State::EquipItem, {.ok = [](const Data&) {
                                 const LobbySelection* lobby = SceneController::Find<LobbySelection>();
                                 const auto citizen = lobby ? lobby->SelectCharacter() : nullptr;

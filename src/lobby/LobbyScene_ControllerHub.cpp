@@ -171,7 +171,8 @@ LobbyScene_UnlockFloorPanel* LobbyScene_Controller::UnlockFloorPanel() const {
 }
 
 void LobbyScene_Controller::OpenHubPanel(HubPanel panel, const HubArgs& args) {
-    OpenPanelAnimation(HubObject(panel).Get(), true);
+    // The shop dims the screen with its own back panel's "BlackBack".
+    OpenPanelAnimation(HubObject(panel).Get(), panel != HubPanel::Market);
     // The floor unlock panel is the lobby's own.
     if (LobbyScene_UnlockFloorPanel* unlock = panel == HubPanel::UnLockRoom ? UnlockFloorPanel() : nullptr)
         return unlock->OpenPanel();

@@ -30,9 +30,13 @@
 #include "model/BonusEventManager.h"
 #include "model/MapManager.h"
 #include "support/LabelsInBoxes.h"
+#include "support/PanelParts.h"
 
 namespace {
 
+using panelparts::Label;
+using panelparts::Press;
+using panelparts::Shown;
 using Panel = LobbyScene_ExploreReturnPanel;
 using Row = LobbyScene_ItemListContent;
 using Mode = LobbyItemBundle::Mode;
@@ -71,21 +75,6 @@ protected:
         Panel* panel = LobbyExploreReturn::Panel();
         EXPECT_NE(panel, nullptr);
         return panel;
-    }
-    static void Press(const engine::GameObject* root, std::string_view path) {
-        const engine::GameObject* part = root ? root->FindChild(path) : nullptr;
-        ASSERT_NE(part, nullptr) << path;
-        ASSERT_TRUE(part->ActiveInHierarchy()) << path;
-        part->GetComponent<engine::UiButton>()->Click();
-    }
-    static bool Shown(const engine::GameObject* root, std::string_view path) {
-        const engine::GameObject* part = root->FindChild(path);
-        return part && part->ActiveSelf();
-    }
-    static std::string Label(const engine::GameObject* root, std::string_view path) {
-        const engine::GameObject* part = root->FindChild(path);
-        const auto* label = part ? part->GetComponent<engine::UiLabel>() : nullptr;
-        return label ? label->Text() : "?";
     }
     static Row* RowOf(const Panel& panel, std::int64_t serial) {
         for (Row* row : panel.Rows())

@@ -1,0 +1,31 @@
+#pragma once
+// A panel's parts by child path in a test: a press of the button there, whether the part shows,
+// and the text of its label ("?" when there is none).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/UiButton.h"
+#include "engine/UiLabel.h"
+
+namespace panelparts {
+
+inline void Press(const engine::GameObject* root, std::string_view path) {
+    const engine::GameObject* part = root ? root->FindChild(path) : nullptr;
+    ASSERT_NE(part, nullptr) << path;
+    ASSERT_TRUE(part->ActiveInHierarchy()) << path;
+    part->GetComponent<engine::UiButton>()->Click();
+}
+inline bool Shown(const engine::GameObject* root, std::string_view path) {
+    const engine::GameObject* part = root->FindChild(path);
+    return part && part->ActiveSelf();
+}
+inline std::string Label(const engine::GameObject* root, std::string_view path) {
+    const engine::GameObject* part = root->FindChild(path);
+    const auto* label = part ? part->GetComponent<engine::UiLabel>() : nullptr;
+    return label ? label->Text() : "?";
+}
+
+}  // namespace panelparts
