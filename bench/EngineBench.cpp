@@ -2,10 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
-#include "engine/FrameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Wait.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Wait.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "Turns.h"
 
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "platform/Aes128Cbc.h"
 #include "platform/JsonList.h"
 #include "platform/JsonMap.h"

@@ -1,9 +1,9 @@
 #pragma once
 // A clean engine with a headless phone-sized screen for the UI and world, cleaned again at the end.
 #include "engine/Engine.h"
-#include "engine/HeadlessRenderer.h"
-#include "engine/Log.h"
-#include "engine/UiRoot.h"
+#include "engine/core/Log.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/ui/UiRoot.h"
 
 class HeadlessScreen {
 public:

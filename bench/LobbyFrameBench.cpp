@@ -21,8 +21,8 @@
 #include "LobbyRun.h"
 #include "Turns.h"
 #include "data/SceneController.h"
-#include "engine/Config.h"
-#include "engine/WindowRenderer.h"
+#include "engine/core/Config.h"
+#include "engine/render/WindowRenderer.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/SceneTransManager.h"
 

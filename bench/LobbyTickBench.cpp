@@ -12,7 +12,7 @@
 
 #include "LobbyRun.h"
 #include "Turns.h"
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "model/PlayerManager.h"
 #include "model/RoomManager.h"
 #include "model/SceneTransManager.h"

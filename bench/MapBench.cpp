@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "Turns.h"
-#include "engine/FrameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/Tilemap.h"
-#include "engine/TilemapGroup.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/tilemap/TilemapGroup.h"
+#include "engine/ui/UiTemplates.h"
 #include "explore/MapCreator.h"
 #include "support/GameReset.h"
 

@@ -9,7 +9,7 @@
 
 #include "FuzzCheck.h"
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/InfinityShelterManager.h"
 #include "model/MapManager.h"
 #include "model/PlayerManager.h"

@@ -7,8 +7,8 @@
 
 #include "FuzzCheck.h"
 #include "FuzzFile.h"
-#include "engine/Config.h"
-#include "engine/Log.h"
+#include "engine/core/Config.h"
+#include "engine/core/Log.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/DeviceManager.h"
 #include "model/InfinityShelterManager.h"
 

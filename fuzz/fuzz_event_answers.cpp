@@ -11,7 +11,7 @@
 #include "FuzzCheck.h"
 #include "data/SubUtill.h"
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/BonusEventManager.h"
 #include "model/CollectionEventManager.h"
 #include "model/CollectionRewardManager.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "FuzzCheck.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::CheckParse(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -8,8 +8,8 @@
 
 #include "FuzzCheck.h"
 #include "FuzzFile.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
 
 namespace {
 

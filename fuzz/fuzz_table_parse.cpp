@@ -13,7 +13,7 @@
 #include "app/GameModules.h"
 #include "data/CsvManager.h"
 #include "data/GameState.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/MapManager.h"
 #include "model/TutorialManager.h"
 

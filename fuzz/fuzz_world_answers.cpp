@@ -13,7 +13,7 @@
 #include "FuzzWorld.h"
 #include "data/GlobalManager.h"
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/CharacterManager.h"
 #include "model/InventoryManager.h"
 #include "model/MapManager.h"

@@ -17,7 +17,7 @@
 
 #include "FuzzCheck.h"
 #include "data/AssetBundle.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/Utf8.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "battle/BattleModule.h"
 #include "battle/LobbyBattleAnswers.h"
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/InfinityShelterManager.h"
 #include "model/InvasionManager.h"
 #include "model/PlayerManager.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/InvasionSceneAnswers.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class InvasionScene_WebRequest : public engine::Cloneable<InvasionScene_WebRequest>, public InvasionSceneAnswers {
 public:

@@ -15,7 +15,7 @@
 
 #include "battle/LobbyBattleAnswers.h"
 #include "citizens/LobbyInvasionStart.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "platform/JsonMap.h"
 
 class LobbyBattleRequests : public engine::Cloneable<LobbyBattleRequests>, public LobbyBattleAnswers, public LobbyInvasionStart {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/SceneController.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_Room.h"

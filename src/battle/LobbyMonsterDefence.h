@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "battle/MonsterDefenceHost.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "model/MonsterDefenceLobby.h"
 
 class LobbyMonsterDefence : public engine::Cloneable<LobbyMonsterDefence>,

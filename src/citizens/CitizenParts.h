@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "model/CharacterManager.h"
 
 class CitizenParts {

@@ -7,8 +7,8 @@
 #include "citizens/SheetWidgets.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
-#include "engine/Transform.h"
-#include "engine/UiScrollView.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiScrollView.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/PanelParts.h"
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/UiRecycledList.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiRecycledList.h"
 #include "model/CharacterManager.h"
 
 class LobbyScene_Controller;

@@ -7,8 +7,8 @@
 // citizens without rows.
 #include <memory>
 
-#include "engine/UiCell.h"
-#include "engine/UiRecycledList.h"
+#include "engine/ui/UiCell.h"
+#include "engine/ui/UiRecycledList.h"
 #include "model/CharacterManager.h"
 
 class CitizenPickerRows {

@@ -30,7 +30,7 @@
 #include "lobby/LobbyScene_Controller.h"
 #include "data/SceneController.h"
 #include "data/SubUtill.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "lobby/LobbySelection.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ColorF.h"
-#include "engine/Component.h"
-#include "engine/WeakRef.h"
+#include "engine/core/ColorF.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/CharacterManager.h"
 

@@ -7,11 +7,11 @@
 #include "citizens/LobbyCitizenSheet.h"
 #include "citizens/SheetWidgets.h"
 #include "data/SceneController.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "engine/UiScrollView.h"
-#include "engine/UiTable.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiScrollView.h"
+#include "engine/ui/UiTable.h"
+#include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyScene_Controller.h"
 
 using namespace sheetwidgets;

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
-#include "engine/Component.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/CharacterManager.h"
 

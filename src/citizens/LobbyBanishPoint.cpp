@@ -4,8 +4,8 @@
 
 #include "citizens/LobbyScene_BanishPointPanel.h"
 #include "data/SceneController.h"
-#include "engine/Log.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyScene_Controller.h"
 
 void LobbyBanishPoint::Build() {

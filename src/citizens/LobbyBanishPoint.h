@@ -5,7 +5,7 @@
 // and the banishment answers' opener (BanishPointOpener).
 #include "citizens/BanishPointOpener.h"
 #include "citizens/LobbyScene_BanishPointPanel.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "lobby/LobbyHubPanel.h"
 
 class LobbyBanishPoint : public engine::Cloneable<LobbyBanishPoint>, public LobbyHubPanel, public BanishPointOpener {

@@ -7,8 +7,8 @@
 #include "citizens/LobbyScene_CitizenListContent.h"
 #include "citizens/LobbyScene_CitizenListPanel.h"
 #include "data/SceneController.h"
-#include "engine/Log.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyScene_Controller.h"
 
 void LobbyCitizenList::Build() {

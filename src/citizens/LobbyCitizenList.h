@@ -9,7 +9,7 @@
 
 #include "citizens/CitizenPickerRows.h"
 #include "citizens/LobbyCitizenLists.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "explore/LobbyExploreCitizens.h"
 #include "lobby/LobbyHubPanel.h"
 

@@ -2,8 +2,8 @@
 
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "data/SceneController.h"
-#include "engine/Log.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/PlayerManager.h"
 

@@ -9,8 +9,8 @@
 
 #include "citizens/CitizenAnswers.h"
 #include "citizens/CitizenSheetHost.h"
-#include "engine/ColorF.h"
-#include "engine/Component.h"
+#include "engine/core/ColorF.h"
+#include "engine/core/Component.h"
 #include "lobby/LobbyCitizenInfo.h"
 #include "lobby/LobbyHubPanel.h"
 

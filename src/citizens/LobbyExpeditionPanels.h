@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "citizens/CitizenPickerRows.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "explore/LobbyAutoExplorePanels.h"
 #include "lobby/LobbyHubPanel.h"
 

@@ -6,8 +6,8 @@
 
 #include "data/SceneController.h"
 #include "data/SceneParts.h"
-#include "engine/Log.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyAdRewards.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_WebRequest.h"

@@ -6,7 +6,7 @@
 // the args' id.
 #include "citizens/CustomizeCharacterPanel.h"
 #include "citizens/LobbyScene_CharacterExplainPanel.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "lobby/LobbyHubPanel.h"
 
 class LobbyLookPanels : public engine::Cloneable<LobbyLookPanels>, public LobbyHubPanel {

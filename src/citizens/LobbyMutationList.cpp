@@ -6,9 +6,9 @@
 #include "citizens/LobbyScene_MutationListContent.h"
 #include "citizens/LobbyScene_MutationListPanel.h"
 #include "data/SceneController.h"
-#include "engine/Log.h"
-#include "engine/UiRecycledList.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiRecycledList.h"
+#include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyScene_Controller.h"
 
 namespace {

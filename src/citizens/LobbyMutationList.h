@@ -3,7 +3,7 @@
 // lobby's "MutationListPanel", the hub's side of the panel, and the room panel's work-slot rows:
 // the cure view's rows become LobbyScene_MutationListContent, the other rooms'
 // LobbyScene_CitizenSlotContent.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "lobby/LobbyHubPanel.h"
 
 class LobbyScene_MutationListPanel;

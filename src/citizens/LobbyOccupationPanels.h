@@ -2,7 +2,7 @@
 // The occupation panels' part of the lobby (on its "SceneController", added by CitizensModule;
 // their layouts under the lobby's panel objects): the hub's side of the area list, the area
 // details and the roster (LobbyHubPanel).
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "lobby/LobbyHubPanel.h"
 
 class LobbyOccupationPanels : public engine::Cloneable<LobbyOccupationPanels>, public LobbyHubPanel {

@@ -4,7 +4,7 @@
 
 #include "citizens/CitizenPickerRows.h"
 #include "data/LanguageManager.h"
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyHubPanel.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/MapManager.h"

@@ -17,10 +17,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Skeleton.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
+#include "engine/skeleton/Skeleton.h"
 #include "model/CharacterManager.h"
 #include "model/MapManager.h"
 

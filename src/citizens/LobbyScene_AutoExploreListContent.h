@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "model/MapManager.h"
 
 class LobbyScene_AutoExploreListContent : public engine::Cloneable<LobbyScene_AutoExploreListContent> {

@@ -3,9 +3,9 @@
 #include "citizens/LobbyScene_AutoExploreListContent.h"
 #include "citizens/SheetWidgets.h"
 #include "data/SceneController.h"
-#include "engine/UiScrollView.h"
-#include "engine/UiTable.h"
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiScrollView.h"
+#include "engine/ui/UiTable.h"
+#include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/PanelParts.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 #include "model/MapManager.h"
 
 class LobbyScene_AutoExploreListPanel : public engine::Cloneable<LobbyScene_AutoExploreListPanel> {

@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Tween.h"
-#include "engine/UiLabel.h"
-#include "engine/UiProgressBar.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/Tween.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiProgressBar.h"
 
 class LobbyScene_BanishPointPanel : public engine::Cloneable<LobbyScene_BanishPointPanel> {
 public:

@@ -5,7 +5,7 @@
 #include "citizens/CitizenPickerRows.h"
 #include "citizens/LobbyScene_ChallengeItemConditionPanel.h"
 #include "citizens/SheetWidgets.h"
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/ItemManager.h"
 #include "model/PlayerManager.h"

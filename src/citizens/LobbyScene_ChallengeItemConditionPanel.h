@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class LobbyScene_ChallengeItemConditionPanel : public engine::Cloneable<LobbyScene_ChallengeItemConditionPanel> {
 public:

@@ -6,9 +6,9 @@
 #include "citizens/SheetWidgets.h"
 #include "data/GlobalManager.h"
 #include "data/SubUtill.h"
-#include "engine/Log.h"
-#include "engine/Skeleton.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/Log.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/ui/UiTemplates.h"
 
 using namespace sheetwidgets;
 

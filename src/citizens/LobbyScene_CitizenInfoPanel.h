@@ -15,12 +15,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ColorF.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Sequence.h"
-#include "engine/Task.h"
-#include "engine/WeakRef.h"
+#include "engine/core/ColorF.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Task.h"
+#include "engine/core/WeakRef.h"
 #include "model/CharacterManager.h"
 #include "model/MapManager.h"
 #include "shell/UI_BanishOkCancel.h"

@@ -6,7 +6,7 @@
 #include "citizens/SheetWidgets.h"
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
-#include "engine/Tweens.h"
+#include "engine/core/Tweens.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/PlayerManager.h"

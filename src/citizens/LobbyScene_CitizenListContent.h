@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/UiCell.h"
+#include "engine/ui/UiCell.h"
 #include "model/CharacterManager.h"
 #include "model/RoomManager.h"
 

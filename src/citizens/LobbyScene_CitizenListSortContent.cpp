@@ -1,9 +1,9 @@
 #include "citizens/LobbyScene_CitizenListSortContent.h"
 
 #include "citizens/LobbyCitizenList.h"
-#include "engine/UiButton.h"
-#include "engine/UiTemplateFields.h"
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiTemplateFields.h"
+#include "engine/ui/UiTemplates.h"
 
 void LobbyScene_CitizenListSortContent::RegisterLayout() {
     engine::UiTemplates::Register("LobbyScene_CitizenListSortContent", [](engine::GameObject& object, const engine::UiTemplateFields& f) {

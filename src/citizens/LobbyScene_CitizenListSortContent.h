@@ -2,7 +2,7 @@
 // One button of the citizen list's sort menu; its key comes from the layout ("sortType"). A tap
 // sets the list's key and closes the menu.
 #include "citizens/LobbyScene_CitizenListPanel.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class LobbyScene_CitizenListSortContent : public engine::Cloneable<LobbyScene_CitizenListSortContent> {
 public:

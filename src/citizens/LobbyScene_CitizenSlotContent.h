@@ -14,7 +14,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/UiCell.h"
+#include "engine/ui/UiCell.h"
 #include "lobby/LobbyScene_RoomSlotContent.h"
 
 class LobbyScene_Controller;

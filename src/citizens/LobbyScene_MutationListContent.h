@@ -16,8 +16,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/UiCell.h"
-#include "engine/WeakRef.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiCell.h"
 #include "model/CharacterManager.h"
 #include "model/RoomManager.h"
 

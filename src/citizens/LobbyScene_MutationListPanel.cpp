@@ -7,7 +7,7 @@
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/TutorialManager.h"
 #include "shell/UI_FeedbackPanel.h"

@@ -15,9 +15,9 @@
 
 #include "citizens/LobbyScene_MutationListContent.h"
 #include "citizens/MutationCureRules.h"
-#include "engine/Component.h"
-#include "engine/UiRecycledList.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiRecycledList.h"
 
 class LobbyScene_Controller;
 

@@ -1,8 +1,8 @@
 #include "citizens/LobbyScene_MutationSortContent.h"
 
 #include "data/SceneController.h"
-#include "engine/UiButton.h"
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyScene_Controller.h"
 
 void LobbyScene_MutationSortContent::RegisterLayout() {

@@ -1,7 +1,7 @@
 #pragma once
 // One button of the mutant list's sort menu; its key comes from the layout ("sortType").
 #include "citizens/LobbyScene_MutationListPanel.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class LobbyScene_MutationSortContent : public engine::Cloneable<LobbyScene_MutationSortContent> {
 public:

@@ -5,7 +5,7 @@
 #include "citizens/MutantLook.h"
 #include "citizens/SheetWidgets.h"
 #include "data/LanguageManager.h"
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyScene_WebRequest.h"
 
 using namespace sheetwidgets;

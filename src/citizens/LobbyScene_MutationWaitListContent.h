@@ -10,8 +10,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 #include "model/CharacterManager.h"
 
 class LobbyScene_MutationWaitListContent : public engine::Cloneable<LobbyScene_MutationWaitListContent> {

@@ -5,7 +5,7 @@
 #include "citizens/SheetWidgets.h"
 #include "data/GlobalManager.h"
 #include "data/SceneController.h"
-#include "engine/WeakRef.h"
+#include "engine/core/WeakRef.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/MapManager.h"
 #include "model/PublicFunction.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "model/CharacterManager.h"
 
 class LobbyScene_OccuaptionCitizenContent : public engine::Cloneable<LobbyScene_OccuaptionCitizenContent> {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 #include "model/CharacterManager.h"
 
 class LobbyScene_OccuaptionCitizenPanel : public engine::Cloneable<LobbyScene_OccuaptionCitizenPanel> {

@@ -7,7 +7,7 @@
 #include "citizens/SheetWidgets.h"
 #include "data/SceneController.h"
 #include "lobby/LobbyScene_Controller.h"
-#include "engine/WeakRef.h"
+#include "engine/core/WeakRef.h"
 #include "model/InvasionManager.h"
 
 using namespace sheetwidgets;

@@ -3,7 +3,7 @@
 // its own sprite; a touch selects the area and leads on by its state.
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class LobbyScene_OccupationContent : public engine::Cloneable<LobbyScene_OccupationContent> {
 public:

@@ -5,7 +5,7 @@
 // area's rewards, and the start button.
 #include <string_view>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class LobbyScene_OccupationInfoPanel : public engine::Cloneable<LobbyScene_OccupationInfoPanel> {
 public:

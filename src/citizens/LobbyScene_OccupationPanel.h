@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "data/IntGrid.h"
-#include "engine/Component.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 #include "model/CharacterManager.h"
 
 class LobbyScene_OccupationPanel : public engine::Cloneable<LobbyScene_OccupationPanel> {

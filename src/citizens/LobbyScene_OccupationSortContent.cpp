@@ -1,7 +1,7 @@
 #include "citizens/LobbyScene_OccupationSortContent.h"
 
-#include "engine/UiButton.h"
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiTemplates.h"
 
 void LobbyScene_OccupationSortContent::RegisterLayout() {
     engine::UiTemplates::Register("LobbyScene_OccupationSortContent", [](engine::GameObject& object, const engine::UiTemplateFields& fields) {

@@ -2,7 +2,7 @@
 // An entry of the roster's sort drop-down: the sort type it selects (set in the layout as
 // "sortType": "AP", "DP" or "Level").
 #include "citizens/LobbyScene_OccuaptionCitizenPanel.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class LobbyScene_OccupationSortContent : public engine::Cloneable<LobbyScene_OccupationSortContent> {
 public:

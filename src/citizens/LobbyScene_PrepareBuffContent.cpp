@@ -8,7 +8,7 @@
 #include "data/LanguageManager.h"
 #include "data/json/JsonObjectCollection.h"
 #include "data/SceneController.h"
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "platform/JsonMap.h"
 #include "platform/JsonText.h"

@@ -5,8 +5,8 @@
 // only in the "Select" marker until the start button reads it.
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 #include "model/BuffManager.h"
 
 class LobbyScene_CitizenInfoPanel;

@@ -6,7 +6,7 @@
 
 #include "citizens/SheetWidgets.h"
 #include "data/LanguageManager.h"
-#include "engine/UiGrid.h"
+#include "engine/ui/UiGrid.h"
 #include "model/PublicFunction.h"
 
 using namespace sheetwidgets;

@@ -3,7 +3,7 @@
 // thumbnail ("CitizenImg/Body", "Hair", "Face", "Mask", "Suit" in the mutant art), "Name", the
 // "JobIcon" sprite, "PollutionLabel" (steps left / steps) and one pip per step: the children of
 // grid are replaced by copies of pip and laid out again. A missing part is skipped.
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "model/CharacterManager.h"
 
 class MutantLook {

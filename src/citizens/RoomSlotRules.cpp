@@ -5,7 +5,7 @@
 
 #include "citizens/RubyAccel.h"
 #include "data/GlobalManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/InventoryManager.h"
 #include "model/ItemManager.h"
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ColorF.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/UiButton.h"
-#include "engine/UiLabel.h"
-#include "engine/UiProgressBar.h"
-#include "engine/UiSprite.h"
+#include "engine/core/ColorF.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiProgressBar.h"
+#include "engine/ui/UiSprite.h"
 
 namespace sheetwidgets {
 

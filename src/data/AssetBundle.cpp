@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string_view>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/Utf8.h"
 #include "platform/ZipArchive.h"
 

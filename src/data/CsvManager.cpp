@@ -7,8 +7,8 @@
 
 #include "data/CsvRowReader.h"
 #include "data/LanguageManager.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "data/GameState.h"
 
 namespace {

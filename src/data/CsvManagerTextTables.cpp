@@ -13,7 +13,7 @@
 #include "data/CsvRowReader.h"
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 // ---- Texts and constants ----
 

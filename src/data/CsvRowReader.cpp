@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/Utf8.h"
 
 namespace {

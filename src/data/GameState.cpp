@@ -5,15 +5,15 @@
 #include <set>
 
 #include "data/SubUtill.h"
-#include "engine/Audio.h"
-#include "engine/Config.h"
-#include "engine/Device.h"
 #include "engine/Engine.h"
-#include "engine/Random.h"
-#include "engine/Screen.h"
-#include "engine/Settings.h"
-#include "engine/UiTemplates.h"
-#include "engine/WallClock.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Config.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/WallClock.h"
+#include "engine/io/Device.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UiTemplates.h"
 #include "platform/Services.h"
 
 namespace {

@@ -11,9 +11,9 @@
 // new one. There is one per process, so Instantiate copies none.
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 
 template <class T>
 class KeptInstance : public engine::Component {

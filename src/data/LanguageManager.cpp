@@ -5,8 +5,8 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/Device.h"
-#include "engine/Settings.h"
+#include "engine/io/Device.h"
+#include "engine/io/Settings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "data/ResourcesManager.h"
 
-#include "engine/Log.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiTemplates.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "data/SingleInstance.h"
-#include "engine/UiTemplate.h"
+#include "engine/ui/UiTemplate.h"
 
 class ResourcesManager : public SingleInstance<ResourcesManager> {
 public:

@@ -4,7 +4,7 @@
 // interfaces those components implement.
 #include <string_view>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 class SceneController {
 public:

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/GameState.h"
-#include "engine/ExceptionReport.h"
+#include "engine/core/ExceptionReport.h"
 
 namespace {
 

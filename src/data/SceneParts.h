@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "data/SceneController.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 class SceneParts {
 public:

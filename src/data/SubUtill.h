@@ -11,8 +11,8 @@
 #include "data/ColorPreset.h"
 #include "data/IntGrid.h"
 #include "data/TextMap.h"
-#include "engine/ColorF.h"
-#include "engine/Vector2.h"
+#include "engine/core/ColorF.h"
+#include "engine/core/Vector2.h"
 #include "platform/Result.h"
 
 class SubUtill {

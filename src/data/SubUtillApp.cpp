@@ -3,7 +3,7 @@
 
 #include "data/Globals.h"
 #include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/Invariant.h"
 #include "platform/ServiceKeys.h"
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "platform/Aes128Cbc.h"
 #include "platform/Invariant.h"
 #include "platform/Utf8.h"

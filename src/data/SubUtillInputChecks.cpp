@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/UiMarkup.h"
+#include "engine/ui/UiMarkup.h"
 #include "platform/Utf8.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <numbers>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "data/LanguageManager.h"
-#include "engine/WallClock.h"
+#include "engine/core/WallClock.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include <csignal>
 #include <thread>
 
-#include "engine/Input.h"
-#include "engine/Screen.h"
-#include "engine/Settings.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/detail/WorldTemplates.h"
+#include "engine/io/Settings.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,9 @@ void Application::InstallSignalHandlers() {
     std::signal(SIGTERM, OnSignal);
 }
 
-Application::Application(Renderer& renderer, Options options) : m_renderer(renderer), m_options(std::move(options)) {}
+Application::Application(Renderer& renderer, Options options) : m_renderer(renderer), m_options(std::move(options)) {
+    UiTemplates::SetWorldTypes(&detail::AddWorldFactories);
+}
 
 void Application::Frame(float delta, bool keep) {
     if (m_tick) m_tick(delta);

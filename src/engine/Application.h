@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/InputEvent.h"
-#include "engine/Renderer.h"
+#include "engine/core/InputEvent.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 

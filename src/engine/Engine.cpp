@@ -1,17 +1,18 @@
 #include "engine/Engine.h"
 
-#include "engine/FrameLoop.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/ObjectPools.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/Tasks.h"
-#include "engine/Time.h"
-#include "engine/Tweens.h"
-#include "engine/UiRoot.h"
-#include "engine/detail/PhysicsWorld.h"
-#include "engine/detail/World.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tweens.h"
+#include "engine/core/detail/World.h"
+#include "engine/detail/WorldTemplates.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/ui/ObjectPools.h"
+#include "engine/ui/UiRoot.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ void Engine::Reset() {
         Log::Error("Engine::Reset called inside a frame; ignored");
         return;
     }
+    UiTemplates::SetWorldTypes(&detail::AddWorldFactories);
     detail::World::Get().Reset();
     Tasks::Reset();
     detail::World::Get().Reset();  // objects made by the tasks' last destructors

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/PhysicsListener.h"
+#include "engine/core/Component.h"
+#include "engine/physics/PhysicsListener.h"
 #include "model/MapManager.h"
 
 class AdBoxObj : public engine::Cloneable<AdBoxObj>, public engine::PhysicsListener {

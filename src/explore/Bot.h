@@ -12,13 +12,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/Skeleton.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/core/WeakRef.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/Skeleton.h"
 #include "model/ItemManager.h"
 
 class Character;

@@ -15,9 +15,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/PhysicsListener.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+#include "engine/physics/PhysicsListener.h"
 
 class Character;
 namespace engine {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/CapsuleCollider2D.h"
-#include "engine/Log.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "explore/Character.h"
 #include "explore/PlayScene_BuffListContent.h"
 #include "explore/PlayScene_Controller.h"

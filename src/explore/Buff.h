@@ -7,8 +7,8 @@
 // the Character, a monster's only tick (poison, through UnitBase::SufferBuffHp).
 #include <cstdint>
 
-#include "engine/GameObject.h"
-#include "engine/WeakRef.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 #include "model/BuffManager.h"
 
 class Character;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "explore/Character.h"
 #include "model/BuffManager.h"
 #include "shell/SoundManager.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/PhysicsListener.h"
+#include "engine/core/Component.h"
+#include "engine/physics/PhysicsListener.h"
 
 class BuffObj : public engine::Cloneable<BuffObj>, public engine::PhysicsListener {
 public:

@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/CapsuleCollider2D.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Tasks.h"
-#include "engine/Tween.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/Tween.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "explore/PlayScene_Controller.h"
 #include "explore/UnitBase.h"
 #include "model/CharacterManager.h"

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "data/LanguageManager.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Sequence.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextMesh.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Tweens.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "explore/Character.h"
 #include "explore/PlayScene_BuffListContent.h"
 

@@ -1,6 +1,6 @@
 // Character: the box opening and the rescue it may be busy with.
-#include "engine/Collider2D.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "explore/BoxObj.h"
 #include "explore/Character.h"
 #include "explore/CharacterObj.h"

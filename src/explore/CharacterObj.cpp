@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Skeleton.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/skeleton/Skeleton.h"
 #include "explore/BoxObj.h"
 #include "explore/Character.h"
 #include "explore/PlayScene_Controller.h"

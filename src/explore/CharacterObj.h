@@ -13,9 +13,9 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/PhysicsListener.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+#include "engine/physics/PhysicsListener.h"
 #include "model/CharacterManager.h"
 
 class Character;

@@ -1,7 +1,7 @@
 #include "explore/DebuffIcon.h"
 
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 
 void DebuffIcon::Init(const BuffManager::buffData& row) {
     m_pBuffData = &row;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/SceneController.h"
-#include "engine/Collision2D.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collision2D.h"
 #include "shell/SoundManager.h"
 
 namespace {

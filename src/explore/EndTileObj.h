@@ -11,11 +11,11 @@
 // OpenDoor is the stage clear's opening (after the stage's last monster died).
 #include <string_view>
 
-#include "engine/BoxCollider2D.h"
-#include "engine/Component.h"
-#include "engine/PhysicsListener.h"
-#include "engine/Skeleton.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsListener.h"
+#include "engine/skeleton/Skeleton.h"
 #include "explore/StartTileObj.h"
 
 class EndTileObj : public engine::Cloneable<EndTileObj>, public engine::PhysicsListener {

@@ -1,5 +1,5 @@
 // ExploreModule: the missiles' registrations.
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiTemplates.h"
 #include "explore/Bot.h"
 #include "explore/ExploreModule.h"
 #include "explore/ExplosionObj.h"

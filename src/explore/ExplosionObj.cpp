@@ -1,6 +1,6 @@
 #include "explore/ExplosionObj.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "explore/ObjPoolManager.h"
 
 void ExplosionObj::Awake() { m_pSkeletonAnim = Owner()->GetComponentInChildren<engine::Skeleton>(true); }

@@ -4,9 +4,9 @@
 // by an emptying of the pools meanwhile returns nothing.
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Skeleton.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+#include "engine/skeleton/Skeleton.h"
 
 class ExplosionObj : public engine::Cloneable<ExplosionObj> {
 public:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 void FollowCam::SetTarget(engine::Transform* target) {
     m_pTarget = target;

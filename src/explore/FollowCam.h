@@ -2,10 +2,10 @@
 // Trails a target: the camera's position moves from where it is towards the target's position +
 // m_vOffset by m_pfSmoothing x the step's time (at most the whole way) each CameraUpdate. The run
 // steps it in the physics step, or each frame while a tween walks the explorer.
-#include "engine/Component.h"
-#include "engine/Transform.h"
-#include "engine/Vector3.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector3.h"
+#include "engine/core/WeakRef.h"
 
 class FollowCam : public engine::Cloneable<FollowCam> {
 public:

@@ -1,8 +1,8 @@
 #include "explore/ItemObj.h"
 
 #include "data/LanguageManager.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "explore/Character.h"
 #include "explore/PlayScene_Controller.h"
 #include "model/ItemManager.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/PhysicsListener.h"
+#include "engine/core/Component.h"
+#include "engine/physics/PhysicsListener.h"
 
 class Character;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Settings.h"
-#include "engine/UiRoot.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UiRoot.h"
 
 void JoyStick::Awake() {
     const auto& children = Owner()->Children();

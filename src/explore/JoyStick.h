@@ -6,10 +6,10 @@
 // touch ending releases it.
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Transform.h"
-#include "engine/UiPointerTarget.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/UiPointerTarget.h"
 
 class JoyStick : public engine::Cloneable<JoyStick>, public engine::UiPointerTarget {
 public:

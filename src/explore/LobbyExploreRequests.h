@@ -12,7 +12,7 @@
 // the count anew), so a refusal never stalls the expeditions for the rest of the lobby's visit.
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "explore/LobbyExploreAnswers.h"
 #include "lobby/LobbyHubPanel.h"
 #include "lobby/LobbyMapSelect.h"

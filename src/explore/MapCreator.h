@@ -42,11 +42,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Tilemap.h"
-#include "engine/Vector2.h"
-#include "engine/TilemapGroup.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/WeakRef.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/tilemap/TilemapGroup.h"
 #include "model/StageManager.h"
 
 class MapCreator : public engine::Cloneable<MapCreator> {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 MapLayers::MapLayers(engine::TilemapGroup& group, int widthCells, int heightCells, int blockSize)
     : m_layers(group.Tilemaps()),

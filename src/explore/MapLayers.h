@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Tilemap.h"
-#include "engine/TilemapGroup.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/tilemap/TilemapGroup.h"
 #include "explore/MapPiece.h"
 
 class MapLayers {

@@ -1,6 +1,6 @@
 #include "explore/MapPiece.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 std::shared_ptr<const MapPiece> MapPiece::Read(std::shared_ptr<const engine::UiTemplate> layout, int blockSize,
                                                std::string* error) {

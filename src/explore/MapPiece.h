@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Tilemap.h"
-#include "engine/UiTemplate.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/ui/UiTemplate.h"
 
 class MapPiece {
 public:

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "data/SubUtill.h"
-#include "engine/Collision2D.h"
-#include "engine/GameObject.h"
-#include "engine/Physics2D.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "explore/Character.h"
 #include "explore/ExplosionObj.h"
 #include "explore/Monster.h"

@@ -20,14 +20,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/CapsuleCollider2D.h"
-#include "engine/Collider2D.h"
-#include "engine/Component.h"
-#include "engine/PhysicsListener.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/core/WeakRef.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsListener.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "model/BuffManager.h"
 #include "model/MissileManager.h"
 

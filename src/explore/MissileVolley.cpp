@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Transform.h"
-#include "engine/Wait.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Wait.h"
+#include "engine/core/WeakRef.h"
 #include "explore/Character.h"
 #include "explore/MissileObj.h"
 #include "explore/ObjPoolManager.h"

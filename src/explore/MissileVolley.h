@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Task.h"
-#include "engine/Vector2.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+#include "engine/core/Vector2.h"
 #include "explore/Buff.h"
 #include "model/MissileManager.h"
 

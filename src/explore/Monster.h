@@ -26,11 +26,11 @@
 #include <vector>
 
 #include "data/IntGrid.h"
-#include "engine/CapsuleCollider2D.h"
-#include "engine/PhysicsListener.h"
-#include "engine/Tasks.h"
-#include "engine/Vector2.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/WeakRef.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/PhysicsListener.h"
 #include "explore/SplatterData.h"
 #include "explore/UnitBase.h"
 #include "model/MissileManager.h"

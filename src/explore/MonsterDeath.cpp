@@ -2,11 +2,11 @@
 // drops, achievements and analytics, the stage clear; the monster-defence walker.
 #include <string>
 
-#include "engine/CapsuleCollider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Tasks.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "explore/Character.h"
 #include "explore/Monster.h"
 #include "explore/ObjPoolManager.h"

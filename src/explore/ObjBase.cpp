@@ -1,7 +1,7 @@
 #include "explore/ObjBase.h"
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 void ObjBase::Start() {
     engine::Transform* transform = engine::Transform::Of(Owner());

@@ -1,7 +1,7 @@
 #pragma once
 // Sorts its object by height when it starts: the world position becomes (x, y, 0.1 * y), so what
 // is lower on the screen is nearer the camera.
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class ObjBase : public engine::Cloneable<ObjBase> {
 public:

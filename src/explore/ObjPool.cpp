@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 ObjPool::ObjPool(int ac, Initializer fn) : m_iAllocateCount(ac), initializer(std::move(fn)), m_isMade(true) {}
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/WeakRef.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 
 class ObjPool {
 public:

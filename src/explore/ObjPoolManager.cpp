@@ -1,8 +1,8 @@
 #include "explore/ObjPoolManager.h"
 
 #include "data/ResourcesManager.h"
-#include "engine/Log.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiTemplates.h"
 
 namespace {
 

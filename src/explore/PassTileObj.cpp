@@ -1,7 +1,7 @@
 #include "explore/PassTileObj.h"
 
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 
 void PassTileObj::SetAlpha(float alpha) {
     engine::GameObject* child = Owner()->Child(0);

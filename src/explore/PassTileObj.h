@@ -2,8 +2,8 @@
 // A tile that turns see-through while something stands in it: its child 0's sprite takes alpha
 // 0.7 with its first visitor and 1 again with its last. A stage change sets the count to 0 without
 // touching the alpha.
-#include "engine/Component.h"
-#include "engine/PhysicsListener.h"
+#include "engine/core/Component.h"
+#include "engine/physics/PhysicsListener.h"
 
 class PassTileObj : public engine::Cloneable<PassTileObj>, public engine::PhysicsListener {
 public:

@@ -3,7 +3,7 @@
 // reflections of 2D vectors, in degrees counter-clockwise.
 #include <cmath>
 
-#include "engine/Vector2.h"
+#include "engine/core/Vector2.h"
 
 namespace plane {
 

@@ -1,7 +1,7 @@
 #include "explore/PlayScene_BuffListContent.h"
 
-#include "engine/GameObject.h"
-#include "engine/UiSprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiSprite.h"
 #include "explore/HudFill.h"
 
 void PlayScene_BuffListContent::Awake() { Bind(); }

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/UiProgressBar.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiProgressBar.h"
 #include "explore/Buff.h"
 
 class PlayScene_BuffListContent : public engine::Cloneable<PlayScene_BuffListContent> {

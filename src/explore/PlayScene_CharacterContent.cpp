@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "data/LanguageManager.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
+#include "engine/ui/UiTemplates.h"
 #include "model/PublicFunction.h"
 
 namespace {

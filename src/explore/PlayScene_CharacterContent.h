@@ -6,10 +6,10 @@
 // as "PollutionGrid" and the hidden template of one mark as "PollutionMark".
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/UiGrid.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiGrid.h"
 #include "model/CharacterManager.h"
 
 class PlayScene_CharacterContent : public engine::Cloneable<PlayScene_CharacterContent> {

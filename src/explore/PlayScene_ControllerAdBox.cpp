@@ -2,9 +2,9 @@
 // pickups and puddles.
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UiTemplates.h"
 #include "explore/AdBoxObj.h"
 #include "explore/Character.h"
 #include "explore/ItemObj.h"

@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "data/ResourcesManager.h"
-#include "engine/Transform.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiTemplates.h"
 #include "explore/DebuffIcon.h"
 #include "explore/PlayScene_BuffListContent.h"
 #include "explore/PlayScene_Controller.h"

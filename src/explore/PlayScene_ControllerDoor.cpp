@@ -1,6 +1,6 @@
 #include "data/LanguageManager.h"
-#include "engine/CapsuleCollider2D.h"
-#include "engine/UiTemplates.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/ui/UiTemplates.h"
 #include "explore/Character.h"
 #include "explore/EndTileObj.h"
 #include "explore/PlayScene_Controller.h"

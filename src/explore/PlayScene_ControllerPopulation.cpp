@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/BoxCollider2D.h"
-#include "engine/CapsuleCollider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Physics2D.h"
-#include "engine/Random.h"
-#include "engine/Transform.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/UiTemplates.h"
 #include "data/SubUtill.h"
 #include "explore/AdBoxObj.h"
 #include "explore/Bot.h"

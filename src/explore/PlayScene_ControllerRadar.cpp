@@ -2,11 +2,11 @@
 // living monsters of the stage, and the sweeping pointer.
 #include <cmath>
 
-#include "engine/Camera.h"
-#include "engine/CapsuleCollider2D.h"
-#include "engine/Transform.h"
-#include "engine/UiRoot.h"
-#include "engine/UiWidget.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/UiWidget.h"
 #include "explore/PlayScene_Controller.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 
-#include "engine/Random.h"
-#include "engine/TextMesh.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Tweens.h"
+#include "engine/render/TextMesh.h"
 #include "explore/PlayScene_Controller.h"
 
 namespace {

@@ -4,14 +4,14 @@
 // changes forward (NextMap) and back (PrevMap).
 #include <string>
 
-#include "engine/CapsuleCollider2D.h"
-#include "engine/Light2D.h"
-#include "engine/Log.h"
-#include "engine/Sequence.h"
-#include "engine/Skeleton.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
-#include "engine/Wait.h"
+#include "engine/core/Log.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Tweens.h"
+#include "engine/core/Wait.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/skeleton/Skeleton.h"
 #include "explore/Character.h"
 #include "explore/EndTileObj.h"
 #include "explore/PassTileObj.h"

@@ -1,10 +1,10 @@
 #include "explore/PlayScene_ExploreInfoContent.h"
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
+#include "engine/ui/UiTemplates.h"
 #include "model/ItemManager.h"
 
 void PlayScene_ExploreInfoContent::RegisterTemplateType() {

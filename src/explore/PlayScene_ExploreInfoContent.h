@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class PlayScene_ExploreInfoContent : public engine::Cloneable<PlayScene_ExploreInfoContent> {
 public:

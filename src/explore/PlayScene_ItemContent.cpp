@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/GameObject.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiTemplates.h"
 #include "model/ItemManager.h"
 #include "model/PublicFunction.h"
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
 
 class PlayScene_ItemContent : public engine::Cloneable<PlayScene_ItemContent> {
 public:

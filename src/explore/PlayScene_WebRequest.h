@@ -4,7 +4,7 @@
 // loading panel (WebServer::StartWebRequest).
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "explore/PlaySceneAnswers.h"
 
 class PlayScene_Controller;

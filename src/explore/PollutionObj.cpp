@@ -1,8 +1,8 @@
 #include "explore/PollutionObj.h"
 
-#include "engine/Collider2D.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "explore/Character.h"
 #include "explore/PlayScene_Controller.h"
 

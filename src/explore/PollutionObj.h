@@ -2,8 +2,8 @@
 // A pollution puddle left on a stage: a trigger that hits the explorer's body for m_iAttackPower
 // while the run has started, the explorer is Normal or Dig and not invincible, and the puddle's
 // sprite is at least half opaque (a fading puddle is harmless).
-#include "engine/Component.h"
-#include "engine/PhysicsListener.h"
+#include "engine/core/Component.h"
+#include "engine/physics/PhysicsListener.h"
 
 class PollutionObj : public engine::Cloneable<PollutionObj>, public engine::PhysicsListener {
 public:

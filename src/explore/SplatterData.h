@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ColorF.h"
+#include "engine/core/ColorF.h"
 
 struct SplatterData {
     std::vector<std::string> SplatterSprites;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "data/SceneParts.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/Wait.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Wait.h"
+#include "engine/render/SpriteRenderer.h"
 #include "explore/Monster.h"
 #include "explore/ObjPoolManager.h"
 #include "explore/PlayScene_Controller.h"

@@ -9,11 +9,11 @@
 // tasks run here, once a frame in game time.
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Task.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/Task.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/core/WeakRef.h"
 #include "explore/SplatterData.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "explore/StartTileObj.h"
 
 #include "data/SceneController.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "model/MapManager.h"
 
 void StartTileObj::Awake() {

@@ -6,11 +6,11 @@
 // first clear the clock starts on leaving and the tile shuts ("idel_lock") for the rest of the run.
 #include <string_view>
 
-#include "engine/BoxCollider2D.h"
-#include "engine/Component.h"
-#include "engine/PhysicsListener.h"
-#include "engine/Skeleton.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsListener.h"
+#include "engine/skeleton/Skeleton.h"
 
 class StartTileObj : public engine::Cloneable<StartTileObj>, public engine::PhysicsListener {
 public:

@@ -1,8 +1,8 @@
 #include "explore/TrapObj.h"
 
-#include "engine/Collider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Skeleton.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/skeleton/Skeleton.h"
 #include "explore/Character.h"
 
 void TrapObj::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/UiGrid.h"
-#include "engine/Wait.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Wait.h"
+#include "engine/ui/UiGrid.h"
 #include "data/ResourcesManager.h"
 #include "explore/DebuffIcon.h"
 #include "explore/PlayScene_Controller.h"

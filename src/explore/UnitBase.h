@@ -13,13 +13,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/Skeleton.h"
-#include "engine/Task.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/Task.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/core/WeakRef.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/skeleton/Skeleton.h"
 #include "explore/Buff.h"
 #include "model/BuffManager.h"
 

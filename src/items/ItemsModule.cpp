@@ -6,8 +6,8 @@
 
 #include "data/SceneController.h"
 #include "data/SceneParts.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "items/LobbyExploreReturn.h"
 #include "items/LobbyItemPanelHost.h"
 #include "items/LobbyMarketHost.h"

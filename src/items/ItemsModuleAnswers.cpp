@@ -5,7 +5,7 @@
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "items/ItemAnswers.h"
 #include "items/ItemsModule.h"
 #include "items/RewardAnswers.h"

@@ -2,7 +2,7 @@
 // The loot panel's part of the lobby (a scene part of ItemsModule): its layout under the lobby's
 // "ExploreReturnPanel" and the hub's side of it (LobbyHubPanel: args.flag isTopUp, args.type the
 // panel's Type, args.state its PanelState).
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "lobby/LobbyHubPanel.h"
 
 class LobbyScene_ExploreReturnPanel;

@@ -5,7 +5,7 @@
 
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/BonusEventManager.h"
 #include "model/MapManager.h"
 #include "shell/SceneDialogHost.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/SceneController.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "items/LobbyExploreReturn.h"
 #include "items/LobbyScene_ExploreReturnPanel.h"
 #include "lobby/LobbyScene_Controller.h"

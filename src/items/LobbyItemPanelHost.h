@@ -6,8 +6,8 @@
 // the loot panel's sends its stored bundle.
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "items/LobbyItemPanels.h"
 #include "items/MarketOpener.h"
 

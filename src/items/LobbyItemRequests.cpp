@@ -6,9 +6,9 @@
 
 #include "data/SceneController.h"
 #include "data/json/JsonRead.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "items/LobbyItemPanels.h"
 #include "items/LobbyItemSteps.h"
 #include "lobby/LobbyDialogs.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "items/ItemAnswers.h"
 
 class LobbyScene_Controller;

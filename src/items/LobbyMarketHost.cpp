@@ -4,7 +4,7 @@
 
 #include "data/ResourcesManager.h"
 #include "data/SceneController.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "items/LobbyScene_MarketPanel.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "shell/DialogParts.h"

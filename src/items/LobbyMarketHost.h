@@ -4,7 +4,7 @@
 // of "MarketListBack" under the driver's "MarketBackPanel" at each opening, slides it in from
 // local y -750 to -50 over the back panel's "BlackBack" and keeps it as the driver's
 // m_pMarketPanel until its close; and the offer wall's shop links (TapJoyManager::ShopHost).
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "lobby/LobbyHubPanel.h"
 #include "model/TapJoyManager.h"
 

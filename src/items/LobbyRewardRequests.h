@@ -7,7 +7,7 @@
 // are reached through LobbyPrepareBuffGrid.
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "items/RewardAnswers.h"
 
 class LobbyRewardRequests : public engine::Cloneable<LobbyRewardRequests>, public RewardAnswers {

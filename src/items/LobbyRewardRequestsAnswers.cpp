@@ -4,7 +4,7 @@
 #include "citizens/LobbyPrepareBuffGrid.h"
 #include "data/SceneController.h"
 #include "data/json/JsonRead.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "items/LobbyRewardRequests.h"
 #include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyRewardSteps.h"

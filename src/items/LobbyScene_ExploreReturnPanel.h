@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 #include "items/LobbyItemBundle.h"
 #include "items/LobbyScene_ItemListContent.h"
 #include "model/CharacterManager.h"

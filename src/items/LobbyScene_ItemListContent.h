@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ColorF.h"
-#include "engine/Component.h"
+#include "engine/core/ColorF.h"
+#include "engine/core/Component.h"
 #include "model/CharacterManager.h"
 #include "model/ItemManager.h"
 

@@ -6,7 +6,7 @@
 #include "data/LanguageManager.h"
 #include "data/SubUtill.h"
 #include "data/json/JsonObjectCollection.h"
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiTemplates.h"
 #include "items/LobbyScene_MarketPanel.h"
 #include "model/PlayerManager.h"
 #include "model/RewardManager.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 #include "model/MarketManager.h"
 
 class LobbyScene_MarketPanel;

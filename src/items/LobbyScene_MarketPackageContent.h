@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/UiLabel.h"
-#include "engine/UiScrollView.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiScrollView.h"
 #include "model/MarketManager.h"
 
 class LobbyScene_MarketPanel;

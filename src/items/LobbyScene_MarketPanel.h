@@ -20,13 +20,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Task.h"
-#include "engine/Tasks.h"
-#include "engine/UiTemplate.h"
-#include "engine/Vector3.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/Vector3.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiTemplate.h"
 #include "items/MarketBuyer.h"
 #include "items/MarketOpener.h"
 #include "model/MarketManager.h"

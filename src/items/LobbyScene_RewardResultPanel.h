@@ -12,12 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Skeleton.h"
-#include "engine/Tasks.h"
-#include "engine/UiLabel.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/WeakRef.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/ui/UiLabel.h"
 #include "lobby/RewardResultOpener.h"
 #include "model/RewardManager.h"
 

@@ -1,7 +1,7 @@
 #include "items/PlaySceneMarketHost.h"
 
 #include "data/SceneController.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "explore/PlayScene_Controller.h"
 #include "items/LobbyScene_MarketPanel.h"
 

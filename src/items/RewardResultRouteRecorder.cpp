@@ -1,6 +1,6 @@
 #include "items/RewardResultRouteRecorder.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 void RewardResultRouteRecorder::Record(std::string call) {
     engine::Log::Info("reward reveal closed: " + call + " (not built yet)");

@@ -1,9 +1,9 @@
 #include "items/RewardResultScene.h"
 
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Tweens.h"
+#include "engine/ui/UiTemplates.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "lobby/LobbyScene_Controller.h"
 

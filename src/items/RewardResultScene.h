@@ -7,9 +7,9 @@
 // of the screens the close opens (RewardResultRoutes), or records them while none are set.
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 #include "items/RewardResultRouteRecorder.h"
 #include "lobby/RewardResultOpener.h"
 

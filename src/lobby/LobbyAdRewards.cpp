@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/GameState.h"
-#include "engine/ExceptionReport.h"
+#include "engine/core/ExceptionReport.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // "SceneController" (found with SceneController::Find); until then the handlers skip them.
 #include <cstdint>
 
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
 
 class LobbyScene_CharacterUnit;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "lobby/LobbyHubRequests.h"
 
 class LobbyHubRequestSender : public engine::Cloneable<LobbyHubRequestSender>, public LobbyHubRequests {

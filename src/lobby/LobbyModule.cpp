@@ -1,7 +1,7 @@
 #include "lobby/LobbyModule.h"
 
 #include "data/SceneController.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "lobby/LobbyAdRewards.h"
 #include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyScene_Controller.h"

@@ -3,7 +3,7 @@
 // LobbyEventAnswers).
 #include "data/SceneController.h"
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "lobby/LobbyAnswerHost.h"
 #include "lobby/LobbyEventAnswers.h"
 #include "lobby/LobbyFloorAnswers.h"

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
 #include "lobby/LobbyAlarmSteps.h"
 #include "lobby/LobbyScene_AlarmContent.h"
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Sequence.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/WeakRef.h"
 
 class LobbyScene_Alarm;
 

@@ -20,14 +20,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Sequence.h"
-#include "engine/Skeleton.h"
-#include "engine/TextMesh.h"
-#include "engine/Vector2.h"
-#include "engine/WeakRef.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/WeakRef.h"
+#include "engine/render/TextMesh.h"
+#include "engine/skeleton/Skeleton.h"
 #include "model/CharacterManager.h"
 #include "model/RoomManager.h"
 

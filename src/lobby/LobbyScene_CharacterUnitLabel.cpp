@@ -1,8 +1,8 @@
 // LobbyScene_CharacterUnit: the floating label over the figure (a random event's gain, a level-up).
-#include "engine/Ease.h"
-#include "engine/TextMesh.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/core/Ease.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Tweens.h"
+#include "engine/render/TextMesh.h"
 #include "lobby/LobbyScene_CharacterUnit.h"
 
 namespace {

@@ -21,14 +21,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/UiLabel.h"
-#include "engine/UiTemplate.h"
-#include "engine/Sequence.h"
-#include "engine/WeakRef.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Transform.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiTemplate.h"
 #include "platform/JsonMap.h"
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
 #include "lobby/LobbyAnswerHost.h"
 #include "lobby/LobbyGoldEffects.h"
 #include "lobby/LobbyHubPanel.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
-#include "engine/Tweens.h"
+#include "engine/core/Log.h"
+#include "engine/core/Tweens.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/AnalyticsManager.h"
 #include "model/CharacterManager.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Skeleton.h"
-#include "engine/Transform.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/skeleton/Skeleton.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/CharacterManager.h"
 #include "model/PlayerManager.h"

@@ -5,7 +5,7 @@
 #include "data/LanguageManager.h"
 #include "data/SubUtill.h"
 #include "data/json/JsonRead.h"
-#include "engine/UiMarkup.h"
+#include "engine/ui/UiMarkup.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/PlayerManager.h"
 #include "model/SocialManager.h"

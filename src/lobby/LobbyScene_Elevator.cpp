@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Skeleton.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/Wait.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Wait.h"
+#include "engine/skeleton/Skeleton.h"
 #include "lobby/LobbyScene_CharacterUnit.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_Room.h"

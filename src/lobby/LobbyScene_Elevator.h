@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Task.h"
-#include "engine/Tasks.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/Task.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/WeakRef.h"
 
 class LobbyScene_CharacterUnit;
 class LobbyScene_Controller;

@@ -2,8 +2,8 @@
 
 #include "data/SceneController.h"
 #include "data/SubUtill.h"
-#include "engine/GameObject.h"
-#include "engine/UiButton.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiButton.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_Room.h"
 #include "model/PlayerManager.h"

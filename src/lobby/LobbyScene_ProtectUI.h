@@ -6,10 +6,10 @@
 // opens the guide about the shield.
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Tasks.h"
-#include "engine/UiLabel.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiLabel.h"
 
 class LobbyScene_ProtectUI : public engine::Cloneable<LobbyScene_ProtectUI> {
 public:

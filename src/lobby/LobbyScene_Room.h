@@ -15,12 +15,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Skeleton.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Tasks.h"
-#include "engine/TextMesh.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/WeakRef.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/skeleton/Skeleton.h"
 #include "model/RoomManager.h"
 
 class LobbyScene_Room : public engine::Cloneable<LobbyScene_Room> {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "data/LanguageManager.h"
-#include "engine/GameObject.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
 
 std::string_view LobbyScene_RoomInfoContent::TextKey(Type type) {
     switch (type) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class LobbyScene_RoomInfoContent : public engine::Cloneable<LobbyScene_RoomInfoContent> {
 public:

@@ -16,10 +16,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/UiRecycledList.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiRecycledList.h"
 #include "model/CharacterManager.h"
 #include "model/RoomManager.h"
 

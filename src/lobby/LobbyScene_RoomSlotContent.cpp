@@ -3,9 +3,9 @@
 #include <string>
 
 #include "data/LanguageManager.h"
-#include "engine/GameObject.h"
-#include "engine/UiLabel.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiTemplates.h"
 
 namespace {
 

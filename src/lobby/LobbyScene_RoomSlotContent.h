@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/UiCell.h"
+#include "engine/ui/UiCell.h"
 #include "model/CharacterManager.h"
 #include "model/RoomManager.h"
 

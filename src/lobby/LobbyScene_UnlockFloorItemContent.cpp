@@ -2,9 +2,9 @@
 
 #include "data/LanguageManager.h"
 #include "data/SubUtill.h"
-#include "engine/GameObject.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
 #include "model/InventoryManager.h"
 
 namespace {

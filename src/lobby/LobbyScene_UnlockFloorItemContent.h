@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "model/ItemManager.h"
 
 class LobbyScene_UnlockFloorItemContent : public engine::Cloneable<LobbyScene_UnlockFloorItemContent> {

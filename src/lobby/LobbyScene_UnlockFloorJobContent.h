@@ -3,7 +3,7 @@
 // job at home against the need, red while short and green once met, with the job's icon and name.
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "model/RoomManager.h"
 
 class LobbyScene_UnlockFloorJobContent : public engine::Cloneable<LobbyScene_UnlockFloorJobContent> {

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 #include "model/RoomManager.h"
 
 class LobbyScene_UnlockFloorPanel : public engine::Cloneable<LobbyScene_UnlockFloorPanel> {

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "platform/JsonMap.h"
 #include "lobby/LobbyEventAnswers.h"
 #include "lobby/LobbyAlarmSteps.h"

@@ -1,7 +1,7 @@
 // The lobby's builders of the exploration, map-unlock and expedition requests.
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/AnalyticsManager.h"

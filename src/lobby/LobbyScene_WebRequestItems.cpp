@@ -1,5 +1,5 @@
 // LobbyScene_WebRequest: the item, workshop and shop builders.
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/MarketManager.h"
 #include "platform/JsonList.h"

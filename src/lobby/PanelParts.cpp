@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "engine/UiButton.h"
-#include "engine/UiGrid.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiGrid.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
+#include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyScene_Controller.h"
 
 void PanelParts::Show(engine::GameObject* part, bool shown) {

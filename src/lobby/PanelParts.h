@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ColorF.h"
-#include "engine/GameObject.h"
-#include "engine/WeakRef.h"
+#include "engine/core/ColorF.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 
 class PanelParts {
 public:

@@ -1,6 +1,6 @@
 #include "model/AnalyticsManager.h"
 
-#include "engine/Settings.h"
+#include "engine/io/Settings.h"
 #include "model/TapJoyManager.h"
 
 void AnalyticsManager::FirstTimeExperience(const std::string& name) { TapJoyManager::Instance()->TrackFirstEvent(name); }

@@ -6,7 +6,7 @@
 
 #include "data/SubUtill.h"
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/TutorialManager.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/KeptInstance.h"
-#include "engine/Tasks.h"
+#include "engine/core/Tasks.h"
 #include "platform/JsonList.h"
 
 enum class BonusEventType : std::int32_t {

@@ -2,7 +2,7 @@
 
 #include "data/FirstOf.h"
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/Invariant.h"
 
 namespace {

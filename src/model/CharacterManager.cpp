@@ -4,7 +4,7 @@
 
 #include "data/json/JsonRead.h"
 #include "data/json/RequiredKeys.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/InventoryManager.h"
 #include "model/PublicFunction.h"
 

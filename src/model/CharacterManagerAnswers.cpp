@@ -4,7 +4,7 @@
 
 #include "data/SubUtill.h"
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/AnalyticsManager.h"
 #include "model/CharacterManager.h"
 #include "model/InventoryManager.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
 #include "model/CharacterManager.h"
 #include "model/InventoryManager.h"
 #include "model/MapManager.h"

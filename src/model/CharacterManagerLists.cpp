@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
 #include "model/CharacterManager.h"
 #include "model/ModelRequests.h"
 #include "model/RoomManager.h"

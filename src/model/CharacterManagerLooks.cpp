@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Skeleton.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/skeleton/Skeleton.h"
 
 namespace {
 

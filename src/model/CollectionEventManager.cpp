@@ -7,7 +7,7 @@
 #include "data/FirstOf.h"
 #include "data/SubUtill.h"
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/InventoryManager.h"
 
 namespace {

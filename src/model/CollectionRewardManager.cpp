@@ -6,7 +6,7 @@
 
 #include "data/FirstOf.h"
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "data/CsvManager.h"
 #include "data/CsvRowReader.h"
 #include "data/CsvFill.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/BuffManager.h"
 #include "model/MissileManager.h"
 #include "model/MonsterManager.h"

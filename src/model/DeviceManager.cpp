@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/AtomicFile.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/Paths.h"
 
 namespace {
 

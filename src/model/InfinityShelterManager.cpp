@@ -4,7 +4,7 @@
 
 #include "data/json/JsonRead.h"
 #include "data/json/RequiredKeys.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/DeviceManager.h"
 #include "model/MapManager.h"
 #include "model/PlayerManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/CharacterManager.h"
 #include "model/PlayerManager.h"
 #include "model/RewardManager.h"

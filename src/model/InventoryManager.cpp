@@ -4,7 +4,7 @@
 
 #include "data/SceneController.h"
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/CharacterManager.h"
 #include "model/MissionManager.h"
 #include "model/PlayerManager.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/CharacterManager.h"
 #include "model/PlayerManager.h"
 #include "model/RoomManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/PlayerManager.h"
 #include "platform/Invariant.h"
 

@@ -1,7 +1,7 @@
 #include "model/ModelRequests.h"
 
 #include "data/GameState.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // MonsterDefenceManager: the game's start, end and give-up question in the lobby.
 #include "data/SceneController.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "model/MonsterDefenceLobby.h"
 #include "model/MonsterDefenceManager.h"
 

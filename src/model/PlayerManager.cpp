@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
 #include "model/SocialManager.h"
 #include "platform/Invariant.h"
 #include "platform/JsonList.h"

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "data/LanguageManager.h"
-#include "engine/GameObject.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
 #include "model/MapManager.h"
 #include "model/MonsterManager.h"
 #include "model/RewardManager.h"

@@ -7,7 +7,7 @@
 #include "data/FirstOf.h"
 #include "data/json/JsonRead.h"
 #include "data/json/RequiredKeys.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/RewardManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "model/RewardManager.h"
 
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/BuffManager.h"
 #include "model/CharacterManager.h"
 #include "model/InventoryManager.h"

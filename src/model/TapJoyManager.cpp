@@ -2,11 +2,11 @@
 
 #include <charconv>
 
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
-#include "engine/Settings.h"
-#include "engine/Wait.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Wait.h"
+#include "engine/core/WeakRef.h"
+#include "engine/io/Settings.h"
 #include "platform/ServiceKeys.h"
 #include "platform/Services.h"
 #include "data/SceneController.h"

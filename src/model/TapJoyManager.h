@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/KeptInstance.h"
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 #include "platform/OfferWallService.h"
 
 class TapJoyManager : public KeptInstance<TapJoyManager> {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "data/KeptInstance.h"
-#include "engine/Tasks.h"
-#include "engine/Vector3.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/Vector3.h"
+#include "engine/core/WeakRef.h"
 #include "model/CharacterManager.h"
 #include "model/ItemManager.h"
 #include "model/MapManager.h"

@@ -2,12 +2,12 @@
 #include <string>
 
 #include "data/ResourcesManager.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "engine/UiButton.h"
-#include "engine/UiWidget.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiWidget.h"
 #include "model/TutorialManager.h"
 
 namespace {

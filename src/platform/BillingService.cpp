@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "platform/ServiceKeys.h"
 
 namespace platform {

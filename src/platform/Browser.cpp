@@ -1,6 +1,6 @@
 #include "platform/Browser.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "platform/ServiceKeys.h"
 
 namespace platform {

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/AsyncOperation.h"
+#include "engine/core/AsyncOperation.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/OfferWallService.h"
 
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "platform/ServiceKeys.h"
 
 namespace platform {

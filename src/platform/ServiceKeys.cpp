@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 
 namespace platform {
 namespace {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "services/AccountAnswers.h"
 
 class LobbyAccountRequests : public engine::Cloneable<LobbyAccountRequests>, public AccountAnswers {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "data/SceneController.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyScene_Alarm.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "services/LobbyScene_MissionContent.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "lobby/LobbyHubPanel.h"
 #include "services/LobbyMissionSteps.h"
 

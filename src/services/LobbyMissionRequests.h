@@ -7,7 +7,7 @@
 // the action failed.
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "services/MissionAnswers.h"
 
 class LobbyMissionRequests : public engine::Cloneable<LobbyMissionRequests>, public MissionAnswers {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/GameObject.h"
-#include "engine/Vector3.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector3.h"
 #include "model/MissionManager.h"
 
 class LobbyMissionSteps {

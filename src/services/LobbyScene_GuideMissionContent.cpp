@@ -4,8 +4,8 @@
 
 #include "citizens/SheetWidgets.h"
 #include "data/LanguageManager.h"
-#include "engine/Transform.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiTemplates.h"
 #include "items/LobbyRewardRequests.h"
 #include "model/PlayerManager.h"
 

@@ -9,7 +9,7 @@
 // "New".
 #include <string_view>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "model/GuideManager.h"
 
 class LobbyScene_GuideMissionContent : public engine::Cloneable<LobbyScene_GuideMissionContent> {

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "model/MissionManager.h"
 
 class LobbyScene_MissionContent : public engine::Cloneable<LobbyScene_MissionContent> {

@@ -7,9 +7,9 @@
 
 #include "citizens/SheetWidgets.h"
 #include "data/SceneController.h"
-#include "engine/Log.h"
-#include "engine/UiTemplates.h"
-#include "engine/UiToggle.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiTemplates.h"
+#include "engine/ui/UiToggle.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/GuideManager.h"
 #include "model/PlayerManager.h"

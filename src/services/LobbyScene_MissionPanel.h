@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/UiGrid.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiGrid.h"
 
 class LobbyScene_Controller;
 class LobbyScene_MissionContent;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "lobby/RewardResultOpener.h"
 #include "services/SidePanelAnswers.h"
 

@@ -1,7 +1,7 @@
 #include "services/ServicesModule.h"
 
 #include "data/SceneParts.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/InfinityShelterManager.h"

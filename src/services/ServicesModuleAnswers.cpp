@@ -1,7 +1,7 @@
 // ServicesModule::RegisterAnswers: the parsers of the mission and mailbox paths and their handlers
 // (MissionAnswers, SidePanelAnswers), and of the account paths (AccountAnswers).
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/MissionManager.h"
 #include "model/PlayerManager.h"
 #include "model/StorageManager.h"

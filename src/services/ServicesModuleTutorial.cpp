@@ -4,9 +4,9 @@
 
 #include "data/SceneController.h"
 #include "data/SceneParts.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/UiButton.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiButton.h"
 #include "explore/PlayScene_Controller.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/TutorialManager.h"

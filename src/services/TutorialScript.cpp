@@ -5,10 +5,10 @@
 #include <string>
 
 #include "data/SceneController.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/UiCell.h"
-#include "engine/UiRecycledList.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiCell.h"
+#include "engine/ui/UiRecycledList.h"
 #include "lobby/LobbyScene_AlarmContent.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_Room.h"

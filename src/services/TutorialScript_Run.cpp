@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "data/SceneController.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "explore/BoxObj.h"
 #include "explore/Character.h"
 #include "explore/CharacterObj.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/UiButton.h"
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiTemplates.h"
 
 void Tutorial_PagePanel::RegisterLayout() {
     engine::UiTemplates::Register("Tutorial_PagePanel", [](engine::GameObject& object, const engine::UiTemplateFields&) {

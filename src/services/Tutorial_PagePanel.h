@@ -6,9 +6,9 @@
 // frame.
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/UiLabel.h"
-#include "engine/WeakRef.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiLabel.h"
 #include "model/TutorialManager.h"
 
 class Tutorial_PagePanel : public engine::Cloneable<Tutorial_PagePanel, TutorialManager::PagePanel> {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "data/LanguageManager.h"
-#include "engine/Device.h"
-#include "engine/Log.h"
-#include "engine/Tasks.h"
-#include "engine/Time.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Log.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/Time.h"
+#include "engine/core/WeakRef.h"
+#include "engine/io/Device.h"
 #include "model/PlayerManager.h"
 #include "platform/ServiceKeys.h"
 #include "platform/Services.h"

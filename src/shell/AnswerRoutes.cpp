@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/GameState.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

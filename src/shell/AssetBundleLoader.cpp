@@ -11,10 +11,10 @@
 
 #include "data/CsvManager.h"
 #include "data/LanguageManager.h"
-#include "engine/AtomicFile.h"
-#include "engine/ExceptionReport.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/core/ExceptionReport.h"
+#include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/Paths.h"
 #include "model/PlayerManager.h"
 #include "shell/WebServer.h"
 

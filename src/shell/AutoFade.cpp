@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
-#include "engine/UiPanel.h"
-#include "engine/UiRoot.h"
-#include "engine/Wait.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Wait.h"
+#include "engine/ui/UiPanel.h"
+#include "engine/ui/UiRoot.h"
 #include "shell/AutoFadeOverlay.h"
 
 void AutoFade::Awake() {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "data/KeptInstance.h"
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 
 class AutoFadeOverlay;
 

@@ -1,8 +1,8 @@
 #include "shell/DialogActions.h"
 
 #include "data/GameState.h"
-#include "engine/ExceptionReport.h"
-#include "engine/Log.h"
+#include "engine/core/ExceptionReport.h"
+#include "engine/core/Log.h"
 #include "platform/Invariant.h"
 
 namespace {

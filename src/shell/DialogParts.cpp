@@ -1,11 +1,11 @@
 #include "shell/DialogParts.h"
 
 #include "data/LanguageManager.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/UiButton.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
 #include "shell/UI_FeedbackPanel.h"
 
 namespace {

@@ -7,9 +7,9 @@
 // The scene has a dialog host for the error overlay but no dialog driver.
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 
 class EndingScene_Controller : public engine::Cloneable<EndingScene_Controller> {
 public:

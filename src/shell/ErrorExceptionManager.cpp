@@ -3,8 +3,8 @@
 #include "data/Globals.h"
 #include "data/LanguageManager.h"
 #include "data/SubUtill.h"
-#include "engine/GameObject.h"
-#include "engine/UiMarkup.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiMarkup.h"
 #include "model/PlayerManager.h"
 #include "shell/SceneDialogHost.h"
 

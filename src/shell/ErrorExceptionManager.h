@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "data/KeptInstance.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 class ErrorExceptionManager : public KeptInstance<ErrorExceptionManager> {
 public:

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/UiLabel.h"
-#include "engine/Transform.h"
-#include "engine/UiRoot.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiRoot.h"
 #include "data/SubUtill.h"
 #include "model/PlayerManager.h"
 #include "model/SceneTransManager.h"

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/WeakRef.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 #include "shell/InAppManager.h"
 #include "shell/SceneDialogDriver.h"
 #include "shell/UI_FeedbackPanel.h"

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "data/Globals.h"
-#include "engine/Device.h"
-#include "engine/Settings.h"
+#include "engine/io/Device.h"
+#include "engine/io/Settings.h"
 #include "model/AnalyticsManager.h"
 #include "model/PlayerManager.h"
 #include "platform/JsonList.h"

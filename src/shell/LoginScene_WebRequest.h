@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 #include "model/TapJoyManager.h"
 #include "platform/JsonMap.h"
 #include "shell/LoginSceneAnswers.h"

@@ -1,8 +1,8 @@
 #include "shell/SceneDialogDriver.h"
 
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "model/TutorialManager.h"
 #include "shell/UI_FeedbackPanel.h"
 #include "shell/WebServer.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 #include "shell/SceneDialogHost.h"
 
 class UI_FeedbackPanel;

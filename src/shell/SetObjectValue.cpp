@@ -1,8 +1,8 @@
 #include "shell/SetObjectValue.h"
 
-#include "engine/GameObject.h"
-#include "engine/Tilemap.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/ui/UiTemplates.h"
 
 void SetObjectValue::RegisterTemplateType() {
     engine::UiTemplates::Register("SetObjectValue", [](engine::GameObject& object, const engine::UiTemplateFields& f) {

@@ -6,8 +6,8 @@
 // Without a tile set (none given, or a path that does not load) Init leaves the tilemaps alone.
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/TileSet.h"
+#include "engine/core/Component.h"
+#include "engine/tilemap/TileSet.h"
 
 class SetObjectValue : public engine::Cloneable<SetObjectValue> {
 public:

@@ -2,8 +2,8 @@
 
 #include "data/SceneController.h"
 #include "data/SubUtill.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
 #include "model/ModelRequests.h"
 #include "model/PlayerManager.h"
 #include "model/SceneTransManager.h"

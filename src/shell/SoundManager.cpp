@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/Audio.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Settings.h"
-#include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/io/Settings.h"
 
 const std::array<std::string_view, 51> SoundManager::kClipNames = {
     "dh_ingame", "dh_main", "dh_button", "dh_damage", "dh_die", "dh_farping_prog", "dh_getitem", "dh_footstep",

@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "data/KeptInstance.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "model/RoomManager.h"
 
 class SoundManager : public KeptInstance<SoundManager>, public RoomManager::SoundHost {

@@ -1,8 +1,8 @@
 #include "shell/TextMeshOutLine.h"
 
-#include "engine/GameObject.h"
-#include "engine/UiLabel.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiTemplates.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // copies the label's text; the outline colour goes to the label's outline and to the copies.
 // Layouts place it beside a "Label" as
 //     {"type": "TextMeshOutLine", "textColor": "FFFFFF", "outTextColor": "000000"}
-#include "engine/ColorF.h"
-#include "engine/Component.h"
+#include "engine/core/ColorF.h"
+#include "engine/core/Component.h"
 
 class TextMeshOutLine : public engine::Cloneable<TextMeshOutLine> {
 public:

@@ -1,6 +1,6 @@
 #include "shell/UI_BanishOkCancel.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "shell/DialogActions.h"
 #include "shell/DialogParts.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/json/JsonObjectCollection.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "shell/DialogActions.h"
 
 class UI_BanishOkCancel : public engine::Cloneable<UI_BanishOkCancel> {

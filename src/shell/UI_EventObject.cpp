@@ -6,9 +6,9 @@
 #include <clocale>
 
 #include "data/LanguageManager.h"
-#include "engine/GameObject.h"
-#include "engine/Settings.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UiTemplates.h"
 #include "model/MapManager.h"
 #include "shell/SceneDialogHost.h"
 #include "shell/UI_EventObject_ExploreTypeSelect.h"

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/UiLabel.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiLabel.h"
 #include "model/BonusEventManager.h"
 
 class UI_EventObject : public engine::Cloneable<UI_EventObject>, public BonusEventManager::EventObject {

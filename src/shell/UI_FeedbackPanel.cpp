@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/UiLabel.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiTemplates.h"
 #include "shell/InAppManager.h"
 #include "model/MarketManager.h"
 #include "shell/DialogParts.h"

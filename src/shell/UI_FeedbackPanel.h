@@ -21,7 +21,7 @@
 
 #include "shell/UI_BanishOkCancel.h"
 #include "data/json/JsonObjectCollection.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "shell/SceneDialogHost.h"
 #include "shell/UI_ImgOk.h"
 #include "shell/UI_ImgOkCanel.h"

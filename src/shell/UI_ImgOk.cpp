@@ -1,6 +1,6 @@
 #include "shell/UI_ImgOk.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "shell/DialogParts.h"
 
 void UI_ImgOk::Awake() { DialogParts::Bind(Owner(), "OkBtn", [this] { OkBtn(); }); }

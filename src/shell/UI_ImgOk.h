@@ -3,7 +3,7 @@
 // second, smaller text in "Warning", the sprite "Img" and the button "OkBtn". OK only closes.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class UI_ImgOk : public engine::Cloneable<UI_ImgOk> {
 public:

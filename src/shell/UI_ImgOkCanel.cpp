@@ -1,7 +1,7 @@
 #include "shell/UI_ImgOkCanel.h"
 
-#include "engine/GameObject.h"
-#include "engine/UiButton.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiButton.h"
 #include "shell/DialogActions.h"
 #include "shell/DialogParts.h"
 

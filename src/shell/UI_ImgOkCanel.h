@@ -6,7 +6,7 @@
 // (DialogActions), which works on the lobby's panels through LobbyHost.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class UI_ImgOkCanel : public engine::Cloneable<UI_ImgOkCanel> {
 public:

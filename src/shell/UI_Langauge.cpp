@@ -1,11 +1,11 @@
 #include "shell/UI_Langauge.h"
 
 #include "data/LanguageManager.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/TextMesh.h"
-#include "engine/UiLabel.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiTemplates.h"
 #include "shell/UI_Langauge_TextMesh.h"
 
 namespace {

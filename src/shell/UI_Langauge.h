@@ -6,7 +6,7 @@
 //     {"type": "UI_Langauge", "key": "OK"}
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class UI_Langauge : public engine::Cloneable<UI_Langauge> {
 public:

@@ -1,7 +1,7 @@
 #include "shell/UI_Ok.h"
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "shell/AdManager.h"
 #include "model/TutorialManager.h"
 #include "shell/DialogActions.h"

@@ -5,7 +5,7 @@
 // Opening it while it is open replaces text and state; the earlier message is lost.
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class UI_Ok : public engine::Cloneable<UI_Ok> {
 public:

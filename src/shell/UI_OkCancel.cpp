@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/SubUtill.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "platform/Invariant.h"
 #include "model/MarketManager.h"
 #include "shell/AnswerRoutes.h"

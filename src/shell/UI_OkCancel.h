@@ -18,7 +18,7 @@
 #include <string>
 
 #include "data/json/JsonObjectCollection.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "shell/DialogActions.h"
 
 class UI_OkCancel : public engine::Cloneable<UI_OkCancel> {

@@ -1,7 +1,7 @@
 #include "shell/UiButton.h"
 
-#include "engine/GameObject.h"
-#include "engine/UiButton.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiButton.h"
 #include "shell/SoundManager.h"
 
 void UiButton::OnClick() { SoundManager::Instance()->PlayShot("dh_button"); }

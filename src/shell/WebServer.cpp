@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "data/LanguageManager.h"
-#include "engine/Config.h"
-#include "engine/ExceptionReport.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/Wait.h"
+#include "engine/core/Config.h"
+#include "engine/core/ExceptionReport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Wait.h"
 #include "data/json/JsonTextParser.h"
 #include "model/PlayerManager.h"
 #include "model/TutorialManager.h"

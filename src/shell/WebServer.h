@@ -34,7 +34,7 @@
 
 #include "data/KeptInstance.h"
 #include "data/json/JsonObjectCollection.h"
-#include "engine/Tasks.h"
+#include "engine/core/Tasks.h"
 #include "platform/HttpClient.h"
 #include "platform/JsonMap.h"
 #include "shell/UI_Ok.h"

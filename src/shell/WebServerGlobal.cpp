@@ -9,7 +9,7 @@
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
 #include "data/json/JsonRead.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "model/AnalyticsManager.h"
 #include "model/BuffManager.h"
 #include "model/InventoryManager.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "stubserver/StubGameServer.h"
 #include "support/TempFolder.h"
 #include "support/GameReset.h"

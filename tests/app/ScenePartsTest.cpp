@@ -10,7 +10,7 @@
 #include "battle/MonsterDefenceHost.h"
 #include "citizens/CitizenSheetHost.h"
 #include "data/SceneParts.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "items/LobbyItemPanels.h"
 #include "items/MarketOpener.h"
 #include "lobby/LobbySceneFixture.h"

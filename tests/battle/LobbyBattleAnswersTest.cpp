@@ -27,7 +27,7 @@
 #include "platform/JsonReader.h"
 #include "shell/AdManager.h"
 #include "shell/AutoFade.h"
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "stubserver/BattleAnswers.h"
 #include "support/LobbyCallRecorder.h"
 

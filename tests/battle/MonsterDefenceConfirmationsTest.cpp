@@ -2,7 +2,7 @@
 // defence up.
 #include <gtest/gtest.h>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "support/ConfirmFixture.h"
 
 using namespace confirmtest;

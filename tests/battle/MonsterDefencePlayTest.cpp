@@ -8,8 +8,8 @@
 
 #include "battle/LobbyMonsterDefence.h"
 #include "data/LanguageManager.h"
-#include "engine/Device.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/io/Device.h"
 #include "model/MonsterDefenceLobby.h"
 #include "model/MonsterDefenceManager.h"
 #include "shell/DialogActions.h"

@@ -10,10 +10,10 @@
 #include "support/LabelsInBoxes.h"
 #include "citizens/LobbyLookPanels.h"
 #include "citizens/LobbyScene_CharacterExplainPanel.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Skeleton.h"
-#include "engine/UiRoot.h"
+#include "engine/core/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/ui/UiRoot.h"
 #include "lobby/LobbySceneFixture.h"
 
 namespace {

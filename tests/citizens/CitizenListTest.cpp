@@ -12,9 +12,9 @@
 #include "citizens/LobbyCitizenList.h"
 #include "citizens/LobbyScene_CitizenListContent.h"
 #include "citizens/LobbyScene_CitizenListPanel.h"
-#include "engine/Camera.h"
-#include "engine/Settings.h"
-#include "engine/UiRoot.h"
+#include "engine/io/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiRoot.h"
 #include "model/MapManager.h"
 #include "shell/UI_ImgOkCanel.h"
 

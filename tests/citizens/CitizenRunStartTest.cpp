@@ -11,8 +11,8 @@
 
 #include "citizens/CitizenSheetFixture.h"
 #include "citizens/LobbyScene_PrepareBuffContent.h"
-#include "engine/Camera.h"
-#include "engine/UiRoot.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiRoot.h"
 #include "model/BuffManager.h"
 #include "model/MapManager.h"
 #include "shell/AutoFade.h"

@@ -9,9 +9,9 @@
 
 #include "citizens/CitizenSheetFixture.h"
 #include "data/GlobalManager.h"
-#include "engine/Camera.h"
-#include "engine/UiInput.h"
-#include "engine/UiRoot.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/UiRoot.h"
 #include "model/MapManager.h"
 #include "shell/DialogActions.h"
 

@@ -7,7 +7,7 @@
 #include "data/AssetBundle.h"
 #include "support/CsvFixtures.h"
 #include "data/CsvManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "support/TempFolder.h"
 #include "support/ZipFile.h"
 

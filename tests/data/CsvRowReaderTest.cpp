@@ -5,7 +5,7 @@
 
 #include "data/CsvRowReader.h"
 #include "support/CsvFixtures.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "data/KeptInstance.h"
 #include "engine/EngineFixture.h"
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 namespace {
 

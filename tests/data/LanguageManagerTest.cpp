@@ -6,8 +6,8 @@
 #include <string>
 
 #include "data/TextStoreFixture.h"
-#include "engine/Device.h"
-#include "engine/Settings.h"
+#include "engine/io/Device.h"
+#include "engine/io/Settings.h"
 
 namespace {
 

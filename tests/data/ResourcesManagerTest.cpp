@@ -8,7 +8,7 @@
 #include "data/GameState.h"
 #include "data/ResourcesManager.h"
 #include "engine/EngineFixture.h"
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "data/AssetBundle.h"
 #include "data/CsvManager.h"
 #include "data/TableLoadFixture.h"
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 
 class SampleBundleFixture : public TableLoadFixture {
 protected:

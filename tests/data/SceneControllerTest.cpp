@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Component.h"
 #include "engine/EngineFixture.h"
-#include "engine/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 

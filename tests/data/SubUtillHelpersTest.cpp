@@ -7,11 +7,11 @@
 
 #include "data/SubUtill.h"
 #include "engine/Application.h"
-#include "engine/Config.h"
-#include "engine/HeadlessRenderer.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Settings.h"
+#include "engine/core/Config.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/io/Settings.h"
+#include "engine/render/HeadlessRenderer.h"
 #include "support/TempFolder.h"
 #include "support/GameReset.h"
 

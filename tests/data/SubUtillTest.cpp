@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/SubUtill.h"
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "platform/Aes128Cbc.h"
 #include "support/GameReset.h"
 

@@ -7,7 +7,7 @@
 
 #include "data/SubUtill.h"
 #include "data/TextStoreFixture.h"
-#include "engine/WallClock.h"
+#include "engine/core/WallClock.h"
 
 using namespace std::chrono;
 

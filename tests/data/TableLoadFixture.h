@@ -12,8 +12,8 @@
 #include "support/CsvFixtures.h"
 #include "data/CsvManager.h"
 #include "data/TextStoreFixture.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 class TableLoadFixture : public TextStoreFixture {
 protected:

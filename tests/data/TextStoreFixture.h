@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "data/LanguageManager.h"
-#include "engine/Device.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/io/Device.h"
 #include "support/GameReset.h"
 #include "support/TempFolder.h"
 

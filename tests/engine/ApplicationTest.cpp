@@ -5,10 +5,10 @@
 #include <chrono>
 #include <filesystem>
 
-#include "engine/HeadlessRenderer.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
-#include "engine/Settings.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/io/Settings.h"
+#include "engine/render/HeadlessRenderer.h"
 #include "support/TempFolder.h"
 #include "support/GameReset.h"
 

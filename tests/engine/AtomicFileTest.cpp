@@ -1,4 +1,4 @@
-#include "engine/AtomicFile.h"
+#include "engine/io/AtomicFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

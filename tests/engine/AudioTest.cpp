@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "EngineFixture.h"
-#include "engine/Audio.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/RecordingAudio.h"
-#include "engine/Resources.h"
-#include "engine/SdlAudio.h"
-#include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/audio/SdlAudio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "support/TempFolder.h"
 #include "support/WavFile.h"
 

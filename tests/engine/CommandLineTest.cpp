@@ -1,4 +1,4 @@
-#include "engine/CommandLine.h"
+#include "engine/core/CommandLine.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "engine/Config.h"
-#include "engine/Log.h"
+#include "engine/core/Config.h"
+#include "engine/core/Log.h"
 
 using engine::Config;
 

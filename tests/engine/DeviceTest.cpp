@@ -1,4 +1,4 @@
-#include "engine/Device.h"
+#include "engine/io/Device.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "engine/Config.h"
-#include "engine/Log.h"
+#include "engine/core/Config.h"
+#include "engine/core/Log.h"
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 

@@ -13,12 +13,12 @@
 
 #include <SDL_image.h>
 
-#include "engine/HeadlessRenderer.h"
-#include "engine/Resources.h"
-#include "engine/Log.h"
-#include "engine/detail/AffineBlend.h"
-#include "engine/detail/FillBlender.h"
-#include "engine/detail/TextBlender.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/detail/AffineBlend.h"
+#include "engine/render/detail/FillBlender.h"
+#include "engine/render/detail/TextBlender.h"
 #include "support/FramePixels.h"
 #include "support/GameReset.h"
 #include "support/TempFolder.h"

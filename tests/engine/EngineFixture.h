@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/FrameLoop.h"
-#include "engine/Log.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
 #include "support/GameReset.h"
 
 namespace enginetest {

@@ -5,12 +5,12 @@
 
 #include "EngineFixture.h"
 #include "engine/Engine.h"
-#include "engine/FrameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/Tasks.h"
-#include "engine/Time.h"
-#include "engine/Wait.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/Time.h"
+#include "engine/core/Wait.h"
 
 using namespace engine;
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Skeleton.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/Skeleton.h"
 
 using engine::GameObject;
 using Events = std::vector<std::string>;

@@ -8,12 +8,12 @@
 
 #include "EngineFixture.h"
 #include "engine/Engine.h"
-#include "engine/FrameLoop.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 using engine::FrameLoop;
 using engine::GameObject;

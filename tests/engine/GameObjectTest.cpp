@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/CloneMap.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/Task.h"
-#include "engine/Wait.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Task.h"
+#include "engine/core/Wait.h"
 
 using engine::GameObject;
 using engine::WeakRef;

@@ -1,4 +1,4 @@
-#include "engine/HeadlessRenderer.h"
+#include "engine/render/HeadlessRenderer.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "engine/Config.h"
-#include "engine/Log.h"
+#include "engine/core/Config.h"
+#include "engine/core/Log.h"
 #include "support/TempFolder.h"
 #include "support/GameReset.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using engine::Log;
 using engine::LogType;

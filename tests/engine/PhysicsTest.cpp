@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/CapsuleCollider2D.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/Collision2D.h"
-#include "engine/GameObject.h"
-#include "engine/Physics2D.h"
-#include "engine/PhysicsListener.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsListener.h"
+#include "engine/physics/Rigidbody2D.h"
 
 using namespace engine;
 

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "EngineFixture.h"
-#include "engine/Resources.h"
+#include "engine/core/Resources.h"
 
 using engine::Resources;
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 // Rows kept as runs (shared by rows alike) against the same fills, blends and draws made pixel by
 // pixel: after every random sequence each pixel is the same.
-#include "engine/detail/RunCanvas.h"
+#include "engine/render/detail/RunCanvas.h"
 
 #include <gtest/gtest.h>
 

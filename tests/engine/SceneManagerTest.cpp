@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
-#include "engine/Wait.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Wait.h"
 
 using engine::GameObject;
 using engine::SceneManager;

@@ -1,4 +1,4 @@
-#include "engine/Settings.h"
+#include "engine/io/Settings.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "support/TempFolder.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "support/GameReset.h"
 
 using engine::Settings;

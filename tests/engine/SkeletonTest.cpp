@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/Skeleton.h"
-#include "engine/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/skeleton/Skeleton.h"
 #include "support/TempFolder.h"
 
 using namespace engine;

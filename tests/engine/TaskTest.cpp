@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/AsyncOperation.h"
-#include "engine/FrameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/Tasks.h"
-#include "engine/Time.h"
-#include "engine/Wait.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/Time.h"
+#include "engine/core/Wait.h"
 
 using engine::FrameLoop;
 using engine::GameObject;

@@ -5,14 +5,14 @@
 #include <filesystem>
 
 #include "EngineFixture.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Physics2D.h"
-#include "engine/Resources.h"
-#include "engine/Tilemap.h"
-#include "engine/TilemapGroup.h"
-#include "engine/Transform.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/tilemap/TilemapGroup.h"
+#include "engine/ui/UiTemplates.h"
 #include "support/TempFolder.h"
 
 using namespace engine;

@@ -1,9 +1,9 @@
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 using engine::GameObject;
 using engine::Transform;

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/Ease.h"
-#include "engine/FrameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/core/Ease.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Tweens.h"
 
 using engine::Ease;
 using engine::Easing;

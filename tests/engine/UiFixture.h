@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/GameObject.h"
-#include "engine/HeadlessRenderer.h"
-#include "engine/Input.h"
-#include "engine/Transform.h"
-#include "engine/UiRoot.h"
-#include "engine/UiWidget.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Transform.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/UiWidget.h"
 
 namespace enginetest {
 

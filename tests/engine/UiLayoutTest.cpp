@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "engine/UiGrid.h"
-#include "engine/UiLabel.h"
-#include "engine/UiTable.h"
+#include "engine/ui/UiGrid.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiTable.h"
 
 using engine::GameObject;
 using engine::Transform;

@@ -1,4 +1,4 @@
-#include "engine/UiMarkup.h"
+#include "engine/ui/UiMarkup.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "engine/UiLabel.h"
+#include "engine/ui/UiLabel.h"
 
 using engine::ColorF;
 using engine::UiMarkup;

@@ -1,4 +1,4 @@
-#include "engine/UiRecycledList.h"
+#include "engine/ui/UiRecycledList.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <set>
 
 #include "UiFixture.h"
-#include "engine/UiPanel.h"
-#include "engine/UiScrollView.h"
+#include "engine/ui/UiPanel.h"
+#include "engine/ui/UiScrollView.h"
 
 using engine::GameObject;
 using engine::Transform;

@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "UiFixture.h"
-#include "engine/Config.h"
-#include "engine/Resources.h"
-#include "engine/UiLabel.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/Config.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiTemplates.h"
 #include "support/TempFolder.h"
 
 using engine::Color;

@@ -1,4 +1,4 @@
-#include "engine/UiRoot.h"
+#include "engine/ui/UiRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "engine/Tweens.h"
-#include "engine/UiButton.h"
-#include "engine/UiInput.h"
-#include "engine/UiLabel.h"
-#include "engine/UiPointerTarget.h"
-#include "engine/UiPanel.h"
-#include "engine/UiProgressBar.h"
-#include "engine/UiSprite.h"
-#include "engine/UiToggle.h"
+#include "engine/core/Tweens.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiPanel.h"
+#include "engine/ui/UiPointerTarget.h"
+#include "engine/ui/UiProgressBar.h"
+#include "engine/ui/UiSprite.h"
+#include "engine/ui/UiToggle.h"
 
 using engine::GameObject;
 using engine::Transform;

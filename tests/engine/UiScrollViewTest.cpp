@@ -1,12 +1,12 @@
-#include "engine/UiScrollView.h"
+#include "engine/ui/UiScrollView.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "UiFixture.h"
-#include "engine/UiButton.h"
-#include "engine/UiPanel.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiPanel.h"
 
 using engine::GameObject;
 using engine::Transform;

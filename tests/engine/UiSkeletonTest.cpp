@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "UiFixture.h"
-#include "engine/Camera.h"
-#include "engine/Skeleton.h"
-#include "engine/UiSkeleton.h"
+#include "engine/render/Camera.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/ui/UiSkeleton.h"
 
 namespace {
 

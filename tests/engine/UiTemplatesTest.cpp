@@ -1,4 +1,4 @@
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,15 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "engine/Resources.h"
-#include "engine/Tweens.h"
-#include "engine/UiButton.h"
-#include "engine/UiGrid.h"
-#include "engine/UiLabel.h"
-#include "engine/UiPanel.h"
-#include "engine/UiProgressBar.h"
-#include "engine/UiSprite.h"
-#include "engine/UiToggle.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Tweens.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiGrid.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiPanel.h"
+#include "engine/ui/UiProgressBar.h"
+#include "engine/ui/UiSprite.h"
+#include "engine/ui/UiToggle.h"
 #include "support/TempFolder.h"
 
 using engine::GameObject;

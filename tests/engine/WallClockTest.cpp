@@ -1,4 +1,4 @@
-#include "engine/WallClock.h"
+#include "engine/core/WallClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "engine/WindowRenderer.h"
+#include "engine/render/WindowRenderer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 using engine::InputEvent;
 using engine::WindowRenderer;

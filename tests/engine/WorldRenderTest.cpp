@@ -8,15 +8,15 @@
 #include <filesystem>
 
 #include "UiFixture.h"
-#include "engine/Camera.h"
-#include "engine/Light2D.h"
-#include "engine/Resources.h"
-#include "engine/Skeleton.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextMesh.h"
-#include "engine/Tilemap.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
 #include "support/TempFolder.h"
 
 using namespace engine;

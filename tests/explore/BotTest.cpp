@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/GlobalManager.h"
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiTemplates.h"
 #include "explore/Bot.h"
 #include "explore/MissileObj.h"
 #include "explore/PlaneMath.h"

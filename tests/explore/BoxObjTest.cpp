@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "data/LanguageManager.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/Time.h"
-#include "engine/UiLabel.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/ui/UiLabel.h"
 #include "explore/AdBoxObj.h"
 #include "explore/BoxObj.h"
 #include "explore/CharacterObj.h"

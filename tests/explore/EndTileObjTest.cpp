@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "data/LanguageManager.h"
-#include "engine/CapsuleCollider2D.h"
-#include "engine/Collision2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Collision2D.h"
 #include "explore/EndTileObj.h"
 #include "explore/ExplorerFixture.h"
 

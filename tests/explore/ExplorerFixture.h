@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FrameLoop.h"
+#include "engine/core/FrameLoop.h"
 #include "explore/Character.h"
 #include "explore/PlaySceneFixture.h"
 

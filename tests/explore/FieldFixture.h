@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiTemplates.h"
 #include "explore/ExplorerFixture.h"
 #include "model/BonusEventManager.h"
 #include "model/StageManager.h"

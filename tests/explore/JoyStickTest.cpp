@@ -4,14 +4,14 @@
 
 #include <cmath>
 
-#include "engine/FrameLoop.h"
-#include "engine/Input.h"
-#include "engine/Settings.h"
-#include "engine/UiButton.h"
-#include "engine/UiRoot.h"
-#include "engine/UiWidget.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/Time.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/io/Settings.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/UiWidget.h"
 #include "explore/Character.h"
 #include "explore/JoyStick.h"
 #include "explore/PlaySceneFixture.h"

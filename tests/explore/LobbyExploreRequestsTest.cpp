@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "data/LanguageManager.h"
-#include "engine/FrameLoop.h"
-#include "engine/SceneManager.h"
-#include "engine/Settings.h"
-#include "engine/UiLabel.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UiLabel.h"
 #include "explore/LobbyExploreRequests.h"
 #include "explore/select/LobbyScene_MapSelectPanel.h"
 #include "lobby/LobbySceneFixture.h"

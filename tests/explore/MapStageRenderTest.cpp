@@ -3,13 +3,13 @@
 // <build>/map_stage.png and <build>/map_stage_full.png.
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/ColorF.h"
-#include "engine/TileSet.h"
 #include "engine/UiFixture.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/ColorF.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/tilemap/TileSet.h"
+#include "engine/ui/UiTemplates.h"
 #include "explore/MapCreator.h"
 #include "support/GameReset.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Resources.h"
-#include "engine/UiTemplate.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/UiTemplate.h"
+#include "engine/ui/UiTemplates.h"
 #include "explore/MapPiece.h"
 
 namespace maptest {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Physics2D.h"
+#include "engine/physics/Physics2D.h"
 #include "explore/Bot.h"
 #include "explore/MissileObj.h"
 #include "explore/PopulatedRunFixture.h"

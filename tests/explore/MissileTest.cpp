@@ -5,7 +5,7 @@
 // monster's shot through the volley seam.
 #include <gtest/gtest.h>
 
-#include "engine/Tasks.h"
+#include "engine/core/Tasks.h"
 #include "explore/MissileObj.h"
 #include "explore/MissileVolley.h"
 #include "explore/ObjPoolManager.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "explore/JoyStick.h"
 #include "explore/PopulatedRunFixture.h"
 #include "model/BonusEventManager.h"

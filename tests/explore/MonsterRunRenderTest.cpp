@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Camera.h"
-#include "engine/Physics2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "explore/MapLayers.h"
 #include "explore/PopulatedRunFixture.h"
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/FrameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/Skeleton.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/skeleton/Skeleton.h"
 #include "explore/ExplosionObj.h"
 #include "explore/ObjPoolManager.h"
 #include "support/GameReset.h"

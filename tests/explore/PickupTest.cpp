@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "data/LanguageManager.h"
-#include "engine/Physics2D.h"
-#include "engine/Skeleton.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/skeleton/Skeleton.h"
 #include "explore/BuffObj.h"
 #include "explore/CharacterObj.h"
 #include "explore/FieldFixture.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "data/GlobalManager.h"
-#include "engine/BoxCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "explore/BuffObj.h"
 #include "explore/PopulatedRunFixture.h"
 #include "model/CharacterManager.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "data/SceneParts.h"
-#include "engine/Camera.h"
-#include "engine/Random.h"
-#include "engine/UiRoot.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiRoot.h"
 #include "explore/PlayScene_Controller.h"
 #include "lobby/LobbySceneFixture.h"
 #include "model/MapManager.h"

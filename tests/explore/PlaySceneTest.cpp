@@ -9,12 +9,12 @@
 #include <map>
 #include <set>
 
-#include "engine/Camera.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/CapsuleCollider2D.h"
-#include "engine/Input.h"
-#include "engine/Settings.h"
-#include "engine/Time.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/io/Settings.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/render/Camera.h"
 #include "explore/MapLayers.h"
 #include "explore/PlaySceneFixture.h"
 #include "explore/PlayScene_WebRequest.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "data/SceneParts.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Camera.h"
-#include "engine/Time.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiTemplates.h"
 #include "explore/Character.h"
 #include "explore/Monster.h"
 #include "explore/PlaySceneFixture.h"

@@ -2,8 +2,8 @@
 // (home at once or through an interstitial ad) and the ad box.
 #include <gtest/gtest.h>
 
-#include "engine/Config.h"
-#include "engine/Time.h"
+#include "engine/core/Config.h"
+#include "engine/core/Time.h"
 #include "platform/ServiceKeys.h"
 #include "shell/AdManager.h"
 #include "support/ConfirmFixture.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/UiRoot.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiRoot.h"
 #include "explore/PopulatedRunFixture.h"
 #include "support/FramePixels.h"
 

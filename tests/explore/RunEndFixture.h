@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "explore/Character.h"
 #include "explore/CharacterObj.h"
 #include "explore/JoyStick.h"

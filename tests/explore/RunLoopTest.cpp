@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "engine/Settings.h"
-#include "engine/Time.h"
-#include "engine/UiLabel.h"
+#include "engine/core/Time.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UiLabel.h"
 #include "explore/ExplorerFixture.h"
 #include "explore/PopulatedRunFixture.h"
 #include "explore/JoyStick.h"

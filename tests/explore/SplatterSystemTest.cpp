@@ -2,7 +2,7 @@
 // pool and the reuse, the alpha below which a puddle hurts no one.
 #include <gtest/gtest.h>
 
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "explore/FieldFixture.h"
 #include "explore/ObjPoolManager.h"
 #include "explore/PollutionObj.h"

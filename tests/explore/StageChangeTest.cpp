@@ -5,9 +5,9 @@
 // explorer walking through an open door and back through the entry tile.
 #include <gtest/gtest.h>
 
-#include "engine/Light2D.h"
-#include "engine/Skeleton.h"
-#include "engine/UiLabel.h"
+#include "engine/render/Light2D.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/ui/UiLabel.h"
 #include "explore/EndTileObj.h"
 #include "explore/JoyStick.h"
 #include "explore/PassTileObj.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <set>
 
-#include "engine/BoxCollider2D.h"
-#include "engine/Physics2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "explore/BoxObj.h"
 #include "explore/BuffObj.h"
 #include "explore/CharacterObj.h"

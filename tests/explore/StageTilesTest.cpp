@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "data/SceneController.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/FrameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "explore/MapCreator.h"
 #include "explore/FollowCam.h"
 #include "explore/PassTileObj.h"

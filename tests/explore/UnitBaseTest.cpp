@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/FrameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Skeleton.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/skeleton/Skeleton.h"
 #include "explore/DebuffIcon.h"
 #include "explore/UnitBase.h"
 #include "support/GameReset.h"

@@ -9,7 +9,7 @@
 
 #include "data/GlobalManager.h"
 #include "data/SceneController.h"
-#include "engine/Settings.h"
+#include "engine/io/Settings.h"
 #include "items/LobbyExploreReturn.h"
 #include "items/LobbyItemRequests.h"
 #include "items/LobbyScene_ExploreReturnPanel.h"

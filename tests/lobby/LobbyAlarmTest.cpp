@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/SubUtill.h"
-#include "engine/FrameLoop.h"
-#include "engine/UiLabel.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/ui/UiLabel.h"
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/LobbyScene_Alarm.h"
 #include "model/GuideManager.h"

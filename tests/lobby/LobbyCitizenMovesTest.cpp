@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Random.h"
-#include "engine/Skeleton.h"
+#include "engine/core/Random.h"
+#include "engine/skeleton/Skeleton.h"
 #include "lobby/LobbyFigureFixture.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/CharacterManager.h"

@@ -8,7 +8,7 @@
 
 #include "data/GlobalManager.h"
 #include "data/SubUtill.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "lobby/LobbySceneFixture.h"
 #include "support/FramesUntil.h"
 

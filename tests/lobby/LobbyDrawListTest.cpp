@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "LobbySceneFixture.h"
-#include "engine/FrameLoop.h"
+#include "engine/core/FrameLoop.h"
 #include "support/FramePixels.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "data/GlobalManager.h"
-#include "engine/Settings.h"
-#include "engine/Skeleton.h"
-#include "engine/TextMesh.h"
+#include "engine/io/Settings.h"
+#include "engine/render/TextMesh.h"
+#include "engine/skeleton/Skeleton.h"
 #include "lobby/StoredLobbyFixture.h"
 #include "model/CharacterManager.h"
 #include "model/TutorialManager.h"

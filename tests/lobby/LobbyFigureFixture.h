@@ -8,11 +8,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/FrameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Settings.h"
-#include "engine/Transform.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Settings.h"
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/LobbyScene_CharacterUnit.h"
 #include "lobby/LobbyScene_Elevator.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 #include "model/PvPManager.h"
 #include "lobby/LobbyFigureFixture.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "data/SubUtill.h"
-#include "engine/Input.h"
-#include "engine/Settings.h"
-#include "engine/UiLabel.h"
+#include "engine/core/Input.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UiLabel.h"
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/LobbyScene_RoomPanel.h"
 #include "lobby/RewardResultOpener.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "data/LanguageManager.h"
-#include "engine/Settings.h"
-#include "engine/UiLabel.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UiLabel.h"
 #include "lobby/LobbySceneFixture.h"
-#include "engine/UiButton.h"
+#include "engine/ui/UiButton.h"
 #include "model/ItemManager.h"
 #include "platform/Services.h"
 #include "model/MapManager.h"

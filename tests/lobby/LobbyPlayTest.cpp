@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "data/SubUtill.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/UiButton.h"
+#include "engine/core/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiButton.h"
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/LobbyScene_RoomPanel.h"
 #include "stubserver/LocalPlay.h"

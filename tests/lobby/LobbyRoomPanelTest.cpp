@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "data/LanguageManager.h"
-#include "engine/Settings.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
 #include "lobby/LobbySceneFixture.h"
 #include "model/BonusEventManager.h"
 #include "lobby/LobbyScene_RoomPanel.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "data/SubUtill.h"
-#include "engine/Skeleton.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Tweens.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/Skeleton.h"
 #include "lobby/LobbySceneFixture.h"
 
 namespace {

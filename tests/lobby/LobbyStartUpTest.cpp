@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/SceneParts.h"
-#include "engine/Settings.h"
+#include "engine/io/Settings.h"
 #include "lobby/LobbySceneFixture.h"
 #include "support/LobbyCallRecorder.h"
 

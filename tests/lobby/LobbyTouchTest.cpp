@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Collider2D.h"
-#include "engine/Input.h"
-#include "engine/Settings.h"
-#include "engine/UiLabel.h"
+#include "engine/core/Input.h"
+#include "engine/io/Settings.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiLabel.h"
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/LobbyScene_RoomPanel.h"
 #include "shell/UI_FeedbackPanel.h"

@@ -13,7 +13,7 @@
 
 #include "data/GameState.h"
 #include "data/LanguageManager.h"
-#include "engine/UiLabel.h"
+#include "engine/ui/UiLabel.h"
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/InventoryManager.h"

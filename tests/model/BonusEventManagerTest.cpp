@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/EngineFixture.h"
-#include "engine/WallClock.h"
+#include "engine/core/WallClock.h"
 #include "model/AnswerText.h"
 #include "model/BonusEventManager.h"
 #include "model/TutorialManager.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "data/SampleBundleFixture.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Skeleton.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/skeleton/Skeleton.h"
 #include "model/CharacterManager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "data/SampleBundleFixture.h"
 #include "data/SubUtill.h"
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "model/AnswerText.h"
 #include "model/CharacterManager.h"
 #include "model/InventoryManager.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/SampleBundleFixture.h"
-#include "engine/Settings.h"
+#include "engine/io/Settings.h"
 #include "model/AnswerText.h"
 #include "model/CharacterManager.h"
 #include "model/CitizenJson.h"

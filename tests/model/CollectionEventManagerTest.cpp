@@ -5,7 +5,7 @@
 
 #include "data/SampleBundleFixture.h"
 #include "data/SubUtill.h"
-#include "engine/WallClock.h"
+#include "engine/core/WallClock.h"
 #include "model/AnswerText.h"
 #include "model/CollectionEventManager.h"
 #include "model/InventoryManager.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/SampleBundleFixture.h"
-#include "engine/Settings.h"
+#include "engine/io/Settings.h"
 #include "model/AnswerText.h"
 #include "model/CharacterManager.h"
 #include "model/CitizenJson.h"

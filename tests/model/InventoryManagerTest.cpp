@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "data/SampleBundleFixture.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "model/AnswerText.h"
 #include "model/CharacterManager.h"
 #include "model/InventoryManager.h"

@@ -10,8 +10,8 @@
 
 #include "data/SampleBundleFixture.h"
 #include "data/SubUtill.h"
-#include "engine/Random.h"
-#include "engine/WallClock.h"
+#include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
 #include "model/AnswerText.h"
 #include "model/InventoryManager.h"
 #include "model/MapManager.h"

@@ -7,7 +7,7 @@
 
 #include "data/json/JsonTextParser.h"
 #include "engine/EngineFixture.h"
-#include "engine/Settings.h"
+#include "engine/io/Settings.h"
 #include "model/PlayerManager.h"
 #include "platform/JsonList.h"
 #include "support/TempFolder.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "data/SampleBundleFixture.h"
-#include "engine/GameObject.h"
-#include "engine/Settings.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
 #include "model/MapManager.h"
 #include "model/MonsterManager.h"
 #include "model/PlayerManager.h"

@@ -3,7 +3,7 @@
 // ("Leaderboard_3" to "board3", "Leaderboard_4" to "board4") and no call recorded yet.
 #include <string>
 
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "platform/Services.h"
 
 inline void SignInToGameServices() {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "data/SubUtill.h"
-#include "engine/Config.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Config.h"
+#include "engine/core/SceneManager.h"
 #include "platform/JsonReader.h"
 #include "support/ServiceFixture.h"
 

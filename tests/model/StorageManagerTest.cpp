@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "data/TableLoadFixture.h"
-#include "engine/ColorF.h"
-#include "engine/UiMarkup.h"
+#include "engine/core/ColorF.h"
+#include "engine/ui/UiMarkup.h"
 #include "model/AnswerText.h"
 #include "model/RewardManager.h"
 #include "model/StorageManager.h"

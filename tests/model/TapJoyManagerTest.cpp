@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/Config.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Config.h"
+#include "engine/core/SceneManager.h"
 #include "platform/ServiceKeys.h"
 #include "support/ServiceFixture.h"
 

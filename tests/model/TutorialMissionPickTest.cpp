@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "data/SampleBundleFixture.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "model/MissionManager.h"
 #include "model/PlayerManager.h"
 #include "model/TutorialManager.h"

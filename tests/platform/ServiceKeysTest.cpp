@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "platform/ServiceKeys.h"
 #include "platform/Services.h"
 #include "support/GameReset.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/Browser.h"
 #include "platform/LocalNotices.h"
 #include "platform/Permissions.h"

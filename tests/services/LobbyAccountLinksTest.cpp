@@ -8,9 +8,9 @@
 #include <iterator>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Settings.h"
-#include "engine/UiLabel.h"
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UiLabel.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "lobby/StoredLobbyFixture.h"
 #include "services/LobbyAccountRequests.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/LanguageManager.h"
-#include "engine/Device.h"
-#include "engine/Settings.h"
+#include "engine/io/Device.h"
+#include "engine/io/Settings.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/PlayerManager.h"
 #include "platform/Services.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "data/SubUtill.h"
-#include "engine/FrameLoop.h"
-#include "engine/UiButton.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/ui/UiButton.h"
 #include "lobby/LobbySceneFixture.h"
 #include "model/BuffManager.h"
 #include "model/CharacterManager.h"

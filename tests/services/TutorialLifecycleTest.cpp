@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/UiButton.h"
+#include "engine/ui/UiButton.h"
 #include "explore/PlaySceneFixture.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/PlayerManager.h"

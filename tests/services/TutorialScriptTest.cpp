@@ -9,7 +9,7 @@
 
 #include "data/SampleBundleFixture.h"
 #include "data/json/JsonRead.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "model/CharacterManager.h"
 #include "model/InventoryManager.h"
 #include "model/MissionManager.h"

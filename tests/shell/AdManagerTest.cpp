@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/json/JsonTextParser.h"
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "platform/JsonWriter.h"
 #include "platform/ServiceKeys.h"
 #include "shell/SoundManager.h"

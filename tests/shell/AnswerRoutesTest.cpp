@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/EngineFixture.h"
-#include "engine/GameObject.h"
-#include "engine/Settings.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Settings.h"
 #include "shell/AnswerRoutes.h"
 #include "shell/SceneDialogHost.h"
 #include "shell/WebServer.h"

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "data/CsvManager.h"
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "model/RoomManager.h"
 #include "platform/JsonMap.h"
 #include "shell/AnswerRoutes.h"

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "data/SubUtill.h"
-#include "engine/Config.h"
-#include "engine/SceneManager.h"
-#include "engine/Settings.h"
+#include "engine/core/Config.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Settings.h"
 #include "platform/ServiceKeys.h"
 #include "support/ConfirmFixture.h"
 #include "support/StoreSales.h"

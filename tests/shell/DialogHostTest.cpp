@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/SceneManager.h"
-#include "engine/Transform.h"
-#include "engine/UiButton.h"
-#include "engine/UiSprite.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiSprite.h"
 #include "model/TutorialManager.h"
 #include "shell/AutoFade.h"
 #include "shell/DialogActions.h"

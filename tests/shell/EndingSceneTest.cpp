@@ -2,9 +2,9 @@
 // all-clear flag and goes back to the lobby once, however often it is pressed.
 #include <gtest/gtest.h>
 
-#include "engine/SceneManager.h"
-#include "engine/UiButton.h"
-#include "engine/UiWidget.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiWidget.h"
 #include "shell/AutoFade.h"
 #include "shell/DialogFixture.h"
 #include "shell/EndingScene_Controller.h"

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "shell/DialogFixture.h"
 #include "shell/EndingScene_Controller.h"
 #include "shell/ErrorExceptionManager.h"

@@ -8,8 +8,8 @@
 
 #include "data/GlobalManager.h"
 #include "engine/EngineFixture.h"
-#include "engine/GameObject.h"
-#include "engine/Settings.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Settings.h"
 #include "model/BuffManager.h"
 #include "model/InventoryManager.h"
 #include "model/LocalPushManager.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "data/SampleBundleFixture.h"
-#include "engine/FrameLoop.h"
+#include "engine/core/FrameLoop.h"
 #include "model/AnswerText.h"
 #include "model/MissionManager.h"
 #include "shell/WebServer.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "platform/JsonMap.h"
 #include "shell/DialogFixture.h"
 #include "shell/WebServer.h"

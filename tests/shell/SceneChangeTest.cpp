@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "engine/EngineFixture.h"
-#include "engine/HeadlessRenderer.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
-#include "engine/UiRoot.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/ui/UiRoot.h"
 #include "model/SceneTransManager.h"
 #include "shell/AutoFade.h"
 #include "support/GameReset.h"

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "engine/EngineFixture.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/Tilemap.h"
-#include "engine/UiTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/ui/UiTemplates.h"
 #include "shell/SetObjectValue.h"
 #include "support/TempFolder.h"
 

@@ -7,15 +7,15 @@
 #include <map>
 #include <memory>
 
-#include "engine/Audio.h"
-#include "engine/AudioSource.h"
 #include "engine/EngineFixture.h"
-#include "engine/GameObject.h"
-#include "engine/RecordingAudio.h"
-#include "engine/Resources.h"
-#include "engine/Settings.h"
-#include "engine/UiButton.h"
-#include "engine/UiWidget.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiWidget.h"
 #include "model/RoomManager.h"
 #include "shell/SoundManager.h"
 #include "shell/UiButton.h"

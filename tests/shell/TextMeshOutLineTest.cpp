@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/UiFixture.h"
-#include "engine/UiLabel.h"
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiTemplates.h"
 #include "shell/TextMeshOutLine.h"
 
 namespace {

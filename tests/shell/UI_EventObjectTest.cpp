@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiTemplates.h"
 #include "model/BonusEventManager.h"
 #include "model/MapManager.h"
 #include "model/TutorialManager.h"

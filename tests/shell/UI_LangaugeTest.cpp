@@ -3,7 +3,7 @@
 // for an empty or unknown key.
 #include <gtest/gtest.h>
 
-#include "engine/UiTemplates.h"
+#include "engine/ui/UiTemplates.h"
 #include "shell/DialogFixture.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "data/LanguageManager.h"
-#include "engine/Config.h"
 #include "engine/EngineFixture.h"
-#include "engine/FrameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Settings.h"
-#include "engine/Time.h"
+#include "engine/core/Config.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/io/Settings.h"
 #include "model/PlayerManager.h"
 #include "platform/JsonList.h"
 #include "platform/JsonMap.h"

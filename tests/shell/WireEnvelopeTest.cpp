@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "shell/WireEnvelope.h"
 #include "support/GameReset.h"
 

@@ -11,15 +11,15 @@
 #include <string>
 #include <thread>
 
-#include "engine/Config.h"
-#include "engine/Device.h"
 #include "engine/EngineFixture.h"
-#include "engine/FrameLoop.h"
-#include "engine/HeadlessRenderer.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
-#include "engine/Settings.h"
-#include "engine/UiRoot.h"
+#include "engine/core/Config.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Device.h"
+#include "engine/io/Settings.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/ui/UiRoot.h"
 #include "platform/Services.h"
 #include "shell/LoginScene_Controller.h"
 #include "shell/WebServer.h"

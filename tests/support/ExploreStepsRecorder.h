@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "explore/LobbyAutoExplorePanels.h"
 #include "explore/LobbyExploreCitizens.h"
 #include "explore/LobbyExploreSteps.h"

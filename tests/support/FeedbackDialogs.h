@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameObject.h"
-#include "engine/UiLabel.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiLabel.h"
 #include "shell/UI_FeedbackPanel.h"
 
 namespace feedback_dialogs {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 
 inline std::vector<engine::Color> FramePixels(const engine::Renderer& r) {
     std::vector<engine::Color> out;

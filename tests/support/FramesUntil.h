@@ -6,7 +6,7 @@
 #include <functional>
 #include <thread>
 
-#include "engine/FrameLoop.h"
+#include "engine/core/FrameLoop.h"
 #include "shell/WebServer.h"
 
 inline bool FramesUntil(const std::function<bool()>& done) {

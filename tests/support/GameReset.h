@@ -9,7 +9,7 @@
 
 #include "app/GameModules.h"
 #include "data/GameState.h"
-#include "engine/Settings.h"
+#include "engine/io/Settings.h"
 
 inline void ResetGame(const std::filesystem::path& settingsFile = {}) {
     GameState::Reset();

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "items/LobbyItemSteps.h"
 #include "services/LobbyMissionSteps.h"
 

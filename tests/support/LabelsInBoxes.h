@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
 
 namespace labels_in_boxes {
 

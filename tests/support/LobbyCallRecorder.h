@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "lobby/LobbyAlarmSteps.h"
 #include "lobby/LobbyHubRequests.h"
 #include "lobby/LobbySceneSteps.h"

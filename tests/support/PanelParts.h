@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameObject.h"
-#include "engine/UiButton.h"
-#include "engine/UiLabel.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLabel.h"
 
 namespace panelparts {
 

@@ -11,7 +11,7 @@
 #include "battle/LobbyBattleAnswers.h"
 #include "citizens/CitizenAnswers.h"
 #include "battle/PvPControlAnswers.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "explore/LobbyExploreAnswers.h"
 #include "explore/PlaySceneAnswers.h"
 #include "items/ItemAnswers.h"

@@ -13,7 +13,7 @@
 
 #include "data/SceneController.h"
 #include "engine/EngineFixture.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "shell/SceneDialogHost.h"
 #include "shell/WebServer.h"
 #include "stubserver/StubGameServer.h"

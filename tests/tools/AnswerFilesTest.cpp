@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "data/SampleBundleFixture.h"
-#include "engine/AtomicFile.h"
+#include "engine/io/AtomicFile.h"
 #include "model/BuffManager.h"
 #include "model/CharacterManager.h"
 #include "model/CollectionRewardManager.h"

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "platform/JsonList.h"
 #include "platform/JsonMap.h"
 #include "platform/JsonReader.h"

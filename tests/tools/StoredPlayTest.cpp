@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "stubserver/AccountStore.h"
 #include "stubserver/LocalPlay.h"
 #include "stubserver/ShelterTables.h"

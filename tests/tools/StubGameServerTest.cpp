@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "platform/JsonMap.h"
 #include "platform/JsonReader.h"
 #include "shell/WireEnvelope.h"

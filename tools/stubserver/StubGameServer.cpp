@@ -15,7 +15,7 @@
 #include <regex>
 #include <thread>
 
-#include "engine/AtomicFile.h"
+#include "engine/io/AtomicFile.h"
 #include "platform/JsonMap.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"

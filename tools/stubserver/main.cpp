@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Config.h"
+#include "engine/core/Config.h"
 #include "platform/JsonMap.h"
 #include "platform/JsonReader.h"
 #include "stubserver/AccountStore.h"

@@ -1,6 +1,6 @@
 #include "data/json/RequiredKeys.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace TovikJson {
 

@@ -4,19 +4,19 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Camera.h"
-#include "engine/CapsuleCollider2D.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/Light2D.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/Skeleton.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextMesh.h"
-#include "engine/Tilemap.h"
-#include "engine/TilemapGroup.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/tilemap/TilemapGroup.h"
 
 namespace engine::detail {
 namespace {
@@ -78,7 +78,7 @@ void TilemapFields(Tilemap& t, F f) {
 
 }  // namespace
 
-void AddWorldFactories(std::map<std::string, UiTemplates::Factory, std::less<>>& r) {
+void AddWorldFactories(UiTemplates::FactoryMap& r) {
     r["SpriteRenderer"] = [](GameObject& o, F f) {
         auto* s = o.AddComponent<SpriteRenderer>();
         s->SetSprite(f.String("sprite"));
@@ -154,5 +154,12 @@ void AddWorldFactories(std::map<std::string, UiTemplates::Factory, std::less<>>&
     r["Tilemap"] = [](GameObject& o, F f) { TilemapFields(*o.AddComponent<Tilemap>(), f); };
     r["TilemapGroup"] = [](GameObject& o, F) { o.AddComponent<TilemapGroup>(); };
 }
+
+namespace {
+
+// Bound before main, so that a template read before the first Engine::Reset knows them too.
+[[maybe_unused]] const bool kBound = (UiTemplates::SetWorldTypes(&AddWorldFactories), true);
+
+}  // namespace
 
 }  // namespace engine::detail

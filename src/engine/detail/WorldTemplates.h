@@ -1,13 +1,12 @@
 #pragma once
 // The template entries of the world components (sprite renderers, colliders, bodies, skeletons,
-// particles, audio sources, lights, cameras, tilemaps). Internal to the engine.
-#include <map>
-#include <string>
-
-#include "engine/UiTemplates.h"
+// particles, audio sources, lights, cameras, tilemaps), given to UiTemplates::SetWorldTypes before
+// main in every program that links this file (Engine::Reset and Application name it, and bind it
+// again). Internal to the engine.
+#include "engine/ui/UiTemplates.h"
 
 namespace engine::detail {
 
-void AddWorldFactories(std::map<std::string, UiTemplates::Factory, std::less<>>& factories);
+void AddWorldFactories(UiTemplates::FactoryMap& factories);
 
 }  // namespace engine::detail

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/ColorF.h"
-#include "engine/Component.h"
+#include "engine/core/ColorF.h"
+#include "engine/core/Component.h"
 #include "model/MapManager.h"
 
 class LobbyScene_ChallengeRewardContent : public engine::Cloneable<LobbyScene_ChallengeRewardContent> {

@@ -1,10 +1,10 @@
 #include "explore/select/LobbyScene_MapSelectContent.h"
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
-#include "engine/UiGrid.h"
-#include "engine/UiSprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Tweens.h"
+#include "engine/ui/UiGrid.h"
+#include "engine/ui/UiSprite.h"
 #include "explore/select/LobbyScene_MapSelectPanel.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Tween.h"
+#include "engine/core/Component.h"
+#include "engine/core/Tween.h"
 #include "model/MapManager.h"
 
 class LobbyScene_MapSelectPanel;

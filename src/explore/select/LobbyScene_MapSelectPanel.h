@@ -17,11 +17,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Tasks.h"
-#include "engine/UiToggle.h"
-#include "engine/WeakRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/WeakRef.h"
+#include "engine/ui/UiToggle.h"
 #include "model/MapManager.h"
 
 class LobbyScene_Controller;

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "data/LanguageManager.h"
-#include "engine/GameObject.h"
-#include "engine/UiButton.h"
-#include "engine/UiLabel.h"
-#include "engine/UiSprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
 #include "explore/select/LobbyScene_MapSelectPanel.h"
 
 void LobbyScene_MapThemaContent::InitContent() {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "model/MapManager.h"
 
 class LobbyScene_MapThemaContent : public engine::Cloneable<LobbyScene_MapThemaContent> {

@@ -1,7 +1,7 @@
 #include "explore/select/LobbyScene_MapUnlockConditionContent.h"
 
-#include "engine/GameObject.h"
-#include "engine/UiLabel.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiLabel.h"
 #include "explore/select/LobbyScene_MapSelectPanel.h"
 
 void LobbyScene_MapUnlockConditionContent::Init(std::int32_t conditionId) {

@@ -3,7 +3,7 @@
 // its child "Check" the tick of a condition met.
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class LobbyScene_MapUnlockConditionContent : public engine::Cloneable<LobbyScene_MapUnlockConditionContent> {
 public:

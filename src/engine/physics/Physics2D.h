@@ -1,0 +1,44 @@
+#pragma once
+// Queries of the 2D colliders (see Collider2D), as they stand now: a collider moved in code since
+// the last physics step is found where it now is. Every query finds triggers and solid colliders
+// alike (callers look at IsTrigger and Tag); disabled colliders are never found. Results of equal
+// rank come in the order the colliders were enabled.
+//
+// Box2D runs inside at a scale of kScale of its metres per world unit: it works best for
+// colliders from 0.05 to 5 world units and bodies up to 50 world units a second.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+class Collider2D;
+
+struct RaycastHit2D {
+    Collider2D* collider = nullptr;
+    Vector2 point;       // where the ray meets it (the ray's start for a collider around that)
+    Vector2 normal;      // the surface normal there
+    float distance = 0;  // from the ray's start
+    float fraction = 0;  // distance / the ray's length
+};
+
+class Physics2D {
+public:
+    static constexpr float kScale = 2;
+
+    // Every collider the segment from "from" to "to" meets, nearest first, each once; colliders
+    // the start lies in come first. A segment of no length gives the colliders at that point.
+    static std::vector<RaycastHit2D> Raycast(Vector2 from, Vector2 to);
+    // Whether Raycast(from, to) would find a collider for which match is true; it stops at the
+    // first one found, in no set order.
+    static bool RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match);
+    // Every collider that overlaps the circle.
+    static std::vector<Collider2D*> OverlapCircle(Vector2 center, float radius);
+    // Every collider that overlaps the box of size centred on center, turned by degrees.
+    static std::vector<Collider2D*> OverlapBox(Vector2 center, Vector2 size, float degrees = 0);
+    // Every collider that holds the point.
+    static std::vector<Collider2D*> OverlapPoint(Vector2 point);
+};
+
+}  // namespace engine

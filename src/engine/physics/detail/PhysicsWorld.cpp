@@ -1,0 +1,890 @@
+#include "engine/physics/detail/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <numbers>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+#include "engine/core/ExceptionReport.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/detail/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/PhysicsListener.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine::detail {
+namespace {
+
+constexpr float kScale = Physics2D::kScale;
+constexpr float kSmallest = 0.005f;  // Box2D metres: the thinnest shape made
+constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
+
+b2Vec2 ToB2(Vector2 v) { return {v.x * kScale, v.y * kScale}; }
+Vector2 FromB2(b2Vec2 v) { return {v.x / kScale, v.y / kScale}; }
+
+Vector2 Rotate(Vector2 v, float degrees) {
+    if (degrees == 0) return v;
+    const float c = std::cos(degrees * kRadians), s = std::sin(degrees * kRadians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+b2BodyType B2Type(Rigidbody2D::BodyType type) {
+    switch (type) {
+        case Rigidbody2D::BodyType::Kinematic: return b2_kinematicBody;
+        case Rigidbody2D::BodyType::Static: return b2_staticBody;
+        case Rigidbody2D::BodyType::Dynamic: break;
+    }
+    return b2_dynamicBody;
+}
+
+bool SamePlace(const Pose& a, const Pose& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.rotation == b.rotation;
+}
+
+// Whether components of c's type are listeners, asked of each type once.
+bool IsListenerType(const Component& c) {
+    // By the type's own record: the few component types there are, each found by its address.
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(c);
+    for (const auto& [seen, listener] : known) {
+        if (seen == type) return listener;
+    }
+    const bool listener = dynamic_cast<const PhysicsListener*>(&c) != nullptr;
+    known.emplace_back(type, listener);
+    return listener;
+}
+
+// Runs fn on every active listener of object (a snapshot: reports may change the components).
+template <class F>
+void Tell(GameObject* object, const char* what, F&& fn) {
+    if (!object) return;
+    struct Found {
+        WeakRef<Component> ref;
+        PhysicsListener* listener = nullptr;
+    };
+    constexpr std::size_t kInline = 4;
+    Found inlined[kInline];
+    std::vector<Found> more;
+    std::size_t count = 0;
+    for (const auto& c : object->Components()) {
+        if (!IsListenerType(*c)) continue;
+        Found f{c.get(), dynamic_cast<PhysicsListener*>(c.get())};
+        if (count < kInline) {
+            inlined[count] = std::move(f);
+        } else {
+            more.push_back(std::move(f));
+        }
+        ++count;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const Found& f = i < kInline ? inlined[i] : more[i - kInline];
+        Component* c = f.ref.Get();
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        BusyScope busy;
+        try {
+            fn(*f.listener);
+        } catch (...) {
+            ExceptionReport::Report(std::current_exception(), ExceptionReport::TypeName(typeid(*c)) + "." + what +
+                                                                  " on \"" + object->Path() + "\"");
+        }
+    }
+}
+
+// Every listener that hears of collider's contacts: on its object, then on its body's object.
+template <class F>
+void TellSide(Collider2D& collider, const char* what, F&& fn) {
+    GameObject* own = collider.Owner();
+    Rigidbody2D* body = collider.AttachedRigidbody();
+    GameObject* carrier = body ? body->Owner() : nullptr;
+    Tell(own, what, fn);
+    if (carrier && carrier != own) Tell(carrier, what, fn);
+}
+
+class RayHits final : public b2RayCastCallback {
+public:
+    struct Hit {
+        b2Fixture* fixture;
+        b2Vec2 point, normal;
+        float fraction;
+    };
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        hits.push_back({fixture, point, normal, fraction});
+        return 1;  // go on to the end of the ray
+    }
+    std::vector<Hit> hits;
+};
+
+// Box2D makes no contacts for triggers: their overlaps are found by PhysicsWorld::Triggers, once
+// per two colliders instead of once per two of their fixtures at every step.
+class SolidContacts final : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return !a->IsSensor() && !b->IsSensor() && b2ContactFilter::ShouldCollide(a, b);
+    }
+};
+
+class Candidates final : public b2QueryCallback {
+public:
+    bool ReportFixture(b2Fixture* fixture) override {
+        found.push_back(fixture);
+        return true;
+    }
+    std::vector<b2Fixture*> found;
+};
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static auto* world = [] {
+        FrameLoop::SetPhysicsStep([] { PhysicsWorld::Get().Step(); });
+        return new PhysicsWorld;
+    }();
+    return *world;
+}
+
+PhysicsWorld::ColliderEntry* PhysicsWorld::EntryOf(b2Fixture* fixture) {
+    return reinterpret_cast<ColliderEntry*>(fixture->GetUserData().pointer);
+}
+
+void PhysicsWorld::Ensure() {
+    if (m_world) return;
+    m_world = std::make_unique<b2World>(b2Vec2(0, 0));
+    m_world->SetAllowSleeping(false);  // so that lasting contacts are reported at every step
+    static SolidContacts solid;
+    m_world->SetContactFilter(&solid);
+    m_apart = std::make_unique<b2DynamicTree>();
+}
+
+bool PhysicsWorld::MeetsNothing(const Collider2D& collider) { return collider.m_category == 0 || collider.m_mask == 0; }
+
+// ---- colliders -------------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider2D* collider) {
+    if (collider->m_slot != Collider2D::kNoSlot) return;
+    Ensure();
+    auto entry = std::make_unique<ColliderEntry>();
+    entry->collider = collider;
+    entry->id = m_nextId++;
+    collider->m_slot = m_colliders.size();
+    m_colliders.push_back(std::move(entry));
+    m_apartSlots.push_back(0);
+    Attach(*m_colliders.back());
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D* collider) {
+    const std::size_t slot = collider->m_slot;
+    if (slot == Collider2D::kNoSlot || slot >= m_colliders.size()) return;
+    ColliderEntry& e = *m_colliders[slot];
+    std::erase_if(m_pairs, [&](const Pair& p) {
+        if (p.a != e.id && p.b != e.id) return false;
+        if (p.trigger) m_pendingExits.push_back({ReportKind::TriggerExit, p});
+        return true;
+    });
+    DropFixtures(e);
+    if (e.still) m_world->DestroyBody(e.still);
+    if (e.apart) --m_apartCount;
+    if (slot + 1 != m_colliders.size()) {
+        m_colliders[slot] = std::move(m_colliders.back());
+        m_colliders[slot]->collider->m_slot = slot;
+        m_apartSlots[slot] = m_apartSlots.back();
+    }
+    m_colliders.pop_back();
+    m_apartSlots.pop_back();
+    collider->m_slot = Collider2D::kNoSlot;
+}
+
+void PhysicsWorld::ShapeChanged(Collider2D* collider) {
+    ColliderEntry& e = *m_colliders[collider->m_slot];
+    DropFixtures(e);
+    MakeFixtures(e);
+}
+
+void PhysicsWorld::TriggerChanged(Collider2D* collider) {
+    ColliderEntry& e = *m_colliders[collider->m_slot];
+    if (e.fixtureCount == 0) return;
+    // Made again: a solid fixture's contacts go with it, and new fixtures meet what they overlap
+    // at the next step.
+    DropFixtures(e);
+    MakeFixtures(e);
+}
+
+void PhysicsWorld::FilterChanged(Collider2D* collider) {
+    ColliderEntry& e = *m_colliders[collider->m_slot];
+    if (e.apart || (!e.rigidbody && MeetsNothing(*collider))) {
+        Attach(e);  // into the world or out of it
+        return;
+    }
+    b2Filter filter;
+    filter.categoryBits = collider->m_category;
+    filter.maskBits = collider->m_mask;
+    for (int i = 0; i < e.fixtureCount; ++i) e.fixtures[i]->SetFilterData(filter);
+}
+
+Rigidbody2D* PhysicsWorld::BodyOf(const Collider2D* collider) const {
+    return m_colliders[collider->m_slot]->rigidbody;
+}
+
+void PhysicsWorld::Attach(ColliderEntry& e) {
+    Rigidbody2D* carrier = nullptr;
+    for (GameObject* o = e.collider->Owner(); o && !carrier; o = o->Parent()) {
+        // An object with many colliders (a tilemap's) is asked once per collider: look among the
+        // few live bodies instead of through its components.
+        if (m_bodies.size() < o->Components().size()) {
+            for (const auto& b : m_bodies) {
+                if (b->rigidbody->Owner() == o && o->GetComponent<Rigidbody2D>() == b->rigidbody) carrier = b->rigidbody;
+            }
+            continue;
+        }
+        if (auto* rb = o->GetComponent<Rigidbody2D>(); rb && rb->m_slot != Rigidbody2D::kNoSlot) carrier = rb;
+    }
+    DropFixtures(e);
+    e.rigidbody = carrier;
+    const bool apart = !carrier && MeetsNothing(*e.collider);
+    if (apart != e.apart) {
+        e.apart = apart;
+        m_apartSlots[e.collider->m_slot] = apart ? 1 : 0;
+        if (apart) {
+            ++m_apartCount;
+        } else {
+            --m_apartCount;
+        }
+    }
+    if (carrier || apart) {
+        if (e.still) m_world->DestroyBody(e.still);
+        e.still = nullptr;
+        e.body = carrier ? m_bodies[carrier->m_slot]->body : nullptr;
+        if (apart) e.pose = WorldPose(e.collider->Owner());
+    } else {
+        if (!e.still) {
+            e.pose = WorldPose(e.collider->Owner());
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position = ToB2(e.pose.position.XY());
+            def.angle = e.pose.rotation * kRadians;
+            e.still = m_world->CreateBody(&def);
+        }
+        e.body = e.still;
+    }
+    MakeFixtures(e);
+}
+
+void PhysicsWorld::DropFixtures(ColliderEntry& e) {
+    for (int i = 0; i < e.fixtureCount; ++i) e.body->DestroyFixture(e.fixtures[i]);
+    e.fixtureCount = 0;
+    if (e.proxy >= 0) m_apart->DestroyProxy(e.proxy);
+    e.proxy = -1;
+    e.shapeCount = 0;
+}
+
+PhysicsWorld::ShapeKey PhysicsWorld::KeyOf(const ColliderEntry& e) const {
+    const Collider2D& c = *e.collider;
+    const Pose own = e.still || e.apart ? e.pose : WorldPose(c.Owner());
+    const Pose& carrier = e.rigidbody ? m_bodies[e.rigidbody->m_slot]->pose : own;
+    ShapeKey key;
+    const Vector2 offset{c.m_offset.x * own.scale.x, c.m_offset.y * own.scale.y};
+    const Vector2 world = own.position.XY() + Rotate(offset, own.rotation);
+    key.center = Rotate(world - carrier.position.XY(), -carrier.rotation);
+    key.angle = own.rotation - carrier.rotation;
+    key.scale = {std::abs(own.scale.x), std::abs(own.scale.y)};
+    key.size = c.m_size;
+    key.radius = c.m_radius;
+    key.kind = static_cast<int>(c.m_kind);
+    key.vertical = c.m_vertical;
+    return key;
+}
+
+template <class Add>
+void PhysicsWorld::Shapes(const ColliderEntry& e, const ShapeKey& key, Add&& add) {
+    const Collider2D& c = *e.collider;
+    const b2Vec2 center = ToB2(key.center);
+    const float angle = key.angle * kRadians;
+    const float w = std::max(c.m_size.x * key.scale.x * kScale, kSmallest);
+    const float h = std::max(c.m_size.y * key.scale.y * kScale, kSmallest);
+    const auto circle = [&](b2Vec2 at, float radius) {
+        b2CircleShape shape;
+        shape.m_p = at;
+        shape.m_radius = std::max(radius, kSmallest);
+        add(shape);
+    };
+    switch (c.m_kind) {
+        case Collider2D::Kind::Box: {
+            b2PolygonShape shape;
+            shape.SetAsBox(w / 2, h / 2, center, angle);
+            add(shape);
+            break;
+        }
+        case Collider2D::Kind::Circle:
+            circle(center, c.m_radius * std::max(key.scale.x, key.scale.y) * kScale);
+            break;
+        case Collider2D::Kind::Capsule: {
+            const float radius = (c.m_vertical ? w : h) / 2;
+            const float half = (c.m_vertical ? h : w) / 2 - radius;
+            if (half <= kSmallest) {
+                circle(center, radius);
+                break;
+            }
+            const b2Rot rot(angle);
+            const b2Vec2 axis = b2Mul(rot, c.m_vertical ? b2Vec2(0, half) : b2Vec2(half, 0));
+            b2PolygonShape middle;
+            middle.SetAsBox(c.m_vertical ? radius : half, c.m_vertical ? half : radius, center, angle);
+            add(middle);
+            circle(center + axis, radius);
+            circle(center - axis, radius);
+            break;
+        }
+    }
+}
+
+void PhysicsWorld::MakeFixtures(ColliderEntry& e) {
+    const Collider2D& c = *e.collider;
+    const ShapeKey key = KeyOf(e);
+    e.key = key;
+    if (e.apart) {
+        int circles = 0;
+        Shapes(e, key, [&](const b2Shape& shape) {
+            if (shape.GetType() == b2Shape::e_polygon) {
+                e.polygon = static_cast<const b2PolygonShape&>(shape);
+                e.shapes[e.shapeCount++] = &e.polygon;
+            } else {
+                e.circles[circles] = static_cast<const b2CircleShape&>(shape);
+                e.shapes[e.shapeCount++] = &e.circles[circles++];
+            }
+        });
+        const b2Transform where = ApartTransform(e);
+        b2AABB box;
+        e.shapes[0]->ComputeAABB(&box, where, 0);
+        for (int i = 1; i < e.shapeCount; ++i) {
+            b2AABB more;
+            e.shapes[i]->ComputeAABB(&more, where, 0);
+            box.Combine(more);
+        }
+        e.proxy = m_apart->CreateProxy(box, &e);
+        return;
+    }
+    b2FixtureDef def;
+    def.density = 1;
+    def.friction = 0;
+    def.restitution = 0;
+    def.isSensor = c.m_trigger;
+    def.filter.categoryBits = c.m_category;
+    def.filter.maskBits = c.m_mask;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&e);
+    Shapes(e, key, [&](const b2Shape& shape) {
+        def.shape = &shape;
+        e.fixtures[e.fixtureCount++] = e.body->CreateFixture(&def);
+    });
+}
+
+b2Transform PhysicsWorld::ApartTransform(const ColliderEntry& e) const {
+    return b2Transform(ToB2(e.pose.position.XY()), b2Rot(e.pose.rotation * kRadians));
+}
+
+template <class F>
+void PhysicsWorld::ForApartIn(const b2AABB& box, F&& fn) const {
+    struct Callback {
+        const b2DynamicTree* tree;
+        F* fn;
+        bool QueryCallback(int32 proxy) {
+            (*fn)(*static_cast<ColliderEntry*>(tree->GetUserData(proxy)));
+            return true;
+        }
+    } callback{m_apart.get(), &fn};
+    if (m_apartCount > 0) m_apart->Query(&callback, box);
+}
+
+template <class F>
+void PhysicsWorld::ForApartOnRay(const b2RayCastInput& ray, F&& fn) const {
+    struct Callback {
+        const b2DynamicTree* tree;
+        F* fn;
+        float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
+            (*fn)(*static_cast<ColliderEntry*>(tree->GetUserData(proxy)));
+            return input.maxFraction;  // on to the end of the ray
+        }
+    } callback{m_apart.get(), &fn};
+    if (m_apartCount > 0) m_apart->RayCast(&callback, ray);
+}
+
+// ---- bodies ----------------------------------------------------------------------------------
+
+void PhysicsWorld::AddBody(Rigidbody2D* rigidbody) {
+    if (rigidbody->m_slot != Rigidbody2D::kNoSlot) return;
+    Ensure();
+    auto entry = std::make_unique<BodyEntry>();
+    entry->rigidbody = rigidbody;
+    entry->pose = WorldPose(rigidbody->Owner());
+    b2BodyDef def;
+    def.type = B2Type(rigidbody->m_bodyType);
+    def.position = ToB2(entry->pose.position.XY());
+    def.angle = entry->pose.rotation * kRadians;
+    def.linearVelocity = ToB2(rigidbody->m_velocity);
+    def.fixedRotation = true;
+    def.allowSleep = false;
+    entry->body = m_world->CreateBody(&def);
+    rigidbody->m_slot = m_bodies.size();
+    m_bodies.push_back(std::move(entry));
+    Reattach(rigidbody->Owner());
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D* rigidbody) {
+    const std::size_t slot = rigidbody->m_slot;
+    if (slot == Rigidbody2D::kNoSlot || slot >= m_bodies.size()) return;
+    std::vector<ColliderEntry*> carried;
+    for (const auto& e : m_colliders) {
+        if (e->rigidbody != rigidbody) continue;
+        DropFixtures(*e);
+        e->rigidbody = nullptr;
+        e->body = nullptr;
+        carried.push_back(e.get());
+    }
+    m_world->DestroyBody(m_bodies[slot]->body);
+    if (slot + 1 != m_bodies.size()) {
+        m_bodies[slot] = std::move(m_bodies.back());
+        m_bodies[slot]->rigidbody->m_slot = slot;
+    }
+    m_bodies.pop_back();
+    rigidbody->m_slot = Rigidbody2D::kNoSlot;
+    for (ColliderEntry* e : carried) Attach(*e);
+}
+
+void PhysicsWorld::Reattach(GameObject* tree) {
+    for (Collider2D* c : tree->GetComponentsInChildren<Collider2D>(true)) {
+        if (c->m_slot != Collider2D::kNoSlot) Attach(*m_colliders[c->m_slot]);
+    }
+}
+
+void PhysicsWorld::TypeChanged(Rigidbody2D* rigidbody) {
+    b2Body* body = m_bodies[rigidbody->m_slot]->body;
+    body->SetType(B2Type(rigidbody->m_bodyType));
+    body->SetLinearVelocity(ToB2(rigidbody->m_velocity));
+}
+
+Vector2 PhysicsWorld::VelocityOf(const Rigidbody2D* rigidbody) const {
+    if (rigidbody->m_bodyType == Rigidbody2D::BodyType::Static) return rigidbody->m_velocity;
+    return FromB2(m_bodies[rigidbody->m_slot]->body->GetLinearVelocity());
+}
+
+void PhysicsWorld::SetVelocity(Rigidbody2D* rigidbody, Vector2 velocity) {
+    m_bodies[rigidbody->m_slot]->body->SetLinearVelocity(ToB2(velocity));
+}
+
+// ---- stepping --------------------------------------------------------------------------------
+
+void PhysicsWorld::Sync() {
+    if (!m_world || (!m_dirty && Transform::s_changes == m_seenChanges)) return;
+    for (const auto& b : m_bodies) {
+        const Pose pose = WorldPose(b->rigidbody->Owner());
+        if (!SamePlace(pose, b->pose)) b->body->SetTransform(ToB2(pose.position.XY()), pose.rotation * kRadians);
+        b->pose = pose;
+    }
+    for (std::size_t i = 0; i < m_colliders.size(); ++i) {
+        if (m_apartSlots[i]) continue;  // brought up to date by the queries
+        ColliderEntry* e = m_colliders[i].get();
+        if (e->still) {
+            const Pose pose = WorldPose(e->collider->Owner());
+            if (!SamePlace(pose, e->pose)) e->still->SetTransform(ToB2(pose.position.XY()), pose.rotation * kRadians);
+            e->pose = pose;
+        }
+        if (KeyOf(*e) != e->key) {  // the shape sits differently on its body (scaled, child moved)
+            DropFixtures(*e);
+            MakeFixtures(*e);
+        }
+    }
+    m_seenChanges = Transform::s_changes;
+    m_dirty = false;
+}
+
+void PhysicsWorld::SyncApart() {
+    if (m_apartCount == 0 || Transform::s_changes == m_seenApartChanges) return;
+    for (std::size_t i = 0; i < m_colliders.size(); ++i) {
+        if (!m_apartSlots[i]) continue;
+        ColliderEntry* e = m_colliders[i].get();
+        const Pose pose = WorldPose(e->collider->Owner());
+        const bool moved = !SamePlace(pose, e->pose);
+        e->pose = pose;
+        if (moved || KeyOf(*e) != e->key) {
+            DropFixtures(*e);
+            MakeFixtures(*e);
+        }
+    }
+    m_seenApartChanges = Transform::s_changes;
+}
+
+void PhysicsWorld::Step() {
+    if (!m_world) return;
+    Sync();
+    std::vector<Touch> touches;
+    Triggers(touches);  // where the colliders stand before the step, as Box2D's contacts are updated
+    m_world->Step(Time::FixedDeltaTime(), 8, 3);
+    for (const auto& b : m_bodies) {
+        const Vector2 at = FromB2(b->body->GetPosition());
+        if (at.x == b->pose.position.x && at.y == b->pose.position.y) continue;
+        GameObject* owner = b->rigidbody->Owner();
+        Transform::Of(owner)->SetPosition({at.x, at.y, b->pose.position.z});
+        b->pose.position = {at.x, at.y, b->pose.position.z};
+    }
+    m_seenChanges = Transform::s_changes;  // the bodies' own moves need no sync
+
+    std::vector<Pair> now;
+    Collect(touches, now);
+    std::vector<Report> reports = std::move(m_pendingExits);
+    m_pendingExits.clear();
+    std::vector<Report> lasting;
+    const auto less = [](const Pair& x, const Pair& y) {
+        return std::tie(x.a, x.b, x.trigger) < std::tie(y.a, y.b, y.trigger);
+    };
+    auto before = m_pairs.begin();
+    auto after = now.begin();
+    while (before != m_pairs.end() || after != now.end()) {
+        if (after == now.end() || (before != m_pairs.end() && less(*before, *after))) {
+            if (before->trigger) reports.push_back({ReportKind::TriggerExit, *before});
+            ++before;
+        } else if (before == m_pairs.end() || less(*after, *before)) {
+            lasting.push_back({after->trigger ? ReportKind::TriggerEnter : ReportKind::CollisionEnter, *after});
+            ++after;
+        } else {
+            if (!after->trigger) lasting.push_back({ReportKind::CollisionStay, *after});
+            ++before, ++after;
+        }
+    }
+    m_pairs = std::move(now);
+    reports.insert(reports.end(), lasting.begin(), lasting.end());
+    Deliver(reports);
+}
+
+void PhysicsWorld::Triggers(std::vector<Touch>& touches) {
+    struct Query final : public b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            found.push_back(fixture);
+            return true;
+        }
+        std::vector<b2Fixture*> found;
+    } query;
+    std::vector<std::uint64_t> touching;
+    for (std::size_t slot = 0; slot < m_colliders.size(); ++slot) {
+        if (m_apartSlots[slot]) continue;
+        ColliderEntry& t = *m_colliders[slot];
+        if (t.fixtureCount == 0 || !t.fixtures[0]->IsSensor()) continue;
+        const b2Transform& at = t.body->GetTransform();
+        const bool dynamic = t.body->GetType() == b2_dynamicBody;
+        b2AABB boxes[3];
+        b2AABB all;
+        t.fixtures[0]->GetShape()->ComputeAABB(&all, at, 0);
+        boxes[0] = all;
+        for (int i = 1; i < t.fixtureCount; ++i) {
+            t.fixtures[i]->GetShape()->ComputeAABB(&boxes[i], at, 0);
+            all.Combine(boxes[i]);
+        }
+        query.found.clear();
+        m_world->QueryAABB(&query, all);
+        touching.clear();
+        for (b2Fixture* f : query.found) {
+            ColliderEntry* o = EntryOf(f);
+            if (!o || o == &t || f->GetBody() == t.body) continue;
+            // Two triggers: once, from the first.
+            if (f->IsSensor() && o->id < t.id) continue;
+            // As Box2D pairs fixtures: one of the bodies moves, and each meets the other's layers.
+            if (!dynamic && f->GetBody()->GetType() != b2_dynamicBody) continue;
+            const b2Filter& mine = t.fixtures[0]->GetFilterData();
+            const b2Filter& other = f->GetFilterData();
+            if ((mine.maskBits & other.categoryBits) == 0 || (mine.categoryBits & other.maskBits) == 0) continue;
+            if (std::find(touching.begin(), touching.end(), o->id) != touching.end()) continue;
+            const b2AABB& near = f->GetAABB(0);
+            for (int i = 0; i < t.fixtureCount; ++i) {
+                if (!b2TestOverlap(boxes[i], near)) continue;
+                if (!b2TestOverlap(t.fixtures[i]->GetShape(), 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())) continue;
+                touching.push_back(o->id);
+                const bool swap = t.id > o->id;
+                Touch touch;
+                touch.a = swap ? o->id : t.id;
+                touch.b = swap ? t.id : o->id;
+                touch.trigger = true;
+                touch.first = swap ? o->collider : t.collider;
+                touch.second = swap ? t.collider : o->collider;
+                touches.push_back(touch);
+                break;
+            }
+        }
+    }
+}
+
+PhysicsWorld::Pair::Pair(const Touch& t)
+    : a(t.a), b(t.b), trigger(t.trigger), first(t.first), second(t.second), contactCount(t.contactCount), normal(t.normal) {
+    for (int i = 0; i < contactCount; ++i) points[i] = t.points[i];
+}
+
+void PhysicsWorld::Collect(std::vector<Touch>& touches, std::vector<Pair>& pairs) {
+    for (b2Contact* c = m_world->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching()) continue;
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        ColliderEntry* ea = EntryOf(fa);
+        ColliderEntry* eb = EntryOf(fb);
+        if (!ea || !eb || ea == eb) continue;
+        const bool swap = ea->id > eb->id;
+        Touch p;
+        p.a = swap ? eb->id : ea->id;
+        p.b = swap ? ea->id : eb->id;
+        p.trigger = fa->IsSensor() || fb->IsSensor();
+        p.first = swap ? eb->collider : ea->collider;
+        p.second = swap ? ea->collider : eb->collider;
+        if (!p.trigger) {
+            b2WorldManifold m;
+            c->GetWorldManifold(&m);
+            p.contactCount = std::min(c->GetManifold()->pointCount, 2);
+            for (int i = 0; i < p.contactCount; ++i) p.points[i] = m.points[i];
+            p.normal = swap ? -m.normal : m.normal;
+        }
+        touches.push_back(p);
+    }
+    // In Box2D's order within each two colliders, so that their first contact gives the normal.
+    std::stable_sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
+        return std::tie(x.a, x.b, x.trigger) < std::tie(y.a, y.b, y.trigger);
+    });
+    // A capsule is several fixtures: one pair per two colliders, their contact points together.
+    for (const Touch& t : touches) {
+        if (!pairs.empty() && pairs.back().a == t.a && pairs.back().b == t.b && pairs.back().trigger == t.trigger) {
+            Pair& m = pairs.back();
+            for (int i = 0; i < t.contactCount && m.contactCount < 2; ++i) m.points[m.contactCount++] = t.points[i];
+            continue;
+        }
+        pairs.emplace_back(t);
+    }
+}
+
+void PhysicsWorld::Deliver(const std::vector<Report>& reports) {
+    for (const Report& r : reports) {
+        Collider2D* first = r.pair.first.Get();
+        Collider2D* second = r.pair.second.Get();
+        if (!first || !second) continue;
+        if (r.kind == ReportKind::TriggerExit) {
+            TellSide(*first, "OnTriggerExit2D", [&](PhysicsListener& l) { l.OnTriggerExit2D(*second); });
+            TellSide(*second, "OnTriggerExit2D", [&](PhysicsListener& l) { l.OnTriggerExit2D(*first); });
+            continue;
+        }
+        // An earlier report may have taken one of them out.
+        if (first->m_slot == Collider2D::kNoSlot || second->m_slot == Collider2D::kNoSlot) continue;
+        if (r.kind == ReportKind::TriggerEnter) {
+            TellSide(*first, "OnTriggerEnter2D", [&](PhysicsListener& l) { l.OnTriggerEnter2D(*second); });
+            if (first->m_slot == Collider2D::kNoSlot || second->m_slot == Collider2D::kNoSlot) continue;
+            TellSide(*second, "OnTriggerEnter2D", [&](PhysicsListener& l) { l.OnTriggerEnter2D(*first); });
+            continue;
+        }
+        const bool enter = r.kind == ReportKind::CollisionEnter;
+        const char* what = enter ? "OnCollisionEnter2D" : "OnCollisionStay2D";
+        const auto side = [&](Collider2D* self, Collider2D* other, float toward) {
+            Collision2D hit;
+            hit.collider = self;
+            hit.otherCollider = other;
+            hit.rigidbody = self->AttachedRigidbody();
+            hit.otherRigidbody = other->AttachedRigidbody();
+            hit.contactCount = r.pair.contactCount;
+            for (int i = 0; i < hit.contactCount; ++i) {
+                hit.contacts[i] = {FromB2(r.pair.points[i]), Vector2{r.pair.normal.x, r.pair.normal.y} * toward};
+            }
+            TellSide(*self, what, [&](PhysicsListener& l) {
+                if (enter) {
+                    l.OnCollisionEnter2D(hit);
+                } else {
+                    l.OnCollisionStay2D(hit);
+                }
+            });
+        };
+        side(first, second, -1);  // the normal runs from first to second
+        if (first->m_slot == Collider2D::kNoSlot || second->m_slot == Collider2D::kNoSlot) continue;
+        side(second, first, 1);
+    }
+}
+
+// ---- queries ---------------------------------------------------------------------------------
+
+std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 from, Vector2 to) {
+    std::vector<RaycastHit2D> out;
+    if (!m_world) return out;
+    const float length = Vector2::Distance(from, to);
+    if (!std::isfinite(length)) return out;
+    if (length * kScale < 1e-6f) {
+        for (Collider2D* c : OverlapPoint(from)) out.push_back({c, from, {}, 0, 0});
+        return out;
+    }
+    Sync();
+    SyncApart();
+    const Vector2 dir = (to - from) / length;
+    struct Found {
+        ColliderEntry* entry;
+        RaycastHit2D hit;
+    };
+    std::vector<Found> found;
+    for (Collider2D* c : OverlapPoint(from)) found.push_back({m_colliders[c->m_slot].get(), {c, from, -dir, 0, 0}});
+    RayHits ray;
+    m_world->RayCast(&ray, ToB2(from), ToB2(to));
+    for (const auto& h : ray.hits) {
+        ColliderEntry* e = EntryOf(h.fixture);
+        found.push_back({e, {e->collider, FromB2(h.point), {h.normal.x, h.normal.y}, h.fraction * length, h.fraction}});
+    }
+    b2RayCastInput input;
+    input.p1 = ToB2(from);
+    input.p2 = ToB2(to);
+    input.maxFraction = 1;
+    ForApartOnRay(input, [&](ColliderEntry& e) {
+        const b2Transform where = ApartTransform(e);
+        for (int i = 0; i < e.shapeCount; ++i) {
+            b2RayCastOutput out;
+            if (!e.shapes[i]->RayCast(&out, input, where, 0)) continue;
+            const b2Vec2 point = input.p1 + out.fraction * (input.p2 - input.p1);
+            found.push_back({&e, {e.collider, FromB2(point), {out.normal.x, out.normal.y}, out.fraction * length, out.fraction}});
+        }
+    });
+    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+        if (x.entry->id != y.entry->id) return x.entry->id < y.entry->id;
+        return x.hit.fraction < y.hit.fraction;
+    });
+    found.erase(std::unique(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.entry == y.entry; }),
+                found.end());
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Found& x, const Found& y) { return x.hit.fraction < y.hit.fraction; });
+    for (const Found& f : found) out.push_back(f.hit);
+    return out;
+}
+
+bool PhysicsWorld::RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match) {
+    if (!m_world) return false;
+    const float length = Vector2::Distance(from, to);
+    if (!std::isfinite(length)) return false;
+    Sync();
+    SyncApart();
+    // The colliders around the ray's start, as OverlapPoint finds them.
+    const b2Vec2 start = ToB2(from);
+    b2AABB around;
+    around.lowerBound = start - b2Vec2(kSmallest, kSmallest);
+    around.upperBound = start + b2Vec2(kSmallest, kSmallest);
+    struct AtStart final : public b2QueryCallback {
+        AtStart(const std::function<bool(const Collider2D&)>& m, b2Vec2 p) : match(m), point(p) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            const ColliderEntry* e = EntryOf(fixture);
+            found = e && match(*e->collider) && fixture->TestPoint(point);
+            return !found;
+        }
+        const std::function<bool(const Collider2D&)>& match;
+        b2Vec2 point;
+        bool found = false;
+    } atStart(match, start);
+    m_world->QueryAABB(&atStart, around);
+    bool found = atStart.found;
+    ForApartIn(around, [&](ColliderEntry& e) {
+        if (found || !match(*e.collider)) return;
+        const b2Transform at = ApartTransform(e);
+        for (int i = 0; i < e.shapeCount && !found; ++i) found = e.shapes[i]->TestPoint(at, start);
+    });
+    if (found || length * kScale < 1e-6f) return found;
+    b2RayCastInput input;
+    input.p1 = ToB2(from);
+    input.p2 = ToB2(to);
+    input.maxFraction = 1;
+    // Through the broad phase, as b2World::RayCast goes, with the match asked before the shape's
+    // own test.
+    struct Ray {
+        const b2BroadPhase* broadPhase;
+        const std::function<bool(const Collider2D&)>* match;
+        bool* found;
+        float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* fixture = proxy->fixture;
+            const ColliderEntry* e = EntryOf(fixture);
+            if (!e || !(*match)(*e->collider)) return in.maxFraction;
+            b2RayCastOutput out;
+            if (!fixture->RayCast(&out, in, proxy->childIndex)) return in.maxFraction;
+            *found = true;
+            return 0;  // the ray ends here
+        }
+    } ray{&m_world->GetContactManager().m_broadPhase, &match, &found};
+    ray.broadPhase->RayCast(&ray, input);
+    if (found) return true;
+    ForApartOnRay(input, [&](ColliderEntry& e) {
+        if (found || !match(*e.collider)) return;
+        const b2Transform where = ApartTransform(e);
+        for (int i = 0; i < e.shapeCount && !found; ++i) {
+            b2RayCastOutput out;
+            found = e.shapes[i]->RayCast(&out, input, where, 0);
+        }
+    });
+    return found;
+}
+
+std::vector<Collider2D*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Transform& where) {
+    std::vector<Collider2D*> out;
+    if (!m_world) return out;
+    Sync();
+    b2AABB box;
+    shape.ComputeAABB(&box, where, 0);
+    Candidates candidates;
+    m_world->QueryAABB(&candidates, box);
+    std::vector<ColliderEntry*> hits;
+    for (b2Fixture* f : candidates.found) {
+        if (b2TestOverlap(&shape, 0, f->GetShape(), 0, where, f->GetBody()->GetTransform())) hits.push_back(EntryOf(f));
+    }
+    SyncApart();
+    ForApartIn(box, [&](ColliderEntry& e) {
+        const b2Transform at = ApartTransform(e);
+        for (int i = 0; i < e.shapeCount; ++i) {
+            if (b2TestOverlap(&shape, 0, e.shapes[i], 0, where, at)) hits.push_back(&e);
+        }
+    });
+    std::sort(hits.begin(), hits.end(), [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; });
+    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+    for (ColliderEntry* e : hits) out.push_back(e->collider);
+    return out;
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vector2 point) {
+    std::vector<Collider2D*> out;
+    if (!m_world || !std::isfinite(point.x) || !std::isfinite(point.y)) return out;
+    Sync();
+    const b2Vec2 p = ToB2(point);
+    b2AABB box;
+    box.lowerBound = p - b2Vec2(kSmallest, kSmallest);
+    box.upperBound = p + b2Vec2(kSmallest, kSmallest);
+    Candidates candidates;
+    m_world->QueryAABB(&candidates, box);
+    std::vector<ColliderEntry*> hits;
+    for (b2Fixture* f : candidates.found) {
+        if (f->TestPoint(p)) hits.push_back(EntryOf(f));
+    }
+    SyncApart();
+    ForApartIn(box, [&](ColliderEntry& e) {
+        const b2Transform at = ApartTransform(e);
+        for (int i = 0; i < e.shapeCount; ++i) {
+            if (e.shapes[i]->TestPoint(at, p)) hits.push_back(&e);
+        }
+    });
+    std::sort(hits.begin(), hits.end(), [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; });
+    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+    for (ColliderEntry* e : hits) out.push_back(e->collider);
+    return out;
+}
+
+void PhysicsWorld::Reset() {
+    for (const auto& e : m_colliders) e->collider->m_slot = Collider2D::kNoSlot;
+    for (const auto& b : m_bodies) b->rigidbody->m_slot = Rigidbody2D::kNoSlot;
+    m_colliders.clear();
+    m_apartSlots.clear();
+    m_bodies.clear();
+    m_pairs.clear();
+    m_pendingExits.clear();
+    m_world.reset();
+    m_apart.reset();
+    m_apartCount = 0;
+    m_seenApartChanges = 0;
+    m_nextId = 1;
+    m_seenChanges = 0;
+    m_dirty = true;
+}
+
+}  // namespace engine::detail

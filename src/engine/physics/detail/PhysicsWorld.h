@@ -1,0 +1,166 @@
+#pragma once
+// The Box2D world behind Rigidbody2D, the colliders and Physics2D: one body per enabled
+// Rigidbody2D, one still body per collider that no body carries, fixtures per collider, the
+// stepping from the frame loop's fixed step and the contact reports. A still collider whose layers
+// meet nothing (category or mask 0) can touch nothing: it stays out of the world, in a tree of its
+// own that only the queries search (brought up to date by them), so that many of them standing
+// together cost the step nothing. Triggers make no Box2D contacts: their overlaps are tested
+// before each step, where Box2D updates its contacts, once per two colliders. Internal to the
+// engine.
+#include <box2d/b2_dynamic_tree.h>
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/WeakRef.h"
+#include "engine/core/detail/Pose.h"
+#include "engine/physics/Physics2D.h"
+
+namespace engine {
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+}  // namespace engine
+
+namespace engine::detail {
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+
+    void AddCollider(Collider2D* collider);
+    void RemoveCollider(Collider2D* collider);
+    void ShapeChanged(Collider2D* collider);
+    void TriggerChanged(Collider2D* collider);
+    void FilterChanged(Collider2D* collider);
+    Rigidbody2D* BodyOf(const Collider2D* collider) const;
+
+    void AddBody(Rigidbody2D* body);
+    void RemoveBody(Rigidbody2D* body);
+    Vector2 VelocityOf(const Rigidbody2D* body) const;
+    void SetVelocity(Rigidbody2D* body, Vector2 velocity);
+    void TypeChanged(Rigidbody2D* body);
+
+    // One fixed step: bodies follow moved transforms, Box2D steps, transforms follow the bodies,
+    // contacts are reported. Nothing when nothing was ever added.
+    void Step();
+
+    std::vector<RaycastHit2D> Raycast(Vector2 from, Vector2 to);
+    bool RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match);
+    std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& where);
+    std::vector<Collider2D*> OverlapPoint(Vector2 point);
+
+    // Drops the world and every pending report (after the objects are gone).
+    void Reset();
+
+private:
+    // Where a collider's shape sits on its body; fixtures are remade when it changes.
+    struct ShapeKey {
+        Vector2 center;
+        float angle = 0;
+        Vector2 scale;
+        Vector2 size;
+        float radius = 0;
+        int kind = -1;
+        bool vertical = false;
+        bool operator==(const ShapeKey&) const = default;
+    };
+    struct ColliderEntry {
+        Collider2D* collider = nullptr;
+        std::uint64_t id = 0;
+        b2Body* body = nullptr;     // carries the fixtures
+        b2Body* still = nullptr;    // its own still body, when no Rigidbody2D carries it
+        Rigidbody2D* rigidbody = nullptr;
+        b2Fixture* fixtures[3] = {};
+        int fixtureCount = 0;
+        ShapeKey key;
+        Pose pose;                  // of its object, when it has its own body or stands apart
+        // Apart (out of the world, a still collider that meets nothing): its shapes where they
+        // stand, and its proxy in the query tree.
+        bool apart = false;
+        b2PolygonShape polygon;
+        b2CircleShape circles[2];
+        const b2Shape* shapes[3] = {};
+        int shapeCount = 0;
+        int proxy = -1;
+    };
+    struct BodyEntry {
+        Rigidbody2D* rigidbody = nullptr;
+        b2Body* body = nullptr;
+        Pose pose;                  // of its object when last synced
+    };
+    // Two colliders found touching at this step (one of their fixture contacts, for solid ones).
+    struct Touch {
+        std::uint64_t a = 0, b = 0;
+        bool trigger = false;
+        Collider2D* first = nullptr;
+        Collider2D* second = nullptr;
+        int contactCount = 0;
+        b2Vec2 points[2];
+        b2Vec2 normal;
+    };
+    // Two touching colliders (a.id < b.id) and what kind of contact joins them.
+    struct Pair {
+        Pair() = default;
+        explicit Pair(const Touch& t);  // where Collider2D is complete
+        std::uint64_t a = 0, b = 0;
+        bool trigger = false;
+        WeakRef<Collider2D> first, second;
+        int contactCount = 0;
+        b2Vec2 points[2];
+        b2Vec2 normal;              // from first toward second
+    };
+    enum class ReportKind { TriggerEnter, TriggerExit, CollisionEnter, CollisionStay };
+    struct Report {
+        ReportKind kind;
+        Pair pair;
+    };
+
+    void Ensure();
+    // Puts the collider's fixtures on the body that should carry it now, or its shapes apart.
+    void Attach(ColliderEntry& entry);
+    static bool MeetsNothing(const Collider2D& collider);
+    // The collider's shapes, in its body's space, each given to add.
+    template <class Add>
+    void Shapes(const ColliderEntry& entry, const ShapeKey& key, Add&& add);
+    void DropFixtures(ColliderEntry& entry);
+    void MakeFixtures(ColliderEntry& entry);
+    ShapeKey KeyOf(const ColliderEntry& entry) const;
+    // Brings Box2D in line with the transforms and shapes (when any changed).
+    void Sync();
+    // The same for the colliders apart (before a query).
+    void SyncApart();
+    b2Transform ApartTransform(const ColliderEntry& entry) const;
+    // Runs fn on each collider apart whose box meets box / that the ray may cross.
+    template <class F>
+    void ForApartIn(const b2AABB& box, F&& fn) const;
+    template <class F>
+    void ForApartOnRay(const b2RayCastInput& ray, F&& fn) const;
+    // The triggers' overlaps with what they meet, added to touches.
+    void Triggers(std::vector<Touch>& touches);
+    // Box2D's touching contacts added to touches; then one pair per two colliders, in order.
+    void Collect(std::vector<Touch>& touches, std::vector<Pair>& pairs);
+    void Deliver(const std::vector<Report>& reports);
+    void Reattach(GameObject* tree);
+    static ColliderEntry* EntryOf(b2Fixture* fixture);
+
+    std::unique_ptr<b2World> m_world;
+    std::unique_ptr<b2DynamicTree> m_apart;  // the colliders apart
+    std::size_t m_apartCount = 0;
+    std::uint64_t m_seenApartChanges = 0;
+    std::vector<std::unique_ptr<ColliderEntry>> m_colliders;
+    // Each entry's apart flag, slot by slot, so that a pass over the colliders of one kind does
+    // not read the entries of the other.
+    std::vector<std::uint8_t> m_apartSlots;
+    std::vector<std::unique_ptr<BodyEntry>> m_bodies;
+    std::vector<Pair> m_pairs;           // contacts reported at the last step, by collider ids
+    std::vector<Report> m_pendingExits;  // trigger exits of colliders taken out since then
+    std::uint64_t m_nextId = 1;
+    std::uint64_t m_seenChanges = 0;
+    bool m_dirty = true;
+};
+
+}  // namespace engine::detail
