@@ -57,14 +57,15 @@ std::string Rows(SqliteDb& db) {
     static constexpr const char* kTables[][2] = {
         {"accounts", "srl, channel_type, channel_id, session, name, gold, ruby, fuel, product_cnt, last_product_ts, "
                      "shelter_upgrade_cnt, tutorial_proc_type, country_code, inventory_level, login_id, pw_salt, pw_hash, "
-                     "promo_code, monster_defence_stage"},
+                     "promo_code, monster_defence_stage, skip_ad_count, last_lobby_random_ad_ts, lobby_ad_box"},
         {"floors", "account, floor_id, level"},
         {"citizens", "account, srl, data"},
         {"items", "account, serial, character_srl, cnt"},
         {"maps", "account, map_id, is_clear, star, challenge_time"},
         {"missions", "account, mission_id, cnt"},
         {"cures", "account, job_id, cnt"},
-        {"mail", "id, account, reward_type, ref_id, ref, reg_ts"}};
+        {"prepare_buffs", "account, buff_id, cnt"},
+        {"mail", "id, account, reward_type, ref_id, ref, reg_ts, post_type, send_user_srl, send_user_name, memo, post_ref"}};
     std::string rows;
     for (const auto& [table, columns] : kTables) {
         std::string select, quoted;

@@ -470,10 +470,12 @@ void Character::UnitUpdate() {
     engine::GameObject* map = stage ? stage->m_pMap.Get() : nullptr;
     const auto* group = map ? map->GetComponentInChildren<engine::TilemapGroup>(true) : nullptr;
     if (const engine::Tilemap* tiles = group ? group->Layer(0) : nullptr) {
-        const engine::Vector3 at = engine::Transform::Of(Owner())->Position();
+        // The cell drawn under the explorer: its position in the layer's own space, whose grid
+        // reaches beyond the stage (the layer object is moved to match).
+        const engine::Vector3 at = engine::Transform::ToLocal(tiles->Owner(), engine::Transform::Of(Owner())->Position());
         const engine::Vector2 cell = tiles->CellSize();
-        const int column = static_cast<int>(at.x / cell.x);
-        const int row = static_cast<int>(at.y / cell.y);
+        const int column = static_cast<int>(std::floor(at.x / cell.x));
+        const int row = static_cast<int>(std::floor(at.y / cell.y));
         if (tiles->Get(column, row) != engine::Tilemap::kEmpty) m_eTileState = TileOf(tiles->Param(column, row, "Type"));
     }
     if (GetBuff(Type::MagnetStimulant, 0, false)) UpdateMagnetItem();
@@ -547,7 +549,7 @@ void Character::UpdateMagnetItem() {
 void Character::GetItem(std::int32_t itemId, std::int32_t count) {
     Play("dh_getitem");
     if (!m_pPlayScene) return;
-    m_pPlayScene->GetItemList()[itemId] += count;
+    m_pPlayScene->AddGetItem(itemId, count);
     m_pPlayScene->SetItemCntLabel();
     m_pPlayScene->UpdateExploreInfo("+ " + ItemManager::GetInst().GetItemName(itemId),
                                     static_cast<std::int32_t>(PlayScene_ExploreInfoContent::Type::Item), itemId);

@@ -338,7 +338,7 @@ void MissileObj::CharacterDamage() {
     if (state != UnitBase::UnitState::Normal && state != UnitBase::UnitState::Dig) return;
     const float damage = static_cast<float>(m_iDamage);
     if (!explorer->SufferHp(damage, true, true)) return;
-    if (m_PoisonBuff) explorer->AddBuff(*m_PoisonBuff, Whole(m_PoisonBuff->m_fValue) / 100 * damage);
+    if (m_PoisonBuff) explorer->AddBuff(*m_PoisonBuff, PoisonStrength(m_PoisonBuff->m_fValue, damage));
     if (m_SlowBuff) explorer->AddBuff(*m_SlowBuff, m_SlowBuff->m_fValue);
 }
 
@@ -346,7 +346,7 @@ void MissileObj::MonsterDamage(Monster& monster, engine::Vector2 dir) {
     if (monster.GetUnitState() == UnitBase::UnitState::Dead) return;
     monster.StartKnockback(dir, m_fKnockbackPower);
     const float damage = static_cast<float>(m_iDamage);
-    if (m_PoisonBuff) monster.AddBuff(*m_PoisonBuff, Whole(m_PoisonBuff->m_fValue) / 100 * damage);
+    if (m_PoisonBuff) monster.AddBuff(*m_PoisonBuff, PoisonStrength(m_PoisonBuff->m_fValue, damage));
     if (m_SlowBuff) monster.AddBuff(*m_SlowBuff, m_SlowBuff->m_fValue);
     monster.SufferHp(m_iDamage, false);
 }

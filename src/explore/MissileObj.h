@@ -17,6 +17,7 @@
 // default layer: walls, exit markers and target colliders), and the units' bodies stand on
 // kUnitLayer, so a missile senses no body and, made solid for a bounce, pushes no unit; missiles
 // do not meet each other.
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -56,6 +57,10 @@ public:
     // The middle of a unit's hit area: the world point of its "TargetCollider" capsule (the
     // child's position plus the capsule's offset), or the object's position without one.
     static engine::Vector2 AimPoint(const engine::GameObject& unit);
+    // The strength of the poison a hit gives: the whole-number part of the row's value / 100 x
+    // the damage, the whole product as the reflected damage reads it. Below 1 it is 0, which the
+    // buff takes as "the row's own value".
+    static float PoisonStrength(float value, float damage) { return std::trunc(value / 100 * damage); }
 
     // Sets the missile up for a flight from where it stands: the row's attack kinds, and for the
     // explorer's side the explorer's buffs (AttackUp, MissileMoveType, MissileBuffType,

@@ -16,9 +16,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/ui/UiGrid.h"
 #include "explore/Character.h"
-#include "explore/DebuffIcon.h"
 #include "explore/PlayScene_Controller.h"
 
 namespace {
@@ -29,7 +27,6 @@ constexpr std::string_view kDead = "dead";
 constexpr std::string_view kAttack = "attack";
 constexpr std::string_view kJump = "jump";
 constexpr engine::ColorF kRed{1, 0, 0, 1};
-constexpr float kDebuffIconScale = 0.6f;
 
 enum DelayKind { kAppear = 0, kStandby = 1, kDisappear = 2 };
 
@@ -372,18 +369,9 @@ void Monster::ActionCheck(Action action) {
     if (m_fAttackTimer < delay) return;
     engine::Vector2 dir;
     switch (action) {
-        case Action::TargetFire: {
-            engine::Vector2 at;
-            if (!ExplorerPosition(at)) return;
-            const Character* explorer = m_pPlayScene->GetExplorer();
-            const engine::CapsuleCollider2D* aim = explorer ? explorer->coll_Target.Get() : nullptr;
-            const engine::CapsuleCollider2D* own = m_pTargetCollider.Get();
-            const engine::Vector2 a = aim ? aim->Offset() : engine::Vector2{};
-            const engine::Vector2 b = own ? own->Offset() : engine::Vector2{};
-            const engine::Vector2 self = Position();
-            dir = Normalized({at.x + a.x - self.x - b.x, at.y + a.y - self.y - b.y});
+        case Action::TargetFire:
+            if (!TargetFireDir(dir)) return;
             break;
-        }
         case Action::RandomFire: dir = SubUtill::GetRandomMoveDir(); break;
         case Action::LeftFire: dir = {-1, 0}; break;
         case Action::RightFire: dir = {1, 0}; break;
@@ -393,6 +381,19 @@ void Monster::ActionCheck(Action action) {
     }
     MissileFire(dir, MissileManager::GetInst().GetMissileData(m_pMonsterData ? m_pMonsterData->m_iLongAttackMissileId : 0));
     m_fAttackTimer = 0;
+}
+
+bool Monster::TargetFireDir(engine::Vector2& dir) const {
+    engine::Vector2 at;
+    if (!ExplorerPosition(at)) return false;
+    const Character* explorer = m_pPlayScene->GetExplorer();
+    const engine::CapsuleCollider2D* aim = explorer ? explorer->coll_Target.Get() : nullptr;
+    const engine::CapsuleCollider2D* own = m_pTargetCollider.Get();
+    const engine::Vector2 a = aim ? aim->Offset() : engine::Vector2{};
+    const engine::Vector2 b = own ? own->Offset() : engine::Vector2{};
+    const engine::Vector2 self = Position();
+    dir = Normalized({at.x + a.x - self.x - b.x, at.y + a.y - self.y - b.y});
+    return true;
 }
 
 void Monster::MissileFire(engine::Vector2 dir, const MissileManager::MissileData* missile) {
@@ -430,11 +431,8 @@ void Monster::PatternUpdate() {
     if (patternType == PatternType::None || !m_pMonsterData) return;
     patternTimer += engine::Time::FixedDeltaTime();
     if (patternEndTime > patternTimer) return;
-    engine::Vector2 at;
-    if (ExplorerPosition(at)) {
-        const engine::Vector2 self = Position();
-        MissileFire(Normalized({at.x - self.x, at.y - self.y}), currentMissileData);
-    }
+    engine::Vector2 dir;
+    if (TargetFireDir(dir)) MissileFire(dir, currentMissileData);
     SetPattern(patternIndex);
 }
 
@@ -562,37 +560,32 @@ void Monster::AddBuff(const BuffManager::buffData& row, float changeValue) {
             const BuffManager::buffData* old = buff->m_pBuffData;
             if (!old || old->m_eType != row.m_eType || old->m_iConsumeType == 1) continue;
             if (old->m_iConsumeAccrueType == 3) return;
-            const int remaining = buff->m_iConsumeValue - static_cast<int>(buff->m_fNowConsumeValue);
+            // Taken anew: its next step activates it again from 0 spent, with what was left of it
+            // added for an accruing row.
+            const int remaining = std::max(0, buff->m_iConsumeValue - static_cast<int>(buff->m_fNowConsumeValue));
             buff->m_pBuffData = &row;
             buff->m_fValue = row.m_fValue;
             if (row.m_iConsumeValue == 0) {
                 buff->m_iConsumeValue = 0;
-                buff->m_fNowConsumeValue = 0;
             } else if (row.m_iConsumeAccrueType == 2) {
                 buff->m_iConsumeValue = remaining + row.m_iConsumeValue;
             } else {
                 buff->m_iConsumeValue = row.m_iConsumeValue;
-                buff->m_fNowConsumeValue = 0;
             }
+            buff->m_fNowConsumeValue = 0;
+            buff->m_isActive = false;
             buff->m_isEnd = false;
             return;
         }
     }
-    auto buff = std::make_shared<Buff>(&row);
-    buff->m_iConsumeValue = row.m_iConsumeValue;
+    auto buff = std::make_shared<Buff>(&row, this);
     buff->m_fValue = changeValue != 0 ? changeValue : row.m_fValue;
-    if (row.m_isDebuff && row.m_iConsumeType != 1) {
-        if (engine::GameObject* grid = m_pDebuffGrid.Get()) {
-            engine::GameObject* icon = engine::GameObject::Create("DebuffIcon", grid);
-            icon->SetLayer(Owner()->Layer());
-            icon->AddComponent<DebuffIcon>()->m_pBuffData = &row;
-            auto* sprite = icon->AddComponent<engine::SpriteRenderer>();
-            sprite->SetSprite("ingame_buff_item_" + row.m_strResName);
-            engine::Transform::Of(icon)->SetLocalScale({kDebuffIconScale, kDebuffIconScale, 1});
-            if (auto* layout = grid->GetComponent<engine::UiGrid>()) layout->Reposition();
-        }
-    }
+    if (row.m_isDebuff && row.m_iConsumeType != 1) AddDebuffIcon(row);
     m_lBuffList.push_back(std::move(buff));
+}
+
+void Monster::SufferBuffHp(float damage) {
+    if (GetUnitState() != UnitState::Dead) SufferHp(static_cast<std::int32_t>(damage), false);
 }
 
 // ---- HP bar ----

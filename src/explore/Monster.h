@@ -106,7 +106,12 @@ public:
     // ---- Buffs ----
     Buff* GetBuff(BuffManager::Type type, int conditionValue, bool isLock) override;
     std::vector<Buff*> GetBuffList(BuffManager::Type type, int conditionValue, bool isLock) override;
+    // A row that does not accrue values is taken by the first held buff of its type (not instant),
+    // which starts anew (the remaining time added for accrue type 2; refused when the held row's
+    // accrue type is 3); else a new buff of this monster, with the debuff icon of a lasting debuff.
     void AddBuff(const BuffManager::buffData& row, float changeValue) override;
+    // A poison tick: a hit without reflection (nothing on a dead monster).
+    void SufferBuffHp(float damage) override;
 
     // ---- HP bar ----
     // Unless dead: shown, its 2 s timer restarted.
@@ -191,6 +196,9 @@ private:
     // Walls between the monster and the explorer's target collider.
     bool WallCheck() const;
     void ActionCheck(Action action);
+    // The TargetFire aim: from the monster's position plus its target collider's offset to the
+    // explorer's plus its own; false without an explorer.
+    bool TargetFireDir(engine::Vector2& dir) const;
     void MissileFire(engine::Vector2 dir, const MissileManager::MissileData* missile);
     void SetPattern(int index);
     void PatternUpdate();

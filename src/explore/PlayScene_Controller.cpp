@@ -380,6 +380,7 @@ engine::Task PlayScene_Controller::MapInit() {
                 for (const Object& target : *list) {
                     if (!cursor || !target) continue;
                     engine::GameObject* copy = engine::GameObject::Instantiate(cursor->Root(), target.Get());
+                    copy->SetLayer(target->Layer(), true);
                     engine::Transform* at = engine::Transform::Of(copy);
                     at->SetLocalPosition(kCursorPos);
                     engine::Tweens::MoveLocalY(at, kCursorPos.y + kCursorRise, kCursorBob)
@@ -497,8 +498,25 @@ std::int32_t PlayScene_Controller::ExplorerSerial() const {
     return citizen ? citizen->m_iId : 0;
 }
 
+void PlayScene_Controller::AddGetItem(std::int32_t itemId, std::int32_t count) {
+    if (m_dGetItemList.find(itemId) == m_dGetItemList.end()) m_lGetItemOrder.push_back(itemId);
+    m_dGetItemList[itemId] += count;
+}
+
+std::vector<std::int32_t> PlayScene_Controller::GetItemOrder() const {
+    std::vector<std::int32_t> order;
+    for (const std::int32_t id : m_lGetItemOrder) {
+        if (m_dGetItemList.count(id) && std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
+    }
+    for (const auto& [id, count] : m_dGetItemList) {
+        if (std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
+    }
+    return order;
+}
+
 void PlayScene_Controller::ClearRunGains() {
     m_dGetItemList.clear();
+    m_lGetItemOrder.clear();
     m_lGetCharacterList.clear();
 }
 
@@ -513,7 +531,16 @@ void PlayScene_Controller::SetNavigatorShown(bool shown) {
 
 void PlayScene_Controller::WalkOutOfMap() {
     SetStart(false);
-    if (UnitBase* explorer = m_pChar.Get()) explorer->SetNowSpeed(0);
+    if (Character* explorer = GetExplorer()) {
+        // The stick no longer steers: stopped where it stands (a tile may still push), the
+        // speed kept for the walk.
+        explorer->SetMoveLock(true);
+        explorer->SetNowSpeed(0);
+        explorer->Move(explorer->GetMoveDir());
+        explorer->SetNowSpeed(explorer->GetMoveSpeed());
+    } else if (UnitBase* unit = m_pChar.Get()) {
+        unit->SetNowSpeed(0);
+    }
     ExplorerMoveEnd(false);
 }
 

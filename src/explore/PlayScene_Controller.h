@@ -169,6 +169,11 @@ public:
         SetRubyLabel();
     }
     std::map<std::int32_t, std::int32_t>& GetItemList() { return m_dGetItemList; }
+    // An item picked up: its count in m_dGetItemList, its id in m_lGetItemOrder the first time.
+    void AddGetItem(std::int32_t itemId, std::int32_t count);
+    // The picked-up item ids in order of their first pickup (ids only in the list go last, in
+    // id order).
+    std::vector<std::int32_t> GetItemOrder() const;
     void KillMonster(std::int32_t id);
     bool GetClear() const override { return m_isClear; }
     void SetClear(bool clear) { m_isClear = clear; }
@@ -337,8 +342,9 @@ public:
     int GetStageCount() const override { return static_cast<int>(m_dStageMap.size()); }
     bool IsNowStageLock() const override;
     void SetNowStageLock(bool lock) override;
-    // A monster that walks into the open door turns back, as at the entry.
-    void TurnMonsterBackAtDoor(engine::Collider2D& body) override { TurnMonsterBack(body); }
+    // A monster knocked into the open door has its knockback reversed; one that walks in turns
+    // back, as at the entry.
+    void TurnMonsterBackAtDoor(engine::Collider2D& body) override;
     void HoldExplorer(bool keepBody) override;
     // "EXPLORE_LOCK_DOOR" over the explorer: white with a dark grey outline.
     void ShowLockDoorText() override;
@@ -356,6 +362,7 @@ public:
     std::int32_t m_iGetRuby = 0;
     std::int32_t m_iGetExp = 0;
     std::map<std::int32_t, std::int32_t> m_dGetItemList;
+    std::vector<std::int32_t> m_lGetItemOrder;  // the ids of m_dGetItemList by first pickup
     std::vector<Object> m_lGetCharacterList;
     std::vector<std::int32_t> m_lKillMonsterList;
     std::int32_t m_iGetBoxCnt = 0;
@@ -457,7 +464,7 @@ public:
     // "Explore_HP_Cure" or "Explore_RP_Cure" by the first HpPlus or RpPlus buff of the pack; empty
     // for neither.
     static std::string AdBoxRewardType(std::int32_t packId);
-    // The pickups and the puddles' component types.
+    // The component types of the pickups, the puddles and the field tiles (traps, passages).
     static void RegisterFieldParts();
 
     // ---- The run's end (PlayScene_ControllerEnd.cpp) ----

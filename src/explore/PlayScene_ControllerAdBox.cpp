@@ -8,8 +8,10 @@
 #include "explore/AdBoxObj.h"
 #include "explore/Character.h"
 #include "explore/ItemObj.h"
+#include "explore/PassTileObj.h"
 #include "explore/PlayScene_Controller.h"
 #include "explore/PollutionObj.h"
+#include "explore/TrapObj.h"
 #include "model/AnalyticsManager.h"
 #include "model/BuffManager.h"
 
@@ -52,5 +54,12 @@ void PlayScene_Controller::RegisterFieldParts() {
     });
     engine::UiTemplates::Register("PollutionObj", [](engine::GameObject& object, const engine::UiTemplateFields&) {
         object.AddComponent<PollutionObj>();
+    });
+    // The field tiles a map piece's tiles carry.
+    engine::UiTemplates::Register("TrapObj", [](engine::GameObject& object, const engine::UiTemplateFields& f) {
+        object.AddComponent<TrapObj>()->m_iDamage = f.Int("damage", 0);
+    });
+    engine::UiTemplates::Register("PassTileObj", [](engine::GameObject& object, const engine::UiTemplateFields&) {
+        object.AddComponent<PassTileObj>();
     });
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/UiTemplates.h"
 #include "explore/Character.h"
 #include "explore/EndTileObj.h"
+#include "explore/Monster.h"
 #include "explore/PlayScene_Controller.h"
 
 namespace {
@@ -25,6 +26,17 @@ bool PlayScene_Controller::IsNowStageLock() const {
 
 void PlayScene_Controller::SetNowStageLock(bool lock) {
     if (MapCreator* generator = m_pNowStage ? m_pNowStage->Generator() : nullptr) generator->m_isLock = lock;
+}
+
+void PlayScene_Controller::TurnMonsterBackAtDoor(engine::Collider2D& body) {
+    Monster* monster = body.Owner()->GetComponentInParent<Monster>();
+    if (!monster) return;
+    if (monster->GetIsKnockBack()) {
+        const engine::Vector2 dir = monster->GetKnockBackDir();
+        monster->SetKnockBackDir({-dir.x, -dir.y});
+        return;
+    }
+    monster->ReflectionMove({}, 1);
 }
 
 void PlayScene_Controller::HoldExplorer(bool keepBody) {

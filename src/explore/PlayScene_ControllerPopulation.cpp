@@ -13,6 +13,7 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/UiTemplates.h"
+#include "engine/ui/UiWidget.h"
 #include "data/SubUtill.h"
 #include "explore/AdBoxObj.h"
 #include "explore/Bot.h"
@@ -33,6 +34,7 @@ constexpr std::string_view kObjectNode = "Object";
 constexpr std::string_view kCharacterObj = "CharacterObj";
 constexpr std::string_view kInGameBuff = "InGameBuff";
 constexpr int kTileLayers = 3;
+constexpr int kBoxTracerDepth = 11;
 constexpr std::int32_t kBotItemType = 4;
 
 void DataWarning(const std::string& what) { engine::Log::Warning("stage data: " + what + "; left out"); }
@@ -191,6 +193,7 @@ void PlayScene_Controller::RandomSituateBuffBox(Stage& stage, const StageManager
         engine::GameObject* parent = boxTracerParent.Get();
         engine::GameObject* pointer = boxTracer ? engine::GameObject::Instantiate(boxTracer.Get(), parent)
                                                 : engine::GameObject::Create("BoxTracer", parent);
+        if (auto* sprite = pointer->GetComponent<engine::UiWidget>()) sprite->SetDepth(kBoxTracerDepth);
         pointer->SetActive(false);
         list_BoxTracer.emplace_back(pointer);
     }

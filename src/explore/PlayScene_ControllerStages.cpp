@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr std::string_view kObjectNode = "Object";
 constexpr std::string_view kClearAnimation = "animation";
 constexpr float kCameraTravel = 1;
 constexpr float kAfterUnlock = 0.5f;
@@ -158,9 +157,8 @@ void PlayScene_Controller::LeaveStage(Stage& stage) {
     engine::GameObject* map = stage.m_pMap.Get();
     if (!map) return;
     map->SetActive(false);
-    if (engine::GameObject* objects = map->FindChild(kObjectNode)) {
-        for (PassTileObj* tile : objects->GetComponentsInChildren<PassTileObj>(true)) tile->SetIncomeCount(0);
-    }
+    // Passage tiles stand under the layers whose tiles carry them as well as under "Object".
+    for (PassTileObj* tile : map->GetComponentsInChildren<PassTileObj>(true)) tile->SetIncomeCount(0);
 }
 
 void PlayScene_Controller::EnterStage(int n, bool forward) {

@@ -5,6 +5,7 @@
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
+#include "data/json/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "explore/Character.h"
@@ -29,6 +30,8 @@
 namespace {
 
 constexpr int kTowerPlayType = 3;
+constexpr int kPlatformType = 1;
+constexpr std::int32_t kFailAlreadyBought = 2;
 
 // Whole HP points; a value between 0 and 1 counts as 1, so that 0 means dead.
 std::int32_t WholeHp(float hp) {
@@ -137,10 +140,10 @@ void PlayScene_WebRequest::ExploreExit(const PlayScene_Controller& run) {
     }
     if (hp > 0 && !run.m_dGetItemList.empty()) {
         platform::JsonList items;
-        for (const auto& [id, count] : run.m_dGetItemList) {
+        for (const std::int32_t id : run.GetItemOrder()) {
             platform::JsonMap item;
             item.Set("itemId", id);
-            item.Set("cnt", count);
+            item.Set("cnt", run.m_dGetItemList.at(id));
             items.Add(item);
         }
         body.Set("pickupItems", items);
@@ -189,8 +192,30 @@ void PlayScene_WebRequest::MarketBuyComplete(std::int32_t id, bool isInAppPaid) 
     run->OpenRewardResultPanel(RewardResultOpener::PanelState::PlayMarket, RewardResultOpener::BoxTypeOfSale(*sale));
 }
 
-void PlayScene_WebRequest::MarketBuyFail(std::int32_t failType, const platform::JsonMap&) {
+void PlayScene_WebRequest::MarketBuy(std::int32_t marketId) {
+    platform::JsonMap body;
+    body.Set("id", marketId);
+    WebServer::Instance()->StartWebRequest("lobby/buyMarketSale", body, true, WebServer::Type::Play);
+}
+
+void PlayScene_WebRequest::MarketBuy(int marketId, const std::string& verify, int) {
+    platform::JsonMap body;
+    body.Set("id", marketId);
+    body.Set("inAppPaidObj", verify);
+    body.Set("platformType", kPlatformType);
+    WebServer::Instance()->StartWebRequest("lobby/buyMarketSale", body, true, WebServer::Type::Play);
+}
+
+void PlayScene_WebRequest::MarketBuyFail(std::int32_t failType, const platform::JsonMap& request) {
     Message("MARKET_BUY_ERROR_" + std::to_string(failType), UI_Ok::State::Normal);
+    if (failType != kFailAlreadyBought) return;
+    const std::int32_t id = TovikJson::JsonRead::Int(request, "id").value_or(0);
+    const MarketManager::MarketSaleData* sale = MarketManager::GetInst().GetMarketSaleData(id);
+    if (!sale) {
+        engine::Log::Error("store purchase of sale " + std::to_string(id) + ": no such sale; left pending");
+        return;
+    }
+    InAppManager::Instance()->ConfirmPendingPurchase(sale->m_strInAppName);
 }
 
 void PlayScene_WebRequest::ClearTutorialComplete() { TutorialManager::Instance()->SkipTutorial(); }

@@ -3,13 +3,17 @@
 // builder fills one request body from its arguments and queues it as a play request with the
 // loading panel (WebServer::StartWebRequest).
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "explore/PlaySceneAnswers.h"
+#include "shell/InAppManager.h"
 
 class PlayScene_Controller;
 
-class PlayScene_WebRequest : public engine::Cloneable<PlayScene_WebRequest>, public PlaySceneAnswers {
+class PlayScene_WebRequest : public engine::Cloneable<PlayScene_WebRequest>,
+                             public PlaySceneAnswers,
+                             public InAppManager::SceneHost {
 public:
     // "explore/resurrection" {"characterSrl", "stageId"}: the ruby revival of the dead explorer on
     // that stage; logs the ruby spend "ExploreRevival".
@@ -25,6 +29,12 @@ public:
     // "user/updateTutorialProcType" {"tutorialProcType": 1}: the tutorial skipped from the run
     // (PlayScene_WebRequestTutorial.cpp).
     static void ClearTutorial();
+    // "lobby/buyMarketSale" {"id"}: a ruby or gold sale bought in the run's shop. The run's
+    // purchases carry no "marketType".
+    static void MarketBuy(std::int32_t marketId);
+    // "lobby/buyMarketSale" {"id", "inAppPaidObj", "platformType": 1}: a store purchase made in the
+    // run (InAppManager::SceneHost), verify its receipt record; the market type is not sent.
+    void MarketBuy(int marketId, const std::string& verify, int marketType) override;
 
     // ---- PlaySceneAnswers ----
     // "dh_snd_heartbeat" stops; a dropped run gets "EXPLORE_EXIT_ERROR_9" (GameExit), else the
@@ -39,7 +49,8 @@ public:
     // confirmed; the run's shop closes, the result panel's goods are redrawn and the reveal opens
     // in state PlayMarket with the sale's box.
     void MarketBuyComplete(std::int32_t id, bool isInAppPaid) override;
-    // "MARKET_BUY_ERROR_" + the type.
+    // "MARKET_BUY_ERROR_" + the type; for type 2 the server holds the purchase already, so the
+    // store's pending purchase of the request's sale is confirmed.
     void MarketBuyFail(std::int32_t failType, const platform::JsonMap& request) override;
     // The skip is taken: TutorialManager::SkipTutorial. A refusal changes nothing.
     void ClearTutorialComplete() override;

@@ -12,6 +12,7 @@
 #include "items/LobbyItemPanelHost.h"
 #include "items/LobbyMarketHost.h"
 #include "items/LobbyItemRequests.h"
+#include "items/LobbyRewardPanels.h"
 #include "items/LobbyRewardRequests.h"
 #include "items/LobbyItemPanels.h"
 #include "items/LobbyScene_ExploreReturnPanel.h"
@@ -158,6 +159,8 @@ void ItemsModule::Register() {
     LobbyScene_ItemListContent::RegisterLayout();
     LobbyScene_ExploreReturnPanel::RegisterLayout();
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the loot panel", &LobbyExploreReturn::Build);
+    // The mailbox, the reward box prompt, the factory's product and the reward list.
+    LobbyRewardPanels::Register();
     SceneParts::RegisterComponent<LobbyItemRequests>(LobbyScene_Controller::kSceneName, "the item answers");
     SceneParts::RegisterComponent<LobbyRewardRequests>(LobbyScene_Controller::kSceneName, "the reward answers");
     SceneParts::Register("LobbyScene", "items", AddRewardResultScene);

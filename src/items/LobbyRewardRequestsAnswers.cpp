@@ -5,7 +5,9 @@
 #include "data/SceneController.h"
 #include "data/json/JsonRead.h"
 #include "engine/core/GameObject.h"
+#include "items/LobbyRewardPanels.h"
 #include "items/LobbyRewardRequests.h"
+#include "items/LobbyScene_BoxRewardInfoPanel.h"
 #include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyRewardSteps.h"
 #include "lobby/LobbyScene_Controller.h"
@@ -30,7 +32,8 @@ void FromPanel(Hub panel, Place place) {
 }  // namespace
 
 void LobbyRewardRequests::RewardAdExploreEndComplete(std::int32_t adType) {
-    LobbyRewardSteps::ClosePanel(Hub::BoxRewardInfo);
+    // Only hidden: the reveal's close lets the popup queue go on.
+    if (LobbyScene_BoxRewardInfoPanel* prompt = LobbyRewardPanels::BoxRewardInfo()) prompt->CloseOnlyPanel();
     if (adType != kRandomAdBox) return;
     if (LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>())
         if (engine::GameObject* box = lobby->m_pLobbyRandomAdBoxObj.Get()) engine::GameObject::DestroyImmediate(box);

@@ -18,6 +18,7 @@
 #include "engine/ui/UiTemplates.h"
 #include "engine/ui/UiWidget.h"
 #include "explore/PlayScene_Controller.h"
+#include "explore/PlayScene_WebRequest.h"
 #include "items/LobbyScene_MarketNormalContent.h"
 #include "items/LobbyScene_MarketPackageContent.h"
 #include "lobby/LobbyScene_Controller.h"
@@ -28,7 +29,6 @@
 #include "shell/InAppManager.h"
 #include "shell/SceneDialogHost.h"
 #include "shell/SoundManager.h"
-#include "shell/WebServer.h"
 
 using namespace sheetwidgets;
 
@@ -430,8 +430,6 @@ void LobbyScene_MarketPanel::BuyProduct(const Sale& p) {
     if (SceneController::Find<LobbyScene_Controller>()) {
         LobbyScene_WebRequest::MarketBuy(p.m_iId, marketType);
     } else if (SceneController::Find<PlayScene_Controller>()) {
-        platform::JsonMap body;
-        body.Set("id", p.m_iId);
-        WebServer::Instance()->StartWebRequest("lobby/buyMarketSale", body, true, WebServer::Type::Play);
+        PlayScene_WebRequest::MarketBuy(p.m_iId);
     }
 }

@@ -1,16 +1,17 @@
 #pragma once
 // The mailbox's requests and what their answers do (SidePanelAnswers), on the lobby's
 // "SceneController" (added by ServicesModule). Each builder fills its body, keys in this order, and
-// queues it as a play request with the loading panel. The mailbox panel is the hub's StorageList
-// (a placeholder until its part owns it).
+// queues it as a play request with the loading panel. The mailbox panel is the hub's StorageList;
+// its rows and close send through MailboxRequests.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "items/MailboxRequests.h"
 #include "lobby/RewardResultOpener.h"
 #include "services/SidePanelAnswers.h"
 
-class LobbyStorageRequests : public engine::Cloneable<LobbyStorageRequests>, public SidePanelAnswers {
+class LobbyStorageRequests : public engine::Cloneable<LobbyStorageRequests>, public SidePanelAnswers, public MailboxRequests {
 public:
     // StorageManager::StorageData's types that open the reveal in a state of their own.
     static constexpr std::int32_t kDailyReward = 4, kKeptStoreItem = 5;
@@ -25,6 +26,10 @@ public:
     // The reveal's state of a post's type: a daily reward StorageDaily, a kept store item
     // StorageRePayment, any other StorageDefault.
     static RewardResultOpener::PanelState RevealStateOf(std::int32_t storageType);
+
+    // ---- MailboxRequests ----
+    void TakePost(std::int32_t srl, std::int32_t storageType) override { StorageReward(srl, storageType); }
+    void RemovePosts(const std::vector<std::int32_t>& srls) override { StorageDelete(srls); }
 
     // ---- SidePanelAnswers ----
     void StorageGetComplete() override;  // the mailbox panel opens

@@ -426,35 +426,6 @@ TEST_F(BuffTest, ANamedCitizensBuffsComeWithItAndTheFlaggedOnesAgainAfterAReviva
     }
 }
 
-// A monster's buffs: stepped by the run once a frame while its clock runs; its poison ticks
-// through the hook the monster overrides.
-class Fighter : public engine::Cloneable<Fighter, UnitBase> {
-public:
-    void SufferBuffHp(float damage) override { hurt.push_back(damage); }
-    std::vector<float> hurt;
-};
-
-TEST_F(BuffTest, TheRunStepsTheBuffsOfTheStagesMonstersAndTheirPoisonTicks) {
-    engine::GameObject* body = engine::GameObject::Create("Monster", run->GetNowStage()->m_pMap.Get());
-    auto* monster = body->AddComponent<Fighter>();
-    run->GetNowStage()->m_pMonsters.emplace_back(body);
-    BuffManager::buffData& poison = MakeRow(Type::Poison, 2.7f, 2, 3);
-    auto probe = std::make_shared<ProbeBuff>(&poison, monster);
-    monster->m_lBuffList.push_back(probe);
-    Seconds(1.2f);
-    EXPECT_EQ(monster->hurt, std::vector<float>{2});
-    EXPECT_FALSE(probe->SteppedTwiceInAFrame());
-    EXPECT_TRUE(Texts().empty()) << "no explorer's text for a monster";
-    run->SetStart(false);
-    const std::size_t steps = probe->frames.size();
-    Seconds(3);
-    EXPECT_EQ(probe->frames.size(), steps) << "the clock is stopped";
-    run->SetStart(true);
-    Seconds(3);
-    EXPECT_TRUE(monster->m_lBuffList.empty());
-    EXPECT_EQ(monster->hurt.size(), 3u);
-}
-
 TEST_F(BuffTest, PollutionStimulantsReduceTheDrainTogether) {
     struct Case {
         std::vector<float> values;

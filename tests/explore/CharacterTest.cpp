@@ -20,11 +20,13 @@
 #include "engine/tilemap/TilemapGroup.h"
 #include "explore/JoyStick.h"
 #include "explore/MapCreator.h"
+#include "explore/MapLayers.h"
 #include "explore/PollutionObj.h"
 #include "explore/TrapObj.h"
 #include "platform/ServiceKeys.h"
 #include "platform/Services.h"
 #include "shell/AdManager.h"
+#include "model/StageManager.h"
 #include "explore/ExplorerFixture.h"
 
 namespace {
@@ -301,8 +303,14 @@ TEST_F(CharacterTest, ThePhysicsStepSetsVelocityFromTheJoystickAndTheTile) {
     EXPECT_EQ(explorer->GetMoveDir().y, 0) << "a locked explorer is not steered";
 }
 
-TEST_F(CharacterTest, TheTileUnderTheExplorerGivesItsKind) {
-    engine::Tilemap* floor = run->GetNowStage()->m_pMap->GetComponent<engine::TilemapGroup>()->Layer(0);
+// The tile drawn under the explorer gives its kind: the layers reach two cells beyond the stage,
+// so a Safe tile stops the drain where it is drawn and only there.
+TEST_F(CharacterTest, TheTileDrawnUnderTheExplorerGivesItsKindAndOnlyThere) {
+    PlayScene_Controller::Stage& stage = *run->GetNowStage();
+    const MapCreator* generator = stage.Generator();
+    ASSERT_NE(generator, nullptr);
+    engine::GameObject* map = stage.m_pMap.Get();
+    engine::Tilemap* floor = map->GetComponent<engine::TilemapGroup>()->Layer(0);
     ASSERT_NE(floor, nullptr);
     auto tiles = std::make_shared<engine::TileSet>();
     engine::TileSet::Tile plain, safe, right;
@@ -312,18 +320,51 @@ TEST_F(CharacterTest, TheTileUnderTheExplorerGivesItsKind) {
     tiles->Set(2, safe);
     tiles->Set(3, right);
     floor->SetTileSet(tiles);
-    const engine::Vector3 at = engine::Transform::Of(explorer->Owner())->Position();
-    const int column = static_cast<int>(at.x / floor->CellSize().x);
-    const int row = static_cast<int>(at.y / floor->CellSize().y);
+    const StageManager::StageData* row = StageManager::GetInst().GetStageById(stage.m_iId);
+    ASSERT_TRUE(row && row->m_fSufferDamage > 0);
+
+    // The explorer's stage cell as the population reads it, and the layer's cell drawn there.
+    const engine::Vector2 cell = generator->CellSize();
+    const auto stageCell = [&] {
+        const engine::Vector3 at = engine::Transform::ToLocal(map, engine::Transform::Of(explorer->Owner())->Position());
+        return std::pair{static_cast<int>(std::floor(at.x / cell.x)), static_cast<int>(std::floor(at.y / cell.y))};
+    };
+    const auto [x, y] = stageCell();
+    const int gx = x + MapLayers::kMargin, gy = y + MapLayers::kMargin;
+    const engine::Vector2 centre = floor->CellCenter(gx, gy);
+    const engine::Vector3 drawn = engine::Transform::ToWorld(floor->Owner(), {centre.x, centre.y, 0});
+    const engine::Vector3 placed = engine::Transform::ToWorld(map, {cell.x * (x + 0.5f), cell.y * (y + 0.5f), 0});
+    ASSERT_NEAR(drawn.x, placed.x, 1e-4f);
+    ASSERT_NEAR(drawn.y, placed.y, 1e-4f);
+
+    const auto drains = [&] {
+        explorer->UnitUpdate();
+        explorer->SetRp(10);
+        run->m_fShieldTimer = row->m_fSufferDamageTime + 0.01f;
+        run->ShieldDrain();
+        return explorer->GetRp() < 10;
+    };
     const std::pair<std::uint32_t, Character::TileState> cases[] = {{2, Character::TileState::Safe},
                                                                     {3, Character::TileState::AddForceRight},
                                                                     {1, Character::TileState::Normal},
                                                                     {engine::Tilemap::kEmpty, Character::TileState::Normal}};
     for (const auto& [tile, state] : cases) {
-        floor->Set(column, row, tile);
+        floor->Set(gx, gy, tile);
         explorer->UnitUpdate();
         EXPECT_EQ(explorer->GetTileState(), state) << tile;
+        EXPECT_EQ(generator->Tile(0, x, y), tile) << "the generator's stage cell";
     }
+    floor->Set(gx, gy, 2);
+    EXPECT_FALSE(drains()) << "on the Safe tile";
+    // The stage-cell index read as a grid index is drawn two cells left and two below.
+    floor->Set(gx, gy, 1);
+    floor->Set(x, y, 2);
+    EXPECT_TRUE(drains()) << "beside the Safe tile";
+    engine::Transform* at = engine::Transform::Of(explorer->Owner());
+    at->SetPosition(at->Position() - engine::Vector3{MapLayers::kMargin * cell.x, MapLayers::kMargin * cell.y, 0});
+    EXPECT_EQ(stageCell(), std::pair(x - MapLayers::kMargin, y - MapLayers::kMargin));
+    EXPECT_FALSE(drains()) << "moved onto it";
+    EXPECT_EQ(explorer->GetTileState(), Character::TileState::Safe);
 }
 
 TEST_F(CharacterTest, TrapsAndPuddlesHitOnlyAnExplorerThatCanBeHurt) {

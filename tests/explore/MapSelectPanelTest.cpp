@@ -15,7 +15,9 @@
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
+#include "engine/ui/UiPanel.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiSprite.h"
 #include "explore/LobbyExploreRequests.h"
 #include "explore/select/LobbyScene_MapSelectContent.h"
@@ -263,6 +265,76 @@ TEST_F(MapSelectPanelTest, ThemeRowsOfferTheirExpeditionsAndChallengeStars) {
     EXPECT_TRUE(handlers->IsMapSelectPanelOpen());
     handlers->MapSelectPanelBackKey();
     EXPECT_FALSE(handlers->IsMapSelectPanelOpen()) << "then the whole panel";
+}
+
+// A first explorer (outside the tutorial, "ExploreStart" 0, "GuideStep" 1) is pointed at the start
+// of an open map, once.
+TEST_F(MapSelectPanelTest, AFirstExplorerGetsTheGuideCursorOnTheStartOfAnOpenMap) {
+    const auto cursors = [&] {
+        engine::GameObject* at = Part("Event/GuidePos");
+        std::size_t n = 0;
+        for (const auto& focus : lobby->m_lGuideTransList) n += focus.m_pTrans.Get() == engine::Transform::Of(at) ? 1 : 0;
+        EXPECT_EQ(at->ChildCount(), n);
+        return n;
+    };
+    struct Case {
+        const char* name;
+        int exploreStart, guideStep;
+        bool tutorial;
+        std::int32_t map;
+        std::size_t cursors;
+    } cases[] = {
+        {"explored before", 1, 1, false, 1, 0},   {"a later guide step", 0, 2, false, 1, 0},
+        {"the tutorial", 0, 1, true, 1, 0},       {"a locked map", 0, 1, false, 3, 0},
+        {"a first explorer", 0, 1, false, 1, 1}, {"chosen again: still one", 0, 1, false, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Settings::SetInt("ExploreStart", c.exploreStart);
+        engine::Settings::SetInt("GuideStep", c.guideStep);
+        TutorialManager::Instance()->SetEnable(c.tutorial);
+        engine::Settings::SetInt("LastSelectMapId", c.map);
+        handlers->OpenMapSelectPanel();
+        panel->SelectMap(c.map);
+        TutorialManager::Instance()->SetEnable(false);
+        EXPECT_EQ(cursors(), c.cursors);
+        handlers->CloseMapSelectPanel();
+    }
+    const engine::GameObject* cursor = Part("Event/GuidePos")->Children().front();
+    EXPECT_EQ(cursor->GetComponent<engine::UiWidget>()->Depth(),
+              Part("Event/GuidePos")->GetComponent<engine::UiWidget>()->Depth() + 1);
+}
+
+// A frame after each choice a map list longer than its view centres the chosen map's theme row
+// (here one shown a row at a time); a list shown whole stays put.
+TEST_F(MapSelectPanelTest, TheListCentresTheChosenMapsRowAFrameLater) {
+    engine::Settings::SetInt("ExploreStart", 1);
+    handlers->OpenMapSelectPanel();
+    engine::GameObject* list = Part("MapList");
+    auto* clip = list->GetComponent<engine::UiPanel>();
+    auto* scroll = list->GetComponent<engine::UiScrollView>();
+    ASSERT_TRUE(clip && scroll);
+    // The sample's two rows are shown whole: the list stays at its top.
+    const float top = engine::Transform::Of(list)->LocalPosition().y;
+    panel->SelectMap(3);
+    for (int i = 0; i < 90; ++i) engine::FrameLoop::Tick(1.0f / 60);
+    EXPECT_FLOAT_EQ(engine::Transform::Of(list)->LocalPosition().y, top);
+    clip->SetClipSize({960, 200});
+    clip->SetClipCenter({0, 0});
+    // In the list's own units.
+    const auto offCentre = [&](std::string_view row) {
+        const float at = engine::Transform::ToLocal(list, engine::Transform::Of(Part(row))->Position()).y;
+        return std::abs(at - scroll->ViewBounds().Center().y);
+    };
+    for (const auto& [map, row] : {std::pair{3, "MapList/Thema_2"}, std::pair{1, "MapList/Thema_1"}, std::pair{3, "MapList/Thema_2"}}) {
+        SCOPED_TRACE(map);
+        panel->SelectMap(map);
+        if (map == 3) {
+            EXPECT_GT(offCentre(row), 100) << "not at once";
+        }
+        for (int i = 0; i < 90; ++i) engine::FrameLoop::Tick(1.0f / 60);
+        EXPECT_LT(offCentre(row), 2);
+    }
 }
 
 // The panel as the player sees it: no bare text key among its labels, every text asked of the

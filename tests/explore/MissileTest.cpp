@@ -233,7 +233,9 @@ TEST_F(MissileTest, AMonstersMissileHurtsAndPoisonsTheExplorerAndThePlayersHitsM
     EXPECT_FLOAT_EQ(explorer->GetHp(), hp - 10);
     ASSERT_FALSE(explorer->m_lBuffList.empty());
     EXPECT_EQ(explorer->m_lBuffList.back()->m_pBuffData->m_iId, 5);
-    EXPECT_FLOAT_EQ(explorer->m_lBuffList.back()->m_fValue, 2.0f / 100 * 10) << "row value 2 per 100 of the damage";
+    // The strength is the whole part of the row's value / 100 x the damage: 0.2 is 0, which the
+    // buff takes as the row's own value.
+    EXPECT_FLOAT_EQ(explorer->m_lBuffList.back()->m_fValue, 2);
     EXPECT_TRUE(Flying().empty()) << "back in the pool";
     EXPECT_EQ(Effects(MissileObj::kPlainExplosion), 1);
 
@@ -259,6 +261,18 @@ TEST_F(MissileTest, AMonstersMissileHurtsAndPoisonsTheExplorerAndThePlayersHitsM
     Fire(Spot({1, 0.3f}), spit, {1, 0}, false);
     Steps(60);
     EXPECT_FLOAT_EQ(target->GetHp(), 22);
+
+    // The explorer's poisoning shot of 160: 2 / 100 x 160 = 3.2 gives 3 a second on the monster.
+    AddMonster(932, {.hp = 500});
+    Monster* sick = Spawn(run, 932, {2, 2});
+    Fire(Spot({-1, 2.3f}), spit, {1, 0}, true, 160);
+    for (int i = 0; i < 100 && sick->GetHp() == 500; ++i) Steps(1);
+    ASSERT_FLOAT_EQ(sick->GetHp(), 340);
+    ASSERT_FALSE(sick->m_lBuffList.empty());
+    EXPECT_EQ(sick->m_lBuffList.back()->m_pBuffData->m_iId, 5);
+    EXPECT_FLOAT_EQ(sick->m_lBuffList.back()->m_fValue, 3);
+    for (int i = 0; i < 120; ++i) Steps(1);
+    EXPECT_LE(sick->GetHp(), 337) << "its poison ticks";
 }
 
 TEST_F(MissileTest, APassingBombHurtsEveryMonsterInItsCircleAtEachMonsterItTouchesAndFliesOn) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <set>
 
+#include "explore/EndTileObj.h"
+#include "explore/MapCreator.h"
 #include "explore/PopulatedRunFixture.h"
 
 namespace {
@@ -324,6 +326,35 @@ TEST_F(MonsterTest, TheEntryTurnsAMonsterBackAndCalmingTheStageEndsEveryChase) {
     EXPECT_EQ(monster->GetMonsterState(), State::StandBy) << "no detection while the clock is stopped";
 }
 
+// The open exit door turns monsters back: a knocked-back one has its knockback reversed (it keeps
+// its own move), a walking one its move.
+TEST_F(MonsterTest, TheOpenDoorReversesAKnockbackOrTheWalk) {
+    AddMonster(934, {.standBy = Monster::StandByMove::StraightMove});
+    PlayScene_Controller* run = Arena();
+    ASSERT_NE(run, nullptr);
+    const MapCreator* generator = run->GetNowStage()->Generator();
+    engine::GameObject* door = generator ? generator->m_pEndTile.Get() : nullptr;
+    ASSERT_NE(door, nullptr);
+    EndTileObj* exit = door->GetComponent<EndTileObj>();
+    ASSERT_NE(exit, nullptr);
+    MoveExplorer(run, {0, 8});
+    Monster* monster = Spawn(run, 934, {0, 0});
+    run->SetUpdate(false);  // the test moves it
+    engine::Collider2D& body = *monster->GetComponent<engine::CapsuleCollider2D>();
+    monster->SetMoveDir({0, 1});
+    monster->StartKnockback({1, 0}, 100);
+    exit->OnTriggerEnter2D(body);
+    EXPECT_TRUE(monster->GetIsKnockBack());
+    EXPECT_FLOAT_EQ(monster->GetKnockBackDir().x, -1);
+    EXPECT_FLOAT_EQ(monster->GetMoveDir().y, 1) << "its own move is kept";
+    monster->Move(monster->GetMoveDir());
+    EXPECT_LT(monster->GetRigidbody()->Velocity().x, 0) << "pushed back out";
+    while (monster->GetIsKnockBack()) monster->Move(monster->GetMoveDir());
+    exit->OnTriggerEnter2D(body);
+    EXPECT_FLOAT_EQ(monster->GetMoveDir().y, -1) << "a walking monster turns";
+    EXPECT_FLOAT_EQ(monster->GetKnockBackDir().x, -1) << "and no knockback is touched";
+}
+
 TEST_F(MonsterTest, AnInOrderPatternFiresItsMissilesInTurnAfterTheirDrawnTimes) {
     AddMonster(933, {.range = 8, .stop = 20, .after = Move::Stop, .delay = 100});
     MonsterManager::MonsterData& row = MonsterManager::GetInst().m_lMonsterDataList.back();
@@ -336,6 +367,7 @@ TEST_F(MonsterTest, AnInOrderPatternFiresItsMissilesInTurnAfterTheirDrawnTimes) 
     ASSERT_NE(run, nullptr);
     MoveExplorer(run, {3, 0});
     Monster* monster = Spawn(run, 933, {0, 0});
+    monster->m_pTargetCollider->SetOffset({0, 0.6f});  // aimed from its own hit area
     run->SetStart(true);
     std::vector<float> at;
     for (int i = 0; i < 600 && shots.size() < 4; ++i) {
@@ -345,9 +377,17 @@ TEST_F(MonsterTest, AnInOrderPatternFiresItsMissilesInTurnAfterTheirDrawnTimes) 
     }
     ASSERT_EQ(shots.size(), 4u);
     const MissileManager::MissileData* order[] = {two, three, two, three};
+    // The TargetFire aim: from the monster's hit area to the explorer's.
+    const engine::Vector2 aim = run->GetExplorer()->coll_Target->Offset();
+    const engine::Vector2 own = monster->m_pTargetCollider->Offset();
+    const engine::Vector2 from = Pos(monster), to = Pos(run->GetExplorer());
+    const float dx = to.x + aim.x - from.x - own.x, dy = to.y + aim.y - from.y - own.y;
+    const float length = std::hypot(dx, dy);
     float last = 0;
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(shots[i].missile, order[i]);
+        EXPECT_NEAR(shots[i].dir.x, dx / length, 1e-4f);
+        EXPECT_NEAR(shots[i].dir.y, dy / length, 1e-4f);
         EXPECT_GE(at[i] - last, order[i]->minTime - 0.03f);
         EXPECT_LE(at[i] - last, order[i]->maxTime + 0.03f);
         last = at[i];

@@ -23,14 +23,14 @@ public:
     void RandomSituateBuff(Stage& s) override { Note("buff", s); }
     void RandomSituateItemBox(Stage& s) override {
         Note("item box", s);
-        if (withBoxes) s.m_pItemBoxObjs.emplace_back(engine::GameObject::Create("ItemBox", s.m_pMap.Get()));
+        if (withBoxes) s.m_pItemBoxObjs.emplace_back(Made("ItemBox", s));
     }
     void RandomSituateBuffBox(Stage& s) override { Note("buff box", s); }
     void RandomSituateAdBox(Stage& s) override { Note("ad box", s); }
     void RandomSituateMonster(Stage& s) override { Note("monster", s); }
     void RandomSituateCharacter(Stage& s) override {
         Note("citizen", s);
-        if (withBoxes) s.m_pCharacterObjs.emplace_back(engine::GameObject::Create("Citizen", s.m_pMap.Get()));
+        if (withBoxes) s.m_pCharacterObjs.emplace_back(Made("Citizen", s));
     }
     void RandomSituateBossMonster(Stage& s, std::int32_t bossId) override {
         Note("boss " + std::to_string(bossId), s);
@@ -57,9 +57,15 @@ public:
     static bool standIn;
     static bool withExplorer;
     static bool withBoxes;
+    static int boxLayer;  // the layer of the boxes and citizens made
     static std::vector<std::string> calls;
 
 private:
+    static engine::GameObject* Made(const char* name, const Stage& s) {
+        engine::GameObject* made = engine::GameObject::Create(name, s.m_pMap.Get());
+        made->SetLayer(boxLayer);
+        return made;
+    }
     static void Note(const std::string& what, const Stage& s) {
         const engine::GameObject* map = s.m_pMap.Get();
         calls.push_back(what + " " + std::to_string(s.m_iId) +
@@ -74,6 +80,7 @@ protected:
         RecordingPopulation::calls.clear();
         RecordingPopulation::withExplorer = true;
         RecordingPopulation::withBoxes = false;
+        RecordingPopulation::boxLayer = 0;
         ASSERT_NE(Enter(), nullptr);
         RecordingPopulation::standIn = true;
         SceneParts::Register(PlayScene_Controller::kSceneName, "test population", [] {
@@ -117,4 +124,5 @@ protected:
 inline bool RecordingPopulation::standIn = true;
 inline bool RecordingPopulation::withExplorer = true;
 inline bool RecordingPopulation::withBoxes = false;
+inline int RecordingPopulation::boxLayer = 0;
 inline std::vector<std::string> RecordingPopulation::calls;

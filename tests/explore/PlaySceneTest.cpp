@@ -313,6 +313,7 @@ TEST_F(PlaySceneTest, TheFirstStageOfTheSampleMapIsOnScreen) {
 
 TEST_F(PlaySceneTest, AFirstRunPointsAtEveryBoxAndCitizenOfEveryStage) {
     RecordingPopulation::withBoxes = true;
+    RecordingPopulation::boxLayer = 5;
     const auto& citizen = PlayerManager::GetInst().m_pSelectCharacter;
     citizen->m_iExp = 0;
     citizen->m_iHp = CharacterManager::GetInst().GetMaxHp(*citizen);
@@ -324,6 +325,8 @@ TEST_F(PlaySceneTest, AFirstRunPointsAtEveryBoxAndCitizenOfEveryStage) {
         ASSERT_TRUE(cursor);
         EXPECT_EQ(cursor->Name(), "SpriteCursor(Clone)");
         EXPECT_EQ(engine::Transform::Of(cursor.Get())->LocalPosition(), (engine::Vector3{0, 0.8f, -0.7f}));
+        EXPECT_EQ(cursor->Layer(), 5) << "on its target's layer";
+        EXPECT_EQ(cursor->Child(0)->Layer(), 5);
     }
     for (int i = 0; i < 15; ++i) engine::FrameLoop::Tick(1.0f / 60);
     EXPECT_GT(engine::Transform::Of(run->m_lGuideCursor[0].Get())->LocalPosition().y, 0.8f);  // bobbing

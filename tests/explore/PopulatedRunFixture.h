@@ -113,15 +113,22 @@ protected:
         return run;
     }
 
-    // A buff of its own (a value-accruing row kept by the fixture, always applying, timed without
-    // end) given to the explorer.
-    Buff* GiveBuff(Character& explorer, BuffManager::Type type, float value) {
+    // A timed row kept by the fixture, always applying, lasting total seconds (0: without end),
+    // copies merging by that accrue type.
+    BuffManager::buffData& BuffRow(BuffManager::Type type, float value, int total = 0, int accrue = 1) {
         BuffManager::buffData& row = m_buffRows.emplace_back();
         row.m_iId = 950 + static_cast<int>(m_buffRows.size());
         row.m_eType = type;
         row.m_iConditionValue = -1;
         row.m_iConsumeType = 2;
+        row.m_iConsumeValue = total;
+        row.m_iConsumeAccrueType = accrue;
         row.m_fValue = value;
+        return row;
+    }
+    // A buff of its own (a value-accruing row without end) given to the explorer.
+    Buff* GiveBuff(Character& explorer, BuffManager::Type type, float value) {
+        BuffManager::buffData& row = BuffRow(type, value);
         row.m_isValueAccrue = true;
         explorer.AddBuff(row, 0);
         return explorer.m_lBuffList.back().get();

@@ -4,6 +4,8 @@
 // (a drop-out only when the answer says true; a refused report after a give-up offered again).
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
 #include "engine/core/FrameLoop.h"
@@ -267,13 +269,17 @@ TEST_F(RunEndTest, TheRunReportsKeysForEachWayARunEnds) {
     run->m_iGetGold = 50;
     run->m_iGetRuby = 2;
     run->m_fGameTimer = 95.9f;
-    run->m_dGetItemList = {{101, 2}};
+    // Items go out in the order of their first pickup; the kept list stays by id.
+    explorer->GetItem(302, 1);
+    explorer->GetItem(101, 2);
+    explorer->GetItem(302, 1);
+    EXPECT_EQ(run->m_dGetItemList, (std::map<std::int32_t, std::int32_t>{{101, 2}, {302, 2}}));
     run->m_lKillMonsterList = {3};
     Rescued(1, 3, "Mo");
     explorer->SetRp(12.7f);
     const std::string head = R"({"characterSrl":)" + std::to_string(citizen->m_iId);
     const std::string finds =
-        R"("pickupCharacters":[{"name":"Mo","grade":1,"rareType":2,"sexType":2,"skinColorId":1,"hairId":0,"faceId":1,"jobId":1,"pollutionLevel":3}],"pickupItems":[{"itemId":101,"cnt":2}],"killMonsterIds":[3]})";
+        R"("pickupCharacters":[{"name":"Mo","grade":1,"rareType":2,"sexType":2,"skinColorId":1,"hairId":0,"faceId":1,"jobId":1,"pollutionLevel":3}],"pickupItems":[{"itemId":302,"cnt":2},{"itemId":101,"cnt":2}],"killMonsterIds":[3]})";
     struct Case {
         const char* name;
         int playType;

@@ -12,6 +12,9 @@
 #include "explore/ExplorerFixture.h"
 #include "explore/PopulatedRunFixture.h"
 #include "explore/JoyStick.h"
+#include "explore/MapCreator.h"
+#include "explore/StartTileObj.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "model/CharacterManager.h"
 #include "model/LiveMissions.h"
 #include "model/StageManager.h"
@@ -391,3 +394,32 @@ TEST_F(TowerLoopTest, PointersShowFarBoxesAtTheScreensEdgeWhileMonstersLive) {
 }
 
 }  // namespace
+
+// Stepping back onto the first stage's entry with the clock going walks the explorer out by
+// itself: the stick no longer steers it, and the result screen follows its arrival.
+TEST_F(RunLoopTest, TheWalkOutOfTheFirstEntryTakesTheStickAwayUntilTheResult) {
+    const MapCreator* generator = run->GetNowStage()->Generator();
+    engine::GameObject* entry = generator ? generator->m_pStartTile.Get() : nullptr;
+    ASSERT_NE(entry, nullptr);
+    StartTileObj* tile = entry->GetComponent<StartTileObj>();
+    ASSERT_NE(tile, nullptr);
+    float x = 0, y = 0;
+    run->GetNowStage()->GetStartPos(x, y);
+    const engine::Vector2 start{x, y};
+    Push({0, 1});
+    engine::FrameLoop::Tick(engine::Time::FixedDeltaTime());
+    ASSERT_TRUE(run->IsStart());
+    tile->OnTriggerEnter2D(*explorer->GetComponent<engine::CapsuleCollider2D>());
+    EXPECT_FALSE(run->IsStart());
+    EXPECT_TRUE(explorer->IsMoveLock());
+    EXPECT_FLOAT_EQ(explorer->m_fNowSpeed, explorer->GetMoveSpeed()) << "its speed kept for the walk";
+    for (int i = 0; i < 20; ++i) {
+        engine::FrameLoop::Tick(engine::Time::FixedDeltaTime());
+        EXPECT_FLOAT_EQ(explorer->GetRigidbody()->Velocity().y, 0) << "the stick steers nothing";
+    }
+    for (int i = 0; i < 600 && !(run->m_pResultPanel && run->m_pResultPanel->ActiveSelf()); ++i) engine::FrameLoop::Tick(0.05f);
+    EXPECT_LT(engine::Vector2::Distance(At(), start), 0.05f) << "walked to the entry point";
+    ASSERT_TRUE(run->m_pResultPanel);
+    EXPECT_TRUE(run->m_pResultPanel->ActiveSelf());
+    Push({});
+}

@@ -9,6 +9,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/UiWidget.h"
 #include "explore/BoxObj.h"
 #include "explore/BuffObj.h"
 #include "explore/CharacterObj.h"
@@ -230,7 +231,10 @@ TEST_F(StagePopulationTest, TheRescueTotalCountsPlacedCitizensAndEveryBuffBoxGet
     EXPECT_EQ(run->m_iRescueTotalCnt, total) << "five drawn, none placed";
     EXPECT_EQ(run->makeBoxCount, made);
     EXPECT_EQ(run->list_BoxTracer.size(), pointers + 2) << "a pointer for each box asked for";
-    for (std::size_t i = pointers; i < run->list_BoxTracer.size(); ++i) EXPECT_FALSE(run->list_BoxTracer[i]->ActiveSelf());
+    for (std::size_t i = pointers; i < run->list_BoxTracer.size(); ++i) {
+        EXPECT_FALSE(run->list_BoxTracer[i]->ActiveSelf());
+        EXPECT_EQ(run->list_BoxTracer[i]->GetComponent<engine::UiWidget>()->Depth(), 11) << "a copy of the HUD's pointer";
+    }
     engine::GameObject::DestroyImmediate(cover);
 
     const std::size_t lying = stage.m_pCharacterObjs.size();

@@ -24,19 +24,19 @@
 #include "items/LobbyItemBundle.h"
 #include "items/LobbyScene_ExploreReturnPanel.h"
 #include "items/LobbyScene_ItemListContent.h"
+#include "items/PanelProbe.h"
 #include "lobby/StoredLobbyFixture.h"
 #include "model/CharacterManager.h"
 #include "model/InventoryManager.h"
 #include "model/BonusEventManager.h"
 #include "model/MapManager.h"
 #include "support/LabelsInBoxes.h"
-#include "support/PanelParts.h"
 
 namespace {
 
-using panelparts::Label;
-using panelparts::Press;
-using panelparts::Shown;
+using panel_probe::Label;
+using panel_probe::Press;
+using panel_probe::Shown;
 using Panel = LobbyScene_ExploreReturnPanel;
 using Row = LobbyScene_ItemListContent;
 using Mode = LobbyItemBundle::Mode;

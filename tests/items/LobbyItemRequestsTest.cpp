@@ -19,7 +19,9 @@
 #include "lobby/StoredLobbyFixture.h"
 #include "model/CharacterManager.h"
 #include "model/InventoryManager.h"
+#include "model/StorageManager.h"
 #include "shell/InAppManager.h"
+#include "support/BillingStarted.h"
 
 namespace {
 
@@ -54,16 +56,6 @@ public:  // the case tables' lambdas reach the fixture through a reference
     }
     void Show(const LobbyScene_Controller::Object& panel, bool shown) {
         if (engine::GameObject* object = panel.Get()) object->SetActive(shown);
-    }
-    static platform::BillingService& Store() { return platform::Services::Billing(); }
-    // Billing started, with what the store holds from earlier runs.
-    void StartBilling() {
-        InAppManager::Instance()->Init();
-        FramesUntil([] {
-            platform::Services::Pump(0.05f);
-            return InAppManager::m_StoreController != nullptr;
-        });
-        ASSERT_NE(InAppManager::m_StoreController, nullptr);
     }
     const LobbyScene_RewardResultPanel* Reveal() const {
         const auto* scene = SceneController::Find<RewardResultScene>();
@@ -378,6 +370,7 @@ TEST_F(LobbyItemRequestsTest, UndeliveredPurchasesAreHandedInConfirmedAndTheQueu
     Store().LeavePending("dh_timed_offer");
     ASSERT_NO_FATAL_FAILURE(StartBilling());
     ASSERT_EQ(InAppManager::Instance()->m_lBuyProductData.size(), 2u);
+    const std::int64_t ruby = Stored().ruby;
     LobbyScene_WebRequest::RemainInAppProductGet();
     Sent();
     EXPECT_TRUE(Store().PendingTransactions().empty());
@@ -385,7 +378,8 @@ TEST_F(LobbyItemRequestsTest, UndeliveredPurchasesAreHandedInConfirmedAndTheQueu
     EXPECT_TRUE(InAppManager::Instance()->m_lBuyProductData.empty());
     EXPECT_EQ(TakeOkText(), Text("INAPP_FAIL_ITEM_STORAGE_GET"));
     EXPECT_EQ(recorder->Took(), (Calls{"LobbySceneStepCheck"}));
-    EXPECT_EQ(Stored().ruby, 600) << "sale 2's 100 ruby";
+    EXPECT_EQ(Stored().ruby, ruby) << "sale 2's 100 ruby wait in the mailbox";
+    EXPECT_EQ(StorageManager::GetInst().m_iNowStorageCount, 3) << "the welcome gift and the two purchases kept";
 
     m_server.AnswerError("play/lobby/rePayment", 4);
     LobbyScene_WebRequest::RemainInAppProductGet();

@@ -26,13 +26,13 @@
 #include "model/MarketManager.h"
 #include "model/TapJoyManager.h"
 #include "shell/InAppManager.h"
+#include "items/PanelProbe.h"
 #include "support/LabelsInBoxes.h"
-#include "support/PanelParts.h"
 
 namespace {
 
-using panelparts::Label;
-using panelparts::Press;
+using panel_probe::Label;
+using panel_probe::Press;
 using Shop = LobbyScene_MarketPanel;
 using Tap = Shop::PanelTap;
 using State = Shop::PanelState;

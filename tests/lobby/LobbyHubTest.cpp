@@ -97,10 +97,10 @@ TEST_F(LobbyHubTest, APanelSlidesInOnceAndAReopeningRefillsItWhereItStands) {
     EXPECT_FALSE(Shown(list));
 
     // A panel nobody owns yet shows as its placeholder and closes with the dimmer.
-    lobby->OpenStorageListPanel();
-    EXPECT_TRUE(Shown(lobby->m_pStorageListPanel.Get()));
-    lobby->CloseHubPanel(Id::StorageList);
-    EXPECT_FALSE(Shown(lobby->m_pStorageListPanel.Get()));
+    lobby->OpenHubPanel(Id::Setting);
+    EXPECT_TRUE(Shown(lobby->m_pSettingPanel.Get()));
+    lobby->CloseHubPanel(Id::Setting);
+    EXPECT_FALSE(Shown(lobby->m_pSettingPanel.Get()));
     EXPECT_FALSE(Shown(lobby->m_pBlackBG.Get()));
 }
 

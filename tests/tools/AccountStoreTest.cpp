@@ -66,9 +66,9 @@ TEST(AccountStoreTest, AFileItCannotUseIsRefusedWithItsName) {
     const struct {
         const char* name;
         std::string sql;      // run on a new file; empty: the file holds text instead
-        const char* message;  // a part of the refusal
+        std::string message;  // a part of the refusal
     } cases[] = {
-        {"newer", "PRAGMA user_version = 99", "schema version 99, newer than the 5"},
+        {"newer", "PRAGMA user_version = 99", "schema version 99, newer than the " + std::to_string(AccountStore::kSchemaVersion)},
         {"foreign", "CREATE TABLE notes (t TEXT)", "not a database of duskhollow-server"},
         {"text", "", "cannot be used as the account database"},
     };

@@ -113,7 +113,8 @@ TEST(StoredItemShopTest, EachRuleChargesByTheBundleAndEveryRefusalChangesNothing
     EXPECT_EQ(login["user"]["inventoryLevel"], 1) << "a new account starts at the template's level";
 }
 
-// A file of the first schema is migrated: its accounts keep everything and get inventory level 1.
+// A file of the first schema is migrated: its accounts keep everything and get inventory level 1,
+// and its posts are messages.
 TEST(StoredItemShopTest, AnAccountOfTheFirstSchemaStartsAtInventoryLevelOne) {
     TempFolder data;
     std::string guestId;
@@ -123,16 +124,24 @@ TEST(StoredItemShopTest, AnAccountOfTheFirstSchemaStartsAtInventoryLevelOne) {
     }
     {
         stubserver::SqliteDb db(data / std::string(stubserver::AccountStore::kFileName));
-        db.Exec("DROP INDEX accounts_login_id;");
-        db.Exec("DROP TABLE market_sales;");
-        db.Exec("DROP TABLE store_receipts;");
+        db.Exec("DROP INDEX accounts_login_id; DROP INDEX mail_account; DROP TABLE prepare_buffs;");
+        db.Exec("DROP TABLE market_sales; DROP TABLE store_receipts;");
         for (const char* column : {"login_id", "pw_salt", "pw_hash", "promo_code", "monster_defence_stage", "inventory_level",
-                                   "last_free_mission_change_ts"})
+                                   "last_free_mission_change_ts", "skip_ad_count", "last_lobby_random_ad_ts", "lobby_ad_box"})
             db.Exec(std::string("ALTER TABLE accounts DROP COLUMN ") + column + ";");
+        for (const char* column : {"post_type", "send_user_srl", "send_user_name", "memo", "post_ref"})
+            db.Exec(std::string("ALTER TABLE mail DROP COLUMN ") + column + ";");
         db.Exec("PRAGMA user_version = 1;");
     }
     StoredServer server(data.Path());
     const Json login = Login(server, guestId)["ret"];
     EXPECT_EQ(login["user"]["name"], "Old");
     EXPECT_EQ(login["user"]["inventoryLevel"], 1);
+    EXPECT_EQ(login["user"]["skipAdCount"], 0);
+    // A post of the first schema is a message with its attachment.
+    const Json posts = server.Play("post/gets", Json::object(), login["sessId"])["posts"];
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0]["type"], 1);
+    EXPECT_EQ(posts[0]["sendUserName"], "");
+    EXPECT_EQ(posts[0]["reward"], Json::parse(R"({"type":4,"refId":7601,"ref":"0"})"));
 }

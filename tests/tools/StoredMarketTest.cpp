@@ -3,6 +3,7 @@
 // delivered once, the repayment of pending purchases, and the counters the next login brings.
 #include <gtest/gtest.h>
 
+#include "stubserver/MailAnswers.h"
 #include "stubserver/MarketAnswers.h"
 #include "stubserver/SqliteDb.h"
 #include "support/TempFolder.h"
@@ -38,6 +39,10 @@ protected:
         return ret;
     }
     static Json Refused(int type) { return Json{{"err", type}}; }
+    std::int64_t Posts() {
+        const std::int64_t srl = Account().srl;
+        return server->Store().Write([&](stubserver::SqliteDb& db) { return stubserver::MailAnswers::Count(db, srl); });
+    }
 
     TempFolder data;
     std::unique_ptr<StoredServer> server;
@@ -122,11 +127,12 @@ TEST_F(StoredMarketTest, LimitsEndsRenewalsAndWindowsRefuseWithType4AndTheNextLo
     EXPECT_EQ(views["6"], seen.sales.at(6).firstView - 86401) << "a first view stays the first";
 }
 
-TEST_F(StoredMarketTest, RePaymentDeliversEachPaidPurchaseOnceWhateverItsLimit) {
+TEST_F(StoredMarketTest, RePaymentKeepsEachPaidPurchaseOnceWhateverItsLimit) {
     // Sale 1, the starter package (type 2, limit 1): bought once, then left pending at the store.
     EXPECT_EQ(Buy(R"({"id":1,"inAppPaidObj":"starter-1","marketType":1,"platformType":1})")["changed"]["cnt"], 1);
     EXPECT_EQ(Buy(R"({"id":1,"inAppPaidObj":"starter-2","marketType":1,"platformType":1})"), Refused(4));
     const std::int64_t ruby = Account().ruby;
+    const std::int64_t posts = Posts();
     const Json ret = server->Play("lobby/rePayment", Json::parse(R"({"products":[
         {"id":1,"inAppPaidObj":"starter-2","platformType":1},
         {"id":7306,"inAppPaidObj":"rubies-1","platformType":1},
@@ -136,8 +142,9 @@ TEST_F(StoredMarketTest, RePaymentDeliversEachPaidPurchaseOnceWhateverItsLimit) 
     EXPECT_EQ(ret["changed"], Json::parse(R"([{"cnt":2,"regTs":)" + std::to_string(ret["changed"][0]["regTs"].get<std::int64_t>()) +
                                           R"(,"id":1},{"cnt":1,"regTs":)" +
                                           std::to_string(ret["changed"][1]["regTs"].get<std::int64_t>()) + R"(,"id":7306}])"))
-        << "each receipt delivered once, the one delivered before not again";
-    EXPECT_EQ(Account().ruby, ruby + 100 + 550) << "the starter package's rubies and the 550";
+        << "each receipt kept once, the one delivered before not again";
+    EXPECT_EQ(Posts(), posts + 2) << "kept in the mailbox";
+    EXPECT_EQ(Account().ruby, ruby) << "given when taken from the mailbox";
     EXPECT_EQ(Buy(R"({"id":7306,"inAppPaidObj":"rubies-1","platformType":1})"), Refused(2));
     EXPECT_EQ(server->Play("lobby/rePayment", Json::parse(R"({"products":[{"id":7306,"inAppPaidObj":"rubies-2","platformType":1},
         {"id":7308,"inAppPaidObj":"x","platformType":1}]})"), session),

@@ -223,7 +223,14 @@ TEST(StoredPlayTest, ARunReportComesHomeToTheNextLogin) {
     EXPECT_EQ(server.Play("explore/exit", {{"characterSrl", 1}, {"hp", 1}, {"rp", 1}, {"exp", 0}, {"isWatchableAd", false},
                                            {"playType", 1}}, s),
               Json::parse(R"({"err":2})")) << "not on a run";
-    const Json started = start(R"({"characterSrl":1,"mapId":1,"prepareBuffIds":[3],"playType":1,"ad":false})");
+    // The prepare buffs chosen are used up, one of each; more than are held is refused.
+    server.ChangeAccount(s, [](stubserver::StoredAccount& a) { a.prepareBuffs = {{3, 2}, {4, 1}}; });
+    EXPECT_EQ(start(R"({"characterSrl":1,"mapId":1,"prepareBuffIds":[3,3,3],"playType":1,"ad":false})"), Json::parse(R"({"err":2})"));
+    EXPECT_EQ(start(R"({"characterSrl":1,"mapId":1,"prepareBuffIds":[5],"playType":1,"ad":false})"), Json::parse(R"({"err":2})"));
+    const Json startAnswer =
+        server.Ask("/play/explore/start", Json::parse(R"({"characterSrl":1,"mapId":1,"prepareBuffIds":[3,4],"playType":1,"ad":false})"), s);
+    EXPECT_EQ(startAnswer["global"]["onUser"]["prepareBuffCntPerId"], Json::parse(R"({"3":1})"));
+    const Json started = startAnswer["ret"];
     EXPECT_EQ(started["character"], Json::parse(R"({"srl":1,"hp":110,"exp":0,"isExplore":true,"lastExploreMapId":1})"));
     EXPECT_EQ(start(R"({"characterSrl":1,"mapId":1,"prepareBuffIds":[],"playType":1,"ad":false})"), Json::parse(R"({"err":2})"));
     EXPECT_EQ(server.Floor("entry", {{"id", 2}, {"slot", 1}, {"characterSrl", 1}, {"isSelectSlot", true}}, s)["err"], 2)

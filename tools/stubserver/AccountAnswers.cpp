@@ -1,4 +1,7 @@
 #include "stubserver/AccountAnswers.h"
+
+#include "stubserver/AdAnswers.h"
+#include "stubserver/MailAnswers.h"
 #include "stubserver/MapAnswers.h"
 #include "stubserver/MarketAnswers.h"
 
@@ -114,6 +117,8 @@ Json AccountAnswers::Regist(SqliteDb& db, const ShelterTables& tables, const Jso
     account.session = RandomToken();
     MarketAnswers::SeeOffers(account, tables, nowMs / 1000);
     account.Save(db);
+    MailAnswers::SendWelcome(db, account.srl, nowMs / 1000);
+    account.mailCount = MailAnswers::Count(db, account.srl);
     Json answer = LoginAnswer(account, answerTemplate, nowMs);
     // A new shelter's wish clock starts at its registration.
     answer["ret"]["user"]["lastDesireTs"] = nowMs / 1000;
@@ -157,6 +162,9 @@ Json AccountAnswers::LoginAnswer(const StoredAccount& a, const Json& answerTempl
     user["tutorialProcType"] = a.tutorialProcType;
     user["inventoryLevel"] = a.inventoryLevel;
     user["lastRefreshMissionTs"] = a.lastFreeMissionChangeTs;
+    user["skipAdCount"] = a.skipAdCount;
+    user["lastLobbyRandomAdTs"] = a.lastLobbyRandomAdTs;
+    user["prepareBuffCntPerId"] = AdAnswers::PrepareBuffCounts(a);
     user["countryCode"] = a.countryCode ? Json(*a.countryCode) : Json(nullptr);
     ret["serverTime"] = nowMs;
     ret["sessId"] = a.session;
@@ -199,6 +207,7 @@ StoredAccount AccountAnswers::NewAccount(const ShelterTables& tables, const Json
     a.fuel = TemplateInt(user, "fuel");
     a.tutorialProcType = static_cast<std::int32_t>(TemplateInt(user, "tutorialProcType"));
     a.inventoryLevel = static_cast<std::int32_t>(TemplateInt(user, "inventoryLevel"));
+    a.skipAdCount = static_cast<std::int32_t>(TemplateInt(user, "skipAdCount"));
     for (const ShelterTables::Floor& floor : tables.floors)
         if (floor.unlockGold == 0 && floor.conditionIds.empty()) a.floors[floor.id] = 1;
     for (const std::int32_t id : tables.defaultMaps) a.maps[id] = {};

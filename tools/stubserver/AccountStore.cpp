@@ -80,6 +80,26 @@ ALTER TABLE accounts ADD COLUMN monster_defence_stage INTEGER NOT NULL DEFAULT 1
 CREATE UNIQUE INDEX accounts_login_id ON accounts (login_id);
 )",
     "ALTER TABLE accounts ADD COLUMN last_free_mission_change_ts INTEGER NOT NULL DEFAULT 0;",
+    // Version 5: the mail as the server sends it (the kind, the sender, the message, the post's
+    // own reference; reward_type 0 for a post without an attachment), and what the lobby's ads
+    // keep: ad-skip items, the random ad box and the prepare buffs.
+    R"(
+ALTER TABLE mail ADD COLUMN post_type INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE mail ADD COLUMN send_user_srl INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE mail ADD COLUMN send_user_name TEXT NOT NULL DEFAULT '';
+ALTER TABLE mail ADD COLUMN memo TEXT NOT NULL DEFAULT '';
+ALTER TABLE mail ADD COLUMN post_ref TEXT;
+CREATE INDEX mail_account ON mail (account);
+ALTER TABLE accounts ADD COLUMN skip_ad_count INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE accounts ADD COLUMN last_lobby_random_ad_ts INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE accounts ADD COLUMN lobby_ad_box INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE prepare_buffs (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    buff_id INTEGER NOT NULL,
+    cnt INTEGER NOT NULL,
+    PRIMARY KEY (account, buff_id));
+)",
+    // Version 6: the shop's sale counters and the store receipts delivered.
     R"(
 CREATE TABLE market_sales (
     account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+
 namespace stubserver {
 namespace {
 
@@ -15,7 +16,9 @@ using stored::Json;
 using stored::Refusal;
 using stored::SerialOf;
 
-constexpr std::int32_t kRewardGold = 1, kRewardRuby = 2, kRewardPackage = 4, kRewardItem = 7, kRewardFuel = 12;
+constexpr std::int32_t kRewardGold = 1, kRewardRuby = 2, kRewardPrepareBuff = 3, kRewardPackage = 4, kRewardItem = 7,
+                       kRewardEntity = 11, kRewardFuel = 12;
+constexpr std::int32_t kEntityAdSkip = 4;  // an Entity reward of ad-skip items
 constexpr std::int64_t kExpUnit = 10000;  // an item serial: experience x 10000 + item id
 constexpr const char* kWorn[] = {"itemSuitId", "itemMaskId", "itemBotId"};
 
@@ -132,6 +135,12 @@ void ItemShopAnswers::Grant(StoredAccount& account, const ShelterTables& tables,
         case kRewardGold: account.gold += reward.ref; break;
         case kRewardRuby: account.ruby += reward.ref; break;
         case kRewardFuel: account.fuel += reward.ref; break;
+        case kRewardPrepareBuff:
+            if (reward.ref > 0) account.prepareBuffs[reward.refId] += reward.ref;
+            break;
+        case kRewardEntity:
+            if (reward.refId == kEntityAdSkip && reward.ref > 0) account.skipAdCount += reward.ref;
+            break;
         case kRewardItem:
             if (reward.refId > 0 && reward.ref > 0) account.AddItem(reward.refId, reward.ref);
             break;

@@ -33,9 +33,10 @@ public:
     static Json GradeUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json InventoryUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
 
-    // Gives the account a reward: gold (1), ruby (2), an item (7: refId, ref pieces), fuel (12) or a
-    // package (4: its rows); the other kinds are listed to the client only (the shop's too). Appends what it gave
-    // to rewards as {"type", "refId", "ref"}.
+    // Gives the account a reward: gold (1), ruby (2), prepare buffs (3: refId, ref of them), an item
+    // (7: refId, ref pieces), ad-skip items (11 with refId 4: ref of them), fuel (12) or a package
+    // (4: its rows); the other kinds are listed to the client only. Appends what it gave to rewards
+    // as {"type", "refId", "ref"}.
     static void Grant(StoredAccount& account, const ShelterTables& tables, const ShelterTables::Reward& reward,
                       Json& rewards);
     // "global"."onUser" with the account's gold, ruby and fuel.

@@ -9,6 +9,7 @@
 #include "stubserver/AccountAnswers.h"
 #include "stubserver/LocalAccount.h"
 #include "stubserver/LocalShelter.h"
+#include "stubserver/MailAnswers.h"
 #include "stubserver/StoredRules.h"
 #include "stubserver/UserAnswers.h"
 
@@ -77,8 +78,10 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
                 std::optional<StoredAccount> account =
                     request.sessId ? StoredAccount::FindBySession(db, *request.sessId) : std::nullopt;
                 if (!account) return stored::Text(stored::Refusal(AccountAnswers::kNoSession));
-                const Json answer = rule.Apply(db, *account, *tables, body, NowMs() / 1000);
-                if (!stored::Refused(answer)) account->Save(db);
+                Json answer = rule.Apply(db, *account, *tables, body, NowMs() / 1000);
+                if (stored::Refused(answer)) return stored::Text(answer);
+                account->Save(db);
+                answer["global"]["postCnt"] = MailAnswers::Count(db, account->srl);
                 return stored::Text(answer);
             });
         });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stubserver/ItemShopAnswers.h"
+#include "stubserver/MailAnswers.h"
 
 namespace stubserver {
 namespace {
@@ -42,11 +43,8 @@ const ShelterTables::Sale* SaleOf(const ShelterTables& tables, const Json& body,
     return (sale->second.buyType == kBuyInApp) == store ? &sale->second : nullptr;
 }
 
-// One purchase of the sale: its reward given and listed, its counters moved on; the sale's counters
-// as the answer's "changed" gives them.
-Json Deliver(StoredAccount& account, const ShelterTables& tables, std::int32_t id, const ShelterTables::Sale& sale,
-             std::int64_t now, Json& rewards) {
-    ItemShopAnswers::Grant(account, tables, {sale.rewardType, sale.rewardRefId, sale.rewardRef}, rewards);
+// One purchase of the sale counted: the sale's counters as the answer's "changed" gives them.
+Json Count(StoredAccount& account, std::int32_t id, std::int64_t now) {
     StoredAccount::SaleState& counters = account.sales[id];
     ++counters.cnt;
     counters.regTs = now;
@@ -90,11 +88,13 @@ Json MarketAnswers::Buy(StoredAccount& account, const ShelterTables& tables, con
     }
     if (receipt) account.receipts.insert(digest);
     Json rewards = Json::array();
-    Json changed = Deliver(account, tables, id, *sale, now, rewards);
+    ItemShopAnswers::Grant(account, tables, {sale->rewardType, sale->rewardRefId, sale->rewardRef}, rewards);
+    Json changed = Count(account, id, now);
     return Answer({{"rewards", std::move(rewards)}, {"changed", std::move(changed)}}, ItemShopAnswers::Currencies(account));
 }
 
-Json MarketAnswers::RePayment(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now) {
+Json MarketAnswers::RePayment(SqliteDb& db, StoredAccount& account, const ShelterTables& tables, const Json& body,
+                              std::int64_t now) {
     const auto products = body.find("products");
     if (products == body.end() || !products->is_array()) return Refusal(kUnknown);
     struct Paid {
@@ -109,15 +109,19 @@ Json MarketAnswers::RePayment(StoredAccount& account, const ShelterTables& table
         if (!sale || !receipt) return Refusal(kUnknown);
         paid.push_back({*IntOf(product, "id"), sale, DigestOf(*receipt)});
     }
-    Json rewards = Json::array();
     Json changed = Json::array();
     for (const Paid& p : paid) {
         if (!account.receipts.insert(p.digest).second) continue;  // delivered already
-        Json counters = Deliver(account, tables, p.id, *p.sale, now, rewards);
+        MailAnswers::Post kept;
+        kept.type = MailAnswers::kKeptPurchase;
+        kept.reward = ShelterTables::Reward{p.sale->rewardType, p.sale->rewardRefId, p.sale->rewardRef};
+        kept.ref = p.id;
+        MailAnswers::Send(db, account.srl, kept, now);
+        Json counters = Count(account, p.id, now);
         counters["id"] = p.id;
         changed.push_back(std::move(counters));
     }
-    return Answer({{"changed", std::move(changed)}, {"rewards", std::move(rewards)}}, ItemShopAnswers::Currencies(account));
+    return Answer({{"changed", std::move(changed)}}, ItemShopAnswers::Currencies(account));
 }
 
 void MarketAnswers::SeeOffers(StoredAccount& account, const ShelterTables& tables, std::int64_t now) {

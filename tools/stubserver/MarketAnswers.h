@@ -14,6 +14,7 @@
 #include <string>
 
 #include "stubserver/ShelterTables.h"
+#include "stubserver/SqliteDb.h"
 #include "stubserver/StoredAccount.h"
 #include "stubserver/StoredJson.h"
 
@@ -31,11 +32,12 @@ public:
     using Json = stored::Json;
 
     static Json Buy(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
-    // Each store purchase of "products" ({"id", "inAppPaidObj", "platformType" 1}) delivered as a
-    // purchase of its sale, whatever its limits (it is paid for); a receipt delivered before is
-    // answered without being delivered twice. All or none: one element that is no store purchase
-    // refuses the whole request.
-    static Json RePayment(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
+    // Each store purchase of "products" ({"id", "inAppPaidObj", "platformType" 1}) counted as a
+    // purchase of its sale whatever its limits (it is paid for), its reward kept in the mailbox as a
+    // post of kind 5 ({"marketId"}); a receipt delivered before is answered without being delivered
+    // twice. All or none: one element that is no store purchase refuses the whole request.
+    static Json RePayment(SqliteDb& db, StoredAccount& account, const ShelterTables& tables, const Json& body,
+                          std::int64_t now);
 
     // Whether the sale's product type offers it to the account at that second (the client's rule).
     static bool OnSale(const ShelterTables::Sale& sale, const StoredAccount::SaleState& counters, std::int64_t now);

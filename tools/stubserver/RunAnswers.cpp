@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "stubserver/AccountAnswers.h"
+#include "stubserver/AdAnswers.h"
 
 namespace stubserver {
 namespace {
@@ -114,13 +116,24 @@ Json RunAnswers::Start(StoredAccount& account, const ShelterTables&, const Json&
     Json& c = citizen->second;
     if (Field(c, "grade") != kCitizen || !Flag(c, "isInside") || Flag(c, "isExplore") || Field(c, "hp") <= 0)
         return Refusal(kNotNow);
+    // One of each prepare buff chosen is used up.
+    std::map<std::int32_t, std::int32_t> buffs;
+    if (const auto list = body.find("prepareBuffIds"); list != body.end())
+        for (const Json& id : *list) ++buffs[*stored::ToInt32(id)];
+    for (const auto& [id, count] : buffs) {
+        const auto held = account.prepareBuffs.find(id);
+        if (held == account.prepareBuffs.end() || held->second < count) return Refusal(kNotNow);
+    }
+    for (const auto& [id, count] : buffs)
+        if ((account.prepareBuffs[id] -= count) == 0) account.prepareBuffs.erase(id);
     c["isExplore"] = true;
     c["lastExploreMapId"] = *mapId;
     c["shelterFloorId"] = 0;
     c["shelterRoomSlot"] = 0;
     c["shelterRoomTaskStartTs"] = now;
     return Answer({{"character", {{"srl", c["srl"]}, {"hp", c["hp"]}, {"exp", c["exp"]}, {"isExplore", true},
-                                  {"lastExploreMapId", *mapId}}}});
+                                  {"lastExploreMapId", *mapId}}}},
+                  {{"prepareBuffCntPerId", AdAnswers::PrepareBuffCounts(account)}});
 }
 
 // The run report of a citizen on a run: it comes home with the reported HP and RP (at most its

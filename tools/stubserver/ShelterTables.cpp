@@ -104,7 +104,9 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             if (key == "CUSTOMIZE_PRICE_NEW_SKIN") t.newSkinPrice = row.Int("value");
             if (key == "CUSTOMIZE_PRICE_GENDER") t.genderPrice = row.Int("value");
             if (key == "MISSION_CHANGE_RUBY") t.missionChangeRuby = row.Int("value");
+            if (key == "RANDOM_AD_GACHA_NEXT_TIME") t.randomAdNextMinutes = row.Int("value");
         }
+        for (CsvRowReader row = table("prepare_buffs"); row.Next();) t.prepareBuffIds.push_back(row.Int("id"));
         for (CsvRowReader row = table("items"); row.Next();)
             t.items[row.Int("id")] = {row.Int("type"),          row.Int("grade"),
                                       row.Int("gradeLevel"),    row.Int("gradesMaterialId"),

@@ -116,6 +116,8 @@ struct ShelterTables {
     std::map<std::int32_t, Mission> missions;
     std::map<std::int32_t, std::vector<Reward>> packages;  // reward_packages by id, in table order
     std::int32_t missionChangeRuby = 0;  // the "global" constant MISSION_CHANGE_RUBY
+    std::vector<std::int32_t> prepareBuffIds;  // "prepare_buffs", in table order
+    std::int32_t randomAdNextMinutes = 0;      // the "global" constant RANDOM_AD_GACHA_NEXT_TIME
     // The item row and the grade row of an item serial (experience x 10000 + item id), or null.
     const Item* ItemOf(std::int64_t serial) const;
     const ItemGrade* GradeOf(std::int64_t serial) const;

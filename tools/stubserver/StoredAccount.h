@@ -43,6 +43,10 @@ public:
     std::optional<std::string> promoCode;  // the promotion code taken, once per account
     std::int32_t monsterDefenceStage = 1;  // the next monster-defence stage to play
     std::int64_t lastFreeMissionChangeTs = 0;  // server seconds of the last free "mission/change"
+    std::int32_t skipAdCount = 0;              // ad-skip items ("lobby/skipAd" spends one)
+    std::int64_t lastLobbyRandomAdTs = 0;      // server seconds the lobby's random ad box was last placed
+    bool lobbyAdBox = false;                   // a random ad box is placed and not yet opened
+    std::map<std::int32_t, std::int32_t> prepareBuffs;  // prepare buff id -> count held
     std::map<std::int32_t, std::int32_t> floors;  // floor id -> level
     std::map<std::int32_t, Json> citizens;        // serial -> citizen object
     std::map<std::pair<std::int64_t, std::int32_t>, std::int32_t> items;  // (item serial, carrier serial or 0) -> count
@@ -55,9 +59,9 @@ public:
         std::int64_t regTs = 0;
         std::int64_t firstView = 0;
     };
-    std::map<std::int32_t, SaleState> sales;  // sale id -> its counters (schema version 5)
+    std::map<std::int32_t, SaleState> sales;  // sale id -> its counters (schema version 6)
     std::set<std::string> receipts;           // digests of the store receipts delivered
-    std::int64_t mailCount = 0;                     // read only
+    std::int64_t mailCount = 0;                     // read only (MailAnswers keeps the posts)
 
     static std::optional<StoredAccount> FindByChannel(SqliteDb& db, std::int32_t type, const std::string& id);
     static std::optional<StoredAccount> FindBySession(SqliteDb& db, const std::string& session);

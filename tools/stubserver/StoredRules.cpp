@@ -3,10 +3,12 @@
 #include <iterator>
 
 #include "stubserver/AccountAnswers.h"
+#include "stubserver/AdAnswers.h"
 #include "stubserver/BattleAnswers.h"
 #include "stubserver/CharacterAnswers.h"
 #include "stubserver/ItemShopAnswers.h"
 #include "stubserver/LinkAnswers.h"
+#include "stubserver/MailAnswers.h"
 #include "stubserver/MapAnswers.h"
 #include "stubserver/MarketAnswers.h"
 #include "stubserver/LocalShelter.h"
@@ -41,7 +43,6 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/lobby/upgradeItem", &ItemShopAnswers::GradeUp},
             {"play/lobby/upgradeInventory", &ItemShopAnswers::InventoryUp},
             {"play/lobby/buyMarketSale", &MarketAnswers::Buy},
-            {"play/lobby/rePayment", &MarketAnswers::RePayment},
             {"play/mission/change", &MissionEventAnswers::MissionChange},
             {"play/mission/updates", &MissionEventAnswers::MissionUpdates},
             {"play/user/updateTutorialProcType", &MissionEventAnswers::Tutorial},
@@ -80,6 +81,17 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/monsterDefence/exit", &BattleAnswers::DefenceExit},
         };
         p.insert(p.end(), std::begin(linked), std::end(linked));
+        const Path mail[] = {
+            {"play/post/gets", nullptr, nullptr, &MailAnswers::Gets},
+            {"play/post/reward", nullptr, nullptr, &MailAnswers::Reward},
+            {"play/post/removes", nullptr, nullptr, &MailAnswers::Removes},
+            {"play/lobby/rePayment", nullptr, nullptr, &MarketAnswers::RePayment},
+            {"play/lobby/refreshRandomAdTs", &AdAnswers::RefreshRandomAd},
+            {"play/lobby/rewardAd", &AdAnswers::RewardAd},
+            {"play/lobby/skipAd", &AdAnswers::SkipAd},
+            {"play/lobby/rewardAdPick", &AdAnswers::RewardAdPick},
+        };
+        p.insert(p.end(), std::begin(mail), std::end(mail));
         return p;
     }();
     return paths;

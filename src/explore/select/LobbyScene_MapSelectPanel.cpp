@@ -8,10 +8,12 @@
 #include "data/SubUtill.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Wait.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGrid.h"
 #include "engine/ui/UiLabel.h"
+#include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/UiTemplates.h"
 #include "explore/LobbyAutoExplorePanels.h"
@@ -240,6 +242,19 @@ void LobbyScene_MapSelectPanel::UpdatePanel() {
         return;
     }
     UpdateSelectedMap(*selected);
+    engine::Tasks::Stop(m_cCenter);
+    if (Owner()->ActiveInHierarchy()) m_cCenter = StartTask(CenterOnSelected(selected->m_iId));
+}
+
+engine::Task LobbyScene_MapSelectPanel::CenterOnSelected(std::int32_t mapId) {
+    co_await engine::Wait::EndOfFrame();
+    engine::GameObject* list = m_pMapListTable.Get();
+    auto* scroll = list ? list->GetComponent<engine::UiScrollView>() : nullptr;
+    engine::GameObject* icon = MapIcon(mapId);
+    // The theme row: the icon's parent "Maps" is the row's child.
+    engine::GameObject* row = icon && icon->Parent() ? icon->Parent()->Parent() : nullptr;
+    // A list shown whole stays at rest at its top.
+    if (scroll && row && row->Parent() == list && !scroll->ContentFits()) scroll->CenterOn(row);
 }
 
 void LobbyScene_MapSelectPanel::UpdateSelectedMap(const Map& map) {
@@ -301,6 +316,12 @@ void LobbyScene_MapSelectPanel::UpdateSelectedMap(const Map& map) {
         P::SetSprite(entry->FindChild("Img"), "item_" + item->m_strResName);
     }
     P::Reposition(materials);
+    // A first explorer is pointed at the start button.
+    if (!TutorialRuns() && engine::Settings::GetInt("ExploreStart", 0) == 0 && engine::Settings::GetInt("GuideStep", 1) == 1) {
+        LobbyScene_Controller* driver = m_pLobbyScene ? m_pLobbyScene.Get() : SceneController::Find<LobbyScene_Controller>();
+        engine::GameObject* at = Part("Event/GuidePos");
+        if (driver && at) driver->GuideFocusOn(engine::Transform::Of(at), true);
+    }
 }
 
 // ---- Buttons ----

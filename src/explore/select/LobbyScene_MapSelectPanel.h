@@ -97,7 +97,8 @@ public:
     // A map icon's toggle changed: an icon switched on becomes the choice (stored outside the
     // tutorial) and the panel redraws.
     void SelectToggle(engine::UiToggle& toggle, std::int32_t mapId, bool value);
-    // Every row and icon redrawn, then the chosen map's part.
+    // Every row and icon redrawn, then the chosen map's part; the list is centred on the chosen
+    // map's row one frame later.
     void UpdatePanel();
     // The unlock button: the request for the next map whose conditions hold, or the shop offer.
     void UnlockMap();
@@ -134,7 +135,12 @@ private:
     // The theme rows and their map icons from the tables; once.
     void BuildRows();
     void BindButtons();
+    // Outside the tutorial, while "ExploreStart" is 0 and "GuideStep" 1, an open map also gets the
+    // lobby's guide cursor on "Event/GuidePos".
     void UpdateSelectedMap(const Map& map);
+    // At the end of the frame, the map list (a scroll view) centred on the theme row of the map,
+    // unless the whole list is shown.
+    engine::Task CenterOnSelected(std::int32_t mapId);
     engine::TaskHandle m_cCenter;
     bool m_isBuilt = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// A panel's parts by child path in a test: a press of the button there, whether the part shows,
-// and the text of its label ("?" when there is none).
+// A panel's parts as a test reads and presses them, by child path under a root: a button clicked
+// (it must be there and shown), whether a part is shown, a label's text ("?" without one).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +10,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
 
-namespace panelparts {
+namespace panel_probe {
 
 inline void Press(const engine::GameObject* root, std::string_view path) {
     const engine::GameObject* part = root ? root->FindChild(path) : nullptr;
@@ -18,14 +18,16 @@ inline void Press(const engine::GameObject* root, std::string_view path) {
     ASSERT_TRUE(part->ActiveInHierarchy()) << path;
     part->GetComponent<engine::UiButton>()->Click();
 }
+
 inline bool Shown(const engine::GameObject* root, std::string_view path) {
     const engine::GameObject* part = root->FindChild(path);
     return part && part->ActiveSelf();
 }
+
 inline std::string Label(const engine::GameObject* root, std::string_view path) {
     const engine::GameObject* part = root->FindChild(path);
     const auto* label = part ? part->GetComponent<engine::UiLabel>() : nullptr;
     return label ? label->Text() : "?";
 }
 
-}  // namespace panelparts
+}  // namespace panel_probe
