@@ -60,6 +60,10 @@ int LobbyMarketHost::PanelState(Id) const {
     return shop ? static_cast<int>(shop->GetPanelState()) : -1;
 }
 
+void LobbyMarketHost::Refresh(Id, const Args& args) {
+    if (Shop* shop = Panel()) shop->SetPanelState(static_cast<Shop::PanelState>(args.state));
+}
+
 void LobbyMarketHost::OpenShopFromLink(int panelTap) {
     LobbyScene_Controller* lobby = Driver();
     if (!lobby) return;

@@ -20,6 +20,9 @@ public:
     void OpenPanel(Id, const Args& args) override;
     void ClosePanel(Id) override;
     int PanelState(Id) const override;
+    // The open shop's opener set without opening it (args.state the panel state): an answer that
+    // closes the shop without returning hands it None first.
+    void Refresh(Id, const Args& args) override;
 
     // ---- TapJoyManager::ShopHost ----
     void OpenShopFromLink(int panelTap) override;

@@ -319,6 +319,14 @@ TEST_F(MarketPanelTest, ClosingReturnsToThePanelThatOpenedTheShop) {
         Frames(10);
     }
 
+    // An answer that closes the shop without returning hands it None first.
+    Open(Tap::Gold, State::WorkShop);
+    lobby->Owner()->GetComponent<LobbyMarketHost>()->Refresh(HubId::Market, {.state = 0});
+    EXPECT_EQ(LobbyMarketHost::Panel()->GetPanelState(), State::None);
+    lobby->CloseMarketPanel();
+    Frames(2);
+    EXPECT_FALSE(lobby->IsHubPanelOpen(HubId::Workshop));
+
     Open(Tap::Ruby);
     engine::Input::Feed({engine::InputEvent{engine::InputEvent::Type::Back}});
     Frames(2);
