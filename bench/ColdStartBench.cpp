@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Turns.h"
+#include "shell/AssetBundleLoader.h"
 
 #include "LobbyRun.h"
 
@@ -33,6 +34,9 @@ void ColdStart_Ratios(benchmark::State& state) {
     for (auto _ : state) {
         const fs::path folder = root / std::to_string(guest++);
         state.SetIterationTime(turns.Run(kNew, [&] { newFrames = LobbyRun::Once(base, folder); }));
+        // What the new guest's start left to its writers (the cached bundle) ends before the return,
+        // as it would before a later start.
+        AssetBundleLoader::WaitForCache();
         turns.Run(kReturning, [&] { returningFrames = LobbyRun::Once(base, folder); });
         if (newFrames == 0 || returningFrames == 0) {
             state.SkipWithError("the lobby was not reached");

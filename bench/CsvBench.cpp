@@ -222,7 +222,7 @@ std::size_t PlainSplit(const std::vector<AssetBundle::Asset>& assets) {
 }
 
 // The whole load as the login scene runs it (the old tables dropped, then CsvFileRead) beside the
-// plain split of the same bytes: x_split is our time over the split's (goal: at most 4).
+// plain split of the same bytes: x_split is our time over the split's (goal: at most 3).
 void BM_TableLoad_Ratios(benchmark::State& state) {
     Prepare();
     auto assets = TableSet();
@@ -251,7 +251,8 @@ BENCHMARK(BM_TableLoad_Ratios)->UseManualTime()->Unit(benchmark::kMillisecond)->
 
 // Growth: the drop and load of the generated tables (0) or of the three language tables (1) at a
 // quarter of their realistic rows and at four times them. x16 is the time of sixteen times the
-// rows over the time of one (goal: at most 17); x_split compares each size with its plain split.
+// rows over the time of one, split_x16 the same of the plain split, x_growth the one over the other
+// (goal: at most 1.1); x_split compares each size with its plain split (goal: at most 3).
 void BM_TableGrowth_Ratios(benchmark::State& state) {
     Prepare();
     const auto pick = [&](int quarters) {
@@ -278,6 +279,9 @@ void BM_TableGrowth_Ratios(benchmark::State& state) {
     state.counters["x16"] = t16 / t1;
     state.counters["x_split_1x"] = t1 / turns.Median(kSmallSplit);
     state.counters["x_split_16x"] = t16 / turns.Median(kLargeSplit);
+    const double split16 = turns.Median(kLargeSplit) / turns.Median(kSmallSplit);
+    state.counters["split_x16"] = split16;
+    state.counters["x_growth"] = t16 / t1 / split16;
 }
 BENCHMARK(BM_TableGrowth_Ratios)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 

@@ -7,27 +7,33 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include <cstdint>
 #include <string>
 
 #include "Turns.h"
 
+#include "data/json/JsonCollection.h"
 #include "data/json/JsonObjectCollection.h"
 #include "data/json/JsonTextParser.h"
+#include "platform/JsonArena.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
 
 namespace {
 
 // An answer shaped like the login answer: the player, hundreds of citizen records of about thirty
-// keys, items, floors, maps, mail with JSON texts inside, Korean names (raw and escaped).
-std::string AnswerDocument() {
+// keys, items, floors, maps, mail with JSON texts inside, Korean names (raw and escaped); scale
+// times the records.
+std::string AnswerDocument(int scale) {
     const char* names[] = {"\\uae40\\ubbfc\\uc900", "\xEC\x9D\xB4\xEC\x84\x9C\xEC\x97\xB0", "Mira \\\"Ash\\\" Kole",
                            "\\ubc15\\uc9c0\\ud6c8", "Jon\\tDoe", "\xEC\xB5\x9C\xEC\x9C\xA0\xEB\x82\x98"};
     std::string s = R"({"err":0,"ret":{"user":{"userSrl":1234567890123,"nickName":"\ub2c9\ub124\uc784","gold":987654321,)"
                     R"("ruby":1200,"level":37,"exp":12345.5,"nation":"KR","sessId":"a1b2c3d4e5f60718293a4b5c6d7e8f90"},)";
     s += R"("characters":[)";
-    for (int i = 0; i < 320; ++i) {
+    for (int i = 0; i < 320 * scale; ++i) {
         if (i) s += ',';
         s += "{\"characterSrl\":" + std::to_string(100000000000 + i * 7919) + ",\"characterId\":" +
              std::to_string(1000 + i % 97) + ",\"name\":\"" + names[i % 6] + "\",\"rarity\":" +
@@ -47,26 +53,26 @@ std::string AnswerDocument() {
              ",\"lastQuestId\":" + std::to_string(10100 + i % 30) + "}";
     }
     s += R"(],"items":[)";
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 400 * scale; ++i) {
         if (i) s += ',';
         s += "{\"itemSrl\":" + std::to_string(i * 10000 + 1001 + i % 50) + ",\"count\":" + std::to_string(1 + i % 99) +
              ",\"exp\":" + std::to_string(i * 3) + "}";
     }
     s += R"(],"floors":[)";
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 60 * scale; ++i) {
         if (i) s += ',';
         s += "{\"id\":" + std::to_string(i) + ",\"roomId\":" + std::to_string(200 + i % 8) + ",\"level\":" +
              std::to_string(1 + i % 10) + ",\"slots\":{\"1\":" + std::to_string(100000000000 + i) +
              ",\"2\":0,\"3\":0},\"lock\":" + (i > 40 ? "true" : "false") + "}";
     }
     s += R"(],"maps":[)";
-    for (int i = 0; i < 90; ++i) {
+    for (int i = 0; i < 90 * scale; ++i) {
         if (i) s += ',';
         s += "{\"mapId\":" + std::to_string(10100 + i) + ",\"star\":" + std::to_string(i % 4) +
              ",\"clear\":" + (i % 3 ? "true" : "false") + ",\"bestTime\":" + std::to_string(30 + i) + ".125}";
     }
     s += R"(],"mails":[)";
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 40 * scale; ++i) {
         if (i) s += ',';
         s += "{\"mailSrl\":" + std::to_string(5000 + i) +
              ",\"title\":\"\\uc6b4\\uc601\\uc790 \\ubcf4\\uc0c1 #" + std::to_string(i) +
@@ -79,9 +85,9 @@ std::string AnswerDocument() {
 
 // Number-heavy: a battle report of frames with coordinates, damage lists and serials, and a
 // ranking of scores and rates.
-std::string NumberDocument() {
+std::string NumberDocument(int scale) {
     std::string s = R"({"err":0,"ret":{"battle":{"seed":3141592653,"mapId":10142,"frames":[)";
-    for (int i = 0; i < 1500; ++i) {
+    for (int i = 0; i < 1500 * scale; ++i) {
         if (i) s += ',';
         s += "{\"t\":" + std::to_string(i / 60) + "." + std::to_string(100 + i % 60 * 16).substr(1) +
              ",\"x\":" + std::to_string(i * 37 % 2000 - 1000) + ".25,\"y\":-" + std::to_string(i * 53 % 900) +
@@ -90,7 +96,7 @@ std::string NumberDocument() {
              std::to_string(100000000000 + i * 104729) + ",\"crit\":" + (i % 7 ? "false" : "true") + "}";
     }
     s += R"(]},"ranking":[)";
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 600 * scale; ++i) {
         if (i) s += ',';
         s += "{\"rank\":" + std::to_string(i + 1) + ",\"score\":" + std::to_string(9999999 - i * 12345) +
              ",\"userSrl\":" + std::to_string(1000000000000 + i * 7777) + ",\"rate\":0." +
@@ -128,9 +134,9 @@ std::string KoreanText(int seed, int syllables, bool escaped) {
 
 // Long Korean texts: notices and mails with titles and bodies of hundreds of syllables, every
 // other record escaped.
-std::string KoreanDocument() {
+std::string KoreanDocument(int scale) {
     std::string s = R"({"err":0,"ret":{"notices":[)";
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 120 * scale; ++i) {
         if (i) s += ',';
         const bool escaped = i % 2 == 1;
         s += "{\"noticeSrl\":" + std::to_string(7000 + i) + ",\"title\":\"" + KoreanText(i, 24, escaped) +
@@ -138,7 +144,7 @@ std::string KoreanDocument() {
              "\",\"startTime\":\"2024-03-01 00:00:00\",\"lang\":\"ko\"}";
     }
     s += R"(],"mails":[)";
-    for (int i = 0; i < 80; ++i) {
+    for (int i = 0; i < 80 * scale; ++i) {
         if (i) s += ',';
         s += "{\"mailSrl\":" + std::to_string(5000 + i) + ",\"title\":\"" + KoreanText(i + 2000, 16, i % 2 == 0) +
              "\",\"text\":\"" + KoreanText(i + 3000, 120, i % 2 == 0) + "\",\"expire\":\"2024-04-01 00:00:00\"}";
@@ -150,27 +156,73 @@ std::string KoreanDocument() {
 enum Doc { kLogin, kNumbers, kKorean };
 const char* const kDocNames[] = {"login", "numbers", "korean"};
 
-const std::string& Document(int which = kLogin) {
-    static const std::string docs[] = {AnswerDocument(), NumberDocument(), KoreanDocument()};
-    return docs[which];
+// The document at 1x or 16x its records.
+const std::string& Document(int which = kLogin, int scale = 1) {
+    static const std::string docs[] = {AnswerDocument(1), NumberDocument(1), KoreanDocument(1)};
+    static const std::string large[] = {AnswerDocument(16), NumberDocument(16), KoreanDocument(16)};
+    return scale == 16 ? large[which] : docs[which];
+}
+
+std::int64_t MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Bytes of the heap in use, the arenas' chunks kept for reuse left out.
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd - platform::JsonArena::KeptBytes();
+}
+
+// Every node under node made (the tree walked whole).
+std::size_t Walk(const TovikJson::JsonNode& node) {
+    const auto* collection = dynamic_cast<const TovikJson::JsonCollection*>(node.get());
+    if (collection == nullptr) return 1;
+    std::size_t n = 1;
+    for (const TovikJson::JsonNode& child : *collection)
+        if (child) n += Walk(child);
+    return n;
 }
 
 // Our node tree (built and dropped), simdjson's DOM and nlohmann-json's tree on the same document,
-// in turns; the iteration time is our turn's.
+// in turns; the iteration time is our turn's. /doc/scale: the document at 1x or 16x its records.
+// tree_x: the memory the tree takes (its heap blocks and its part of its arena's chunks) over the
+// text's size, right after the parse (nodes are made as they are used); tree_walked_x: once every
+// node is made; held_x: the heap and whole chunks held right after the parse; faults: page faults
+// per parse of ours.
 void JsonTree_Ratios(benchmark::State& state) {
-    const std::string& doc = Document(static_cast<int>(state.range(0)));
+    const std::string& doc = Document(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const simdjson::padded_string padded(doc);
     simdjson::dom::parser simd;
     const TovikJson::JsonTextParser parser;
     if (!parser.Parse(doc) || simd.parse(padded).error() || nlohmann::json::parse(doc, nullptr, false).is_discarded())
         state.SkipWithError("the document does not parse");
+    // The tree's bytes: the heap's, less the arenas' chunks, plus what the documents take of them.
+    const auto treeBytes = [] {
+        return static_cast<double>(HeapInUse() - platform::JsonArena::LiveChunkBytes() + platform::JsonArena::LiveUsedBytes());
+    };
+    double treeX = 0, heldX = 0, walkedX = 0;
+    for (int pass = 0; pass < 2; ++pass) {  // the second with the first one's chunks kept
+        const double tree = treeBytes(), held = static_cast<double>(HeapInUse());
+        const auto root = parser.Parse(doc);
+        const auto size = static_cast<double>(doc.size());
+        treeX = (treeBytes() - tree) / size;
+        heldX = (static_cast<double>(HeapInUse()) - held) / size;
+        Walk(root);
+        walkedX = (treeBytes() - tree) / size;
+    }
     enum { kOurs, kSimdjson, kNlohmann };
     Turns turns(3, 5);
+    std::int64_t faults = 0, parses = 0;
     for (auto _ : state) {
+        const std::int64_t faultsBefore = MinorFaults();
         state.SetIterationTime(turns.Run(kOurs, [&] {
             auto root = parser.Parse(doc);
             benchmark::DoNotOptimize(root);
         }));
+        faults += MinorFaults() - faultsBefore;
+        parses += turns.CallsPerTurn();
         turns.Run(kSimdjson, [&] {
             auto element = simd.parse(padded);
             benchmark::DoNotOptimize(element);
@@ -189,9 +241,49 @@ void JsonTree_Ratios(benchmark::State& state) {
     state.counters["nlohmann_us"] = nlohmann * 1e6;
     state.counters["x_simdjson"] = our / simdjson;
     state.counters["nlohmann_x"] = nlohmann / our;
+    state.counters["tree_x"] = treeX;
+    state.counters["tree_walked_x"] = walkedX;
+    state.counters["held_x"] = heldX;
+    state.counters["faults"] = static_cast<double>(faults) / static_cast<double>(parses);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * turns.CallsPerTurn() * doc.size()));
 }
-BENCHMARK(JsonTree_Ratios)->DenseRange(kLogin, kKorean)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(JsonTree_Ratios)
+    ->ArgsProduct({{kLogin, kNumbers, kKorean}, {1, 16}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// Growth with the document: our tree and simdjson's DOM at 1x and at 16x the records, in turns.
+// ours_x16 and simdjson_x16: the 16x parse's time over the 1x one's; x_growth: ours over
+// simdjson's (goal: at most 1.1).
+void JsonGrowth_Ratios(benchmark::State& state) {
+    const int which = static_cast<int>(state.range(0));
+    const std::string* docs[] = {&Document(which, 1), &Document(which, 16)};
+    const simdjson::padded_string padded[] = {simdjson::padded_string(*docs[0]), simdjson::padded_string(*docs[1])};
+    simdjson::dom::parser simd;
+    const TovikJson::JsonTextParser parser;
+    Turns turns(4, 3);
+    for (auto _ : state) {
+        double seconds = 0;
+        for (int size = 0; size < 2; ++size) {
+            seconds += turns.Run(size, [&] {
+                auto root = parser.Parse(*docs[size]);
+                benchmark::DoNotOptimize(root);
+            });
+            turns.Run(2 + size, [&] {
+                auto element = simd.parse(padded[size]);
+                benchmark::DoNotOptimize(element);
+            });
+        }
+        state.SetIterationTime(seconds);
+    }
+    if (turns.Empty()) return;
+    const double ours = turns.Median(1) / turns.Median(0), simdjson = turns.Median(3) / turns.Median(2);
+    state.SetLabel(kDocNames[which]);
+    state.counters["ours_x16"] = ours;
+    state.counters["simdjson_x16"] = simdjson;
+    state.counters["x_growth"] = ours / simdjson;
+}
+BENCHMARK(JsonGrowth_Ratios)->DenseRange(kLogin, kKorean)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void Tovik_Parse(benchmark::State& state) {
     const std::string& doc = Document(static_cast<int>(state.range(0)));

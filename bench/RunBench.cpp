@@ -28,6 +28,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/ui/UiTemplates.h"
+#include "explore/MapCreator.h"
+#include "data/GameState.h"
 #include "explore/Monster.h"
 #include "explore/PlayScene_Controller.h"
 #include "model/MapManager.h"
@@ -38,13 +41,13 @@
 
 namespace {
 
-constexpr int kMonsters = 40;
+constexpr int kMonsters = 40;  // the drawn frame's; the tick's is its argument
 constexpr int kSpeed = 100;
 enum Way { kFrame, kBare };
 
 // The run's tables: one map of one Ruins stage of 10 x 8 blocks without monsters of its own, and
 // a tracing monster that sees the whole stage.
-void Tables() {
+void Tables(int sizeX = 10, int sizeY = 8) {
     MapManager& maps = MapManager::GetInst();
     auto theme = std::make_shared<MapManager::ThemaData>();
     theme->m_iId = 1;
@@ -58,8 +61,8 @@ void Tables() {
     maps.SetNowSelectMap(1);
     StageManager::StageData stage;
     stage.m_iId = 11;
-    stage.m_iSizeX = 10;
-    stage.m_iSizeY = 8;
+    stage.m_iSizeX = sizeX;
+    stage.m_iSizeY = sizeY;
     stage.m_aMapPieces = {1, 2, 3};
     stage.m_aMonsterSetRate = {{-1, 1}};
     StageManager::GetInst().m_lStageDataList.push_back(stage);
@@ -89,7 +92,7 @@ engine::Vector2 At(const engine::GameObject* o) {
 }
 
 // The run started on the stage with its monsters; null (and the state skipped) when it did not.
-PlayScene_Controller::Stage* StartTheRun(benchmark::State& state, PlayScene_Controller*& run) {
+PlayScene_Controller::Stage* StartTheRun(benchmark::State& state, PlayScene_Controller*& run, int monsters = kMonsters) {
     ResetGame();
     engine::Resources::SetRoot(std::string(DH_FIXTURES_DIR) + "/../../assets");
     Tables();
@@ -115,7 +118,7 @@ PlayScene_Controller::Stage* StartTheRun(benchmark::State& state, PlayScene_Cont
     run->m_pChar->SetMaxHp(1e6f);
     run->m_pChar->SetHp(1e6f);
     engine::FrameLoop::Tick(0.001f);
-    for (int i = 0; i < kMonsters; ++i) run->SituateMonster(*stage, 1, false);
+    for (int i = 0; i < monsters; ++i) run->SituateMonster(*stage, 1, false);
     engine::FrameLoop::Tick(0);  // the monsters start
     run->SetStart(true);
     return stage;
@@ -124,7 +127,7 @@ PlayScene_Controller::Stage* StartTheRun(benchmark::State& state, PlayScene_Cont
 void BM_RunFrame_Ratios(benchmark::State& state) {
     HeadlessScreen screen;
     PlayScene_Controller* run = nullptr;
-    PlayScene_Controller::Stage* stage = StartTheRun(state, run);
+    PlayScene_Controller::Stage* stage = StartTheRun(state, run, static_cast<int>(state.range(0)));
     if (!stage) return;
 
     // The bare world: the stage's standing colliders, each monster's lying capsule (a box and two
@@ -201,7 +204,7 @@ void BM_RunFrame_Ratios(benchmark::State& state) {
     state.counters["under_way"] = run->IsStart() ? 1 : 0;
     ResetGame();
 }
-BENCHMARK(BM_RunFrame_Ratios)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_RunFrame_Ratios)->Arg(40)->Arg(160)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
 
 void BM_RunFrameDrawn_Ratios(benchmark::State& state) {
     HeadlessScreen screen;
@@ -244,5 +247,77 @@ void BM_RunFrameDrawn_Ratios(benchmark::State& state) {
     ResetGame();
 }
 BENCHMARK(BM_RunFrameDrawn_Ratios)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+namespace {
+
+// The run's set-up (the scene loaded until its stage stands, generation included) and the
+// teardown right after it (GameState::Reset), beside the stage's generation alone on a fresh copy
+// of the theme's map, at 20 x 15 and at 40 x 30 blocks, in turns. x_generation: the 40 x 30
+// set-up over its generation (goal: at most 1.5); setup_growth and teardown_growth: the time per
+// collider at 40 x 30 over that at 20 x 15 (goal: about 1, linear in the colliders).
+void BM_RunSetup_Ratios(benchmark::State& state) {
+    HeadlessScreen screen;
+    const int sizes[2][2] = {{20, 15}, {40, 30}};
+    enum { kSetup, kTeardown, kGenerate, kWays };
+    Turns turns(2 * kWays, 1);
+    std::size_t colliders[2] = {};
+    for (auto _ : state) {
+        double seconds = 0;
+        for (int k = 0; k < 2; ++k) {
+            const int x = sizes[k][0], y = sizes[k][1];
+            ResetGame();
+            engine::Resources::SetRoot(std::string(DH_FIXTURES_DIR) + "/../../assets");
+            Tables(x, y);
+            engine::Random::Seed(3);
+            PlayScene_Controller* run = nullptr;
+            seconds += turns.Run(k * kWays + kSetup, [&] {
+                engine::SceneManager::LoadScene(PlayScene_Controller::kSceneName);
+                engine::FrameLoop::Tick(0.001f);
+                engine::FrameLoop::Tick(0.001f);
+                run = SceneController::Find<PlayScene_Controller>();
+            });
+            if (!run || !run->GetNowStage()) {
+                state.SkipWithError("no run stage");
+                return;
+            }
+            colliders[k] = run->GetNowStage()->m_pMap->GetComponentsInChildren<engine::BoxCollider2D>().size();
+            turns.Run(k * kWays + kTeardown, [] { GameState::Reset(); });
+            ResetGame();
+            engine::Resources::SetRoot(std::string(DH_FIXTURES_DIR) + "/../../assets");
+            Tables(x, y);
+            const StageManager::StageData* stage = StageManager::GetInst().GetStageById(11);
+            MapCreator::Setup setup;
+            setup.theme = "Ruins";
+            setup.entry = MapCreator::Direction::Left;
+            setup.exit = MapCreator::Direction::Top;
+            engine::Random::Seed(3);
+            engine::GameObject* map = engine::UiTemplates::Instantiate("Map/Ruins");
+            MapCreator* maker = map ? map->GetComponent<MapCreator>() : nullptr;
+            if (!maker || !stage) {
+                state.SkipWithError("no Map/Ruins under the asset folder");
+                return;
+            }
+            turns.Run(k * kWays + kGenerate, [&] { benchmark::DoNotOptimize(maker->Generate(*stage, setup)); });
+            engine::FrameLoop::Tick(1.0f / 60);
+            engine::GameObject::DestroyImmediate(map);
+        }
+        state.SetIterationTime(seconds);
+    }
+    ResetGame();
+    if (turns.Empty()) return;
+    const auto ms = [&](int k, int way) { return turns.Median(static_cast<std::size_t>(k * kWays + way)) * 1e3; };
+    const auto perCollider = [&](int k, int way) { return ms(k, way) / static_cast<double>(colliders[k]); };
+    state.counters["colliders_20x15"] = static_cast<double>(colliders[0]);
+    state.counters["colliders_40x30"] = static_cast<double>(colliders[1]);
+    state.counters["setup_ms"] = ms(1, kSetup);
+    state.counters["generate_ms"] = ms(1, kGenerate);
+    state.counters["teardown_ms"] = ms(1, kTeardown);
+    state.counters["x_generation"] = ms(1, kSetup) / ms(1, kGenerate);
+    state.counters["setup_growth"] = perCollider(1, kSetup) / perCollider(0, kSetup);
+    state.counters["teardown_growth"] = perCollider(1, kTeardown) / perCollider(0, kTeardown);
+}
+BENCHMARK(BM_RunSetup_Ratios)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace

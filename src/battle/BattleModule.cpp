@@ -10,6 +10,7 @@
 #include "lobby/LobbyAdRewards.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "battle/PvPControlAnswers.h"
+#include "battle/PvPControlPlaceholder.h"
 #include "data/SceneController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -94,4 +95,5 @@ void BattleModule::Register() {
     RegisterLobbyAnswers();
     SceneParts::RegisterComponent<LobbyMonsterDefence>(LobbyScene_Controller::kSceneName, "the monster defence");
     SceneParts::RegisterComponent<LobbyBattleRequests>(LobbyScene_Controller::kSceneName, "the battle answers");
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the PvP panels", &PvPControlPlaceholder::Build);
 }

@@ -5,10 +5,10 @@
 // with the loading panel; the answers go to LobbyBattleAnswers (this component, on the lobby's
 // "SceneController", added by BattleModule) and PvPControlAnswers.
 //
-// The panels the answers open that are not built yet are reached through seams and skipped while
-// nothing implements them: the PvP panels through PvPControlPanels on "PvPController", the tower's
-// panel and the panel of the tower floor's best clearer through the lobby's panel hub
-// (InfinityShelter, InfinityClearUser: placeholders until a part owns them).
+// The panels the answers open are reached through seams: the PvP panels through PvPControlPanels on
+// "PvPController" (PvPControlPlaceholder until the PvP control is built), the tower's panel and the
+// panel of the tower floor's best clearer through the lobby's panel hub (InfinityShelter,
+// InfinityClearUser: placeholders until a part owns them).
 #include <cstdint>
 #include <string_view>
 #include <vector>

@@ -2,13 +2,10 @@
 #include <string>
 
 #include "battle/LobbyBattleRequests.h"
-#include "battle/PvPControlAnswers.h"
-#include "battle/PvPControlPanels.h"
 #include "data/json/JsonRead.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyRewardSteps.h"
+#include "lobby/PvPControlPanels.h"
 #include "model/AnalyticsManager.h"
 #include "model/InfinityShelterManager.h"
 #include "model/MonsterDefenceManager.h"
@@ -22,13 +19,6 @@ using TovikJson::JsonRead;
 namespace {
 
 using Hub = LobbyHubPanel::Id;
-
-PvPControlPanels* PvPPanels() {
-    const engine::GameObject* object = engine::GameObject::Find(PvPControlAnswers::kObjectName);
-    PvPControlPanels* panels = object ? object->GetComponent<PvPControlPanels>() : nullptr;
-    if (!panels) engine::Log::Info("the lobby's PvP control has no panels yet");
-    return panels;
-}
 
 }  // namespace
 
@@ -81,7 +71,7 @@ void LobbyBattleRequests::InvasionStartFail(std::int32_t failType) {
 }
 
 void LobbyBattleRequests::GetPvPRankComplete() {
-    PvPControlPanels* panels = PvPPanels();
+    PvPControlPanels* panels = PvPControlPanels::Find("GetPvPRankComplete");
     if (!panels) return;
     if (!PvPManager::GetInst().m_pPrevSeasonRankData) return panels->OpenPvPPanel();
     panels->ClosePvPPanel();

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyScene_Controller.h"
-#include "lobby/LobbyScene_Room.h"
+#include "model/MonsterDefenceManager.h"
 #include "shell/DialogParts.h"
 #include "shell/UI_OkCancel.h"
 
@@ -49,12 +49,10 @@ void LobbyMonsterDefence::SetActiveInGameUI(bool active) {
 }
 
 void LobbyMonsterDefence::SetActiveGateObject(bool active) {
-    LobbyScene_Controller* lobby = Driver();
-    LobbyScene_Room* gate = lobby ? lobby->GetRoomById(MonsterDefenceHost::kGateFloorId) : nullptr;
-    if (!gate || !gate->Owner()) return;
-    for (engine::GameObject* child : gate->Owner()->Children())
-        if (child->Name() == "LobbyRandomAdBox(Clone)" || child->Name() == "CharacterUnit(Clone)") child->SetActive(active);
+    if (LobbyScene_Controller* lobby = Driver()) lobby->SetActiveGateObject(active);
 }
+
+void LobbyMonsterDefence::OpenMonsterDefenceGiveUp() { MonsterDefenceManager::Instance()->OpenGiveUpPopup(); }
 
 void LobbyMonsterDefence::OpenGiveUpDialog() {
     if (SceneDialogHost* lobby = LobbyDialogs::Driver())

@@ -1,16 +1,20 @@
 #pragma once
 // The monster defence's part of the lobby (added to its "SceneController" by BattleModule): what
 // the defence confirmations ask of the lobby (MonsterDefenceHost), on the driver's panel objects,
-// selection and room panel. The result panel is a placeholder until the defence is built.
+// selection and room panel; what the game asks of the lobby (MonsterDefenceLobby); and the
+// driver's give-up step (LobbySceneSteps). The result panel is a placeholder until the defence is
+// built.
 #include <cstdint>
 
 #include "battle/MonsterDefenceHost.h"
 #include "engine/core/Component.h"
+#include "lobby/LobbySceneSteps.h"
 #include "model/MonsterDefenceLobby.h"
 
 class LobbyMonsterDefence : public engine::Cloneable<LobbyMonsterDefence>,
                             public MonsterDefenceHost,
-                            public MonsterDefenceLobby {
+                            public MonsterDefenceLobby,
+                            public LobbySceneSteps {
 public:
     void HideMonsterDefencePanel() override;
     void SelectRoomById(std::int32_t id) override;
@@ -20,8 +24,12 @@ public:
     // ---- MonsterDefenceLobby ----
     // The lobby's touch control: locked (the driver reads no touch) while the game runs.
     void SetActiveInGameUI(bool active) override;
-    // The gate floor's random ad box and walking citizen figures, shown or hidden.
+    // The driver's: on the first gate floor by room type.
     void SetActiveGateObject(bool active) override;
     // On the lobby driver's dialogs.
     void OpenGiveUpDialog() override;
+
+    // ---- LobbySceneSteps ----
+    // MonsterDefenceManager::OpenGiveUpPopup: the game paused and the give-up asked.
+    void OpenMonsterDefenceGiveUp() override;
 };

@@ -1,6 +1,7 @@
 #include "citizens/LobbyCitizenSheet.h"
 
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
+#include "citizens/LobbyScene_PrepareBuffContent.h"
 #include "data/SceneController.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiTemplates.h"
@@ -27,6 +28,11 @@ LobbyScene_CitizenInfoPanel* LobbyCitizenSheet::Panel() {
     const LobbyScene_Controller* lobby = Driver();
     const engine::GameObject* holder = lobby ? lobby->m_pCitizenInfoPanel.Get() : nullptr;
     return holder ? holder->GetComponentInChildren<LobbyScene_CitizenInfoPanel>(true) : nullptr;
+}
+
+void LobbyCitizenSheet::RefreshPrepareBuffCounts() {
+    if (const LobbyScene_CitizenInfoPanel* sheet = Panel())
+        for (LobbyScene_PrepareBuffContent* cell : sheet->PrepareBuffCells()) cell->CountUpdate();
 }
 
 std::string LobbyCitizenSheet::WaitCountText(std::int32_t waiting, std::int32_t max) {

@@ -1,7 +1,8 @@
 #pragma once
 // The citizen panels' part of the lobby (added to its "SceneController" by CitizensModule, with the
 // sheet's layout under the lobby's "CitizenInfoPanel"): the citizen sheet for the lobby's driver
-// (LobbyCitizenInfo) and the citizens' confirmations (CitizenSheetHost), and the answers of the
+// (LobbyCitizenInfo), the citizens' confirmations (CitizenSheetHost) and the rewards' redraw of its
+// prepare buffs (LobbyPrepareBuffGrid), and the answers of the
 // citizen requests (CitizenAnswers, LobbyCitizenSheetAnswers.cpp), which reach the sheet, the
 // figures and, through LobbyCitizenLists, the citizen and mutant lists when the lobby has them.
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "citizens/CitizenAnswers.h"
 #include "citizens/CitizenSheetHost.h"
+#include "citizens/LobbyPrepareBuffGrid.h"
 #include "engine/core/ColorF.h"
 #include "engine/core/Component.h"
 #include "lobby/LobbyCitizenInfo.h"
@@ -21,6 +23,7 @@ class LobbyCitizenSheet : public engine::Cloneable<LobbyCitizenSheet>,
                           public CitizenSheetHost,
                           public LobbyCitizenInfo,
                           public LobbyHubPanel,
+                          public LobbyPrepareBuffGrid,
                           public CitizenAnswers {
 public:
     // The hub's side of the sheet: opened, closed, its back key and its state.
@@ -44,6 +47,10 @@ public:
 
     // ---- CitizenSheetHost ----
     void CloseLevelUp() override;
+
+    // ---- LobbyPrepareBuffGrid ----
+    // Each prepare buff cell of the sheet's explore box counts again.
+    void RefreshPrepareBuffCounts() override;
 
     // ---- LobbyCitizenInfo ----
     void OpenCitizenInfo(int state) override;

@@ -11,6 +11,7 @@
 #include "citizens/LobbyScene_OccupationPanel.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/json/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -52,7 +53,7 @@ void Play(std::string_view clip) {
 
 template <class F>
 void Steps(F f) {
-    if (LobbyAlarmSteps* steps = SceneController::Find<LobbyAlarmSteps>()) f(*steps);
+    if (LobbyAlarmSteps* steps = Seam::Find<LobbyAlarmSteps>("the citizen answers' alarms")) f(*steps);
 }
 
 template <class F>
@@ -251,9 +252,8 @@ void LobbyCitizenSheet::GoldLevelUpFail(std::int32_t failType) { RawError("chara
 
 // ---- Banishment ----
 
-// Refused banishments say so: the path and the error type.
-// A refused removal is dropped: the lists and panels stay as they were.
-void LobbyCitizenSheet::RemoveCharacterFail(std::int32_t) {}
+// Refused banishments say so (the lists and panels stay as they were): the path and the error type.
+void LobbyCitizenSheet::RemoveCharacterFail(std::int32_t failType) { RawError("character/remove", failType); }
 
 void LobbyCitizenSheet::RemoveInsideCitizenListComplete(const Body& request) {
     FiguresLeave(request);

@@ -1,7 +1,7 @@
 #pragma once
 // The prepare buff rows of the citizen sheet's run-preparation area (its child "Grid"), as the
-// answer of an ad-paid prepare buff redraws them. The component that builds the grid implements it
-// on "SceneController"; until then the redraw is skipped.
+// answer of an ad-paid prepare buff redraws them. The citizen sheet's part (LobbyCitizenSheet)
+// implements it on the lobby's "SceneController".
 class LobbyPrepareBuffGrid {
 public:
     virtual ~LobbyPrepareBuffGrid() = default;

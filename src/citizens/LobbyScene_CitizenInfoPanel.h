@@ -51,6 +51,11 @@ public:
     // LobbyScene_CitizenListPanel::PanelState values the close opens.
     static constexpr int kListExploreStart = 0, kListAllShow = 2, kListInComeWait = 3, kListInfinityTower = 9,
                          kListWorkshop = 10;
+    // The guide list's state CitizenInfo, the guide panel's state CitizenInfo and the sheet's guide.
+    static constexpr int kGuideListCitizenInfo = 1, kGuideCitizenInfo = 0;
+    static constexpr std::int64_t kGuideId = 10;
+    // The equipment list's state for a slot's item type (2 suit, 3 mask, 4 bot): Suit 0, Mask 1, Bot 2.
+    static constexpr int EquipListStateOf(std::int32_t itemType) { return itemType - 2; }
 
     // Registers the layout type "LobbyScene_CitizenInfoPanel".
     static void RegisterLayout();

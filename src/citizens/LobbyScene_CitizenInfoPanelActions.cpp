@@ -143,25 +143,30 @@ void LobbyScene_CitizenInfoPanel::OnClick_Customize() {
 
 void LobbyScene_CitizenInfoPanel::OpenSlot(std::int32_t itemType) {
     const std::shared_ptr<Citizen> citizen = Current();
-    if (!citizen) return;
+    LobbyScene_Controller* lobby = m_pLobbyScene.Get();
+    if (!citizen || !lobby) return;
     if (m_ePanelState == State::Workshop) {
-        // Which items the workshop takes is the workshop's; until it is in the lobby a tap does nothing.
-        if (!citizen->GetEquipItem(itemType)) return;
-        engine::Log::Info("the citizen sheet's slot: the workshop is not in the lobby yet");
+        // The worn item (id; its wearer the selected citizen) handed to the workshop, opened with
+        // isFirst false; whether it takes the item as its target is the workshop's.
+        const auto item = citizen->GetEquipItem(itemType);
+        if (!item) return;
+        HideSheet();
+        lobby->OpenHubPanel(LobbyHubPanel::Id::Workshop, {.flag = false, .id = item->m_iSrl});
         return;
     }
     HideSheet();
-    engine::Log::Info("the citizen sheet's slot: the equipment list is not in the lobby yet");
+    lobby->OpenHubPanel(LobbyHubPanel::Id::EquipItemList, {.state = EquipListStateOf(itemType), .type = itemType});
 }
 
 void LobbyScene_CitizenInfoPanel::GuideBtn() {
     HideSheet();
-    engine::Log::Info("the citizen sheet's guides: the guide list is not in the lobby yet");
+    if (LobbyScene_Controller* lobby = m_pLobbyScene.Get()) lobby->OpenGuideListPanel(kGuideListCitizenInfo);
 }
 
 void LobbyScene_CitizenInfoPanel::DirectGuideBtn() {
     HideSheet();
-    engine::Log::Info("the citizen sheet's guide 10: the guide panel is not in the lobby yet");
+    if (LobbyScene_Controller* lobby = m_pLobbyScene.Get())
+        lobby->OpenHubPanel(LobbyHubPanel::Id::Guide, {.state = kGuideCitizenInfo, .id = kGuideId});
 }
 
 void LobbyScene_CitizenInfoPanel::AutoExploreStart() {

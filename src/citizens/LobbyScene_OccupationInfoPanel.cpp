@@ -10,6 +10,7 @@
 #include "citizens/SheetWidgets.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/json/JsonObjectCollection.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiTemplates.h"
@@ -114,11 +115,8 @@ void LobbyScene_OccupationInfoPanel::StartInvasion() {
             return;
         }
         case OccupationRules::Start::Send:
-            if (LobbyInvasionStart* start = SceneController::Find<LobbyInvasionStart>()) {
+            if (LobbyInvasionStart* start = Seam::Find<LobbyInvasionStart>("SendInvasionStart"))
                 start->SendInvasionStart(area->m_iId);
-            } else {
-                engine::Log::Warning("occupation/captureStart: no battle requests in the lobby; nothing sent");
-            }
             return;
     }
 }

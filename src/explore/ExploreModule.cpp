@@ -10,10 +10,12 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UiTemplates.h"
 #include "explore/LobbyExploreRequests.h"
+#include "explore/LobbyExploreStepHost.h"
 #include "explore/MapCreator.h"
 #include "explore/PlaySceneAnswers.h"
 #include "explore/PlaySceneHost.h"
 #include "explore/PlayScene_Controller.h"
+#include "explore/PlaySceneStagePopulation.h"
 #include "explore/PlayScene_WebRequest.h"
 #include "explore/SplatterSystem.h"
 #include "explore/select/LobbyScene_MapSelectPanel.h"
@@ -106,6 +108,8 @@ void ExploreModule::Register() {
     RegisterAnswers();
     PlayScene_Controller::RegisterScene();
     PlayScene_Controller::RegisterPopulationTypes();
+    PlayScene_Controller::SetStageMapMaker(&PlayScene_Controller::DefaultStageMap);
+    SceneParts::RegisterComponent<PlaySceneStagePopulation>(PlayScene_Controller::kSceneName, "the stage population");
     PlayScene_Controller::RegisterFieldParts();
     SplatterSystem::Register();
     RegisterLobbyAnswers();
@@ -116,6 +120,7 @@ void ExploreModule::Register() {
 void ExploreModule::RegisterLobbyParts() {
     LobbyScene_MapSelectPanel::RegisterLayout();
     SceneParts::RegisterComponent<LobbyExploreRequests>(LobbyScene_Controller::kSceneName, "the explore requests");
+    SceneParts::RegisterComponent<LobbyExploreStepHost>(LobbyScene_Controller::kSceneName, "the explore steps");
     // The map selection panel fills the lobby's placeholder "MapSelectPanel".
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the map selection panel", [] {
         engine::GameObject* holder = engine::GameObject::Find("UI Root/" + std::string(LobbyScene_Controller::kBasicPanel) + "/MapSelectPanel");

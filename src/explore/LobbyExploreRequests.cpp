@@ -5,6 +5,7 @@
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/json/JsonRead.h"
 #include "engine/core/Ease.h"
 #include "engine/core/GameObject.h"
@@ -41,10 +42,10 @@ bool TutorialRuns() {
     return tutorial && tutorial->isEnable();
 }
 
-// The two step interfaces, when some component implements them.
+// A step of the lobby built in another folder (its seams).
 template <class T, class Fn>
-void On(Fn fn) {
-    if (T* steps = SceneController::Find<T>()) fn(*steps);
+void On(std::string_view call, Fn fn) {
+    Seam::Call<T>(call, fn);
 }
 
 }  // namespace
@@ -109,7 +110,7 @@ void LobbyExploreRequests::ExploreStartComplete() {
         engine::Settings::SetInt("GuideStep", 2);
         engine::Settings::SetInt("ExploreStart", 1);
     }
-    On<LobbyExploreCitizens>([](LobbyExploreCitizens& s) { s.MinusPrepareBuff(); });
+    On<LobbyExploreCitizens>("MinusPrepareBuff", [](LobbyExploreCitizens& s) { s.MinusPrepareBuff(); });
 }
 
 void LobbyExploreRequests::ExploreStartFail(std::int32_t failType) {
@@ -122,21 +123,21 @@ void LobbyExploreRequests::ExploreReturnComplete(const Body& request) {
         if (engine::Settings::GetInt("ExploreReturn", 0) == 0 && engine::Settings::GetInt("GuideStep", 1) == 2) {
             engine::Settings::SetInt("GuideStep", 3);
             engine::Settings::SetInt("ExploreReturn", 1);
-            On<LobbyAlarmSteps>([](LobbyAlarmSteps& s) {
+            On<LobbyAlarmSteps>("HasAlarm", [](LobbyAlarmSteps& s) {
                 if (s.HasAlarm(kExploreWaitAlarm)) s.GuideFocusOffAlarm(kExploreWaitAlarm);
             });
         }
-        On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.CitizenHpCheck(); });
+        On<LobbyExploreSteps>("CitizenHpCheck", [](LobbyExploreSteps& s) { s.CitizenHpCheck(); });
     }
     const std::int32_t srl = JsonRead::Int(request, "srl").value_or(0);
-    On<LobbyExploreCitizens>([srl](LobbyExploreCitizens& s) { s.RemoveCitizenListCell(srl); });
+    On<LobbyExploreCitizens>("RemoveCitizenListCell", [srl](LobbyExploreCitizens& s) { s.RemoveCitizenListCell(srl); });
     if (LobbyScene_Controller* driver = Driver()) {
         driver->ExploreReturnMove();
         // The loot panel's own close: back to the citizen list while others wait at the gate.
         driver->CloseHubPanel(LobbyScene_Controller::HubPanel::ExploreReturn);
     }
-    On<LobbyAlarmSteps>([](LobbyAlarmSteps& s) { s.WaitMutationCheck(); });
-    On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.ExploreWaitAlarmCheck(); });
+    On<LobbyAlarmSteps>("WaitMutationCheck", [](LobbyAlarmSteps& s) { s.WaitMutationCheck(); });
+    On<LobbyExploreSteps>("ExploreWaitAlarmCheck", [](LobbyExploreSteps& s) { s.ExploreWaitAlarmCheck(); });
     // The first unlocked item factory decides whether the new recipes show.
     const RoomManager& rooms = RoomManager::GetInst();
     for (const auto& floor : rooms.m_lRoomFloorData) {
@@ -144,9 +145,10 @@ void LobbyExploreRequests::ExploreReturnComplete(const Body& request) {
         const RoomManager::RoomsData* room = rooms.GetRoomData(floor->m_iShelterRoomId);
         if (!room || room->m_iType != RoomManager::kTypeFactory) continue;
         if (!ItemManager::GetInst().m_lNewItemRecipeDataList.empty()) {
-            On<LobbyExploreCitizens>([](LobbyExploreCitizens& s) { s.SetCitizenListPanelState(kCitizenListExploreWait); });
+            On<LobbyExploreCitizens>("SetCitizenListPanelState",
+                                     [](LobbyExploreCitizens& s) { s.SetCitizenListPanelState(kCitizenListExploreWait); });
             if (LobbyScene_Controller* driver = Driver()) driver->ClosePanel(LobbyScene_Controller::Panel::CitizenList);
-            On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.OpenItemRecipeGetPanel(); });
+            On<LobbyExploreSteps>("OpenItemRecipeGetPanel", [](LobbyExploreSteps& s) { s.OpenItemRecipeGetPanel(); });
         }
         break;
     }
@@ -162,7 +164,7 @@ void LobbyExploreRequests::UnlockMapComplete(const Body& request) {
     } else {
         OpenMapSelectPanel();
     }
-    On<LobbyAlarmSteps>([](LobbyAlarmSteps& s) { s.NextMapUnlockCheck(); });
+    On<LobbyAlarmSteps>("NextMapUnlockCheck", [](LobbyAlarmSteps& s) { s.NextMapUnlockCheck(); });
     if (id == 3) {
         const MarketManager::MarketSaleData* sale = MarketManager::GetInst().GetMarketSaleData(1);
         LobbyScene_Controller* driver = Driver();
@@ -182,11 +184,12 @@ void LobbyExploreRequests::UnlockMapFail(std::int32_t failType) { KeyedError("MA
 
 void LobbyExploreRequests::AutoExploreStartComplete(const Body& request) {
     if (LobbyScene_Controller* driver = Driver()) driver->SetGoodsUI();
-    On<LobbyExploreCitizens>([](LobbyExploreCitizens& s) { s.CloseCitizenInfoPanelAtOnce(); });
-    On<LobbyExploreSteps>([](LobbyExploreSteps& s) { s.AutoExploreAlarmCheck(); });
+    On<LobbyExploreCitizens>("CloseCitizenInfoPanelAtOnce",
+                             [](LobbyExploreCitizens& s) { s.CloseCitizenInfoPanelAtOnce(); });
+    On<LobbyExploreSteps>("AutoExploreAlarmCheck", [](LobbyExploreSteps& s) { s.AutoExploreAlarmCheck(); });
     const std::int32_t thema = JsonRead::Int(request, "themaId").value_or(0);
     const std::int32_t type = JsonRead::Int(request, "type").value_or(0);
-    On<LobbyAutoExplorePanels>([&](LobbyAutoExplorePanels& s) {
+    On<LobbyAutoExplorePanels>("OpenAutoExploreInfoPanel", [&](LobbyAutoExplorePanels& s) {
         s.OpenAutoExploreInfoPanel(thema, type == 1 ? LobbyAutoExplorePanels::kInfoExplore : LobbyAutoExplorePanels::kInfoList);
     });
     RemoveFigure(JsonRead::Int(request, "characterSrl").value_or(0));
@@ -217,19 +220,22 @@ void LobbyExploreRequests::AutoExploreUpdateComplete(const Ret&, const Body& req
         case 1:
             if (!any) return;
             CloseMapSelectPanel();
-            On<LobbyAutoExplorePanels>(
-                [&](LobbyAutoExplorePanels& s) { s.OpenAutoExploreInfoPanel(firstThema, LobbyAutoExplorePanels::kInfoExplore); });
+            On<LobbyAutoExplorePanels>("OpenAutoExploreInfoPanel", [&](LobbyAutoExplorePanels& s) {
+                s.OpenAutoExploreInfoPanel(firstThema, LobbyAutoExplorePanels::kInfoExplore);
+            });
             return;
         case 2:
             if (!any) return;
-            On<LobbyAutoExplorePanels>([&](LobbyAutoExplorePanels& s) {
+            On<LobbyAutoExplorePanels>("CloseAutoExploreListPanel", [&](LobbyAutoExplorePanels& s) {
                 s.CloseAutoExploreListPanel();
                 s.OpenAutoExploreInfoPanel(firstThema, LobbyAutoExplorePanels::kInfoList);
             });
             return;
         case 3: Refresh(); return;
         case 4: OpenMapSelectPanel(); return;
-        case 5: On<LobbyAutoExplorePanels>([](LobbyAutoExplorePanels& s) { s.OpenAutoExploreListPanel(); }); return;
+        case 5:
+            On<LobbyAutoExplorePanels>("OpenAutoExploreListPanel", [](LobbyAutoExplorePanels& s) { s.OpenAutoExploreListPanel(); });
+            return;
         default: return;
     }
 }
@@ -241,10 +247,12 @@ void LobbyExploreRequests::AutoExploreUpdateFail(std::int32_t failType) {
 }
 
 void LobbyExploreRequests::Refresh() {
-    On<LobbyAutoExplorePanels>([](LobbyAutoExplorePanels& s) { s.RefreshAutoExploreInfoPanel(); });
+    On<LobbyAutoExplorePanels>("RefreshAutoExploreInfoPanel",
+                               [](LobbyAutoExplorePanels& s) { s.RefreshAutoExploreInfoPanel(); });
 }
 void LobbyExploreRequests::Unlock() {
-    On<LobbyAutoExplorePanels>([](LobbyAutoExplorePanels& s) { s.UnlockAutoExploreInfoPanel(); });
+    On<LobbyAutoExplorePanels>("UnlockAutoExploreInfoPanel",
+                               [](LobbyAutoExplorePanels& s) { s.UnlockAutoExploreInfoPanel(); });
 }
 
 void LobbyExploreRequests::AutoExploreReturnStartComplete() { Refresh(); }
@@ -274,13 +282,13 @@ void LobbyExploreRequests::ComeHome(const Body& request) {
 
 void LobbyExploreRequests::AutoExploreReturnEndComplete(const Body& request) {
     ComeHome(request);
-    On<LobbyAutoExplorePanels>([](LobbyAutoExplorePanels& s) {
+    On<LobbyAutoExplorePanels>("IsAutoExploreInfoPanelOpen", [](LobbyAutoExplorePanels& s) {
         if (s.IsAutoExploreInfoPanelOpen()) s.CloseAutoExploreInfoPanel();
     });
     if (LobbyScene_Controller* driver = Driver()) driver->m_isAutoExploreReturnEndCheck = true;
     m_iReturnEndRefusals = 0;
     m_fReturnEndRetry = 0;
-    On<LobbyExploreSteps>([](LobbyExploreSteps& s) {
+    On<LobbyExploreSteps>("AutoExploreAlarmCheck", [](LobbyExploreSteps& s) {
         s.AutoExploreAlarmCheck();
         s.ExploreWaitAlarmCheck();
     });
@@ -308,8 +316,8 @@ void LobbyExploreRequests::Update() {
 void LobbyExploreRequests::AutoExploreFastReturnEndComplete(const Body& request) {
     ComeHome(request);
     if (LobbyScene_Controller* driver = Driver()) driver->SetGoodsUI();
-    On<LobbyAutoExplorePanels>([](LobbyAutoExplorePanels& s) { s.CloseAutoExploreInfoPanel(); });
-    On<LobbyExploreSteps>([](LobbyExploreSteps& s) {
+    On<LobbyAutoExplorePanels>("CloseAutoExploreInfoPanel", [](LobbyAutoExplorePanels& s) { s.CloseAutoExploreInfoPanel(); });
+    On<LobbyExploreSteps>("AutoExploreAlarmCheck", [](LobbyExploreSteps& s) {
         s.AutoExploreAlarmCheck();
         s.ExploreWaitAlarmCheck();
     });
@@ -322,8 +330,8 @@ void LobbyExploreRequests::AutoExploreFastReturnEndFail(std::int32_t failType) {
 
 void LobbyExploreRequests::AutoExploreGiveUpComplete(const Body& request) {
     ComeHome(request);
-    On<LobbyAutoExplorePanels>([](LobbyAutoExplorePanels& s) { s.CloseAutoExploreInfoPanel(); });
-    On<LobbyExploreSteps>([](LobbyExploreSteps& s) {
+    On<LobbyAutoExplorePanels>("CloseAutoExploreInfoPanel", [](LobbyAutoExplorePanels& s) { s.CloseAutoExploreInfoPanel(); });
+    On<LobbyExploreSteps>("AutoExploreAlarmCheck", [](LobbyExploreSteps& s) {
         s.AutoExploreAlarmCheck();
         s.ExploreWaitAlarmCheck();
     });

@@ -2,8 +2,8 @@
 // What the lobby's expedition and exploration answers ask of panels and lobby steps built apart
 // (the loot panel, the alarms; the expedition panels are LobbyAutoExplorePanels, the citizen
 // sheet and list LobbyExploreCitizens).
-// A component on "SceneController" implements it (SceneController::Find); until one does, the
-// handlers skip these calls.
+// LobbyExploreStepHost implements it on the lobby's "SceneController"; the handlers call it
+// through Seam.
 #include <cstdint>
 
 class LobbyExploreSteps {

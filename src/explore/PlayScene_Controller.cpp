@@ -6,6 +6,7 @@
 #include "data/LanguageManager.h"
 #include "data/ResourcesManager.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/SceneParts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -63,12 +64,6 @@ PlayScene_Controller::StageMapMaker& Maker() {
 
 void ClearMaker() { Maker() = nullptr; }
 
-// A copy of the theme's "Map/" object; null when there is none.
-engine::GameObject* DefaultStageMap(const MapManager::ThemaData& theme) {
-    const auto resource = ResourcesManager::GetInst().GetMapResources(theme.m_strName);
-    return resource ? engine::GameObject::Instantiate(resource->Root()) : nullptr;
-}
-
 bool TutorialRuns() {
     const TutorialManager* tutorial = TutorialManager::Instance();
     return tutorial && tutorial->isEnable();
@@ -124,6 +119,11 @@ void PlayScene_Controller::Stage::GetEndPos(float& x, float& y) const {
 }
 
 // ---- Scene ----
+
+engine::GameObject* PlayScene_Controller::DefaultStageMap(const MapManager::ThemaData& theme) {
+    const auto resource = ResourcesManager::GetInst().GetMapResources(theme.m_strName);
+    return resource ? engine::GameObject::Instantiate(resource->Root()) : nullptr;
+}
 
 void PlayScene_Controller::SetStageMapMaker(StageMapMaker maker) {
     GameState::TrackRegistry(&ClearMaker);
@@ -260,9 +260,10 @@ void PlayScene_Controller::GameStart() {
     if (!CheckMapData(*map)) return;
     const std::shared_ptr<MapManager::ThemaData> theme = MapManager::GetInst().GetMapThemaData(map->m_iThemaId);
     const bool tutorial = TutorialRuns();
-    const StageMapMaker make = Maker() ? Maker() : StageMapMaker(&DefaultStageMap);
+    const StageMapMaker make = Maker();
+    if (!make) Seam::Unbound("StageMapMaker", "GameStart");
     Direction prevExit = Direction::None;
-    for (std::size_t i = 0; i < map->m_aStageData.size(); ++i) {
+    for (std::size_t i = 0; make && i < map->m_aStageData.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
         engine::GameObject* object = make(*theme);
         MapCreator* generator = object ? object->GetComponent<MapCreator>() : nullptr;
@@ -311,7 +312,7 @@ engine::Task PlayScene_Controller::MapInit() {
 
     m_iRescueTotalCnt = 0;
 
-    Population* population = SceneController::Find<Population>();
+    Population* population = Seam::Find<Population>("MapInit");
     for (auto& [n, stage] : m_dStageMap) {
         SetShown(stage.m_pMap, true);
         const StageManager::StageData* row = StageManager::GetInst().GetStageById(stage.m_iId);
@@ -322,21 +323,9 @@ engine::Task PlayScene_Controller::MapInit() {
             if (n == m_iAdBoxStage) population->RandomSituateAdBox(stage);
             population->RandomSituateMonster(stage);
             population->RandomSituateCharacter(stage);
-        } else if (row) {
-            RandomSituateBuff(stage, *row);
-            RandomSituateItemBox(stage, *row);
-            RandomSituateBuffBox(stage, *row);
-            if (n == m_iAdBoxStage) RandomSituateAdBox(stage);
-            RandomSituateMonster(stage, *row);
-            RandomSituateCharacter(stage, *row);
         }
-        if (n == count && RollPercent(map->m_iBossRate)) {
-            if (population) {
-                population->RandomSituateBossMonster(stage, map->m_iBossId);
-            } else {
-                RandomSituateBossMonster(stage, map->m_iBossId);
-            }
-        }
+        if (n == count && RollPercent(map->m_iBossRate) && population)
+            population->RandomSituateBossMonster(stage, map->m_iBossId);
         if (row) m_iBoxTotalCnt += row->m_iItemBoxCnt;
         SetShown(stage.m_pMap, false);
     }
@@ -349,11 +338,7 @@ engine::Task PlayScene_Controller::MapInit() {
     ObjPoolManager::GetInst().LoadPollutionLiquidPool(1);
     if (!m_pNowStage) co_return;
     SetShown(m_pNowStage->m_pMap, true);
-    if (population) {
-        population->RandomSituateMyCharacter(*this, *m_pNowStage);
-    } else {
-        RandomSituateMyCharacter(*m_pNowStage);
-    }
+    if (population) population->RandomSituateMyCharacter(*this, *m_pNowStage);
     PrepareBuffCheck();
     if (FollowCam* camera = m_pFollowCamera.Get()) {
         if (UnitBase* explorer = m_pChar.Get()) {

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "data/ResourcesManager.h"
+#include "data/Seam.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UiTemplates.h"
 #include "explore/DebuffIcon.h"
@@ -39,5 +40,8 @@ void PlayScene_Controller::RepositionBuffGrid() {
 }
 
 void PlayScene_Controller::PollutionDrainChanged() {
-    if (m_fnPollutionDrainChanged) m_fnPollutionDrainChanged();
+    if (m_fnPollutionDrainChanged)
+        m_fnPollutionDrainChanged();
+    else
+        Seam::Unbound("m_fnPollutionDrainChanged", "PollutionDrainChanged");
 }

@@ -9,6 +9,7 @@
 #include "data/LanguageManager.h"
 #include "data/ResourcesManager.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/json/JsonObjectCollection.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -279,11 +280,8 @@ bool PlayScene_Controller::IsMarketOpen() const { return m_pMarketPanel && !m_pM
 
 void PlayScene_Controller::OpenRewardResultPanel(RewardResultOpener::PanelState panelType,
                                                  RewardResultOpener::BoxType boxType) {
-    if (RewardResultOpener* reveal = SceneController::Find<RewardResultOpener>()) {
+    if (RewardResultOpener* reveal = Seam::Find<RewardResultOpener>("OpenRewardResultPanel"))
         reveal->OpenRewardResultPanel(panelType, boxType);
-    } else {
-        engine::Log::Warning("the run has no reward reveal");
-    }
 }
 
 void PlayScene_Controller::CloseRewardResultPanel() {

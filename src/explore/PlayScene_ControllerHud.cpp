@@ -217,6 +217,7 @@ void PlayScene_Controller::ApplyHand(bool right) {
 }
 
 void PlayScene_Controller::InitUI() {
+    m_fnPollutionDrainChanged = [this] { SetPollutionLabel(); };
     ApplyHand(RightHanded());
     if (engine::GameObject* guide = m_pJoyStickGuide.Get()) guide->SetActive(false);
     SetHpBar();

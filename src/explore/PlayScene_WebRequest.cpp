@@ -30,7 +30,7 @@
 namespace {
 
 constexpr int kTowerPlayType = 3;
-constexpr int kPlatformType = 1;
+constexpr int kPlatformType = 1;  // the store's platform: Android
 constexpr std::int32_t kFailAlreadyBought = 2;
 
 // Whole HP points; a value between 0 and 1 counts as 1, so that 0 means dead.
@@ -46,6 +46,10 @@ platform::JsonList PickupCharacters(const PlayScene_Controller& run) {
     for (const auto& object : run.m_lGetCharacterList) {
         const auto* rescued = object ? object->GetComponent<CharacterObj>() : nullptr;
         if (!rescued || !rescued->m_pTempCharacterOwn) continue;
+        if (!rescued->m_pTempCharacterOwn->m_pData) {
+            engine::Log::Warning("explore/exit: a rescued character without its data; left out of the report");
+            continue;
+        }
         const CharacterManager::CharacterBaseData& data = *rescued->m_pTempCharacterOwn->m_pData;
         platform::JsonMap one;
         one.Set("name", data.m_strName);

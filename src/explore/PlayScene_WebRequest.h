@@ -1,7 +1,8 @@
 #pragma once
 // The run's request catalogue: a component on the run's "SceneController" beside its driver. Each
 // builder fills one request body from its arguments and queues it as a play request with the
-// loading panel (WebServer::StartWebRequest).
+// loading panel (WebServer::StartWebRequest). It is the run's InAppManager::SceneHost: a store
+// purchase delivered during the run goes to the server from here.
 #include <cstdint>
 #include <string>
 

@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "items/LobbyExploreReturn.h"
 #include "items/LobbyItemPanelHost.h"
+#include "items/LobbyItemStepHost.h"
+#include "items/LobbyRewardRoutes.h"
 #include "items/LobbyMarketHost.h"
 #include "items/LobbyItemRequests.h"
 #include "items/LobbyRewardPanels.h"
@@ -155,6 +157,7 @@ void ItemsModule::Register() {
     });
     LobbyScene_RewardResultPanel::RegisterLayout();
     SceneParts::RegisterComponent<LobbyItemPanelHost>(LobbyScene_Controller::kSceneName, "the item panels");
+    SceneParts::RegisterComponent<LobbyItemStepHost>(LobbyScene_Controller::kSceneName, "the item steps");
     // The loot panel of a returning explorer and its item rows.
     LobbyScene_ItemListContent::RegisterLayout();
     LobbyScene_ExploreReturnPanel::RegisterLayout();
@@ -164,6 +167,7 @@ void ItemsModule::Register() {
     SceneParts::RegisterComponent<LobbyItemRequests>(LobbyScene_Controller::kSceneName, "the item answers");
     SceneParts::RegisterComponent<LobbyRewardRequests>(LobbyScene_Controller::kSceneName, "the reward answers");
     SceneParts::Register("LobbyScene", "items", AddRewardResultScene);
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the reveal's routes", &LobbyRewardRoutes::Build);
     SceneParts::Register("PlayScene", "items", AddRewardResultScene);
     SceneParts::RegisterComponent<PlaySceneMarketHost>("PlayScene", "the run's shop");
     // The shop, its rows and the lobby's copy of it.

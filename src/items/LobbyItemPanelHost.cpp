@@ -50,7 +50,5 @@ void LobbyItemPanelHost::OpenItemListPanel(bool isFirstOpen, InventoryType type,
 void LobbyItemPanelHost::OpenMarketPanel(PanelTap tap, PanelState state) {
     LobbyScene_Controller* lobby = Driver();
     if (!lobby) return;
-    engine::Log::Info("OpenMarketPanel " + std::to_string(static_cast<int>(tap)) + " " +
-                      std::to_string(static_cast<int>(state)) + ": the shop is a placeholder");
-    if (engine::GameObject* back = lobby->m_pMarketBackPanel.Get()) back->SetActive(true);
+    lobby->OpenMarketPanel(static_cast<int>(tap), static_cast<int>(state));
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The item panels' part of the lobby (added to its "SceneController" by ItemsModule): what the item
 // and shop confirmations ask of the lobby's panels (LobbyItemPanels) and the shop's opener
-// (MarketOpener). The panels are the driver's panel objects; the inventory and shop panels that
-// are not built yet show as the driver's placeholders, and the inventory's bundle button is logged;
-// the loot panel's sends its stored bundle.
+// (MarketOpener, through the driver's panel hub, whose shop is LobbyMarketHost's). The panels are
+// the driver's panel objects; the inventory shows as the hub's placeholder until its part owns it,
+// and the inventory's bundle button is logged; the loot panel's sends its stored bundle.
 #include <cstdint>
 
 #include "engine/core/Component.h"

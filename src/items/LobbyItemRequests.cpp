@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/json/JsonRead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -53,17 +54,13 @@ void ForEachPair(const platform::JsonList& items, Each each) {
 }
 
 // The shop is open: made from its resource, or its placeholder's parent shown.
-bool MarketOpen(const LobbyScene_Controller& driver) {
-    if (driver.m_pMarketPanel.Get()) return true;
-    const engine::GameObject* back = driver.m_pMarketBackPanel.Get();
-    return back && back->ActiveSelf();
-}
+bool MarketOpen(const LobbyScene_Controller& driver) { return driver.IsHubPanelOpen(LobbyHubPanel::Id::Market); }
 
 }  // namespace
 
 LobbyScene_Controller* LobbyItemRequests::Driver() { return SceneController::Find<LobbyScene_Controller>(); }
 LobbyItemPanels* LobbyItemRequests::Panels() { return SceneController::Find<LobbyItemPanels>(); }
-LobbyItemSteps* LobbyItemRequests::Steps() { return SceneController::Find<LobbyItemSteps>(); }
+LobbyItemSteps* LobbyItemRequests::Steps(std::string_view call) { return Seam::Find<LobbyItemSteps>(call); }
 
 std::int64_t LobbyItemRequests::SellGold(const platform::JsonList& items) {
     const ItemManager& table = ItemManager::GetInst();
@@ -84,7 +81,7 @@ std::int64_t LobbyItemRequests::SellGold(const platform::JsonList& items) {
 
 void LobbyItemRequests::DecomposeItemComplete() {
     PlaySound("etc-sound0032");
-    if (LobbyItemSteps* steps = Steps()) steps->OpenDecomposeItemList(true, true);
+    if (LobbyItemSteps* steps = Steps("DecomposeItemComplete")) steps->OpenDecomposeItemList(true, true);
 }
 
 void LobbyItemRequests::DecomposeItemFail(std::int32_t failType) { LobbyDialogs::KeyedError("DECOMPOSE_ITEM_ERROR_", failType); }
@@ -93,7 +90,7 @@ void LobbyItemRequests::FuelItemsComplete() {
     LobbyItemPanels* panels = Panels();
     if (!panels) return;
     if (panels->IsOpen(Panel::Inventory)) {
-        if (LobbyItemSteps* steps = Steps()) panels->OpenItemListPanel(false, InventoryType::Normal, steps->InventoryPanelState());
+        if (LobbyItemSteps* steps = Steps("FuelItemsComplete")) panels->OpenItemListPanel(false, InventoryType::Normal, steps->InventoryPanelState());
     } else if (panels->IsOpen(Panel::ExploreReturn)) {
         ReopenExploreReturn();
     }
@@ -125,7 +122,7 @@ void LobbyItemRequests::SoldFrom(bool fromExploreReturn, const platform::JsonLis
                                         : engine::Vector3{};
         coins->GettingGoldEffect(at, 0, 360, kBurstStartDistance, kBurstEndDistance, RoomManager::GetGoldIconCnt(logged));
     }
-    LobbyItemSteps* steps = Steps();
+    LobbyItemSteps* steps = Steps("SoldFrom");
     if (fromExploreReturn) {
         ReopenExploreReturn();
     } else if (LobbyItemPanels* panels = Panels(); panels && steps) {
@@ -139,14 +136,14 @@ void LobbyItemRequests::SellItemsFail(std::int32_t failType) { LobbyDialogs::Key
 // ---- Workshop and inventory size ----
 
 void LobbyItemRequests::LevelUpItemComplete() {
-    if (LobbyItemSteps* steps = Steps()) steps->ShowUpgradeResultUI();
+    if (LobbyItemSteps* steps = Steps("LevelUpItemComplete")) steps->ShowUpgradeResultUI();
     if (LobbyScene_Controller* driver = Driver()) driver->SetGoodsUI();
 }
 
 void LobbyItemRequests::LevelUpItemFail(std::int32_t failType) { LobbyDialogs::RawError("lobby/levelupItem", failType); }
 
 void LobbyItemRequests::GradeUpItemComplete() {
-    if (LobbyItemSteps* steps = Steps()) {
+    if (LobbyItemSteps* steps = Steps("GradeUpItemComplete")) {
         steps->RemoveAllMaterialsForGradeUp();
         steps->ShowGradeUpEffect();
     }
@@ -157,7 +154,7 @@ void LobbyItemRequests::GradeUpItemFail(std::int32_t failType) { LobbyDialogs::R
 
 void LobbyItemRequests::InventoryLevelUpComlete() {
     PlaySound("etc-sound0037");
-    if (LobbyItemSteps* steps = Steps()) steps->UpdateInventoryPanel(false);
+    if (LobbyItemSteps* steps = Steps("InventoryLevelUpComlete")) steps->UpdateInventoryPanel(false);
     if (LobbyScene_Controller* driver = Driver()) driver->SetGoodsUI();
 }
 
@@ -190,11 +187,11 @@ void LobbyItemRequests::MarketBuyComplete(const Body& request) {
     LobbyScene_Controller* driver = Driver();
     if (!driver) return;
     driver->SetGoodsUI();
-    if (auto* alarms = SceneController::Find<LobbyAlarmSteps>()) {
+    if (auto* alarms = Seam::Find<LobbyAlarmSteps>("MarketBuyComplete")) {
         alarms->WaitMutationCheck();
         alarms->WaitCitizenCheck();
     }
-    LobbyItemSteps* steps = Steps();
+    LobbyItemSteps* steps = Steps("MarketBuyComplete");
     if (steps) steps->CheckSpecialProduct();
 
     const std::int32_t marketType = JsonRead::Int(request, "marketType").value_or(0);
@@ -210,7 +207,7 @@ void LobbyItemRequests::MarketBuyComplete(const Body& request) {
     const Place place = marketType == kMarketStarter    ? Place::StaterLeadPopUp
                         : marketType == kMarketWorkshop ? Place::WorkShop
                                                         : Place::LobbyMarket;
-    if (auto* reveal = SceneController::Find<RewardResultOpener>())
+    if (auto* reveal = Seam::Find<RewardResultOpener>("MarketBuyComplete"))
         reveal->OpenRewardResultPanel(place, RewardResultOpener::BoxTypeOfSale(*sale));
 }
 
@@ -228,11 +225,11 @@ void LobbyItemRequests::RemainInAppProductGetComplete(const Body& request) {
         }
     }
     LobbyDialogs::Message("INAPP_FAIL_ITEM_STORAGE_GET");
-    if (LobbyItemSteps* steps = Steps()) steps->LobbySceneStepCheck();
+    if (LobbyItemSteps* steps = Steps("RemainInAppProductGetComplete")) steps->LobbySceneStepCheck();
 }
 
 void LobbyItemRequests::RemainInAppProductGetFail(std::int32_t failType) {
     LobbyDialogs::RawError("lobby/rePayment", failType);
     // The popup queue goes on: the purchases stay pending for the next start.
-    if (LobbyItemSteps* steps = Steps()) steps->LobbySceneStepCheck();
+    if (LobbyItemSteps* steps = Steps("RemainInAppProductGetFail")) steps->LobbySceneStepCheck();
 }

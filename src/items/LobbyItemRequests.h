@@ -2,8 +2,8 @@
 // The answers of the lobby's item, workshop and shop requests (ItemAnswers), on the lobby's
 // "SceneController" (added by ItemsModule): sounds, the panels reopened, the sale's coins and its
 // analytics, the shop's reveal by the sale's reward, and the store purchases confirmed once the
-// server has answered for them. The panels come through LobbyItemPanels and, for what is not built
-// yet, LobbyItemSteps; the coin bursts through LobbyGoldEffects; each skipped while none is there.
+// server has answered for them. The panels come through LobbyItemPanels and LobbyItemSteps (the
+// item module's LobbyItemStepHost), the coin bursts through LobbyGoldEffects.
 //
 // The level-up and grade-up refusals show the raw error text (path and error type), so the player
 // knows the action failed.
@@ -50,7 +50,8 @@ public:
 private:
     static LobbyScene_Controller* Driver();
     static LobbyItemPanels* Panels();
-    static LobbyItemSteps* Steps();
+    // The lobby's item steps; null, reported as an unbound seam of that call, without them.
+    static LobbyItemSteps* Steps(std::string_view call);
     // A sale's end shared by both panels: gold, analytics, coins, the panel again, the gold cap.
     void SoldFrom(bool fromExploreReturn, const platform::JsonList& items);
     // The loot panel again, in the state it was opened in (Normal, not scrolled).

@@ -1,8 +1,7 @@
 #pragma once
 // What the item and shop answers ask of the lobby's inventory, decompose, workshop
-// and shop panels and of its popup queue beyond LobbyItemPanels. The component that builds those
-// panels implements it on "SceneController" (found with SceneController::Find); until then the
-// answers skip these steps.
+// and shop panels and of its popup queue beyond LobbyItemPanels. LobbyItemStepHost implements it
+// on the lobby's "SceneController"; the answers call it through Seam.
 #include <cstdint>
 
 #include "items/LobbyItemPanels.h"

@@ -3,6 +3,7 @@
 
 #include "citizens/LobbyPrepareBuffGrid.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/json/JsonRead.h"
 #include "engine/core/GameObject.h"
 #include "items/LobbyRewardPanels.h"
@@ -47,7 +48,8 @@ void LobbyRewardRequests::GetAdItemSuccess() { FromPanel(Hub::CollectionEvent, P
 void LobbyRewardRequests::GetADItemFail(std::int32_t failType) { LobbyDialogs::RawError("lobby/rewardAdCollection", failType); }
 
 void LobbyRewardRequests::AdRewardPrepareBuffComplete() {
-    if (LobbyPrepareBuffGrid* grid = SceneController::Find<LobbyPrepareBuffGrid>()) grid->RefreshPrepareBuffCounts();
+    Seam::Call<LobbyPrepareBuffGrid>("RefreshPrepareBuffCounts",
+                                     [](LobbyPrepareBuffGrid& grid) { grid.RefreshPrepareBuffCounts(); });
 }
 
 void LobbyRewardRequests::AdRewardPrepareBuffFail(std::int32_t failType) {

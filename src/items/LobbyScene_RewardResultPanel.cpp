@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -94,19 +95,23 @@ const BuffManager::buffData* FindBuff(std::int32_t id) {
     return nullptr;
 }
 
-// The screen the state leads to once the panel is gone.
+// The screen the state leads to once the panel is gone: the shop again through the scene's
+// MarketOpener, the others through the scene's routes.
 void OpenNextOf(State state, RewardResultScene* scene) {
     if (!scene) return;
-    RewardResultRoutes& routes = scene->Routes();
+    using Routes = RewardResultRoutes;
+    const auto route = [scene](std::string_view call, const std::function<void(Routes&)>& step) {
+        if (Routes* routes = scene->Routes(call)) step(*routes);
+    };
     switch (state) {
         case State::StorageDefault:
         case State::StorageDaily:
         case State::StorageRePayment:
-            if (!StorageManager::GetInst().m_lStorageDataList.empty()) routes.OpenStorageListPanel();
-            return;
+            if (StorageManager::GetInst().m_lStorageDataList.empty()) return;
+            return route("OpenStorageListPanel", [](Routes& r) { r.OpenStorageListPanel(); });
         case State::LobbyRandomAdBox:
         case State::BossReward:
-        case State::InvasionReward: routes.LobbySceneStepCheck(); return;
+        case State::InvasionReward: return route("LobbySceneStepCheck", [](Routes& r) { r.LobbySceneStepCheck(); });
         case State::LobbyMarket:
         case State::PlayMarket:
             if (MarketOpener* market = SceneController::Find<MarketOpener>()) {
@@ -115,14 +120,16 @@ void OpenNextOf(State state, RewardResultScene* scene) {
                 engine::Log::Warning("reward reveal: the scene has no shop to open again");
             }
             return;
-        case State::PvPRankReward: routes.OpenPvPPanel(); return;
-        case State::StaterLeadPopUp: routes.OpenMapSelectPanel(); return;
-        case State::BanishPointGacha: routes.OpenBanishPointPanel(RewardResultRoutes::kBanishPointMenu); return;
-        case State::ChallengeReward: routes.OpenChallengeRewardPanel(); return;
-        case State::GuideMissionReward: routes.OpenMissionPanel(false); return;
-        case State::CollectionEvent: routes.ShowCollectionEventPanel(); return;
-        case State::CollectionCharacter: routes.ShowCollectionRewardPanel(); return;
-        case State::WorkShop: routes.OpenWorkshopPanel(false); return;
+        case State::PvPRankReward: return route("OpenPvPPanel", [](Routes& r) { r.OpenPvPPanel(); });
+        case State::StaterLeadPopUp: return route("OpenMapSelectPanel", [](Routes& r) { r.OpenMapSelectPanel(); });
+        case State::BanishPointGacha:
+            return route("OpenBanishPointPanel", [](Routes& r) { r.OpenBanishPointPanel(Routes::kBanishPointMenu); });
+        case State::ChallengeReward: return route("OpenChallengeRewardPanel", [](Routes& r) { r.OpenChallengeRewardPanel(); });
+        case State::GuideMissionReward: return route("OpenMissionPanel", [](Routes& r) { r.OpenMissionPanel(false); });
+        case State::CollectionEvent: return route("ShowCollectionEventPanel", [](Routes& r) { r.ShowCollectionEventPanel(); });
+        case State::CollectionCharacter:
+            return route("ShowCollectionRewardPanel", [](Routes& r) { r.ShowCollectionRewardPanel(); });
+        case State::WorkShop: return route("OpenWorkshopPanel", [](Routes& r) { r.OpenWorkshopPanel(false); });
     }
 }
 

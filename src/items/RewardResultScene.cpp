@@ -1,5 +1,7 @@
 #include "items/RewardResultScene.h"
 
+#include "data/Seam.h"
+#include "data/TypeName.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Tweens.h"
@@ -41,6 +43,11 @@ bool RewardResultScene::IsRewardResultOpen() const { return Panel() != nullptr; 
 
 void RewardResultScene::UpdateRewardResult() {
     if (LobbyScene_RewardResultPanel* panel = Panel()) panel->UpdateRewardResult();
+}
+
+RewardResultRoutes* RewardResultScene::Routes(std::string_view call) {
+    if (!m_pRoutes) Seam::Unbound(TypeName<RewardResultRoutes>(), call);
+    return m_pRoutes;
 }
 
 LobbyScene_RewardResultPanel* RewardResultScene::Panel() const {

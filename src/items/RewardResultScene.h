@@ -4,13 +4,13 @@
 // under the scene's "RewardBackPanel", slides the copy in from local y -750 to -50 in 0.2 s
 // (out-quad) over the back panel's "BlackBack", opens it and keeps it as the live reveal (in the
 // lobby also as the driver's m_pRewardResultPanel) until its close clears it. It holds the routes
-// of the screens the close opens (RewardResultRoutes), or records them while none are set.
+// of the screens the close opens (RewardResultRoutes; the lobby's are LobbyRewardRoutes).
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WeakRef.h"
-#include "items/RewardResultRouteRecorder.h"
+#include "items/RewardResultRoutes.h"
 #include "lobby/RewardResultOpener.h"
 
 class LobbyScene_RewardResultPanel;
@@ -34,10 +34,12 @@ public:
     // The close's share: the back panel's "BlackBack" hidden, the live reference cleared.
     void ReleasePanel();
 
-    RewardResultRoutes& Routes() { return m_pRoutes ? *m_pRoutes : m_recorder; }
-    // Where the screens are reached; null goes back to the recorder.
+    // Where the screens are reached; null, reported as an unbound seam of that call, when the
+    // scene has set none.
+    RewardResultRoutes* Routes(std::string_view call);
+    // The routes the scene's part sets (they outlive the reveal: a component of the same object,
+    // or a test's); null unbinds them.
     void SetRoutes(RewardResultRoutes* routes) { m_pRoutes = routes; }
-    RewardResultRouteRecorder& Recorder() { return m_recorder; }
 
 private:
     // The scene's "RewardBackPanel": the lobby driver's, else the first of that name.
@@ -46,5 +48,4 @@ private:
 
     engine::WeakRef<engine::GameObject> m_pRewardResultPanel;
     RewardResultRoutes* m_pRoutes = nullptr;
-    RewardResultRouteRecorder m_recorder;
 };

@@ -60,6 +60,9 @@ public:
         InfinityClearUser,
         MonsterDefence,
         BattleResult,
+        // The PvP control's panels (PvPControlPanels): the PvP panel and the finished season's rewards.
+        PvP,
+        PvPReward,
         // The lobby's own lists whose rows are the item panels' (AddRow).
         ItemRecipeList,
         DecomposeItemList,
@@ -85,7 +88,8 @@ public:
     virtual void BackKey(Id panel) { ClosePanel(panel); }
     // The state the panel was last opened in; -1 when it has none.
     virtual int PanelState(Id) const { return -1; }
-    // A value handed to the panel without opening it (the banish points, in the id, at start-up).
+    // A value handed to the panel, or a redraw of what it shows, without opening it (the banish
+    // points, in the id, at start-up).
     virtual void Refresh(Id, const Args&) {}
     // One row of a list the driver fills (a recipe for the recipe list, with the flag isProduct;
     // the args' id the recipe id or the item serial) added under table.

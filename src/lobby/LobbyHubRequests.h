@@ -1,9 +1,8 @@
 #pragma once
 // The lobby requests that the driver's hub, tick and taps send but whose builders and answers
 // belong to other request groups (the mailbox, the tower ranking, the promotion code, the
-// automatic expeditions, the random event). The component that builds them implements it on
-// "SceneController" (found with SceneController::Find); while none does, the driver logs a
-// warning and sends nothing.
+// automatic expeditions, the random event). The services module's LobbyHubRequestSender implements
+// it on "SceneController"; the driver calls it through Seam.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -7,7 +7,8 @@
 // mission report clock and the checks of the one-second clock (production, level-up, cure).
 //
 // It is the lobby's LobbyAlarmSteps: the driver's start-up and tick reach the popup queue, the
-// random event, the HP check, the special offer and the wishes through it (the driver's own steps).
+// random event, the HP check, the special offer and the wishes through it (the driver's own steps);
+// and the answers' "global" block redraws the guide alarm through it (WebServer::GuideAlarmHost).
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -18,10 +19,11 @@
 #include "engine/core/WeakRef.h"
 #include "lobby/LobbyAlarmSteps.h"
 #include "lobby/LobbyScene_AlarmContent.h"
+#include "shell/WebServer.h"
 
 class LobbyScene_Controller;
 
-class LobbyScene_Alarm : public engine::Cloneable<LobbyScene_Alarm>, public LobbyAlarmSteps {
+class LobbyScene_Alarm : public engine::Cloneable<LobbyScene_Alarm>, public LobbyAlarmSteps, public WebServer::GuideAlarmHost {
 public:
     static constexpr std::string_view kGridPath = "AlarmGrid";        // under the basic panel
     static constexpr std::string_view kContentPath = "AlarmContent";  // the button template
@@ -46,7 +48,7 @@ public:
     void WaitMutationCheck() override;
     void WaitCitizenCheck() override;
     void AutoExploreCheck();
-    void GuideStepClearCheck();
+    void GuideStepClearCheck() override;
     void NextMapUnlockCheck() override;
     void LevelUpCharacterCheck() override;
 

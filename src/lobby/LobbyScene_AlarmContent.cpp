@@ -15,6 +15,7 @@
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "engine/core/Log.h"
 #include "model/MapManager.h"
 #include "model/PlayerManager.h"
@@ -116,7 +117,7 @@ void LobbyScene_AlarmContent::SelectAlarm() {
                 if (theme && theme->m_iAECharacterSrl != 0) running.push_back({theme->m_iAECharacterSrl, theme->m_iId});
             if (running.empty()) {
                 driver->OpenAutoExploreListPanel();
-            } else if (LobbyHubRequests* requests = SceneController::Find<LobbyHubRequests>()) {
+            } else if (LobbyHubRequests* requests = Seam::Find<LobbyHubRequests>("AutoExploreUpdate")) {
                 requests->AutoExploreUpdate(running, kAutoExploreFromAlarm);
             }
             return;

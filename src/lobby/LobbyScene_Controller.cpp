@@ -7,6 +7,7 @@
 #include "data/LanguageManager.h"
 #include "data/ResourcesManager.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/SceneParts.h"
 #include "data/SubUtill.h"
 #include "engine/core/Ease.h"
@@ -23,7 +24,6 @@
 #include "lobby/LobbyBattleField.h"
 #include "lobby/LobbyCitizenInfo.h"
 #include "lobby/LobbyAlarmSteps.h"
-#include "lobby/LobbyHubRequestSender.h"
 #include "lobby/LobbyScene_Alarm.h"
 #include "lobby/LobbyScene_ProtectUI.h"
 #include "lobby/LobbyScene_RoomPanel.h"
@@ -112,7 +112,6 @@ void Build() {
     driver->SetFeedBackPanel(feedback);
     driver->m_pLobbyWebRequest = request;
     controller->AddComponent<LobbyScene_Alarm>();
-    controller->AddComponent<LobbyHubRequestSender>();
     if (engine::GameObject* badge = engine::GameObject::Find("UI Root/" + std::string(LobbyScene_Controller::kBasicPanel) + "/" +
                                                              std::string(LobbyScene_ProtectUI::kObjectPath)))
         badge->AddComponent<LobbyScene_ProtectUI>();
@@ -198,8 +197,11 @@ void LobbyScene_Controller::BindScene() {
         {&infinityClearUserPanel, "InfinityClearUserPanel"},
         {&monsterDefencePanel, "MonsterDefencePanel"},
         {&battleResultPanel, "BattleResultPanel"},
+        {&pvpPanel, "PvPPanel"},
+        {&pvpRewardPanel, "PvPRewardPanel"},
         {&m_pRewardBackPanel, "RewardBackPanel"},
         {&m_pMarketBackPanel, "MarketBackPanel"},
+        {&marketPlaceholder, "MarketPlaceholder"},
         {&m_pTutorialPanel, "TutorialPanel"},
         {&uiControllLockPanel, "UIControllLockPanel"},
         {&m_pBlackBG, "BlackBG"},
@@ -304,13 +306,13 @@ void LobbyScene_Controller::Start() {
     CheckReviewReminder();
     SetActiveCollectionEventButton(CollectionEventManager::GetInst().RemainEventCount());
     if (engine::GameObject* topMenu = m_pTopMenu.Get()) SetShown(topMenu->FindChild("UserSrl"), false);
-    if (LobbyAlarmSteps* steps = SceneController::Find<LobbyAlarmSteps>()) steps->CheckSpecialProduct();
+    if (LobbyAlarmSteps* steps = Seam::Find<LobbyAlarmSteps>("CheckSpecialProduct")) steps->CheckSpecialProduct();
 }
 
 void LobbyScene_Controller::StartOwnView() {
     PlayerManager& player = PlayerManager::GetInst();
     player.ReportTotalScores();
-    LobbyAlarmSteps* steps = SceneController::Find<LobbyAlarmSteps>();
+    LobbyAlarmSteps* steps = Seam::Find<LobbyAlarmSteps>("the start-up's steps");
     if (steps) {
         steps->RandomEventCheck();
         steps->CitizenHpCheck();
@@ -456,13 +458,9 @@ void LobbyScene_Controller::AddNextRoom() {
 void LobbyScene_Controller::UpdateCameraLimits() {
     // The lowest camera stop sits as far above the stack's lower edge as it does for three plain
     // floors; the real heights are summed, so a gate floor's extra height can be scrolled to.
-    // The stack hangs from "Rooms", which the world layout may raise (to meet the top bar); the
-    // lowest stop follows it.
     const float stack = std::accumulate(m_lRoomHeights.begin(), m_lRoomHeights.end(), 0.0f);
-    engine::GameObject* rooms = m_pRooms.Get();
-    const float lift = rooms ? engine::Transform::Of(rooms)->Position().y : 0.0f;
     m_fScrollTopY = 0;
-    m_fScrollBottomY = std::min(0.0f, kFloorsInView * kRoomHeight - kBottomMargin - stack + lift);
+    m_fScrollBottomY = std::min(0.0f, kFloorsInView * kRoomHeight - kBottomMargin - stack);
 }
 
 // ---- Figures ----
@@ -665,7 +663,8 @@ void LobbyScene_Controller::ClosePanel(Panel panel) {
             return SetShown(m_pBlackBG.Get(), false);
         case Panel::CitizenInfo:
             // An answer closes the sheet without reopening the panel it came from.
-            if (LobbyCitizenInfo* sheet = SceneController::Find<LobbyCitizenInfo>()) return sheet->CloseOnlyCitizenInfo();
+            if (LobbyCitizenInfo* sheet = Seam::Find<LobbyCitizenInfo>("CloseOnlyCitizenInfo"))
+                return sheet->CloseOnlyCitizenInfo();
             return CloseHubPanel(HubPanel::CitizenInfo);
         case Panel::ExploreReturn:
             // The loot panel's CloseOnlyPanel: hidden with the dimmer, nothing reopened.

@@ -7,7 +7,8 @@
 // "ui/LobbyScene" (its root renamed "BasicPanel"), and the world of "ui/LobbyWorld" (the camera,
 // "Rooms", "BackGround", "PvPController"). The driver takes its scene references by name from
 // those when it wakes; a part that is missing is a warning and what uses it does nothing. Panels
-// that are not built yet are empty, hidden placeholders of their names.
+// that are not built yet are empty, hidden objects of their names, which the hub shows as its
+// placeholders (ShowPlaceholder).
 //
 // Floor stack: one LobbyScene_Room per open floor plus the next floor to unlock, from floor 1 at
 // local y 2.3 downwards, a gate floor 3.8 high and every other 2.28, with a background piece
@@ -222,6 +223,9 @@ public:
     static constexpr float kSlideFromY = -750;
     static constexpr float kSlideToY = -50;
     static constexpr float kSlideTime = 0.2f;
+    // The card a placeholder shows under its panel object: the panel is not open yet, OK closes it.
+    static constexpr std::string_view kPlaceholderLayout = "ui/HubPlaceholder";
+    static constexpr std::string_view kPlaceholderName = "Placeholder";
     // Shows the dimmer when asked; a panel not yet shown is put at y -750 and slides to -50.
     void OpenPanelAnimation(engine::GameObject* panel, bool isBlackBG);
     // The pairs of the panels built in higher folders: the slide-in with the dimmer, then the
@@ -229,6 +233,11 @@ public:
     // placeholder and the dimmer hidden).
     void OpenHubPanel(HubPanel panel, const HubArgs& args = {});
     void CloseHubPanel(HubPanel panel);
+    // The panels that come up through their own Show, without the slide-in: the dimmer, then the
+    // owner's OpenPanel (a placeholder without one).
+    void ShowHubPanel(HubPanel panel, const HubArgs& args = {});
+    // What a panel shows, redrawn by its owner (Refresh); a placeholder has nothing to redraw.
+    void RefreshHubPanel(HubPanel panel, const HubArgs& args = {});
     bool IsHubPanelOpen(HubPanel panel) const;
     // The part that owns the panel, or null.
     // The floor unlock panel under its holder, or null.
@@ -282,6 +291,11 @@ public:
     void ShowLeaderboard();
     void OnClick_InfinityTower();
     void OnClick_MonsterDefenceGiveUp();
+    // The monster-defence and collection-event buttons: their panels, through their own Show.
+    void OnClick_MonsterDefence();
+    void OnClick_OpenCollection();
+    // The menu's banish point button: the banish point panel in its state Menu.
+    void OpenMenuBanishPointPanel();
     void PromoCodeOk();
 #ifdef DH_TEST_HOOKS
     // The test button: the ad mediation's debugger.
@@ -420,9 +434,10 @@ public:
     // The later panels, by their objects until their components exist.
     Object itemExplainPanel, challengeCitizenListPanel, challengeItemConditionPanel, collectionEventPanel,
         collectionRewardPanel, characterExplainPanel, customizeCharacterPanel, infinityShelterPanel, rewardCheckPanel,
-        infinityPvPPanel, infinityClearUserPanel, monsterDefencePanel, battleResultPanel;
-    // The reward reveal and the shop exist only while open; their parents.
-    Object m_pRewardResultPanel, m_pMarketPanel;
+        infinityPvPPanel, infinityClearUserPanel, monsterDefencePanel, battleResultPanel, pvpPanel, pvpRewardPanel;
+    // The reward reveal and the shop exist only while open; their parents. The shop's placeholder
+    // stands in for it while no part owns the shop.
+    Object m_pRewardResultPanel, m_pMarketPanel, marketPlaceholder;
     Object m_pRewardBackPanel, m_pMarketBackPanel;
     Object m_pTutorialPanel, uiControllLockPanel, m_pBlackBG;
     engine::WeakRef<engine::Transform> m_pBasicPanel;

@@ -4,6 +4,7 @@
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/SubUtill.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -65,7 +66,7 @@ void LobbyScene_Controller::SecondUpdate() {
     CharacterSlotCheck();
     CreateTimeCheck();
     AutoExploreReturnEndCheck();
-    LobbyAlarmSteps* steps = SceneController::Find<LobbyAlarmSteps>();
+    LobbyAlarmSteps* steps = Seam::Find<LobbyAlarmSteps>("the tick's steps");
     if (steps) steps->SpecialProductCheck();
     if (steps && !TutorialRuns()) steps->DesireTimeCheck();
 }
@@ -134,10 +135,8 @@ void LobbyScene_Controller::AutoExploreReturnEndCheck() {
         if (!theme || theme->m_iAECharacterSrl == 0 || theme->m_iAECharacterState != 2) continue;
         if (theme->m_iAERetrunCompleteTs >= now) continue;
         m_isAutoExploreReturnEndCheck = false;
-        if (LobbyHubRequests* requests = SceneController::Find<LobbyHubRequests>())
+        if (LobbyHubRequests* requests = Seam::Find<LobbyHubRequests>("AutoExploreReturnEnd"))
             requests->AutoExploreReturnEnd(theme->m_iAECharacterSrl, theme->m_iId);
-        else
-            engine::Log::Warning("autoExplore/end: no request part in the lobby; theme " + std::to_string(theme->m_iId));
     }
 }
 
@@ -157,7 +156,7 @@ void LobbyScene_Controller::OnBackKey() {
         }
         return false;
     };
-    if (m_pMarketPanel.Get()) return CloseMarketPanel();
+    if (m_pMarketPanel.Get() || IsHubPanelOpen(P::Market)) return CloseMarketPanel();
     RewardResultOpener* reveal = SceneController::Find<RewardResultOpener>();
     if (m_pRewardResultPanel.Get() || (reveal && reveal->IsRewardResultOpen())) {
         if (reveal) reveal->UpdateRewardResult();
@@ -185,6 +184,7 @@ void LobbyScene_Controller::OnBackKey() {
         LobbyBattleField* raid = field->GetComponent<LobbyBattleField>();
         if (raid && raid->CloseAllPanel()) return;
     }
+    if (first({P::PvP, P::PvPReward})) return;
     if (first({P::StorageList, P::Collection, P::BoxRewardInfo, P::Setting})) return;
     if (Active(m_pPromoCodeInputPanel)) return ClosePromoCodeInputPanel();
     if (Active(m_pCreditsPanel)) return CloseCreditsPanel();
@@ -201,7 +201,7 @@ void LobbyScene_Controller::OnBackKey() {
     if (IsHubPanelOpen(P::BattleResult)) return;  // its result is read to the end
     const MonsterDefenceManager* defence = MonsterDefenceManager::Existing();
     if (defence && defence->isPlaying) {
-        if (LobbySceneSteps* steps = SceneController::Find<LobbySceneSteps>()) steps->OpenMonsterDefenceGiveUp();
+        Seam::Call<LobbySceneSteps>("OpenMonsterDefenceGiveUp", [](LobbySceneSteps& s) { s.OpenMonsterDefenceGiveUp(); });
         return;
     }
     OpenOkCancelPanel(LanguageManager::GetInst().GetText("EXIT"), UI_OkCancel::State::Exit, true, nullptr);

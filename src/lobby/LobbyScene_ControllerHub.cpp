@@ -8,6 +8,7 @@
 #include "data/LanguageManager.h"
 #include "data/ResourcesManager.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiTable.h"
+#include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyHubRequests.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_UnlockFloorPanel.h"
@@ -61,11 +63,7 @@ void PlaySound(std::string_view clip) {
 
 std::string Text(std::string_view key, std::string_view arg = {}) { return LanguageManager::GetInst().GetText(key, arg); }
 
-LobbyHubRequests* Requests(std::string_view api) {
-    LobbyHubRequests* requests = SceneController::Find<LobbyHubRequests>();
-    if (!requests) engine::Log::Warning(std::string(api) + ": no request part in the lobby; nothing sent");
-    return requests;
-}
+LobbyHubRequests* Requests(std::string_view api) { return Seam::Find<LobbyHubRequests>(api); }
 
 // The automatic expeditions running, in theme order.
 std::vector<MapManager::AutoExploreInfo> RunningExpeditions() {
@@ -127,7 +125,7 @@ const LobbyScene_Controller::Object& LobbyScene_Controller::HubObject(HubPanel p
         case Id::NationSelect: return m_pNationSelectPanel;
         case Id::ChallengeCitizenList: return challengeCitizenListPanel;
         case Id::Workshop: return m_pWorkshopPanel;
-        case Id::Market: return m_pMarketPanel;
+        case Id::Market: return m_pMarketPanel.Get() ? m_pMarketPanel : marketPlaceholder;
         case Id::RewardResult: return m_pRewardResultPanel;
         case Id::ItemExplain: return itemExplainPanel;
         case Id::ChallengeItemCondition: return challengeItemConditionPanel;
@@ -141,6 +139,8 @@ const LobbyScene_Controller::Object& LobbyScene_Controller::HubObject(HubPanel p
         case Id::InfinityClearUser: return infinityClearUserPanel;
         case Id::MonsterDefence: return monsterDefencePanel;
         case Id::BattleResult: return battleResultPanel;
+        case Id::PvP: return pvpPanel;
+        case Id::PvPReward: return pvpRewardPanel;
         case Id::ItemRecipeList: return m_pItemRecipeListPanel;
         case Id::DecomposeItemList: return m_pDecomposeItemListPanel;
     }
@@ -161,7 +161,21 @@ bool LobbyScene_Controller::IsHubPanelOpen(HubPanel panel) const {
 
 void LobbyScene_Controller::ShowPlaceholder(HubPanel panel) {
     engine::Log::Info("lobby panel " + std::to_string(static_cast<int>(panel)) + ": a placeholder");
-    SetShown(HubObject(panel).Get(), true);
+    engine::GameObject* object = HubObject(panel).Get();
+    if (!object) return;
+    // Its card, made once: the panel is not open yet, and OK closes it.
+    if (!object->FindChild(kPlaceholderName)) {
+        if (engine::GameObject* card = engine::UiTemplates::Instantiate(kPlaceholderLayout, object)) {
+            card->SetName(kPlaceholderName);
+            if (auto* ok = card->FindChild("CloseBtn") ? card->FindChild("CloseBtn")->GetComponent<engine::UiButton>() : nullptr) {
+                engine::WeakRef<LobbyScene_Controller> self(this);
+                ok->SetOnClick([self, panel] {
+                    if (LobbyScene_Controller* lobby = self.Get()) lobby->CloseHubPanel(panel);
+                });
+            }
+        }
+    }
+    SetShown(object, true);
 }
 
 LobbyScene_UnlockFloorPanel* LobbyScene_Controller::UnlockFloorPanel() const {
@@ -171,8 +185,7 @@ LobbyScene_UnlockFloorPanel* LobbyScene_Controller::UnlockFloorPanel() const {
 }
 
 void LobbyScene_Controller::OpenHubPanel(HubPanel panel, const HubArgs& args) {
-    // The shop dims the screen with its own back panel's "BlackBack".
-    OpenPanelAnimation(HubObject(panel).Get(), panel != HubPanel::Market);
+    OpenPanelAnimation(HubObject(panel).Get(), true);
     // The floor unlock panel is the lobby's own.
     if (LobbyScene_UnlockFloorPanel* unlock = panel == HubPanel::UnLockRoom ? UnlockFloorPanel() : nullptr)
         return unlock->OpenPanel();
@@ -180,6 +193,19 @@ void LobbyScene_Controller::OpenHubPanel(HubPanel panel, const HubArgs& args) {
         owner->OpenPanel(panel, args);
     else
         ShowPlaceholder(panel);
+}
+
+void LobbyScene_Controller::ShowHubPanel(HubPanel panel, const HubArgs& args) {
+    SetShown(m_pBlackBG.Get(), true);
+    if (LobbyHubPanel* owner = HubOwner(panel))
+        owner->OpenPanel(panel, args);
+    else
+        ShowPlaceholder(panel);
+}
+
+void LobbyScene_Controller::RefreshHubPanel(HubPanel panel, const HubArgs& args) {
+    if (LobbyHubPanel* owner = HubOwner(panel)) return owner->Refresh(panel, args);
+    engine::Log::Info("lobby panel " + std::to_string(static_cast<int>(panel)) + ": a placeholder, nothing to redraw");
 }
 
 void LobbyScene_Controller::CloseHubPanel(HubPanel panel) {
@@ -330,8 +356,11 @@ void LobbyScene_Controller::OpenWorkshopPanel() {
 }
 
 void LobbyScene_Controller::OpenMarketPanel(int panelTap, int panelState) {
-    // A fresh shop under m_pMarketBackPanel each time; the item panels make it.
-    OpenHubPanel(Id::Market, {.state = panelTap, .type = panelState});
+    // A fresh shop under m_pMarketBackPanel each time, made by its owner, over a backdrop of its own
+    // (not the dimmer).
+    const HubArgs args{.state = panelTap, .type = panelState};
+    if (LobbyHubPanel* owner = HubOwner(Id::Market)) return owner->OpenPanel(Id::Market, args);
+    ShowPlaceholder(Id::Market);
 }
 
 void LobbyScene_Controller::CloseMarketPanel() { CloseHubPanel(Id::Market); }
@@ -460,8 +489,14 @@ void LobbyScene_Controller::OnClick_InfinityTower() {
     if (LobbyHubRequests* requests = Requests("infinityExplore/getInfinityRank")) requests->GetInfinityShelterInfo();
 }
 
+void LobbyScene_Controller::OnClick_MonsterDefence() { ShowHubPanel(Id::MonsterDefence); }
+
+void LobbyScene_Controller::OnClick_OpenCollection() { ShowHubPanel(Id::CollectionEvent); }
+
+void LobbyScene_Controller::OpenMenuBanishPointPanel() { OpenHubPanel(Id::BanishPoint, {.state = kBanishMenu}); }
+
 void LobbyScene_Controller::OnClick_MonsterDefenceGiveUp() {
-    if (LobbySceneSteps* steps = SceneController::Find<LobbySceneSteps>()) steps->OpenMonsterDefenceGiveUp();
+    Seam::Call<LobbySceneSteps>("OpenMonsterDefenceGiveUp", [](LobbySceneSteps& s) { s.OpenMonsterDefenceGiveUp(); });
 }
 
 #ifdef DH_TEST_HOOKS
@@ -491,11 +526,14 @@ void LobbyScene_Controller::BindButtons() {
     bind("TopMenu/OccupationBtn", &LobbyScene_Controller::OpenOccupationPanelBtn);
     bind("TopMenu/OccupationCitizenBtn", &LobbyScene_Controller::OpenOccupationCitizenListPanelBtn);
     bind("TopMenu/CitizenCount", &LobbyScene_Controller::CitizenAllShowBtn);
+    bind("TopMenu/MonsterDefence", &LobbyScene_Controller::OnClick_MonsterDefence);
+    bind("TopMenu/CollectionEventButton", &LobbyScene_Controller::OnClick_OpenCollection);
     bind("BelowMenus/MenuGrid/MapSelectBtn", &LobbyScene_Controller::OpenMapSelectBtn);
     bind("BelowMenus/MenuGrid/TotalRankBtn", &LobbyScene_Controller::MenuLeaderBoardRankBtn);
     bind("BelowMenus/MenuGrid/MissionBtn", &LobbyScene_Controller::OpenMissionBtn);
     bind("BelowMenus/MenuGrid/AutoExploreBtn", &LobbyScene_Controller::AutoExploreListBtn);
     bind("BelowMenus/MenuPopupBtn", &LobbyScene_Controller::MenuShowToggle);
+    bind("BelowMenus/SubMenuGrid/BanishPointBtn", &LobbyScene_Controller::OpenMenuBanishPointPanel);
     bind("CreateBtn", &LobbyScene_Controller::CreateGold);
     bind("MonsterDefenceGiveUpButton", &LobbyScene_Controller::OnClick_MonsterDefenceGiveUp);
     engine::GameObject* test = basic->Owner()->FindChild("TestBtn");

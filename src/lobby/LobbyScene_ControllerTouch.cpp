@@ -20,6 +20,7 @@
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiWidget.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "lobby/LobbyHubRequests.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_RoomPanel.h"
@@ -251,10 +252,7 @@ void LobbyScene_Controller::SelectCharacter(LobbyScene_CharacterUnit& tapped) {
         }
         if (roomType == RoomManager::kTypeGold) {
             if (figure->m_isRandomEvent) {
-                if (LobbyHubRequests* requests = SceneController::Find<LobbyHubRequests>())
-                    requests->RandomEvent(citizen->m_iId);
-                else
-                    engine::Log::Warning("lobby/rewardRandomEvent: no request part in the lobby");
+                if (LobbyHubRequests* requests = Seam::Find<LobbyHubRequests>("RandomEvent")) requests->RandomEvent(citizen->m_iId);
                 return;
             }
             const std::int32_t exp = citizen->GetExp();

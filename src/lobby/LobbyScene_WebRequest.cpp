@@ -5,6 +5,7 @@
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/SubUtill.h"
 #include "data/json/JsonRead.h"
 #include "engine/core/Log.h"
@@ -84,7 +85,8 @@ platform::JsonMap Channel(std::int32_t channelType, const std::string& channelId
     return body;
 }
 
-// What the floor answers do while no alarm bar is on "SceneController": nothing.
+// What the floor answers do while no alarm bar is on "SceneController" (an unbound seam, reported):
+// nothing.
 class NoAlarms final : public LobbyAlarmSteps {
 public:
     bool HasAlarm(std::int32_t) override { return false; }
@@ -255,7 +257,7 @@ void LobbyScene_WebRequest::MappingLogin(const std::string& id, const std::strin
 
 LobbyAlarmSteps& LobbyScene_WebRequest::Alarms() {
     static NoAlarms none;
-    LobbyAlarmSteps* alarms = SceneController::Find<LobbyAlarmSteps>();
+    LobbyAlarmSteps* alarms = Seam::Find<LobbyAlarmSteps>("the floor answers' alarms");
     return alarms ? *alarms : none;
 }
 
@@ -491,6 +493,10 @@ void LobbyScene_WebRequest::RoomSlotEntryComplete(bool isSelectSlot) {
         } else {
             const auto& waiting = PlayerManager::GetInst().m_lWaitCharacterList;
             const bool mutantsWait = std::any_of(waiting.begin(), waiting.end(), [](const auto& own) {
+                if (own && !own->m_pData) {
+                    engine::Log::Warning("waiting character " + std::to_string(own->m_iId) + " has no data; left out");
+                    return false;
+                }
                 return own && own->m_pData->m_iGrade == CharacterManager::kGradeMutant;
             });
             if (mutantsWait)
@@ -500,10 +506,10 @@ void LobbyScene_WebRequest::RoomSlotEntryComplete(bool isSelectSlot) {
         }
         if (!TutorialRuns()) {
             if (Stored("FirstMutationCure") != 0) {
-                driver->OpenOkPanel(
-                    LanguageManager::GetInst().GetText("MUTATION_SLOT_ENTRY",
-                                                       SubUtill::NameMarkup(driver->m_pSelectCharacter->m_pData->m_strName)),
-                    UI_Ok::State::Normal);
+                const auto& data = driver->m_pSelectCharacter->m_pData;
+                driver->OpenOkPanel(LanguageManager::GetInst().GetText("MUTATION_SLOT_ENTRY",
+                                                                       SubUtill::NameMarkup(data ? data->m_strName : "")),
+                                    UI_Ok::State::Normal);
             } else {
                 PlayFirstCureZoom(*driver, isSelectSlot);
             }

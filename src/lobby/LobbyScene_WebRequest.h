@@ -226,7 +226,7 @@ private:
     // Queues the body as a play request with the loading panel.
     static void Send(std::string api, platform::JsonMap body);
     LobbyScene_Controller* Driver() const;
-    // The alarm bar on "SceneController", or one that does nothing.
+    // The alarm bar on "SceneController", or, reported as an unbound seam, one that does nothing.
     static LobbyAlarmSteps& Alarms();
     // The first figure of the selected citizen, or null.
     LobbyScene_CharacterUnit* SelectedFigure() const;

@@ -1,12 +1,13 @@
 // MonsterDefenceManager: the game's start, end and give-up question in the lobby.
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "engine/core/Time.h"
 #include "model/MonsterDefenceLobby.h"
 #include "model/MonsterDefenceManager.h"
 
 namespace {
 
-MonsterDefenceLobby* Lobby() { return SceneController::Find<MonsterDefenceLobby>(); }
+MonsterDefenceLobby* Lobby() { return Seam::Find<MonsterDefenceLobby>("the monster defence's lobby"); }
 
 void ShowLobbyParts(bool shown) {
     if (MonsterDefenceLobby* lobby = Lobby()) {

@@ -17,9 +17,16 @@ const JsonValue& JsonList::operator[](std::size_t index) const {
     if (index >= m_rep->items.size()) OutOfRange(index, m_rep->items.size());
     return m_rep->items[index];
 }
-void JsonList::Add(JsonValue value) { m_rep->items.push_back(std::move(value)); }
+void JsonList::BeforeChange() {
+    if (m_rep->arena != nullptr) m_rep->arena->BeforeChange();
+}
+void JsonList::Add(JsonValue value) {
+    BeforeChange();
+    m_rep->items.push_back(std::move(value));
+}
 void JsonList::RemoveAt(std::size_t index) {
     if (index >= m_rep->items.size()) OutOfRange(index, m_rep->items.size());
+    BeforeChange();
     m_rep->items.erase(m_rep->items.begin() + index);
 }
 void JsonList::Reserve(std::size_t n) { m_rep->items.reserve(n); }

@@ -35,6 +35,7 @@ private:
         JsonVector<JsonValue> items;
     };
     explicit JsonList(Rep* counted) noexcept : m_rep(counted) {}
+    void BeforeChange();  // a parsed document's views are made first
     detail::SharedRef<Rep> m_rep;
 };
 

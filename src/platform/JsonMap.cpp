@@ -8,11 +8,19 @@ namespace platform {
 std::size_t JsonMap::Size() const noexcept { return m_rep->dict.Size(); }
 const JsonValue* JsonMap::Find(std::string_view key) const noexcept { return m_rep->dict.Find(key); }
 std::size_t JsonMap::IndexOf(std::string_view key) const noexcept { return m_rep->dict.IndexOf(key); }
-void JsonMap::Set(JsonText key, JsonValue value) { m_rep->dict.InsertOrAssign(std::move(key), std::move(value)); }
+void JsonMap::Set(JsonText key, JsonValue value) {
+    BeforeChange();
+    m_rep->dict.InsertOrAssign(std::move(key), std::move(value));
+}
 void JsonMap::Reserve(std::size_t n) { m_rep->dict.Reserve(n); }
 void JsonMap::SetAll(Entry* first, Entry* last) {
+    BeforeChange();
     m_rep->dict.Reserve(m_rep->dict.Size() + static_cast<std::size_t>(last - first));
     for (; first != last; ++first) m_rep->dict.InsertOrAssign(std::move(first->first), std::move(first->second));
+}
+
+void JsonMap::BeforeChange() {
+    if (m_rep->arena != nullptr) m_rep->arena->BeforeChange();
 }
 
 const JsonMap::Entry& JsonMap::At(std::size_t index) const {

@@ -45,6 +45,7 @@ private:
         OrderedDictionary<JsonValue> dict;
     };
     explicit JsonMap(Rep* counted) noexcept : m_rep(counted) {}
+    void BeforeChange();  // a parsed document's views are made first
     detail::SharedRef<Rep> m_rep;
 };
 

@@ -13,13 +13,17 @@ struct NoNodes {
 }  // namespace
 
 std::optional<JsonValue> JsonReader::Read(std::string_view text) {
-    const JsonArena::Making making(text.size() * 4);
-    NoNodes nodes;
-    JsonScanner<NoNodes> scanner(text, making.arena, nodes);
+    const JsonArena::Making making(text.size() * kArenaPerTextByte);
     JsonValue value;
-    NoNodes::Node node;
-    if (!scanner.Read(value, node)) return std::nullopt;
+    if (!Read(text, making.arena, value)) return std::nullopt;
     return value;
+}
+
+bool JsonReader::Read(std::string_view text, JsonArena& arena, JsonValue& value) {
+    NoNodes nodes;
+    JsonScanner<NoNodes> scanner(text, arena, nodes);
+    NoNodes::Node node;
+    return scanner.Read(value, node);
 }
 
 }  // namespace platform

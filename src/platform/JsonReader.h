@@ -18,6 +18,12 @@ public:
     // The first complete value of the text; nullopt when the text does not begin with one (empty,
     // cut short, a missing ":", a bad escape) or nests objects and arrays deeper than kJsonMaxDepth.
     static std::optional<JsonValue> Read(std::string_view text);
+    // The same into value, its storage taken from arena (which the caller made and finishes).
+    static bool Read(std::string_view text, JsonArena& arena, JsonValue& value);
+
+    // Bytes of arena per byte of text that typical answers take (the login's about 3, a list of
+    // numbers' up to 4); a document that takes more gets more chunks.
+    static constexpr std::size_t kArenaPerTextByte = 3;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/JsonText.h"
 
 #include <new>
+#include <stdexcept>
 
 #include "platform/JsonArena.h"
 
@@ -8,9 +9,10 @@ namespace platform {
 
 void JsonText::MakeHeap(std::string_view text, JsonArena* arena) {
     const std::size_t n = text.size();
+    if (n > UINT32_MAX) throw std::length_error("JSON text too long");
     void* raw = arena != nullptr ? arena->Allocate(sizeof(Heap) + n) : ::operator new(sizeof(Heap) + n);
     Heap* h = new (raw) Heap;
-    h->size = n;
+    h->size = static_cast<std::uint32_t>(n);
     h->arena = arena;
     std::memcpy(h->Chars(), text.data(), text.size());
     const std::uint64_t high = std::uint64_t{kHeapTag} << 56;

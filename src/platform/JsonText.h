@@ -137,7 +137,7 @@ public:
 private:
     struct Heap {
         RefCount<std::uint32_t> refs;
-        std::size_t size;
+        std::uint32_t size;
         JsonArena* arena;  // null for the heap
         const char* Chars() const { return reinterpret_cast<const char*>(this + 1); }
         char* Chars() { return reinterpret_cast<char*>(this + 1); }

@@ -4,6 +4,8 @@
 // documents with huge objects stay linear to build.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -28,11 +30,11 @@ public:
     // Room for n entries in all; the hash table is made at once when n passes kLinearLimit.
     void Reserve(std::size_t n) {
         m_entries.reserve(n);
-        if (n > kLinearLimit && m_slots.size() < n * 2) Rehash(n * 2);
+        if (n > kLinearLimit && m_slotCount < n * 2) Rehash(n * 2);
     }
 
     std::size_t IndexOf(std::string_view key) const noexcept {
-        return m_slots.empty() ? LinearIndexOf(key) : HashedIndexOf(key, Hash(key));
+        return m_slotCount == 0 ? LinearIndexOf(key) : HashedIndexOf(key, Hash(key));
     }
     const V* Find(std::string_view key) const noexcept {
         const std::size_t i = IndexOf(key);
@@ -45,7 +47,7 @@ public:
 
     // Appends a key the caller knows to be absent.
     void AppendUnique(JsonText key, V value) {
-        const std::size_t hash = m_slots.empty() && m_entries.size() < kLinearLimit ? 0 : key.Hash();
+        const std::size_t hash = m_slotCount == 0 && m_entries.size() < kLinearLimit ? 0 : key.Hash();
         m_entries.emplace_back(std::move(key), std::move(value));
         Indexed(m_entries.size() - 1, hash);
     }
@@ -54,7 +56,7 @@ public:
     bool InsertOrAssign(JsonText key, V value) {
         std::size_t i;
         std::size_t hash = 0;
-        if (m_slots.empty()) {
+        if (m_slotCount == 0) {
             i = LinearIndexOf(key.View());
             if (i == npos && m_entries.size() >= kLinearLimit) hash = key.Hash();
         } else {
@@ -71,13 +73,12 @@ public:
     }
 
     // Fills an empty dictionary with the n entries from first on, moved out; their keys must be
-    // unique. hashes, when not null, holds their Hash()es. The storage comes from the arena.
+    // unique. hashes, when not null, holds their Hash()es. The entries' storage comes from the arena.
     void AdoptUnique(JsonArena& arena, Entry* first, std::size_t n, const std::size_t* hashes) {
         m_entries = JsonVector<Entry>(&arena, n);
         for (std::size_t i = 0; i < n; ++i) m_entries.emplace_back(std::move(first[i]));
         if (n <= kLinearLimit) return;
-        m_slots = JsonVector<std::uint32_t>(&arena, SlotCount(n * 2));
-        m_slots.resize(m_slots.capacity(), 0);
+        NewSlots(SlotCount(n * 2));
         for (std::size_t i = 0; i < n; ++i) Place(i, hashes != nullptr ? hashes[i] : m_entries[i].first.Hash());
     }
 
@@ -97,7 +98,7 @@ private:
         return npos;
     }
     std::size_t HashedIndexOf(std::string_view key, std::size_t hash) const noexcept {
-        const std::size_t mask = m_slots.size() - 1;
+        const std::size_t mask = m_slotCount - 1;
         for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
             const std::uint32_t slot = m_slots[s];
             if (slot == 0) return npos;
@@ -110,18 +111,18 @@ private:
     // Enters the entry just appended; hash is its key's hash once the dictionary holds
     // kLinearLimit entries or has a table.
     void Indexed(std::size_t index, std::size_t hash) {
-        if (m_slots.empty()) {
+        if (m_slotCount == 0) {
             if (m_entries.size() > kLinearLimit) Rehash(kLinearLimit * 4);
             return;
         }
-        if (m_entries.size() * 2 > m_slots.size()) {
-            Rehash(m_slots.size() * 2);
+        if (m_entries.size() * 2 > m_slotCount) {
+            Rehash(std::size_t{m_slotCount} * 2);
             return;
         }
         Place(index, hash);
     }
     void Place(std::size_t index, std::size_t hash) {
-        const std::size_t mask = m_slots.size() - 1;
+        const std::size_t mask = m_slotCount - 1;
         std::size_t s = hash & mask;
         while (m_slots[s] != 0) s = (s + 1) & mask;
         m_slots[s] = static_cast<std::uint32_t>(index + 1);
@@ -131,15 +132,21 @@ private:
         while (slots < wanted || slots < m_entries.size() * 2) slots *= 2;
         return slots;
     }
+    void NewSlots(std::size_t count) {
+        if (count > UINT32_MAX) throw std::length_error("JSON object too large");
+        m_slots.reset(new std::uint32_t[count]());
+        m_slotCount = static_cast<std::uint32_t>(count);
+    }
     void Rehash(std::size_t wanted) {
-        const std::size_t slots = SlotCount(wanted);
-        m_slots = JsonVector<std::uint32_t>(nullptr, slots);
-        m_slots.resize(slots, 0);
+        NewSlots(SlotCount(wanted));
         for (std::size_t i = 0; i < m_entries.size(); ++i) Place(i, m_entries[i].first.Hash());
     }
 
     JsonVector<Entry> m_entries;
-    JsonVector<std::uint32_t> m_slots;  // 0 empty, else entry position + 1; a power of two in size
+    // The hash table from kLinearLimit entries on: 0 empty, else entry position + 1; a power of
+    // two in size.
+    std::unique_ptr<std::uint32_t[]> m_slots;
+    std::uint32_t m_slotCount = 0;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // The account panels the account answers redraw (settings, ID registration, promo code, nation
-// flags), found on "SceneController"; while no component implements it, those steps are skipped.
+// flags): LobbyAccountPanelHost implements it on the lobby's "SceneController"; the answers call it
+// through Seam.
 class AccountPanels {
 public:
     virtual ~AccountPanels() = default;

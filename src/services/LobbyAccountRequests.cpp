@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "data/LanguageManager.h"
-#include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/json/JsonObjectCollection.h"
 #include "data/json/JsonRead.h"
 #include "lobby/LobbyDialogs.h"
@@ -41,8 +41,8 @@ void PathError(std::string_view path, std::string_view prefix, std::int32_t fail
     OkText(std::string(path) + "\n" + DialogParts::Text(std::string(prefix) + std::to_string(failType)));
 }
 
-void WithPanels(void (AccountPanels::*step)()) {
-    if (AccountPanels* panels = SceneController::Find<AccountPanels>()) (panels->*step)();
+void WithPanels(std::string_view call, void (AccountPanels::*step)()) {
+    if (AccountPanels* panels = Seam::Find<AccountPanels>(call)) (panels->*step)();
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void LobbyAccountRequests::PromoWithTovik(const std::string& code) {
 }
 
 void LobbyAccountRequests::PromoWithTovikComplete() {
-    WithPanels(&AccountPanels::ClosePromoCodePanel);
+    WithPanels("ClosePromoCodePanel", &AccountPanels::ClosePromoCodePanel);
     LobbyDialogs::Message("TOVIK_PROMO_COMPLETE");
 }
 
@@ -114,7 +114,7 @@ void LobbyAccountRequests::GetUserFail(std::int32_t failType) {
 }
 
 void LobbyAccountRequests::MappingRegistComplete() {
-    WithPanels(&AccountPanels::CloseMappingRegistPanel);
+    WithPanels("CloseMappingRegistPanel", &AccountPanels::CloseMappingRegistPanel);
     LobbyDialogs::Message("MAPPING_REGIST_SUCCESS");
 }
 
@@ -124,12 +124,12 @@ void LobbyAccountRequests::MappingRegistFail(std::int32_t failType) {
 
 void LobbyAccountRequests::UpdateChannelComplete() {
     LobbyDialogs::Message("MAPPING_SUCCESS");
-    WithPanels(&AccountPanels::OpenSettingPanel);
+    WithPanels("OpenSettingPanel", &AccountPanels::OpenSettingPanel);
 }
 
 void LobbyAccountRequests::UpdateChannelFail(std::int32_t) {}
 
-void LobbyAccountRequests::SetNationCodeComplete() { WithPanels(&AccountPanels::NowFlagSet); }
+void LobbyAccountRequests::SetNationCodeComplete() { WithPanels("NowFlagSet", &AccountPanels::NowFlagSet); }
 
 void LobbyAccountRequests::SetNationCodeFail(std::int32_t failType) {
     OkText("user/updateCountryCode\n" + std::to_string(failType));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/json/JsonRead.h"
 #include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyGoldEffects.h"
@@ -40,7 +41,7 @@ void LobbyMissionRequests::MissionCompleteComplete(const Body& request) {
             coins->GettingGoldEffect(row->reward, 0, 360, 50, 80, kCompleteCoins);
     }
     if (steps) steps->CompleteMissionCheck();
-    if (auto* alarms = SceneController::Find<LobbyAlarmSteps>()) alarms->NextMapUnlockCheck();
+    if (auto* alarms = Seam::Find<LobbyAlarmSteps>("NextMapUnlockCheck")) alarms->NextMapUnlockCheck();
     if (steps) steps->OpenMissionPanel(true);
 }
 

@@ -6,7 +6,9 @@
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/InfinityShelterManager.h"
 #include "model/MissionManager.h"
+#include "services/LobbyAccountPanelHost.h"
 #include "services/LobbyAccountRequests.h"
+#include "services/LobbyHubRequestSender.h"
 #include "services/LobbyMissionPanelHost.h"
 #include "services/LobbyScene_GuideMissionContent.h"
 #include "services/LobbyMissionRequests.h"
@@ -21,12 +23,14 @@ void ServicesModule::Register() {
     RegisterAnswers();
     RegisterTutorial();
     SceneParts::RegisterComponent<LobbyAccountRequests>(LobbyScene_Controller::kSceneName, "the account requests");
+    SceneParts::RegisterComponent<LobbyAccountPanelHost>(LobbyScene_Controller::kSceneName, "the account panels");
     SceneParts::RegisterComponent<LobbyMissionRequests>("LobbyScene", "the mission answers");
     LobbyScene_MissionPanel::RegisterLayout();
     LobbyScene_MissionContent::RegisterLayout();
     LobbyScene_GuideMissionContent::RegisterLayout();
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the mission panel", &LobbyMissionPanelHost::Build);
     SceneParts::RegisterComponent<LobbyStorageRequests>(LobbyScene_Controller::kSceneName, "the mailbox answers");
+    SceneParts::RegisterComponent<LobbyHubRequestSender>(LobbyScene_Controller::kSceneName, "the hub's requests");
     TutorialScript::Register();
     using State = UI_OkCancel::State;
     // The account goes: first the tower's records kept on this device.

@@ -13,12 +13,18 @@
 #include "data/LanguageManager.h"
 #include "engine/core/ExceptionReport.h"
 #include "engine/core/Log.h"
+#include "engine/io/AsyncFileWriter.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Paths.h"
 #include "model/PlayerManager.h"
 #include "shell/WebServer.h"
 
 namespace {
+
+engine::AsyncFileWriter& CacheWriter() {
+    static engine::AsyncFileWriter writer;
+    return writer;
+}
 
 std::uint64_t Fnv1a(std::string_view text) {
     std::uint64_t hash = 14695981039346656037ull;
@@ -56,7 +62,13 @@ std::string AssetBundleLoader::CachePath(std::string_view url, std::uint32_t ver
     return engine::Paths::CacheDir() + "/bundles/csv_" + std::to_string(version) + "-" + hash + ".duskhollow";
 }
 
+void AssetBundleLoader::WaitForCache() {
+    CacheWriter().Wait();
+    if (const auto why = CacheWriter().TakeFailure()) engine::Log::Warning("the data bundle is not cached: " + *why);
+}
+
 bool AssetBundleLoader::FromCache() {
+    WaitForCache();  // a bundle downloaded before is on disk (and its temp file gone) first
     const std::string path = CachePath(BundleUrl(), PlayerManager::GetInst().m_iAssetBundleVer);
     if (const int stale = engine::AtomicFile::RemoveStaleTemps(path); stale > 0)
         engine::Log::Warning("the data bundle's cache: " + std::to_string(stale) + " temporary files of an unfinished save removed");
@@ -80,9 +92,8 @@ void AssetBundleLoader::Downloaded(const platform::HttpOperation& download) {
     platform::Result<AssetBundle> bundle = AssetBundle::LoadFromMemory(
         std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
     if (!bundle) return Refuse("the data bundle is damaged: " + bundle.Error());
-    std::string error;
-    const std::string cache = CachePath(download.Url(), PlayerManager::GetInst().m_iAssetBundleVer);
-    if (!engine::AtomicFile::Write(cache, body, 0600, &error)) engine::Log::Warning("the data bundle is not cached: " + error);
+    // Written with its fsyncs on a thread of its own while the tables are read and the login goes on.
+    CacheWriter().Write(CachePath(download.Url(), PlayerManager::GetInst().m_iAssetBundleVer), body, 0600);
     ReadTables(std::move(bundle).Value().TakeAllAssets());
 }
 

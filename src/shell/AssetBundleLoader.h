@@ -38,6 +38,9 @@ public:
     // Removes the cache files of versions lower than version (of any URL) and their temp files;
     // returns how many. Called once the tables of a version have been read.
     static int RemoveOlderVersions(std::uint32_t version);
+    // Waits until a downloaded bundle's write to the cache has ended (it runs on a thread of its
+    // own); logs a write that failed.
+    static void WaitForCache();
 
 protected:
     void Update() override;

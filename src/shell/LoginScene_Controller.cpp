@@ -129,6 +129,7 @@ std::string LoginScene_Controller::GuestNameSetting() {
 }
 
 void LoginScene_Controller::Start() {
+    engine::Device::PrepareUniqueId();  // a new id is written while the film and the bundle go on
     engine::Screen::SetTargetFrameRate(60);
     engine::Screen::SetNeverSleep(true);
     // The touch area of the background waits for the end of the sequence.

@@ -12,7 +12,6 @@
 #include "battle/InvasionScene_WebRequest.h"
 #include "battle/LobbyBattleRequests.h"
 #include "battle/PvPControlAnswers.h"
-#include "battle/PvPControlPanels.h"
 #include "data/SceneController.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "model/CharacterManager.h"
@@ -36,15 +35,6 @@ namespace {
 using Requests = LobbyBattleRequests;
 using Place = RewardResultOpener::PanelState;
 using Box = RewardResultOpener::BoxType;
-
-class PvPPanelRecorder : public engine::Component, public PvPControlPanels {
-public:
-    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
-    void OpenPvPPanel() override { calls.emplace_back("OpenPvPPanel"); }
-    void ClosePvPPanel() override { calls.emplace_back("ClosePvPPanel"); }
-    void OpenPvPRewardPanel() override { calls.emplace_back("OpenPvPRewardPanel"); }
-    std::vector<std::string> calls;
-};
 
 class LobbyBattleAnswersTest : public StoredLobbyFixture {
 protected:
@@ -155,19 +145,19 @@ TEST_F(LobbyBattleAnswersTest, TheTowerShowsItsPanelsAndTellsWhenNobodyClearedTh
 }
 
 TEST_F(LobbyBattleAnswersTest, TheWeeklyRanksOpenThePvPPanelOrAfterASeasonItsRewards) {
-    engine::GameObject* control = engine::GameObject::Find(PvPControlAnswers::kObjectName);
-    ASSERT_NE(control, nullptr);
-    auto* panels = control->AddComponent<PvPPanelRecorder>();
+    // Through the battle module's PvP panels: the hub's placeholders until the PvP control is built.
+    const auto shown = [this](LobbyScene_Controller::HubPanel panel) { return lobby->IsHubPanelOpen(panel); };
     Requests::GetPvPRank();
     EXPECT_EQ(Sent(), "pvp/getWeeklyRank {}");
-    EXPECT_EQ(panels->calls, std::vector<std::string>{"OpenPvPPanel"});
+    EXPECT_TRUE(shown(LobbyHubPanel::Id::PvP));
+    EXPECT_FALSE(shown(LobbyHubPanel::Id::PvPReward));
     ASSERT_TRUE(PvPManager::GetInst().m_pNowSeasonMyRank);
     EXPECT_EQ(PvPManager::GetInst().m_pNowSeasonMyRank->m_strName, "Tester");
 
-    panels->calls.clear();
     PvPManager::GetInst().m_pPrevSeasonRankData = PvPManager::PrevSeasonRankData{3, 120};
     answers->GetPvPRankComplete();
-    EXPECT_EQ(panels->calls, (std::vector<std::string>{"ClosePvPPanel", "OpenPvPRewardPanel"}));
+    EXPECT_FALSE(shown(LobbyHubPanel::Id::PvP));
+    EXPECT_TRUE(shown(LobbyHubPanel::Id::PvPReward));
     answers->GetPvPRankFail(4);
     EXPECT_EQ(TakeOkText(), "pvp/getWeeklyRank\n4");
 }

@@ -365,11 +365,11 @@ TEST_F(CitizenRequestsTest, ABanishFromTheSheetSendsTheCitizenAwayAndClosesIt) {
     EXPECT_EQ(Citizen(kWished), nullptr);
     EXPECT_FALSE(SheetOpen());
 
-    // The last citizen at home stays; the refusal is dropped without a dialog.
+    // The last citizen at home stays: the refusal says so with the path and type.
     Open(kHome, State::ListSelect);
     LobbyScene_WebRequest::RemoveCharacter({kHome}, 5);
     EXPECT_EQ(Sent(), R"(character/remove {"srls":[101],"type":5})");
-    EXPECT_EQ(OkText(), "");
+    EXPECT_EQ(OkText(), "character/remove\n2");
     EXPECT_NE(Citizen(kHome), nullptr);
     EXPECT_TRUE(Stored().citizens.contains(kHome));
     EXPECT_TRUE(SheetOpen());
@@ -402,7 +402,7 @@ TEST_F(CitizenRequestsTest, WaitingOnesAndCarriedMutantsGoByTheirTypes) {
     // A type that does not fit the character is refused and changes nothing.
     LobbyScene_WebRequest::RemoveCharacter({kHome}, 2);
     EXPECT_EQ(Sent(), R"(character/remove {"srls":[101],"type":2})");
-    EXPECT_EQ(OkText(), "");
+    EXPECT_EQ(OkText(), "character/remove\n2");
     EXPECT_TRUE(Stored().citizens.contains(kHome));
 }
 

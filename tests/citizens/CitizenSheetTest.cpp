@@ -159,7 +159,7 @@ TEST_F(CitizenSheetTest, RpCureAsksThePriceOrSendsToTheShop) {
     host->FindChild(std::string(UI_FeedbackPanel::kOkCancelBack) + "/OkBtn")->GetComponent<engine::UiButton>()->Click();
     EXPECT_FALSE(lobby->m_pCitizenInfoPanel->ActiveSelf());
     EXPECT_FALSE(lobby->m_pBlackBG->ActiveSelf());
-    EXPECT_TRUE(lobby->m_pMarketBackPanel->ActiveSelf());
+    EXPECT_TRUE(lobby->IsHubPanelOpen(LobbyHubPanel::Id::Market));
     Open(kRare, State::ListSelect);
     PlayerManager::GetInst().SetGold(static_cast<int>(price));
     Click("BackGround/RpCureBtn");
@@ -443,16 +443,34 @@ TEST_F(CitizenSheetTest, TheHappinessBreakdownShowsEachPart) {
     EXPECT_FALSE(Shown("HappinessInfoBack"));
 }
 
-TEST_F(CitizenSheetTest, InTheWorkshopStateASlotTapNeverLeavesTheSheet) {
+TEST_F(CitizenSheetTest, ASlotOrGuideTapHandsTheSheetOverToItsPanel) {
+    using Hub = LobbyHubPanel::Id;
     const auto own = Citizen(kPlain);
     own->m_lEquipItem.clear();
     Open(kPlain, State::Workshop);
     Click("BackGround/Bot");
-    EXPECT_TRUE(lobby->m_pCitizenInfoPanel->ActiveSelf());
-    // Elsewhere a slot hands over to the equipment list: the sheet goes.
-    Open(kPlain, State::ListSelect);
-    Click("BackGround/Bot");
-    EXPECT_FALSE(lobby->m_pCitizenInfoPanel->ActiveSelf());
+    EXPECT_TRUE(lobby->m_pCitizenInfoPanel->ActiveSelf()) << "in the workshop an empty slot does nothing";
+    EXPECT_FALSE(lobby->IsHubPanelOpen(Hub::Workshop));
+    // Elsewhere a slot hands over to the equipment list, the guide buttons to the guides (the hub's
+    // placeholders until those panels are built): the sheet makes way for them.
+    const struct {
+        const char* button;
+        Hub opens;
+    } cases[] = {
+        {"BackGround/Suit", Hub::EquipItemList},
+        {"BackGround/Mask", Hub::EquipItemList},
+        {"BackGround/Bot", Hub::EquipItemList},
+        {"BackGround/GuideBtn", Hub::GuideList},
+        {"BackGround/DirectGuideBtn", Hub::Guide},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        lobby->CloseHubPanel(c.opens);
+        Open(kPlain, State::ListSelect);
+        Click(c.button);
+        EXPECT_FALSE(lobby->m_pCitizenInfoPanel->ActiveSelf());
+        EXPECT_TRUE(lobby->IsHubPanelOpen(c.opens));
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/CsvManager.h"
 #include "data/GameState.h"
 #include "data/KeptInstance.h"
+#include "data/Seam.h"
 #include "data/SingleInstance.h"
 #include "data/SubUtill.h"
 #include "engine/EngineFixture.h"
@@ -163,6 +164,7 @@ TEST_F(GameStateTest, AResetTakesEveryPieceOfEngineStateBackToAFreshProcess) {
         {"audio output", [] { engine::Audio::Output().Play("planted", false, 1); },
          [&] { return recording() && recording()->Entries().empty(); }},
         {"server time", [] { SubUtill::m_iServerTimeStamp = 99; }, [] { return SubUtill::m_iServerTimeStamp == 0; }},
+        {"unbound seam calls", [] { Seam::Unbound("Planted", "plant"); }, [] { return Seam::UnboundCount() == 0; }},
     };
     for (const Piece& piece : pieces) piece.plant();
     for (const Piece& piece : pieces) ASSERT_FALSE(piece.fresh()) << piece.name << " was not planted";

@@ -82,11 +82,14 @@ TEST_F(DeviceTest, UniqueIdIsMadeOnceKeptPrivatelyAndNeverLogged) {
     ASSERT_EQ(::stat((m_dir / "data/device_id").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
+    // A new id made ahead (its write on the writer's thread) is on disk once UniqueId gives it.
     TempFolder::WriteAll(m_dir / "data/device_id", "not an id");
     Device::SetUniqueIdFile(m_dir / "data/device_id");
+    Device::PrepareUniqueId();
     const std::string fresh = Device::UniqueId();
     EXPECT_EQ(fresh.size(), 32u);
     EXPECT_NE(fresh, id);
+    EXPECT_EQ(TempFolder::ReadAll(m_dir / "data/device_id"), fresh + "\n");
     for (const auto& m : logged) {
         EXPECT_EQ(m.find(id), std::string::npos) << m;
         EXPECT_EQ(m.find(fresh), std::string::npos) << m;

@@ -16,6 +16,7 @@
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSprite.h"
 #include "explore/ExplorerFixture.h"
@@ -273,6 +274,24 @@ TEST_F(BuffTest, SmallShieldsAndStimulantsUndoThemselvesAtTheirEnd) {
     EXPECT_FALSE(explorer->m_isDamageShield);
     EXPECT_NEAR(explorer->GetNowSkeleton()->GetColor().g, 1, 1e-4f);
     EXPECT_EQ(drainRedrawn, 1);
+}
+
+// The HUD's own hook: the drain label loses the stimulant's share again when the buff ends.
+TEST_F(BuffTest, TheDrainLabelShowsTheFullDrainAgainWhenAStimulantEnds) {
+    const auto label = [this] {
+        const engine::GameObject* part = run->m_pInGamePanel->FindChild("HudTop/ExploreInfo/NowPollution");
+        return part ? part->GetComponent<engine::UiLabel>()->Text() : std::string("<none>");
+    };
+    run->SetPollutionLabel();
+    const std::string full = label();
+    Give(Type::PollutionStimulant, 50, 2, 1);
+    engine::FrameLoop::Tick(0.05f);
+    run->SetPollutionLabel();
+    const std::string stimulated = label();
+    EXPECT_NE(stimulated, full);
+    Seconds(1.1f);
+    EXPECT_TRUE(explorer->m_lBuffList.empty());
+    EXPECT_EQ(label(), full);
 }
 
 TEST_F(BuffTest, APoisonTicksItsWholeValueEverySecondWhileItLasts) {

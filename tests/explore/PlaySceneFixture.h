@@ -1,8 +1,8 @@
 #pragma once
 // The run scene entered from the lobby after a login, as the run start leaves the state: the
 // selected map and citizen, the play type, and "PlayScene" loaded. What the placing of a stage's
-// objects is asked is written down by a stand-in Population on "SceneController", with whether
-// the stage's map was shown at that moment.
+// objects is asked is written down by a stand-in Population on "SceneController" (in place of the
+// explore module's, unless standIn is off), with whether the stage's map was shown at that moment.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,8 +84,11 @@ protected:
         ASSERT_NE(Enter(), nullptr);
         RecordingPopulation::standIn = true;
         SceneParts::Register(PlayScene_Controller::kSceneName, "test population", [] {
-            if (!RecordingPopulation::standIn) return;  // the driver's own population
-            engine::GameObject::Find(SceneController::kObjectName)->AddComponent<RecordingPopulation>();
+            if (!RecordingPopulation::standIn) return;  // the explore module's own population
+            engine::GameObject* driver = engine::GameObject::Find(SceneController::kObjectName);
+            for (PlayScene_Controller::Population* bound : driver->GetComponents<PlayScene_Controller::Population>())
+                driver->RemoveComponent(dynamic_cast<engine::Component*>(bound));
+            driver->AddComponent<RecordingPopulation>();
         });
         PlayerManager& player = PlayerManager::GetInst();
         player.m_pSelectCharacter = player.m_lCharacterList.front();

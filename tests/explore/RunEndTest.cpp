@@ -276,6 +276,8 @@ TEST_F(RunEndTest, TheRunReportsKeysForEachWayARunEnds) {
     EXPECT_EQ(run->m_dGetItemList, (std::map<std::int32_t, std::int32_t>{{101, 2}, {302, 2}}));
     run->m_lKillMonsterList = {3};
     Rescued(1, 3, "Mo");
+    // A rescued character whose data went missing is left out of the report (with a warning).
+    Rescued(2, 0, "Lost")->GetComponent<CharacterObj>()->m_pTempCharacterOwn->m_pData.reset();
     explorer->SetRp(12.7f);
     const std::string head = R"({"characterSrl":)" + std::to_string(citizen->m_iId);
     const std::string finds =

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "citizens/LobbyPrepareBuffGrid.h"
+#include "citizens/LobbyCitizenSheet.h"
+#include "citizens/LobbyScene_CitizenInfoPanel.h"
+#include "citizens/LobbyScene_PrepareBuffContent.h"
 #include "data/SceneController.h"
 #include "items/LobbyRewardRequests.h"
 #include "items/LobbyScene_RewardResultPanel.h"
@@ -26,13 +28,6 @@ using Calls = std::vector<std::string>;
 
 constexpr const char* kRewards = R"({"ret":{"rewards":[{"type":1,"refId":0,"ref":50}]}})";
 const Calls kRefreshed{"WaitMutationCheck", "WaitCitizenCheck"};
-
-class PrepareBuffRecorder : public engine::Component, public LobbyPrepareBuffGrid {
-public:
-    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
-    void RefreshPrepareBuffCounts() override { ++redraws; }
-    int redraws = 0;
-};
 
 class LobbyRewardAnswersTest : public StoredLobbyFixture {
 public:
@@ -132,12 +127,19 @@ TEST_F(LobbyRewardAnswersTest, ClaimsThatRevealNothingStillCloseTheirPanels) {
     EXPECT_EQ(Reveal(), nullptr);
     EXPECT_EQ(TakeOkText(), "");
 
-    // The prepare buff's counts arrive in "global": the grid redraws.
-    auto* grid = lobby->Owner()->AddComponent<PrepareBuffRecorder>();
-    m_server.Answer("play/lobby/rewardAdPick", R"({"ret":{},"global":{"prepareBuffCntPerId":{"4":2}}})");
+    // The prepare buff's counts arrive in "global": the citizen sheet's explore box counts again.
+    lobby->m_pSelectCharacter = PlayerManager::GetInst().m_lCharacterList.front();
+    lobby->OpenCitizenInfoPanel(static_cast<int>(LobbyScene_CitizenInfoPanel::PanelState::ExploreSelect));
+    LobbyScene_PrepareBuffContent* cell = nullptr;
+    for (LobbyScene_PrepareBuffContent* each : LobbyCitizenSheet::Panel()->PrepareBuffCells())
+        if (each->Id() == 4) cell = each;
+    ASSERT_NE(cell, nullptr);
+    const auto count = [cell] { return cell->Owner()->FindChild("Count")->GetComponent<engine::UiLabel>()->Text(); };
+    EXPECT_NE(count(), "X 2");
+    m_server.Answer("play/lobby/rewardAdPick", R"({"ret":{},"global":{"onUser":{"prepareBuffCntPerId":{"4":2}}}})");
     Requests::AdRewardPrepareBuff(4);
     EXPECT_EQ(Sent(), R"(lobby/rewardAdPick {"id":4})");
-    EXPECT_EQ(grid->redraws, 1);
+    EXPECT_EQ(count(), "X 2");
 }
 
 TEST_F(LobbyRewardAnswersTest, RefusalsShowThePathAndTheTypeButTheAdsReward) {

@@ -13,6 +13,7 @@
 #include "data/SampleBundleFixture.h"
 #include "data/SceneParts.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -23,7 +24,9 @@
 #include "engine/ui/UiProgressBar.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSprite.h"
+#include "explore/LobbyExploreRequests.h"
 #include "explore/PlaySceneHost.h"
+#include "explore/select/LobbyScene_MapSelectPanel.h"
 #include "items/LobbyItemPanelHost.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketOpener.h"
@@ -34,6 +37,7 @@
 #include "model/StorageManager.h"
 #include "platform/Services.h"
 #include "shell/UI_FeedbackPanel.h"
+#include "support/RewardResultRouteRecorder.h"
 
 namespace {
 
@@ -79,6 +83,7 @@ protected:
         ASSERT_NE(lobby = Enter(), nullptr);
         scene = SceneController::Find<RewardResultScene>();
         ASSERT_NE(scene, nullptr);
+        scene->SetRoutes(&routes);
         engine::Settings::SetInt("GOLD_LIMITED", 0);
     }
 
@@ -119,6 +124,7 @@ protected:
     }
 
     LobbyScene_Controller* lobby = nullptr;
+    RewardResultRouteRecorder routes;
     RewardResultScene* scene = nullptr;
 };
 
@@ -171,7 +177,7 @@ TEST_F(RewardRevealTest, EachTouchOpensTheNextRewardAndTheTouchAfterTheLastClose
     EXPECT_FALSE(scene->IsRewardResultOpen());
     EXPECT_EQ(lobby->m_pRewardResultPanel.Get(), nullptr);
     EXPECT_FALSE(BlackBackShown());
-    EXPECT_EQ(scene->Recorder().m_lCalls, Calls{"LobbySceneStepCheck"});
+    EXPECT_EQ(routes.m_lCalls, Calls{"LobbySceneStepCheck"});
     EXPECT_FALSE(NoticeShown());
 }
 
@@ -320,15 +326,67 @@ TEST_F(RewardRevealTest, ClosingOpensTheScreenOfThePlaceTheRewardsCameFrom) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.state));
         StorageManager::GetInst().m_lStorageDataList.resize(c.posts ? 1 : 0);
-        scene->Recorder().m_lCalls.clear();
+        routes.m_lCalls.clear();
         shop->calls.clear();
         SetRewards({});
         Open(c.state);
         scene->UpdateRewardResult();
         EXPECT_FALSE(scene->IsRewardResultOpen());
-        EXPECT_EQ(scene->Recorder().m_lCalls, c.routes);
+        EXPECT_EQ(routes.m_lCalls, c.routes);
         EXPECT_EQ(shop->calls, c.shop);
     }
+}
+
+// The lobby's own routes, as the items module binds them: the close of each place's reveal opens
+// that screen (a hub placeholder where its panel is not built yet), and the popup queue goes on.
+TEST_F(RewardRevealTest, ClosingThroughTheLobbysRoutesOpensTheNextScreen) {
+    scene->SetRoutes(SceneController::Find<RewardResultRoutes>());
+    ASSERT_NE(SceneController::Find<RewardResultRoutes>(), nullptr);
+    using Hub = LobbyHubPanel::Id;
+    const struct {
+        State state;
+        Hub opens;
+        int panelState;  // the state it opens in (-1: none asked)
+    } cases[] = {
+        {State::StorageDefault, Hub::StorageList, -1},
+        {State::PvPRankReward, Hub::PvP, -1},
+        {State::StaterLeadPopUp, Hub::MapSelect, -1},
+        {State::BanishPointGacha, Hub::BanishPoint, RewardResultRoutes::kBanishPointMenu},
+        {State::ChallengeReward, Hub::MapSelect, -1},
+        {State::GuideMissionReward, Hub::Mission, -1},
+        {State::CollectionEvent, Hub::CollectionEvent, -1},
+        {State::CollectionCharacter, Hub::CollectionReward, -1},
+        {State::WorkShop, Hub::Workshop, -1},
+    };
+    StorageManager::GetInst().m_lStorageDataList.resize(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        lobby->CloseHubPanel(c.opens);
+        ASSERT_FALSE(lobby->IsHubPanelOpen(c.opens));
+        SetRewards({});
+        Open(c.state);
+        scene->UpdateRewardResult();
+        EXPECT_FALSE(scene->IsRewardResultOpen());
+        EXPECT_TRUE(lobby->IsHubPanelOpen(c.opens));
+        if (c.panelState >= 0) {
+            EXPECT_EQ(lobby->HubOwner(c.opens)->PanelState(c.opens), c.panelState);
+        }
+    }
+    // The challenge rewards of the theme selected on the map selection.
+    const engine::GameObject* challenge = LobbyExploreRequests::MapSelectPanel()->m_pChallengeRewardPanel.Get();
+    ASSERT_NE(challenge, nullptr);
+    EXPECT_TRUE(challenge->ActiveSelf());
+    lobby->CloseHubPanel(Hub::MapSelect);
+
+    // A reveal of the random ad box: the popup queue goes on to the daily reward.
+    PlayerManager::GetInst().m_isGetDailyReward = true;
+    lobby->m_iLobbySceneStep = 3;
+    SetRewards({});
+    Open(State::LobbyRandomAdBox, Box::AdBox);
+    scene->UpdateRewardResult();
+    EXPECT_EQ(lobby->m_iLobbySceneStep, 6);
+    EXPECT_TRUE(lobby->IsHubPanelOpen(Hub::DailyReward));
+    EXPECT_EQ(Seam::UnboundCount(), 0u) << testing::PrintToString(Seam::UnboundCalls());
 }
 
 TEST_F(RewardRevealTest, TheBoxOfASaleAndTheSkinOfEachBox) {

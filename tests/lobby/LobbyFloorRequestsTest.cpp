@@ -302,8 +302,12 @@ TEST_F(LobbyFloorRequestsTest, AMutantEntersTheCureRoomWithTheFirstCureZoomOnce)
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), size);
 
     // The next mutant, the last one waiting, gets the dialog with its name and closes the list.
-    // A renamed citizen's markup shows as typed.
+    // A renamed citizen's markup shows as typed. A waiting record whose data is missing is left out.
     Citizen(203)->m_pData->m_strName = "[ff0000]Red";
+    auto broken = std::make_shared<Own>(*Citizen(202));
+    broken->m_iId = 204;
+    broken->m_pData.reset();
+    PlayerManager::GetInst().m_lWaitCharacterList.push_back(broken);
     Select(3, 1, 203);
     request->RoomSlotEntry(false);
     Sent();

@@ -7,6 +7,7 @@
 
 #include "data/SubUtill.h"
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/UiLabel.h"
 #include "lobby/LobbySceneFixture.h"
@@ -272,11 +273,15 @@ TEST_F(LobbyFrameTest, TheBackKeyTakesExactlyOneStepOfTheChain) {
     EXPECT_EQ(Asked(), nullptr);
     EXPECT_TRUE(Shown(lobby->battleResultPanel.Get()));
     lobby->battleResultPanel->SetActive(false);
+    // The give-up goes through the battle module's binding: the game paused and the question asked.
     MonsterDefenceManager::Instance()->isPlaying = true;
-    Took();
     Back();
-    EXPECT_EQ(Took(), (Calls{"OpenMonsterDefenceGiveUp"}));
+    ASSERT_NE(Asked(), nullptr);
+    EXPECT_EQ(Asked()->m_pState, UI_OkCancel::State::MonsterDefenceGiveUp);
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    Back();  // its Cancel: the game goes on
     EXPECT_EQ(Asked(), nullptr);
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
     MonsterDefenceManager::Instance()->isPlaying = false;
 
     // An open reward reveal takes the key (one touch on it), not the exit question.

@@ -55,10 +55,15 @@ TEST_F(LobbyPlayTest, TapAFloorUpgradeItCollectTheGoldAndScrollTheShelter) {
     RoomManager& rooms = RoomManager::GetInst();
     for (int i = 0; i < 30; ++i) Frame();
 
-    // The cure room (floor 3, level 1): a tap on its view opens its room panel.
+    // The cure room (floor 3, level 1) lies under the bottom menu at the camera's top stop: a swipe
+    // up the screen brings it into view, and a tap on its view opens its room panel.
+    Swipe({540, 1300}, {540, 1100});
+    for (int i = 0; i < 60; ++i) Frame();  // the fling comes to rest
     const LobbyScene_Room* cure = lobby->GetRoomByNowFloor(3);
     const engine::Vector3 at = engine::Transform::Of(cure->Owner())->Position();
-    Tap(camera->WorldToScreen({at.x, at.y - 0.3f, 0}));  // above the figures
+    const engine::Vector2 point = camera->WorldToScreen({at.x, at.y - 0.3f, 0});  // above the figures
+    ASSERT_LT(point.y, 1700) << "above the bottom menu";
+    Tap(point);
     engine::GameObject* panel = lobby->m_pRoomPanel.Get();
     ASSERT_TRUE(panel->ActiveSelf());
     EXPECT_EQ(lobby->RoomPanel()->GetPanelState(), LobbyScene_RoomPanel::PanelState::Cure);

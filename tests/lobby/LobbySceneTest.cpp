@@ -11,8 +11,10 @@
 #include "data/SubUtill.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSprite.h"
+#include "engine/ui/UiWidget.h"
 #include "lobby/LobbySceneFixture.h"
 #include "shell/UI_FeedbackPanel.h"
 
@@ -67,11 +69,16 @@ TEST_F(LobbySceneTest, TheFloorStackShowsTheOpenFloorsAndTheNextWithLimitsFromTh
         EXPECT_EQ(lobby->GetRoomById(2), views[1]->GetComponent<LobbyScene_Room>());
         EXPECT_EQ(lobby->GetRoomByNowFloor(c.open + 2), nullptr);
         EXPECT_EQ(lobby->GetCameraTopY(), 0);
-        // The world raises the stack to meet the top bar (no empty band above the first floor);
-        // the lowest stop rises with it.
-        const float lift = engine::Transform::Of(lobby->m_pRooms.Get())->Position().y;
-        EXPECT_GT(2.3f + lift, 4.8f - 1.0f) << "the first floor's top within a unit of the view's top";
-        EXPECT_NEAR(lobby->GetCameraBottomY(), std::min(0.0f, c.bottom + lift), 1e-4);
+        EXPECT_NEAR(lobby->GetCameraBottomY(), c.bottom, 1e-4);
+        // The stack hangs where the floors' places put it; at the camera's top stop the top bar
+        // reaches down to the first floor's top (no empty band between them).
+        EXPECT_EQ(engine::Transform::Of(lobby->m_pRooms.Get())->Position().y, 0);
+        const engine::Camera* camera = engine::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(camera->Position().y, 0);
+        const auto* band = lobby->m_pTopMenu->FindChild("Band")->GetComponent<engine::UiWidget>();
+        const engine::Rect bar = band->ScreenRect();
+        EXPECT_NEAR(bar.y + bar.h, camera->WorldToScreen({0, 2.3f, 0}).y, 1.0f);
 
         // One background piece under each view, the bottom piece under the last.
         const auto pieces = lobby->m_pBackGround->Children();

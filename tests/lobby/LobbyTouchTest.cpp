@@ -4,6 +4,7 @@
 // the guide cursors, the pulse and the idle citizens' switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -245,6 +246,8 @@ TEST_F(LobbyTouchTest, TapsOnFiguresSendWhatTheirCitizensAreReadyFor) {
         const engine::Vector3 at = engine::Transform::Of(other->Owner())->Position();
         if (std::abs(at.x - stands.x) < 1.5f && std::abs(at.y - stands.y) < 1.5f) other->Owner()->SetActive(false);
     }
+    // Scrolled to it, as a player would be, so that no menu covers it.
+    engine::Transform::Of(camera->Owner())->SetPosition({0, std::clamp(stands.y, lobby->GetCameraBottomY(), 0.0f), -10});
     Tap(camera->WorldToScreen({stands.x, stands.y + 0.45f, 0}));
     EXPECT_EQ(Sent(), "");
     EXPECT_TRUE(Shown(lobby->m_pCitizenInfoPanel.Get()));

@@ -63,7 +63,7 @@ protected:
         ASSERT_NE(lobby, nullptr);
         request = lobby->m_pLobbyWebRequest.Get();
         ASSERT_NE(request, nullptr);
-        recorder = lobby->Owner()->AddComponent<ItemCallRecorder>();
+        recorder = ItemCallRecorder::Install(*lobby->Owner());
         Events();
     }
     // The stored account as it is now.

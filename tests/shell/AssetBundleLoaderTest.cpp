@@ -62,7 +62,9 @@ protected:
     bool Download() {
         AssetBundleLoader::DownAssetBundle();
         WebServer::Instance()->StartWebRequest("a", platform::JsonMap(), false, WebServer::Type::Play);
-        return FramesUntil([&] { return !WebServer::Instance()->GetIsRequesting() && answeredAfter == 1; });
+        const bool answered = FramesUntil([&] { return !WebServer::Instance()->GetIsRequesting() && answeredAfter == 1; });
+        AssetBundleLoader::WaitForCache();
+        return answered;
     }
     std::size_t BundleRequests() const {
         std::size_t n = 0;

@@ -46,10 +46,12 @@ public:
     void ExploreWaitAlarmCheck() override { Record("ExploreWaitAlarmCheck"); }
 
     // Put on the driver object in place of every part that implements the expedition panels
-    // (the lobby's own), so that their calls come here.
+    // (the lobby's own) or the lobby steps, so that their calls come here.
     static ExploreStepsRecorder* Install(engine::GameObject* driver) {
         for (LobbyAutoExplorePanels* panels : driver->GetComponents<LobbyAutoExplorePanels>())
             driver->RemoveComponent(dynamic_cast<engine::Component*>(panels));
+        for (LobbyExploreSteps* steps : driver->GetComponents<LobbyExploreSteps>())
+            driver->RemoveComponent(dynamic_cast<engine::Component*>(steps));
         return driver->AddComponent<ExploreStepsRecorder>();
     }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Stands in on "SceneController" for the item, shop and mission panels that are not built yet:
+// Stands in on "SceneController" for the item, shop and mission steps:
 // each call is recorded as one line, its name and its arguments ("ShowUpgradeResultUI",
 // "OpenMissionPanel 1"). The answers it gives are its fields: the panels' states and the mission
 // rows shown.
@@ -13,12 +13,21 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "items/LobbyItemSteps.h"
 #include "services/LobbyMissionSteps.h"
 
 class ItemCallRecorder : public engine::Component, public LobbyItemSteps, public LobbyMissionSteps {
 public:
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
+
+    // Put on the driver's object in place of the item module's steps, which would take their calls
+    // first.
+    static ItemCallRecorder* Install(engine::GameObject& driver) {
+        for (LobbyItemSteps* steps : driver.GetComponents<LobbyItemSteps>())
+            if (auto* component = dynamic_cast<engine::Component*>(steps)) driver.RemoveComponent(component);
+        return driver.AddComponent<ItemCallRecorder>();
+    }
 
     InventoryState InventoryPanelState() const override { return m_eInventoryState; }
     void OpenDecomposeItemList(bool isFirst, bool isTopUp) override { Record("OpenDecomposeItemList", isFirst, isTopUp); }

@@ -8,6 +8,7 @@ JsonArrayCollection::JsonArrayCollection() { m_pObj = platform::JsonList(); }
 
 void JsonArrayCollection::Add(JsonNode node) {
     if (!node) throw platform::JsonError("cannot add a null node to a JSON array");
+    Ready();
     m_pObj.AsList().Add(node->GetValue());
     m_kObjList.push_back(std::move(node));
 }

@@ -8,9 +8,9 @@ class JsonArrayCollection : public JsonCollection {
 public:
     JsonArrayCollection();  // a new empty list
     JsonArrayCollection(platform::JsonText name, const platform::JsonList& list) : JsonCollection(std::move(name), list) {}
-    // A list value with the child list the parser made for it.
-    JsonArrayCollection(Parsed, platform::JsonText name, const platform::JsonValue& list, ChildList children)
-        : JsonCollection(std::move(name), list, std::move(children)) {}
+    // A parsed list value of the arena's document (its child list made on first use).
+    JsonArrayCollection(Parsed tag, platform::JsonText name, const platform::JsonValue& list, platform::JsonArena& arena)
+        : JsonCollection(tag, std::move(name), list, arena) {}
 
     // Appends the node to the child list and its value to the raw list; JsonError for a null node.
     void Add(JsonNode node);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "data/json/JsonArrayCollection.h"
+#include "data/json/JsonObjectCollection.h"
 #include "data/json/JsonUtility.h"
 
 namespace TovikJson {
@@ -31,6 +33,15 @@ bool IsPlain(const platform::JsonText& name, const platform::JsonValue& value) {
     return !value.IsMap() && !value.IsList() && !(value.IsNull() && name.Empty());
 }
 
+// The node of a member or element that is not plain: a parsed collection when parsed is given.
+JsonNode Nested(const platform::JsonText& name, const platform::JsonValue& value, platform::JsonArena* parsed,
+                const JsonCollection::Parsed& tag) {
+    if (parsed == nullptr) return JsonUtility::GetTypeValue(name, value);
+    if (value.IsMap()) return std::make_shared<JsonObjectCollection>(tag, name, value, *parsed);
+    if (value.IsList()) return std::make_shared<JsonArrayCollection>(tag, name, value, *parsed);
+    return nullptr;  // null without a name
+}
+
 }  // namespace
 
 JsonCollection::JsonCollection(platform::JsonText name, const platform::JsonList& list) : JsonObject(std::move(name), list) {
@@ -41,8 +52,27 @@ JsonCollection::JsonCollection(platform::JsonText name, const platform::JsonMap&
     FillFrom(map);
 }
 
+JsonCollection::JsonCollection(Parsed, platform::JsonText name, const platform::JsonValue& value, platform::JsonArena& arena)
+    : JsonObject(std::move(name), value), m_arena(&arena) {
+    arena.Watch(*this);
+    m_waiting.store(true, std::memory_order_relaxed);
+}
+
+JsonCollection::~JsonCollection() {
+    if (m_waiting.load(std::memory_order_acquire)) m_arena->Unwatch(*this);
+}
+
+void JsonCollection::MakeView() {
+    if (!m_waiting.load(std::memory_order_relaxed)) return;
+    if (m_pObj.IsMap())
+        FillFrom(m_pObj.AsMap(), m_arena);
+    else
+        FillFrom(m_pObj.AsList(), m_arena);
+    m_waiting.store(false, std::memory_order_release);
+}
+
 // Plain members share one block of nodes, so a record of many scalars costs one allocation.
-void JsonCollection::FillFrom(const platform::JsonMap& map) {
+void JsonCollection::FillFrom(const platform::JsonMap& map, platform::JsonArena* parsed) {
     const DepthGuard guard;
     std::size_t plain = 0;
     for (const auto& [key, value] : map) plain += IsPlain(key, value);
@@ -57,13 +87,13 @@ void JsonCollection::FillFrom(const platform::JsonMap& map) {
             slot.m_pObj = value;
             node = JsonNode(block, &slot);
         } else {
-            node = JsonUtility::GetTypeValue(key, value);
+            node = Nested(key, value, parsed, Parsed());
         }
         m_kObjList.push_back(std::move(node));
     }
 }
 
-void JsonCollection::FillFrom(const platform::JsonList& list) {
+void JsonCollection::FillFrom(const platform::JsonList& list, platform::JsonArena* parsed) {
     const DepthGuard guard;
     const platform::JsonText unnamed;
     std::size_t plain = 0;
@@ -77,7 +107,7 @@ void JsonCollection::FillFrom(const platform::JsonList& list) {
             slot.m_pObj = value;
             m_kObjList.emplace_back(block, &slot);
         } else {
-            m_kObjList.push_back(JsonUtility::GetTypeValue(unnamed, value));
+            m_kObjList.push_back(Nested(unnamed, value, parsed, Parsed()));
         }
     }
 }
@@ -88,22 +118,26 @@ void JsonCollection::CheckIndex(int index) const {
 }
 
 const JsonNode& JsonCollection::operator[](int index) const {
+    Ready();
     CheckIndex(index);
     return m_kObjList[static_cast<std::size_t>(index)];
 }
 
 void JsonCollection::SetItem(int index, JsonNode node) {
+    Ready();
     CheckIndex(index);
     ChildListChanging();
     m_kObjList[static_cast<std::size_t>(index)] = std::move(node);
 }
 
-int JsonCollection::IndexOf(const JsonNode& node) const noexcept {
+int JsonCollection::IndexOf(const JsonNode& node) const {
+    Ready();
     const auto it = std::find(m_kObjList.begin(), m_kObjList.end(), node);
     return it == m_kObjList.end() ? -1 : static_cast<int>(it - m_kObjList.begin());
 }
 
 void JsonCollection::Insert(int index, JsonNode node) {
+    Ready();
     if (index < 0 || index > Count())
         throw platform::JsonError("insert index " + std::to_string(index) + " out of range (count " +
                                   std::to_string(Count()) + ")");
@@ -112,17 +146,20 @@ void JsonCollection::Insert(int index, JsonNode node) {
 }
 
 void JsonCollection::RemoveAt(int index) {
+    Ready();
     CheckIndex(index);
     ChildListChanging();
     m_kObjList.erase(m_kObjList.begin() + index);
 }
 
 void JsonCollection::Add(JsonNode node) {
+    Ready();
     ChildListChanging();
     m_kObjList.push_back(std::move(node));
 }
 
 void JsonCollection::Clear() {
+    Ready();
     ChildListChanging();
     m_kObjList.clear();
 }
@@ -136,6 +173,7 @@ bool JsonCollection::Remove(const JsonNode& node) {
 }
 
 void JsonCollection::CopyTo(std::vector<JsonNode>& array, int arrayIndex) const {
+    Ready();
     if (arrayIndex < 0 || static_cast<std::size_t>(arrayIndex) > array.size() ||
         array.size() - static_cast<std::size_t>(arrayIndex) < m_kObjList.size())
         throw platform::JsonError("copy target has no room for " + std::to_string(Count()) + " nodes at " +

@@ -36,10 +36,6 @@ protected:
 
 private:
     friend class JsonCollection;
-    friend class JsonTreeBuilder;
-    struct Copied {};
-    JsonObject(Copied, const platform::JsonText& name, const platform::JsonValue& value)
-        : m_strName(name), m_pObj(value) {}
 };
 
 using JsonNode = std::shared_ptr<JsonObject>;

@@ -14,6 +14,7 @@ JsonObjectCollection::JsonObjectCollection(platform::JsonText name, const platfo
 }
 
 JsonNode JsonObjectCollection::operator[](std::string_view key) const {
+    Ready();
     if (!m_kObjDic) {
         const std::size_t i = m_map.IndexOf(key);
         return i < m_attachedCount ? m_kObjList[i] : nullptr;
@@ -23,6 +24,7 @@ JsonNode JsonObjectCollection::operator[](std::string_view key) const {
 }
 
 void JsonObjectCollection::Detach() {
+    Ready();
     if (m_kObjDic) return;
     auto index = std::make_unique<KeyIndex>();
     index->Reserve(m_attachedCount);
@@ -32,6 +34,7 @@ void JsonObjectCollection::Detach() {
 
 void JsonObjectCollection::Add(JsonNode node) {
     if (!node) throw platform::JsonError("cannot add a null node to a JSON object");
+    Ready();
     if (!m_kObjDic && (m_map.Size() != m_attachedCount || m_kObjList.size() != m_attachedCount)) Detach();
     const std::string_view key = node->GetName();
     if ((*this)[key] || m_map.Contains(key))

@@ -13,11 +13,9 @@ public:
     JsonObjectCollection() : JsonObjectCollection(platform::JsonText()) {}
     explicit JsonObjectCollection(platform::JsonText name);  // a new empty map
     JsonObjectCollection(platform::JsonText name, const platform::JsonMap& map);
-    // A map value with the child list the parser made for it.
-    JsonObjectCollection(Parsed, platform::JsonText name, const platform::JsonValue& map, ChildList children)
-        : JsonCollection(std::move(name), map, std::move(children)),
-          m_map(map.AsMap()),
-          m_attachedCount(m_map.Size()) {}
+    // A parsed map value of the arena's document (its child list made on first use).
+    JsonObjectCollection(Parsed tag, platform::JsonText name, const platform::JsonValue& map, platform::JsonArena& arena)
+        : JsonCollection(tag, std::move(name), map, arena), m_map(map.AsMap()), m_attachedCount(m_map.Size()) {}
 
     using JsonCollection::operator[];
     // The node of that key, or null when the object has no such key.

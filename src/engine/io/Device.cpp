@@ -6,6 +6,7 @@
 
 #include "engine/core/Config.h"
 #include "engine/core/Log.h"
+#include "engine/io/AsyncFileWriter.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Paths.h"
 
@@ -70,7 +71,14 @@ std::string NewId() {
 
 std::string IdFile() { return O().idFile ? *O().idFile : Paths::DataDir() + "/device_id"; }
 
-std::string LoadOrMakeId() {
+// A new id is written (with its fsyncs) on a thread of its own while the start goes on.
+AsyncFileWriter& IdWriter() {
+    static AsyncFileWriter writer;
+    return writer;
+}
+
+// The id kept in the file, or a new one whose write has been handed to IdWriter.
+std::string LoadOrStartId() {
     const std::string path = IdFile();
     if (auto text = AtomicFile::Read(path)) {
         std::string id = *text;
@@ -79,11 +87,15 @@ std::string LoadOrMakeId() {
         Log::Warning("device id file " + path + " is damaged; making a new id");
     }
     std::string id = NewId();
-    std::string why;
-    if (!AtomicFile::Write(path, id + "\n", 0600, &why)) {
-        Log::Warning("device id not kept (" + why + "); it will change on the next start");
-    }
+    IdWriter().Write(path, id + "\n", 0600);
     return id;
+}
+
+// Waits for a new id's write to end.
+void KeepId() {
+    IdWriter().Wait();
+    if (const auto why = IdWriter().TakeFailure())
+        Log::Warning("device id not kept (" + *why + "); it will change on the next start");
 }
 
 }  // namespace
@@ -124,19 +136,28 @@ bool Device::IsNetworkReachable() {
 
 void Device::SetNetworkReachable(std::optional<bool> reachable) { O().reachable = reachable; }
 
+void Device::PrepareUniqueId() {
+    if (!O().id && !O().cachedId) O().cachedId = LoadOrStartId();
+}
+
 std::string Device::UniqueId() {
     if (O().id) return *O().id;
-    if (!O().cachedId) O().cachedId = LoadOrMakeId();
+    PrepareUniqueId();
+    KeepId();
     return *O().cachedId;
 }
 
 void Device::SetUniqueId(std::optional<std::string> id) { O().id = std::move(id); }
 
 void Device::SetUniqueIdFile(std::optional<std::string> path) {
+    KeepId();
     O().idFile = std::move(path);
     O().cachedId.reset();
 }
 
-void Device::ResetOverrides() { O() = Overrides{}; }
+void Device::ResetOverrides() {
+    KeepId();
+    O() = Overrides{};
+}
 
 }  // namespace engine

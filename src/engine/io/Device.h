@@ -22,8 +22,12 @@ public:
     static void SetNetworkReachable(std::optional<bool> reachable);
 
     // A stable id of this machine: 32 lowercase hex digits, made once at random and kept in the file
-    // "device_id" of the user's data folder. Never log it.
+    // "device_id" of the user's data folder. Never log it. A new id is on disk before UniqueId
+    // gives it (it waits for the write when it has to).
     static std::string UniqueId();
+    // Reads the id, or makes a new one and starts its write on a thread of its own, so that the
+    // first UniqueId finds it kept (the start calls this long before the login needs the id).
+    static void PrepareUniqueId();
     static void SetUniqueId(std::optional<std::string> id);
     // Where the id is kept (tests point it elsewhere); forgets the id read so far.
     static void SetUniqueIdFile(std::optional<std::string> path);

@@ -5,6 +5,7 @@
 
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
+#include "data/Seam.h"
 #include "data/SubUtill.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -49,7 +50,7 @@ bool TutorialRuns() {
 
 std::string MapName(std::int32_t id) { return LanguageManager::GetInst().GetText("MAP_" + std::to_string(id)); }
 
-LobbyAutoExplorePanels* Panels() { return SceneController::Find<LobbyAutoExplorePanels>(); }
+LobbyAutoExplorePanels* Panels() { return Seam::Find<LobbyAutoExplorePanels>("the map selection's expedition panels"); }
 
 // The main line's maps (not the tower's): those the panel shows, map 100 aside.
 bool Shown(const MapManager::MapData& map) {

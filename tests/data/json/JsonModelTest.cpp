@@ -245,3 +245,42 @@ TEST(JsonModel, DeepDocumentsUpToTheLimit) {
     EXPECT_EQ(node->ToString(), text);
     EXPECT_EQ(Parse("[" + text + "]"), nullptr);
 }
+
+// A parsed tree makes its nodes as they are first used; raw values changed before that still
+// give the nodes of the values as they were read, at every depth.
+TEST(JsonModel, NodesMadeAfterTheRawValuesChangeHoldTheValuesAsRead) {
+    auto obj = ParseObject(R"({"a":{"x":1},"l":[1,2],"d":{"e":{"f":1}}})");
+    platform::JsonMap raw = obj->GetValue().AsMap();
+    raw.Find("d")->AsMap().Find("e")->AsMap().Set("g", 2);  // deep, before any node under it
+    raw.Set("a", 5);
+    raw.Set("b", 2);
+    raw.Find("l")->AsList().Add(3);
+    EXPECT_EQ(obj->Count(), 3);
+    EXPECT_EQ((*obj)["b"], nullptr);
+    auto a = std::dynamic_pointer_cast<JsonObjectCollection>((*obj)["a"]);
+    ASSERT_TRUE(a);
+    EXPECT_EQ((*a)["x"]->GetValue().ToInt32(), 1);
+    auto l = std::dynamic_pointer_cast<JsonArrayCollection>((*obj)["l"]);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->Count(), 2);
+    auto d = std::dynamic_pointer_cast<JsonObjectCollection>((*obj)["d"]);
+    ASSERT_TRUE(d);
+    auto e = std::dynamic_pointer_cast<JsonObjectCollection>((*d)["e"]);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Count(), 1);
+    EXPECT_EQ((*e)["g"], nullptr);
+    EXPECT_EQ(obj->ToString(), R"({"a":5,"l":[1,2,3],"d":{"e":{"f":1,"g":2}},"b":2})") << "the raw values are written";
+
+    // a part kept without its root: made on first use too, and the same node each time
+    JsonNode kept;
+    {
+        auto root = ParseObject(R"({"k":{"m":[{"n":1}]}})");
+        kept = (*root)["k"];
+    }
+    auto k = std::dynamic_pointer_cast<JsonObjectCollection>(kept);
+    ASSERT_TRUE(k);
+    EXPECT_EQ((*k)["m"], (*k)["m"]);
+    auto m = std::dynamic_pointer_cast<JsonArrayCollection>((*k)["m"]);
+    ASSERT_TRUE(m);
+    EXPECT_EQ((*m)[0]->ToString(), R"({"n":1})");
+}

@@ -188,7 +188,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* collider) {
         return true;
     });
     DropFixtures(e);
-    if (e.still) m_world->DestroyBody(e.still);
+    if (e.still) m_world->DestroyBody(e.still);  // no fixtures left: no proxy to take out
     if (e.apart) --m_apartCount;
     if (slot + 1 != m_colliders.size()) {
         m_colliders[slot] = std::move(m_colliders.back());
@@ -275,7 +275,18 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
     MakeFixtures(e);
 }
 
+void PhysicsWorld::BeforeProxiesGo() {
+    if (m_buffered <= kBufferedLimit) return;
+    // Box2D takes a proxy out of its list of proxies moved since the step by a search of that
+    // list: many colliders made and then many taken out before a step (a stage set up, the
+    // teardown after it) would cost the product of the two. The pairs the next step would find
+    // for them are found now, which empties the list.
+    const_cast<b2ContactManager&>(m_world->GetContactManager()).FindNewContacts();
+    m_buffered = 0;
+}
+
 void PhysicsWorld::DropFixtures(ColliderEntry& e) {
+    if (e.fixtureCount > 0) BeforeProxiesGo();
     for (int i = 0; i < e.fixtureCount; ++i) e.body->DestroyFixture(e.fixtures[i]);
     e.fixtureCount = 0;
     if (e.proxy >= 0) m_apart->DestroyProxy(e.proxy);
@@ -379,6 +390,7 @@ void PhysicsWorld::MakeFixtures(ColliderEntry& e) {
     Shapes(e, key, [&](const b2Shape& shape) {
         def.shape = &shape;
         e.fixtures[e.fixtureCount++] = e.body->CreateFixture(&def);
+        ++m_buffered;
     });
 }
 
@@ -444,6 +456,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rigidbody) {
         e->body = nullptr;
         carried.push_back(e.get());
     }
+    BeforeProxiesGo();
     m_world->DestroyBody(m_bodies[slot]->body);
     if (slot + 1 != m_bodies.size()) {
         m_bodies[slot] = std::move(m_bodies.back());
@@ -523,6 +536,7 @@ void PhysicsWorld::Step() {
     std::vector<Touch> touches;
     Triggers(touches);  // where the colliders stand before the step, as Box2D's contacts are updated
     m_world->Step(Time::FixedDeltaTime(), 8, 3);
+    m_buffered = 0;
     for (const auto& b : m_bodies) {
         const Vector2 at = FromB2(b->body->GetPosition());
         if (at.x == b->pose.position.x && at.y == b->pose.position.y) continue;
@@ -885,6 +899,7 @@ void PhysicsWorld::Reset() {
     m_nextId = 1;
     m_seenChanges = 0;
     m_dirty = true;
+    m_buffered = 0;
 }
 
 }  // namespace engine::detail

@@ -127,6 +127,8 @@ private:
     template <class Add>
     void Shapes(const ColliderEntry& entry, const ShapeKey& key, Add&& add);
     void DropFixtures(ColliderEntry& entry);
+    // Before fixtures go: empties Box2D's list of proxies moved since the step when it is long.
+    void BeforeProxiesGo();
     void MakeFixtures(ColliderEntry& entry);
     ShapeKey KeyOf(const ColliderEntry& entry) const;
     // Brings Box2D in line with the transforms and shapes (when any changed).
@@ -161,6 +163,10 @@ private:
     std::uint64_t m_nextId = 1;
     std::uint64_t m_seenChanges = 0;
     bool m_dirty = true;
+    // Fixtures made since the last step (each a proxy in Box2D's list of moved ones), and how
+    // many may wait there before fixtures are taken out.
+    int m_buffered = 0;
+    static constexpr int kBufferedLimit = 32;
 };
 
 }  // namespace engine::detail

@@ -1,9 +1,9 @@
 #pragma once
-// The hub's requests of other groups (LobbyHubRequests) sent through the lobby's request
-// catalogue (LobbyScene_WebRequest): the expedition checks and ends and a figure's random event.
-// The mailbox's "post/gets", the tower's "infinityExplore/getInfinityRank" and the promotion's
-// "event/promoDhOpenWithTovik" have no builder yet: they log a warning and send nothing. Put on
-// the lobby's "SceneController" by the scene's builder.
+// The hub's requests of other groups (LobbyHubRequests), each sent by the builder of its group: the
+// mailbox's "post/gets" (LobbyStorageRequests), the tower's "infinityExplore/getInfinityRank"
+// (LobbyBattleRequests), the promotion's "event/promoDhOpenWithTovik" (LobbyAccountRequests), and
+// the expedition checks and ends and a figure's random event (the lobby's request catalogue,
+// LobbyScene_WebRequest). Put on the lobby's "SceneController" by ServicesModule.
 #include <cstdint>
 #include <string>
 #include <vector>
