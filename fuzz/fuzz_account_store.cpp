@@ -155,7 +155,7 @@ Json Answer(Fixture& f, SqliteDb& db, std::string_view path, const Json& body, s
     };
     const std::int64_t writes = db.TotalChanges();
     if (path == "auth/login" || path == "auth/regist") {
-        Json answer = path == "auth/login" ? AccountAnswers::Login(db, f.answerTemplate, body, kNowMs)
+        Json answer = path == "auth/login" ? AccountAnswers::Login(db, f.tables, f.answerTemplate, body, kNowMs)
                                            : AccountAnswers::Regist(db, f.tables, f.answerTemplate, body, kNowMs);
         if (stubserver::stored::Refused(answer) && db.TotalChanges() != writes) refusalChanges("a refusal writes to the database");
         if (!stubserver::stored::Refused(answer)) {

@@ -14,6 +14,7 @@
 #include "items/LobbyItemPanelHost.h"
 #include "items/LobbyItemStepHost.h"
 #include "items/LobbyRewardRoutes.h"
+#include "items/LobbyMarketHost.h"
 #include "items/LobbyItemRequests.h"
 #include "items/LobbyRewardPanels.h"
 #include "items/LobbyRewardRequests.h"
@@ -23,6 +24,9 @@
 #include "items/LobbyScene_InventoryPanel.h"
 #include "items/LobbyScene_ItemExplainPanel.h"
 #include "items/LobbyScene_ItemListContent.h"
+#include "items/LobbyScene_MarketNormalContent.h"
+#include "items/LobbyScene_MarketPackageContent.h"
+#include "items/LobbyScene_MarketPanel.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketBuyer.h"
 #include "items/MarketOpener.h"
@@ -178,6 +182,11 @@ void ItemsModule::Register() {
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the reveal's routes", &LobbyRewardRoutes::Build);
     SceneParts::Register("PlayScene", "items", AddRewardResultScene);
     SceneParts::RegisterComponent<PlaySceneMarketHost>("PlayScene", "the run's shop");
+    // The shop, its rows and the lobby's copy of it.
+    LobbyScene_MarketPanel::RegisterLayout();
+    LobbyScene_MarketNormalContent::RegisterLayout();
+    LobbyScene_MarketPackageContent::RegisterLayout();
+    SceneParts::RegisterComponent<LobbyMarketHost>(LobbyScene_Controller::kSceneName, "the shop");
     DialogActions::Register(State::EquipItem, {.ok = [](const Data&) {
                                 const LobbySelection* lobby = SceneController::Find<LobbySelection>();
                                 const auto citizen = lobby ? lobby->SelectCharacter() : nullptr;

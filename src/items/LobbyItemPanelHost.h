@@ -1,9 +1,9 @@
 #pragma once
 // The item panels' part of the lobby (added to its "SceneController" by ItemsModule): what the item
 // and shop confirmations ask of the lobby's panels (LobbyItemPanels) and the shop's opener
-// (MarketOpener, through the driver's panel hub). The panels are the driver's panel objects; the
-// shop shows as the hub's placeholder until its part owns it. The inventory's and the loot
-// panel's bundle OK send their stored bundles.
+// (MarketOpener, through the driver's panel hub, whose shop is LobbyMarketHost's). The panels are
+// the driver's panel objects. The inventory's and the loot panel's bundle OK send their stored
+// bundles.
 #include <cstdint>
 
 #include "engine/core/Component.h"

@@ -94,8 +94,8 @@ TEST(StoredItemShopTest, EachRuleChargesByTheBundleAndEveryRefusalChangesNothing
     EXPECT_EQ(onUser("lobby/createFuels", R"({"items":[[101,1]]})")["fuel"], 1);
     EXPECT_EQ(onUser("lobby/levelupItem", R"({"upgradeItem":301,"materialItems":[[104,1]]})")["gold"], 1230)
         << "5 experience at 2 gold each";
-    EXPECT_EQ(server.Play("lobby/buyMarketSale", Json::parse(R"({"id":2,"inAppPaidObj":"r","marketType":0,"platformType":1})"), s),
-              Json::parse(R"({"rewards":[{"type":2,"refId":0,"ref":"100"}]})"));
+    EXPECT_EQ(server.Play("lobby/buyMarketSale", Json::parse(R"({"id":2,"inAppPaidObj":"r","marketType":0,"platformType":1})"), s)["rewards"],
+              Json::parse(R"([{"type":2,"refId":0,"ref":"100"}])"));
     EXPECT_EQ(onUser("lobby/upgradeInventory", "{}")["inventoryLevel"], 2);
     EXPECT_EQ(onUser("mission/change", R"({"closeId":1,"openId":3,"isFree":false})")["ruby"], 30);
     const Json freeChange = onUser("mission/change", R"({"closeId":3,"openId":1,"isFree":true})");
@@ -127,6 +127,7 @@ TEST(StoredItemShopTest, AnAccountOfTheFirstSchemaStartsAtInventoryLevelOne) {
         stubserver::SqliteDb db(data / std::string(stubserver::AccountStore::kFileName));
         db.Exec("DROP INDEX accounts_login_id; DROP INDEX mail_account; DROP TABLE prepare_buffs; DROP TABLE occupations; DROP TABLE pvp;");
         db.Exec("DROP TABLE collections; DROP TABLE collection_events; DROP TABLE collection_sets;");
+        db.Exec("DROP TABLE market_sales; DROP TABLE store_receipts;");
         for (const char* column : {"login_id", "pw_salt", "pw_hash", "promo_code", "monster_defence_stage", "inventory_level",
                                    "last_free_mission_change_ts", "skip_ad_count", "last_lobby_random_ad_ts", "lobby_ad_box",
                                    "occupation_started", "login_secret"})

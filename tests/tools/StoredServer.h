@@ -50,7 +50,8 @@ public:
         return Play("shelterFloor/" + path, body, session);
     }
     AccountStore& Store() { return m_accounts.Store(); }
-    const ShelterTables& Tables() { return m_accounts.Tables(); }
+    // The tables the server answers from; a change holds from the next request on.
+    ShelterTables& Tables() { return m_accounts.Tables(); }
     // Changes the account of the session in the store.
     template <class Change>
     void ChangeAccount(const std::string& session, Change change) {

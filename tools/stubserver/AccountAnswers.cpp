@@ -4,6 +4,7 @@
 #include "stubserver/BattleAnswers.h"
 #include "stubserver/MailAnswers.h"
 #include "stubserver/MapAnswers.h"
+#include "stubserver/MarketAnswers.h"
 
 #include <openssl/crypto.h>
 
@@ -107,7 +108,8 @@ std::string AccountAnswers::RandomToken() {
 
 bool AccountAnswers::NameShows(std::string_view name) { return SubUtill::ShownName(name) == name; }
 
-Json AccountAnswers::Login(SqliteDb& db, const Json& answerTemplate, const Json& body, std::int64_t nowMs) {
+Json AccountAnswers::Login(SqliteDb& db, const ShelterTables& tables, const Json& answerTemplate, const Json& body,
+                           std::int64_t nowMs) {
     const std::optional<Channel> channel = ChannelOf(body);
     if (!channel || channel->id.empty()) return Refusal(kNoAccount);
     std::optional<StoredAccount> account = StoredAccount::FindByChannel(db, channel->type, channel->id);
@@ -117,6 +119,7 @@ Json AccountAnswers::Login(SqliteDb& db, const Json& answerTemplate, const Json&
     if (firstSecret) account->loginSecret = RandomToken();
     account->session = RandomToken();
     RunAnswers::DropOpenRuns(*account);
+    MarketAnswers::SeeOffers(*account, tables, nowMs / 1000);
     account->Save(db);
     Json answer = LoginAnswer(*account, answerTemplate, nowMs);
     BattleAnswers::LoginUser(db, account->srl, answer["ret"]["user"], nowMs / 1000);
@@ -142,6 +145,7 @@ Json AccountAnswers::Regist(SqliteDb& db, const ShelterTables& tables, const Jso
     account.name = name->get<std::string>();
     account.session = RandomToken();
     account.loginSecret = RandomToken();
+    MarketAnswers::SeeOffers(account, tables, nowMs / 1000);
     account.Save(db);
     MailAnswers::SendWelcome(db, account.srl, nowMs / 1000);
     account.mailCount = MailAnswers::Count(db, account.srl);
@@ -226,6 +230,7 @@ Json AccountAnswers::LoginAnswer(const StoredAccount& a, const Json& answerTempl
     for (const std::int32_t area : a.occupations) occupations.push_back({{"areaId", area}});
     ret["occupations"] = std::move(occupations);
     ret["cureMutation"] = cures.empty() ? Json::array() : Json::array({Json{{"cureList", std::move(cures)}}});
+    MarketAnswers::AddToLogin(a, ret);
     Json answer{{"ret", std::move(ret)}};
     answer["global"] = Json{{"postCnt", a.mailCount}};
     return answer;

@@ -152,6 +152,20 @@ CREATE TABLE collection_sets (
     // Version 9: the secret a login of the account's channel must bring; none for accounts made
     // before it.
     "ALTER TABLE accounts ADD COLUMN login_secret TEXT;",
+    // Version 10: the shop's sale counters and the store receipts delivered.
+    R"(
+CREATE TABLE market_sales (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    sale_id INTEGER NOT NULL,
+    cnt INTEGER NOT NULL,
+    reg_ts INTEGER NOT NULL,
+    first_view_ts INTEGER NOT NULL,
+    PRIMARY KEY (account, sale_id));
+CREATE TABLE store_receipts (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    digest TEXT NOT NULL,
+    PRIMARY KEY (account, digest));
+)",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

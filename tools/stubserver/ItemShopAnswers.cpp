@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "stubserver/MailAnswers.h"
 
 namespace stubserver {
 namespace {
@@ -17,7 +16,6 @@ using stored::Json;
 using stored::Refusal;
 using stored::SerialOf;
 
-constexpr std::int32_t kBuyInApp = 1, kBuyRuby = 2, kBuyGold = 3;
 constexpr std::int32_t kRewardGold = 1, kRewardRuby = 2, kRewardPrepareBuff = 3, kRewardPackage = 4, kRewardItem = 7,
                        kRewardEntity = 11, kRewardFuel = 12;
 constexpr std::int32_t kEntityAdSkip = 4;  // an Entity reward of ad-skip items
@@ -243,64 +241,6 @@ Json ItemShopAnswers::InventoryUp(StoredAccount& account, const ShelterTables& t
     Json onUser = Currencies(account);
     onUser["inventoryLevel"] = account.inventoryLevel;
     return Answer(Json::object(), onUser);
-}
-
-namespace {
-
-// An active sale of the body (or element) bought its way: a store product with its receipt, a ruby
-// or gold product paid; nullopt and the refusal type otherwise.
-const ShelterTables::Sale* SaleOf(StoredAccount& account, const ShelterTables& tables, const Json& body, bool store,
-                                  int* refusal) {
-    *refusal = ItemShopAnswers::kUnknown;
-    const auto id = IntOf(body, "id");
-    const auto sale = id ? tables.sales.find(*id) : tables.sales.end();
-    if (sale == tables.sales.end()) return nullptr;
-    const ShelterTables::Sale& s = sale->second;
-    const bool receipt = body.contains("inAppPaidObj") && body["inAppPaidObj"].is_string() &&
-                         !body["inAppPaidObj"].get<std::string>().empty() && IntOf(body, "platformType") == 1;
-    if (store != (s.buyType == kBuyInApp) || (store && !receipt)) return nullptr;
-    if (!s.isActive) return nullptr;  // not kNotNow: the client finishes a store purchase refused with that
-    *refusal = ItemShopAnswers::kShort;
-    std::int64_t& purse = s.buyType == kBuyRuby ? account.ruby : account.gold;
-    if (s.buyType == kBuyRuby || s.buyType == kBuyGold) {
-        if (purse < s.price) return nullptr;
-        purse -= s.price;
-    }
-    return &s;
-}
-
-}  // namespace
-
-Json ItemShopAnswers::Buy(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
-    const auto marketType = IntOf(body, "marketType");
-    if (!marketType || *marketType < 0 || *marketType > 2) return Refusal(kUnknown);
-    int refusal = kUnknown;
-    const ShelterTables::Sale* sale = SaleOf(account, tables, body, body.contains("inAppPaidObj"), &refusal);
-    if (!sale) return Refusal(refusal);
-    Json rewards = Json::array();
-    Grant(account, tables, {sale->rewardType, sale->rewardRefId, sale->rewardRef}, rewards);
-    return Answer({{"rewards", rewards}}, Currencies(account));
-}
-
-Json ItemShopAnswers::RePayment(SqliteDb& db, StoredAccount& account, const ShelterTables& tables, const Json& body,
-                                std::int64_t now) {
-    const auto products = body.find("products");
-    if (products == body.end() || !products->is_array()) return Refusal(kUnknown);
-    std::vector<std::pair<std::int32_t, const ShelterTables::Sale*>> sales;  // sale id, its row
-    for (const Json& product : *products) {
-        int refusal = kUnknown;
-        const ShelterTables::Sale* sale = product.is_object() ? SaleOf(account, tables, product, true, &refusal) : nullptr;
-        if (!sale) return Refusal(refusal);
-        sales.push_back({*IntOf(product, "id"), sale});
-    }
-    for (const auto& [id, sale] : sales) {
-        MailAnswers::Post kept;
-        kept.type = MailAnswers::kKeptPurchase;
-        kept.reward = ShelterTables::Reward{sale->rewardType, sale->rewardRefId, sale->rewardRef};
-        kept.ref = id;
-        MailAnswers::Send(db, account.srl, kept, now);
-    }
-    return Answer({{"changed", Json::array()}}, Currencies(account));
 }
 
 }  // namespace stubserver

@@ -67,7 +67,7 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
         const Json body = stored::BodyOf(request.body);
         return store->Write([&](SqliteDb& db) {
             const std::int64_t now = NowMs();
-            Json answer = AccountAnswers::Login(db, *answerTemplate, body, now);
+            Json answer = AccountAnswers::Login(db, *tables, *answerTemplate, body, now);
             CollectionAnswers::FillLogin(db, *tables, *answerTemplate, answer, now, true);
             return stored::Text(answer);
         });

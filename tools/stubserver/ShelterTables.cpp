@@ -129,8 +129,11 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
         for (CsvRowReader row = table("inventory_levels"); row.Next();)
             t.inventoryUpgradeRuby[row.Int("level")] = row.Int("upgradeRuby");
         for (CsvRowReader row = table("market_sales"); row.Next();)
-            t.sales[row.Int("id")] = {row.Int("rewardType"), row.Int("rewardRefId"), row.Int("rewardRef"), row.Int("buyType"),
-                                      row.Int("price"),      row.TextWithoutCr("inAppName"), row.BoolWord("isActive")};
+            t.sales[row.Int("id")] = {row.Int("rewardType"),          row.Int("rewardRefId"),
+                                      row.Int("rewardRef"),           row.Int("buyType"),
+                                      row.Int("price"),               row.TextWithoutCr("inAppName"),
+                                      row.BoolWord("isActive"),       row.Int("productType"),
+                                      row.Int("productTypeValue1"),   row.Int("productTypeValue2")};
         for (CsvRowReader row = table("missions"); row.Next();)
             t.missions[row.Int("id")] = {row.OptionalInt("missionRef"), row.Int("rewardType"), row.OptionalInt("rewardRefId"),
                                          row.OptionalInt("rewardRef")};

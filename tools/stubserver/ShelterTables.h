@@ -103,6 +103,9 @@ struct ShelterTables {
         std::int32_t rewardType = 0, rewardRefId = 0, rewardRef = 0, buyType = 0, price = 0;
         std::string inAppName;
         bool isActive = false;
+        // 1 an end (value 1, 0 none) and a limit (value 2, 0 none); 2 a limit (value 2); 3 a renewal
+        // period after each purchase (value 1); 4 a window from the first view (value 1) and a limit.
+        std::int32_t productType = 0, productTypeValue1 = 0, productTypeValue2 = 0;
     };
     struct Mission {
         std::int32_t target = 0, rewardType = 0, rewardRefId = 0, rewardRef = 0;

@@ -59,6 +59,14 @@ public:
     std::map<std::int32_t, MapState> maps;
     std::map<std::int32_t, std::int32_t> missions;  // mission id -> progress
     std::map<std::int32_t, std::int32_t> cures;     // job id -> mutants of that job cured
+    // A shop sale's counters: purchases, the last purchase and the first view (server seconds).
+    struct SaleState {
+        std::int32_t cnt = 0;
+        std::int64_t regTs = 0;
+        std::int64_t firstView = 0;
+    };
+    std::map<std::int32_t, SaleState> sales;  // sale id -> its counters (schema version 6)
+    std::set<std::string> receipts;           // digests of the store receipts delivered
     std::int64_t mailCount = 0;                     // read only (MailAnswers keeps the posts)
 
     static std::optional<StoredAccount> FindByChannel(SqliteDb& db, std::int32_t type, const std::string& id);

@@ -11,6 +11,7 @@
 #include "stubserver/LinkAnswers.h"
 #include "stubserver/MailAnswers.h"
 #include "stubserver/MapAnswers.h"
+#include "stubserver/MarketAnswers.h"
 #include "stubserver/LocalShelter.h"
 #include "stubserver/MissionEventAnswers.h"
 #include "stubserver/RunAnswers.h"
@@ -42,7 +43,7 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/lobby/levelupItem", &ItemShopAnswers::LevelUp},
             {"play/lobby/upgradeItem", &ItemShopAnswers::GradeUp},
             {"play/lobby/upgradeInventory", &ItemShopAnswers::InventoryUp},
-            {"play/lobby/buyMarketSale", &ItemShopAnswers::Buy},
+            {"play/lobby/buyMarketSale", &MarketAnswers::Buy},
             {"play/mission/change", &MissionEventAnswers::MissionChange},
             {"play/mission/updates", &MissionEventAnswers::MissionUpdates},
             {"play/user/updateTutorialProcType", &MissionEventAnswers::Tutorial},
@@ -85,7 +86,7 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/post/gets", nullptr, nullptr, &MailAnswers::Gets},
             {"play/post/reward", nullptr, nullptr, &MailAnswers::Reward},
             {"play/post/removes", nullptr, nullptr, &MailAnswers::Removes},
-            {"play/lobby/rePayment", nullptr, nullptr, &ItemShopAnswers::RePayment},
+            {"play/lobby/rePayment", nullptr, nullptr, &MarketAnswers::RePayment},
             {"play/lobby/refreshRandomAdTs", &AdAnswers::RefreshRandomAd},
             {"play/lobby/rewardAd", &AdAnswers::RewardAd},
             {"play/lobby/skipAd", &AdAnswers::SkipAd},
