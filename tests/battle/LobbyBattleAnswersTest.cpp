@@ -14,6 +14,7 @@
 #include "battle/PvPControlAnswers.h"
 #include "data/SceneController.h"
 #include "items/LobbyScene_RewardResultPanel.h"
+#include "lobby/LobbyDialogs.h"
 #include "model/CharacterManager.h"
 #include "items/RewardResultScene.h"
 #include "lobby/StoredLobbyFixture.h"
@@ -86,7 +87,7 @@ TEST_F(LobbyBattleAnswersTest, MonsterDefenceLocksTheTouchWhileItRunsAndRevealsT
     PlayerManager::GetInst().m_MonsterDefenceStage = 5;
     Requests::MonsterDefenceStart(true);
     EXPECT_EQ(Sent(), R"(monsterDefence/start {"stageId":5,"ad":true})");
-    EXPECT_EQ(TakeOkText(), "monsterDefence/start\n2");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("monsterDefence/start", 2));
     EXPECT_FALSE(defence.isPlaying);
 
     PlayerManager::GetInst().m_MonsterDefenceStage = 2;
@@ -108,7 +109,7 @@ TEST_F(LobbyBattleAnswersTest, AnInvasionStartLogsTheAreaAndLoadsTheInvasionScen
     engine::SceneManager::Register(Requests::kInvasionScene, [] {});  // the invasion scene's stand-in
     Requests::InvasionStart(0);
     EXPECT_EQ(Sent(), R"(occupation/captureStart {"id":0})");
-    EXPECT_EQ(TakeOkText(), "occupation/captureStart\n1");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("occupation/captureStart", 1));
     EXPECT_FALSE(AutoFade::Fading());
     Events();
 
@@ -129,7 +130,7 @@ TEST_F(LobbyBattleAnswersTest, TheTowerShowsItsPanelsAndTellsWhenNobodyClearedTh
     EXPECT_EQ(TakeOkText(), Text("INFINITY_CLEARUSER_NONE"));
     EXPECT_FALSE(Shown(lobby->infinityClearUserPanel));
     answers->GetInfinityShelterClearCharacterInfoFail(7);
-    EXPECT_EQ(TakeOkText(), "infinityExplore/getHighFloorPlayer\n7");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("infinityExplore/getHighFloorPlayer", 7));
 
     // An answer that carries no cleared player shows nothing and plays no ad.
     InfinityShelterManager::Instance()->clearCharacterData.reset();
@@ -159,7 +160,7 @@ TEST_F(LobbyBattleAnswersTest, TheWeeklyRanksOpenThePvPPanelOrAfterASeasonItsRew
     EXPECT_FALSE(shown(LobbyHubPanel::Id::PvP));
     EXPECT_TRUE(shown(LobbyHubPanel::Id::PvPReward));
     answers->GetPvPRankFail(4);
-    EXPECT_EQ(TakeOkText(), "pvp/getWeeklyRank\n4");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("pvp/getWeeklyRank", 4));
 }
 
 // Another shelter to raid: the search finds it, the start brings its floors and inside citizens,

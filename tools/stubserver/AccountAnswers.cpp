@@ -1,6 +1,7 @@
 #include "stubserver/AccountAnswers.h"
 
 #include "stubserver/AdAnswers.h"
+#include "stubserver/LobbyRewardAnswers.h"
 #include "stubserver/MailAnswers.h"
 #include "stubserver/MapAnswers.h"
 
@@ -94,7 +95,9 @@ Json AccountAnswers::Login(SqliteDb& db, const Json& answerTemplate, const Json&
     if (!account) return Refusal(kNoAccount);
     account->session = RandomToken();
     account->Save(db);
-    return LoginAnswer(*account, answerTemplate, nowMs);
+    Json answer = LoginAnswer(*account, answerTemplate, nowMs);
+    LobbyRewardAnswers::AddToLogin(db, account->srl, answer["ret"]);
+    return answer;
 }
 
 Json AccountAnswers::Regist(SqliteDb& db, const ShelterTables& tables, const Json& answerTemplate, const Json& body,

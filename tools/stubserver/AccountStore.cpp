@@ -99,6 +99,16 @@ CREATE TABLE prepare_buffs (
     cnt INTEGER NOT NULL,
     PRIMARY KEY (account, buff_id));
 )",
+    // Version 6: the lobby's rewards taken (guide steps, theme challenge rewards), kept apart
+    // from the account's own rows by LobbyRewardAnswers.
+    R"(
+CREATE TABLE claims (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    kind INTEGER NOT NULL,
+    ref INTEGER NOT NULL,
+    row_id INTEGER NOT NULL,
+    PRIMARY KEY (account, kind, ref, row_id));
+)",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

@@ -121,6 +121,13 @@ struct ShelterTables {
     std::map<std::int32_t, MapRow> mapRows;              // map id -> its row
     std::map<std::int32_t, Condition> mapConditions;     // "map_unlock_conditions": type 1 floors, 2 upgrades, 3 missions, 4 cures
     std::vector<std::int32_t> themaIds;                  // "map_themas", in table order
+    // A theme's challenge reward row ("challengeReward" of "map_themas"): the stars it asks and its reward.
+    struct ChallengeReward {
+        std::int32_t id = 0, stars = 0;
+        Reward reward;
+    };
+    std::map<std::int32_t, std::vector<ChallengeReward>> challengeRewards;  // theme id -> its rows
+    std::map<std::int32_t, Reward> guideSteps;  // "guide_steps": step id -> its reward (gold 1 or ruby 2)
 
     // The bundle zip; an error names the file or the table, line and column at fault.
     static platform::Result<ShelterTables> Load(const std::filesystem::path& bundle);

@@ -8,6 +8,7 @@
 #include "stubserver/CharacterAnswers.h"
 #include "stubserver/ItemShopAnswers.h"
 #include "stubserver/LinkAnswers.h"
+#include "stubserver/LobbyRewardAnswers.h"
 #include "stubserver/MailAnswers.h"
 #include "stubserver/MapAnswers.h"
 #include "stubserver/LocalShelter.h"
@@ -89,6 +90,9 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/lobby/rewardAd", &AdAnswers::RewardAd},
             {"play/lobby/skipAd", &AdAnswers::SkipAd},
             {"play/lobby/rewardAdPick", &AdAnswers::RewardAdPick},
+            {"play/lobby/rewardTutorial", nullptr, nullptr, &LobbyRewardAnswers::Tutorial},
+            {"play/lobby/rewardChallenge", nullptr, nullptr, &LobbyRewardAnswers::Challenge},
+            {"play/lobby/rewardBanish", nullptr, nullptr, &LobbyRewardAnswers::Banish},
         };
         p.insert(p.end(), std::begin(mail), std::end(mail));
         return p;
