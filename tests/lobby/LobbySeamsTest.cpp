@@ -5,6 +5,7 @@
 // monster defence's give-up are sent or asked, the other buttons open their panels.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,14 +132,14 @@ TEST_F(LobbySeamsTest, TheMenuButtonsReachTheirBindings) {
     // them, their buttons hidden: their handlers directly).
     const struct {
         const char* button;
-        void (LobbyScene_Controller::*handler)();
+        std::function<void(LobbyScene_Controller&)> press;
         Hub opens;
         int state;  // the state the owner reports, -1 for a placeholder
     } cases[] = {
-        {"TopMenu/CitizenCount", &LobbyScene_Controller::CitizenAllShowBtn, Hub::CitizenList, 2},
-        {"BelowMenus/SubMenuGrid/BanishPointBtn", &LobbyScene_Controller::OpenMenuBanishPointPanel, Hub::BanishPoint, 4},
-        {"TopMenu/MonsterDefence", &LobbyScene_Controller::OnClick_MonsterDefence, Hub::MonsterDefence, -1},
-        {"TopMenu/CollectionEventButton", &LobbyScene_Controller::OnClick_OpenCollection, Hub::CollectionEvent, -1},
+        {"TopMenu/CitizenCount", [](LobbyScene_Controller& l) { l.CitizenAllShowBtn(); }, Hub::CitizenList, 2},
+        {"BelowMenus/SubMenuGrid/BanishPointBtn", [](LobbyScene_Controller& l) { l.OpenMenuBanishPointPanel(); }, Hub::BanishPoint, 4},
+        {"TopMenu/MonsterDefence", [](LobbyScene_Controller& l) { l.OnClick_MonsterDefence(); }, Hub::MonsterDefence, -1},
+        {"TopMenu/CollectionEventButton", [](LobbyScene_Controller& l) { l.OnClick_OpenCollection(); }, Hub::CollectionEvent, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -146,7 +147,7 @@ TEST_F(LobbySeamsTest, TheMenuButtonsReachTheirBindings) {
             Click(c.button);
         } else {
             EXPECT_FALSE(lobby->m_pBasicPanel->Owner()->FindChild(c.button)->ActiveSelf()) << "hidden while unbuilt";
-            (lobby->*c.handler)();
+            c.press(*lobby);
         }
         EXPECT_TRUE(lobby->IsHubPanelOpen(c.opens));
         const LobbyHubPanel* owner = lobby->HubOwner(c.opens);

@@ -124,7 +124,7 @@ TEST(StoredItemShopTest, AnAccountOfTheFirstSchemaStartsAtInventoryLevelOne) {
     }
     {
         stubserver::SqliteDb db(data / std::string(stubserver::AccountStore::kFileName));
-        db.Exec("DROP INDEX accounts_login_id; DROP INDEX mail_account; DROP TABLE prepare_buffs;");
+        db.Exec("DROP INDEX accounts_login_id; DROP INDEX mail_account; DROP TABLE prepare_buffs; DROP TABLE claims;");
         for (const char* column : {"login_id", "pw_salt", "pw_hash", "promo_code", "monster_defence_stage", "inventory_level",
                                    "last_free_mission_change_ts", "skip_ad_count", "last_lobby_random_ad_ts", "lobby_ad_box"})
             db.Exec(std::string("ALTER TABLE accounts DROP COLUMN ") + column + ";");

@@ -13,21 +13,24 @@ using stubserver::LobbyRewardAnswers;
 TEST(StoredLobbyRewardsTest, GuideStepsPayInTurnChallengeRewardsOnceForTheirStarsAndTheLoginShowsWhatWasTaken) {
     TempFolder data;
     StoredServer server(data.Path());
-    const Json regist = Regist(server, "Ada")["ret"];
+    Json regist = Regist(server, "Ada")["ret"];
+    ASSERT_TRUE(regist.contains("sessId") && regist["user"].contains("gold")) << regist.dump();
     const std::string session = regist["sessId"], guest = regist["user"]["channelRefId"];
     const std::int64_t gold = regist["user"]["gold"];
 
     // Guide step 1 of the sample pays 500 gold; the next step is 2.
-    const Json step = server.Ask("/play/lobby/rewardTutorial", {{"tutorialDepth", 1}}, session);
+    Json step = server.Ask("/play/lobby/rewardTutorial", {{"tutorialDepth", 1}}, session);
+    ASSERT_TRUE(step.contains("ret") && step.contains("global")) << step.dump();
     EXPECT_EQ(step["ret"]["reward"], Json::parse(R"([{"type":1,"refId":0,"ref":"500"}])"));
-    EXPECT_EQ(step["global"]["gold"], gold + 500);
-    EXPECT_EQ(step["global"]["tutorialDepth"], 2);
+    EXPECT_EQ(step["global"]["onUser"]["gold"], gold + 500);
+    EXPECT_EQ(step["global"]["onUser"]["tutorialDepth"], 2);
 
     // Theme 1's row 1 asks 3 stars and gives 500 gold ([1,3,1,0,500]).
     server.ChangeAccount(session, [](stubserver::StoredAccount& a) { a.maps[1].star = 3; });
-    const Json challenge = server.Ask("/play/lobby/rewardChallenge", {{"themaId", 1}, {"challengeReward", 1}}, session);
+    Json challenge = server.Ask("/play/lobby/rewardChallenge", {{"themaId", 1}, {"challengeReward", 1}}, session);
+    ASSERT_TRUE(challenge.contains("ret") && challenge.contains("global")) << challenge.dump();
     EXPECT_EQ(challenge["ret"]["rewards"], Json::parse(R"([{"type":1,"refId":0,"ref":"500"}])"));
-    EXPECT_EQ(challenge["global"]["gold"], gold + 1000);
+    EXPECT_EQ(challenge["global"]["onUser"]["gold"], gold + 1000);
 
     const struct {
         const char* name;
@@ -51,7 +54,8 @@ TEST(StoredLobbyRewardsTest, GuideStepsPayInTurnChallengeRewardsOnceForTheirStar
     }
     EXPECT_EQ(Login(server, guest)["ret"]["user"]["gold"], gold + 1000) << "refusals change nothing";
 
-    const Json login = Login(server, guest)["ret"];
+    Json login = Login(server, guest)["ret"];
+    ASSERT_TRUE(login.contains("user")) << login.dump();
     EXPECT_EQ(login["user"]["tutorialDepth"], 2);
     EXPECT_EQ(login["challenge"], Json::parse(R"([{"themaId":1,"challengeReward":[1]}])"));
 }
