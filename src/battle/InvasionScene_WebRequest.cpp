@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/Seam.h"
+#include "lobby/LobbyDialogs.h"
 #include "model/SceneTransManager.h"
 #include "platform/JsonList.h"
 #include "platform/JsonMap.h"
@@ -25,6 +26,6 @@ void InvasionScene_WebRequest::InvasionEndComplete() { AutoFade::LoadLevel(Scene
 
 void InvasionScene_WebRequest::InvasionEndFail(std::int32_t failType) {
     Seam::Call<SceneDialogHost>("InvasionEndFail", [&](SceneDialogHost& dialogs) {
-        dialogs.OpenOkPanel("occupation/captureEnd\n" + std::to_string(failType), UI_Ok::State::Normal);
+        dialogs.OpenOkPanel(LobbyDialogs::RefusalText("occupation/captureEnd", failType), UI_Ok::State::Normal);
     });
 }

@@ -307,6 +307,7 @@ void LobbyScene_Controller::Start() {
     SetActiveCollectionEventButton(CollectionEventManager::GetInst().RemainEventCount());
     if (engine::GameObject* topMenu = m_pTopMenu.Get()) SetShown(topMenu->FindChild("UserSrl"), false);
     if (LobbyAlarmSteps* steps = Seam::Find<LobbyAlarmSteps>("CheckSpecialProduct")) steps->CheckSpecialProduct();
+    HideUnbuiltButtons();
 }
 
 void LobbyScene_Controller::StartOwnView() {

@@ -2,6 +2,7 @@
 // room panel, the recipe and break-down lists, the promotion code and the credits here; the
 // panels of higher folders through their LobbyHubPanel parts), and the menu buttons.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "data/GlobalManager.h"
@@ -519,7 +520,8 @@ void LobbyScene_Controller::OnClick_TEST() { platform::Services::Ads().ShowMedia
 void LobbyScene_Controller::BindButtons() {
     engine::Transform* basic = m_pBasicPanel.Get();
     if (!basic) return;
-    const auto bind = [this, basic](std::string_view path, void (LobbyScene_Controller::*handler)()) {
+    const auto bind = [this, basic](std::string_view path, void (LobbyScene_Controller::*handler)(),
+                                    std::optional<HubPanel> opens = std::nullopt) {
         engine::GameObject* object = basic->Owner()->FindChild(path);
         auto* button = object ? object->GetComponent<engine::UiButton>() : nullptr;
         if (!button) return;
@@ -527,29 +529,30 @@ void LobbyScene_Controller::BindButtons() {
         button->SetOnClick([self, handler] {
             if (LobbyScene_Controller* lobby = self.Get()) (lobby->*handler)();
         });
+        if (opens) m_lPanelButtons.emplace_back(Object(object), *opens);
     };
     bind("TopMenu/Gold", &LobbyScene_Controller::GoldPlus);
     bind("TopMenu/Ruby", &LobbyScene_Controller::RubyPlus);
-    bind("TopMenu/SpecialProduct", &LobbyScene_Controller::OnClick_SpecialProduct);
-    bind("TopMenu/StorageBtn", &LobbyScene_Controller::GetStorage);
+    bind("TopMenu/SpecialProduct", &LobbyScene_Controller::OnClick_SpecialProduct, Id::Market);
+    bind("TopMenu/StorageBtn", &LobbyScene_Controller::GetStorage, Id::StorageList);
     bind("TopMenu/CitizenTouchAbleBtn", &LobbyScene_Controller::CitizenTouchAbleBtn);
-    bind("TopMenu/InfinityTower", &LobbyScene_Controller::OnClick_InfinityTower);
-    bind("TopMenu/OccupationBtn", &LobbyScene_Controller::OpenOccupationPanelBtn);
-    bind("TopMenu/OccupationCitizenBtn", &LobbyScene_Controller::OpenOccupationCitizenListPanelBtn);
+    bind("TopMenu/InfinityTower", &LobbyScene_Controller::OnClick_InfinityTower, Id::InfinityShelter);
+    bind("TopMenu/OccupationBtn", &LobbyScene_Controller::OpenOccupationPanelBtn, Id::OccupationSelect);
+    bind("TopMenu/OccupationCitizenBtn", &LobbyScene_Controller::OpenOccupationCitizenListPanelBtn, Id::OccupationCitizenList);
     bind("TopMenu/CitizenCount", &LobbyScene_Controller::CitizenAllShowBtn);
-    bind("TopMenu/MonsterDefence", &LobbyScene_Controller::OnClick_MonsterDefence);
-    bind("TopMenu/CollectionEventButton", &LobbyScene_Controller::OnClick_OpenCollection);
-    bind("BelowMenus/MenuGrid/MapSelectBtn", &LobbyScene_Controller::OpenMapSelectBtn);
-    bind("BelowMenus/MenuGrid/TotalRankBtn", &LobbyScene_Controller::MenuLeaderBoardRankBtn);
-    bind("BelowMenus/MenuGrid/MissionBtn", &LobbyScene_Controller::OpenMissionBtn);
-    bind("BelowMenus/MenuGrid/SettingBtn", &LobbyScene_Controller::OpenSettingBtn);
-    bind("BelowMenus/MenuGrid/AutoExploreBtn", &LobbyScene_Controller::AutoExploreListBtn);
-    bind("BelowMenus/MenuGrid/InventoryBtn", &LobbyScene_Controller::OpenInventoryPanel);
+    bind("TopMenu/MonsterDefence", &LobbyScene_Controller::OnClick_MonsterDefence, Id::MonsterDefence);
+    bind("TopMenu/CollectionEventButton", &LobbyScene_Controller::OnClick_OpenCollection, Id::CollectionEvent);
+    bind("BelowMenus/MenuGrid/MapSelectBtn", &LobbyScene_Controller::OpenMapSelectBtn, Id::MapSelect);
+    bind("BelowMenus/MenuGrid/TotalRankBtn", &LobbyScene_Controller::MenuLeaderBoardRankBtn, Id::TotalRank);
+    bind("BelowMenus/MenuGrid/MissionBtn", &LobbyScene_Controller::OpenMissionBtn, Id::Mission);
+    bind("BelowMenus/MenuGrid/SettingBtn", &LobbyScene_Controller::OpenSettingBtn, Id::Setting);
+    bind("BelowMenus/MenuGrid/AutoExploreBtn", &LobbyScene_Controller::AutoExploreListBtn, Id::AutoExploreList);
+    bind("BelowMenus/MenuGrid/InventoryBtn", &LobbyScene_Controller::OpenInventoryPanel, Id::ItemList);
     bind("DecomposeItemListPanel/CloseBtn", &LobbyScene_Controller::CloseDecomposeItemListPanel);
     bind("BelowMenus/MenuPopupBtn", &LobbyScene_Controller::MenuShowToggle);
-    bind("BelowMenus/SubMenuGrid/BanishPointBtn", &LobbyScene_Controller::OpenMenuBanishPointPanel);
-    bind("BelowMenus/SubMenuGrid/CollectionBtn", &LobbyScene_Controller::OpenColletionPanel);
-    bind("BelowMenus/SubMenuGrid/CollectionRewardBtn", &LobbyScene_Controller::OnClick_CollectionReward);
+    bind("BelowMenus/SubMenuGrid/BanishPointBtn", &LobbyScene_Controller::OpenMenuBanishPointPanel, Id::BanishPoint);
+    bind("BelowMenus/SubMenuGrid/CollectionBtn", &LobbyScene_Controller::OpenColletionPanel, Id::Collection);
+    bind("BelowMenus/SubMenuGrid/CollectionRewardBtn", &LobbyScene_Controller::OnClick_CollectionReward, Id::CollectionReward);
     bind("CreateBtn", &LobbyScene_Controller::CreateGold);
     bind("MonsterDefenceGiveUpButton", &LobbyScene_Controller::OnClick_MonsterDefenceGiveUp);
     engine::GameObject* test = basic->Owner()->FindChild("TestBtn");
@@ -559,4 +562,18 @@ void LobbyScene_Controller::BindButtons() {
     if (test) engine::GameObject::DestroyImmediate(test);  // no test hooks in a player's build
 #endif
     (void)test;
+}
+
+void LobbyScene_Controller::HideUnbuiltButtons() {
+    m_lUnbuiltButtons.clear();
+    for (const auto& [button, panel] : m_lPanelButtons) {
+        if (button.Get() && !HubOwner(panel)) m_lUnbuiltButtons.push_back(button);
+    }
+    LateUpdate();
+}
+
+void LobbyScene_Controller::LateUpdate() {
+    for (const Object& button : m_lUnbuiltButtons) {
+        if (engine::GameObject* object = button.Get(); object && object->ActiveSelf()) object->SetActive(false);
+    }
 }

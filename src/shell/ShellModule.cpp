@@ -152,6 +152,7 @@ void ShellModule::Register() {
         WebServer::Instance()->StartWebRequest(std::move(api), std::move(body), false, WebServer::Type::Play, std::move(ended));
     });
     UI_Langauge::RegisterTemplateTypes();
+    UI_Langauge::RegisterStandInCaptions();
     UI_EventObject::RegisterTemplateTypes();
     TextMeshOutLine::RegisterTemplateType();
     SetObjectValue::RegisterTemplateType();

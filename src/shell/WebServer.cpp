@@ -157,7 +157,9 @@ engine::Task WebServer::WebRequest(bool isNewRequest) {
             // A transport failure (refused connection or certificate) has no status: its reason shows.
             WebRequestSuccess(*operation);
         } else {
-            OpenFailPanel("Web server status error : " + request->m_strApi + "\n" + std::to_string(operation->StatusCode()));
+            // A sentence for the player; the path and the status under it, for a report.
+            OpenFailPanel(Text("WEB_SERVER_STATUS_ERROR") + "\n" + request->m_strApi + " " +
+                          std::to_string(operation->StatusCode()));
         }
         DesposeWebRequest();
         if (m_qWebRequestsDataList.empty()) co_return;

@@ -22,6 +22,7 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiProgressBar.h"
 #include "engine/ui/UiSprite.h"
+#include "lobby/LobbyDialogs.h"
 #include "model/PublicFunction.h"
 #include "shell/AutoFade.h"
 #include "support/FeedbackDialogs.h"
@@ -242,7 +243,7 @@ TEST_F(InvasionSceneTest, AVictoryShowsTheAreasRewardsAndReportsIt) {
     // A refused end shows the path and the type on the scene's own dialog and stays; the button
     // sends again.
     EXPECT_EQ(EndSent(*scene, R"({"err":{"type":4}})"), R"(occupation/captureEnd {"isClear":true})");
-    EXPECT_EQ(feedback_dialogs::DialogText(UI_FeedbackPanel::kOkBack), "occupation/captureEnd\n4");
+    EXPECT_EQ(feedback_dialogs::DialogText(UI_FeedbackPanel::kOkBack), LobbyDialogs::RefusalText("occupation/captureEnd", 4));
     EXPECT_FALSE(InvasionManager::GetInst().GetOccupationData(5)->m_isClear);
     feedback_dialogs::CloseDialogs();
     EXPECT_EQ(EndSent(*scene), R"(occupation/captureEnd {"isClear":true})");

@@ -16,6 +16,7 @@
 #include "battle/PvPControlAnswers.h"
 #include "data/SceneController.h"
 #include "items/LobbyScene_RewardResultPanel.h"
+#include "lobby/LobbyDialogs.h"
 #include "model/CharacterManager.h"
 #include "items/RewardResultScene.h"
 #include "lobby/StoredLobbyFixture.h"
@@ -88,7 +89,7 @@ TEST_F(LobbyBattleAnswersTest, MonsterDefenceLocksTheTouchWhileItRunsAndRevealsT
     PlayerManager::GetInst().m_MonsterDefenceStage = 5;
     Requests::MonsterDefenceStart(true);
     EXPECT_EQ(Sent(), R"(monsterDefence/start {"stageId":5,"ad":true})");
-    EXPECT_EQ(TakeOkText(), "monsterDefence/start\n2");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("monsterDefence/start", 2));
     EXPECT_FALSE(defence.isPlaying);
 
     PlayerManager::GetInst().m_MonsterDefenceStage = 2;
@@ -112,10 +113,10 @@ TEST_F(LobbyBattleAnswersTest, AnInvasionStartLogsTheAreaAndLoadsTheInvasionScen
     engine::SceneManager::Register(Requests::kInvasionScene, [] {});  // the invasion scene's stand-in
     Requests::InvasionStart(0);
     EXPECT_EQ(Sent(), R"(occupation/captureStart {"id":0})");
-    EXPECT_EQ(TakeOkText(), "occupation/captureStart\n1") << "no such area";
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("occupation/captureStart", 1)) << "no such area";
     Requests::InvasionStart(3);
     EXPECT_EQ(Sent(), R"(occupation/captureStart {"id":3})");
-    EXPECT_EQ(TakeOkText(), "occupation/captureStart\n2") << "not the next area";
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("occupation/captureStart", 2)) << "not the next area";
     EXPECT_FALSE(AutoFade::Fading());
     Events();
 
@@ -147,7 +148,7 @@ TEST_F(LobbyBattleAnswersTest, AnInvasionShortOfFuelOrGoldIsRefused) {
         });
         Requests::InvasionStart(1);
         EXPECT_EQ(Sent(), R"(occupation/captureStart {"id":1})");
-        EXPECT_EQ(TakeOkText(), "occupation/captureStart\n3");
+        EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("occupation/captureStart", 3));
         EXPECT_EQ(std::make_pair(Stored().fuel, Stored().gold), std::make_pair(fuel, gold));
         EXPECT_EQ(Stored().occupationStarted, 0);
     }
@@ -164,7 +165,7 @@ TEST_F(LobbyBattleAnswersTest, TheTowerShowsItsPanelsAndTellsWhenNobodyClearedTh
     EXPECT_EQ(TakeOkText(), Text("INFINITY_CLEARUSER_NONE"));
     EXPECT_FALSE(Shown(lobby->infinityClearUserPanel));
     answers->GetInfinityShelterClearCharacterInfoFail(7);
-    EXPECT_EQ(TakeOkText(), "infinityExplore/getHighFloorPlayer\n7");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("infinityExplore/getHighFloorPlayer", 7));
 
     // An answer that carries no cleared player shows nothing and plays no ad.
     InfinityShelterManager::Instance()->clearCharacterData.reset();
@@ -194,7 +195,7 @@ TEST_F(LobbyBattleAnswersTest, TheWeeklyRanksOpenThePvPPanelOrAfterASeasonItsRew
     EXPECT_FALSE(shown(LobbyHubPanel::Id::PvP));
     EXPECT_TRUE(shown(LobbyHubPanel::Id::PvPReward));
     answers->GetPvPRankFail(4);
-    EXPECT_EQ(TakeOkText(), "pvp/getWeeklyRank\n4");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("pvp/getWeeklyRank", 4));
 }
 
 // Another shelter to raid: the search finds it, the start brings its floors and inside citizens,
@@ -268,7 +269,7 @@ TEST_F(LobbyBattleAnswersTest, AnInvasionsEndKeepsItsPenaltyAndItsRewardsOnTheSe
 
     InvasionScene_WebRequest::InvasionEnd(true, {});
     EXPECT_EQ(Sent(), R"(occupation/captureEnd {"isClear":true})");
-    EXPECT_EQ(TakeOkText(), "occupation/captureEnd\n2") << "no battle was started";
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("occupation/captureEnd", 2)) << "no battle was started";
 
     Requests::InvasionStart(1);
     Sent();

@@ -30,6 +30,7 @@
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRoot.h"
+#include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/InventoryManager.h"
@@ -253,7 +254,7 @@ TEST_F(CitizenRequestsTest, AllRpCureCuresEveryCitizenAtHome) {
     EXPECT_EQ(Stored().citizens[kWaiting]["rp"], Citizen(kWaiting)->m_iRp);
     Ok(UI_OkCancel::State::AllRpCureOccupationCitizenListPanel, R"({"gold":1})");
     EXPECT_EQ(Sent(), R"(character/cureAllRp {"type":2})");
-    EXPECT_EQ(OkText(), "character/cureAllRp\n2");
+    EXPECT_EQ(OkText(), LobbyDialogs::RefusalText("character/cureAllRp", 2));
 }
 
 TEST_F(CitizenRequestsTest, ARenameIsStoredAndAnEmptyNameRefused) {
@@ -321,7 +322,7 @@ TEST_F(CitizenRequestsTest, LevelUpTriesFailThenSucceedAtTheServersRoll) {
     Change([](StoredAccount& a) { a.gold = 0; });
     sheet->LevelUpBtn();
     EXPECT_EQ(Sent(), R"(character/lvUpByGold {"characterSrl":101,"failCount":0})");
-    EXPECT_EQ(OkText(), "character/lvUpByGold\n3");
+    EXPECT_EQ(OkText(), LobbyDialogs::RefusalText("character/lvUpByGold", 3));
     EXPECT_EQ(own->GetExp(), next);
 }
 
@@ -369,7 +370,7 @@ TEST_F(CitizenRequestsTest, ABanishFromTheSheetSendsTheCitizenAwayAndClosesIt) {
     Open(kHome, State::ListSelect);
     LobbyScene_WebRequest::RemoveCharacter({kHome}, 5);
     EXPECT_EQ(Sent(), R"(character/remove {"srls":[101],"type":5})");
-    EXPECT_EQ(OkText(), "character/remove\n2");
+    EXPECT_EQ(OkText(), LobbyDialogs::RefusalText("character/remove", 2));
     EXPECT_NE(Citizen(kHome), nullptr);
     EXPECT_TRUE(Stored().citizens.contains(kHome));
     EXPECT_TRUE(SheetOpen());
@@ -402,7 +403,7 @@ TEST_F(CitizenRequestsTest, WaitingOnesAndCarriedMutantsGoByTheirTypes) {
     // A type that does not fit the character is refused and changes nothing.
     LobbyScene_WebRequest::RemoveCharacter({kHome}, 2);
     EXPECT_EQ(Sent(), R"(character/remove {"srls":[101],"type":2})");
-    EXPECT_EQ(OkText(), "character/remove\n2");
+    EXPECT_EQ(OkText(), LobbyDialogs::RefusalText("character/remove", 2));
     EXPECT_TRUE(Stored().citizens.contains(kHome));
 }
 
@@ -481,7 +482,7 @@ TEST_F(CitizenRequestsTest, ANewLookIsPaidPartByPartOrByAnAdAndRedressesTheFigur
     Change([](StoredAccount& a) { a.ruby = 0; });
     LobbyScene_WebRequest::ChangeCharacterCustomize(kHome, LobbyScene_WebRequest::CustomizeType::Skin, 2, 0);
     EXPECT_EQ(Sent(), R"(character/skinChange {"characterSrl":101,"skinColorId":2,"ad":0})");
-    EXPECT_EQ(OkText(), "character/skinChange\n3");
+    EXPECT_EQ(OkText(), LobbyDialogs::RefusalText("character/skinChange", 3));
 }
 
 TEST_F(CitizenRequestsTest, TheListsAndTheBanishPanelHearOfEachChangeWhenTheLobbyHasThem) {

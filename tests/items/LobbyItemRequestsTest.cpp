@@ -16,6 +16,7 @@
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketOpener.h"
 #include "items/RewardResultScene.h"
+#include "lobby/LobbyDialogs.h"
 #include "lobby/StoredLobbyFixture.h"
 #include "model/CharacterManager.h"
 #include "model/InventoryManager.h"
@@ -196,7 +197,7 @@ TEST_F(LobbyItemRequestsTest, FuelAndDecomposeChangeTheStacksAndReopenTheirPanel
     EXPECT_FALSE(loot->IsShown()) << "no panel open: none reopened";
     LobbyScene_WebRequest::FuelItmes({{kGoldScrap, 1}}, kCitizen);
     Sent();
-    EXPECT_EQ(TakeOkText(), "lobby/createFuels\n2");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("lobby/createFuels", 2));
 
     // The suit breaks into its heaviest rows: one scrap.
     LobbyScene_WebRequest::DecomposeItem(201);
@@ -235,7 +236,7 @@ TEST_F(LobbyItemRequestsTest, TheWorkshopUpgradesWhereTheItemIsAndShowsRefusals)
     // A material not held: the refusal's path and type.
     LobbyScene_WebRequest::LevelUpItem(100201, {102}, 0);
     Sent();
-    EXPECT_EQ(TakeOkText(), "lobby/levelupItem\n2");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("lobby/levelupItem", 2));
     EXPECT_EQ(recorder->Took(), Calls{});
 
     // The suit goes a grade up for a kit and 100 gold.
@@ -247,7 +248,7 @@ TEST_F(LobbyItemRequestsTest, TheWorkshopUpgradesWhereTheItemIsAndShowsRefusals)
     EXPECT_EQ(recorder->Took(), (Calls{"RemoveAllMaterialsForGradeUp", "ShowGradeUpEffect"}));
     LobbyScene_WebRequest::GradeUpItem(100202, 0);
     Sent();
-    EXPECT_EQ(TakeOkText(), "lobby/upgradeItem\n2") << "no suit of a higher grade";
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("lobby/upgradeItem", 2)) << "no suit of a higher grade";
 }
 
 TEST_F(LobbyItemRequestsTest, TheInventoryGrowsForRubiesAndItsTopLevelIsShown) {
@@ -384,6 +385,6 @@ TEST_F(LobbyItemRequestsTest, UndeliveredPurchasesAreHandedInConfirmedAndTheQueu
     m_server.AnswerError("play/lobby/rePayment", 4);
     LobbyScene_WebRequest::RemainInAppProductGet();
     Sent();
-    EXPECT_EQ(TakeOkText(), "lobby/rePayment\n4");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("lobby/rePayment", 4));
     EXPECT_EQ(recorder->Took(), (Calls{"LobbySceneStepCheck"})) << "a refusal does not stop the queue";
 }

@@ -14,6 +14,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiMarkup.h"
+#include "lobby/LobbyDialogs.h"
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/LobbyScene_ProtectUI.h"
 #include "model/InvasionManager.h"
@@ -85,7 +86,7 @@ TEST_F(LobbyPopupQueueTest, TheQueueShowsOneThingAtATimeInItsOrder) {
     lobby->m_iLobbySceneStep = 2;
     lobby->LobbySceneStepCheck();
     Wait();
-    EXPECT_EQ(OkText(), "lobby/refreshRandomAdTs\n4");
+    EXPECT_EQ(OkText(), LobbyDialogs::RefusalText("lobby/refreshRandomAdTs", 4));
     EXPECT_TRUE(lobby->IsHubPanelOpen(Id::DailyReward));
 
     // In a raid view the queue does nothing.

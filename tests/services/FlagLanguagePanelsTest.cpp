@@ -14,6 +14,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSprite.h"
+#include "lobby/LobbyDialogs.h"
 #include "lobby/LobbySceneFixture.h"
 #include "model/PlayerManager.h"
 #include "services/LobbyAccountPanelHost.h"
@@ -109,7 +110,7 @@ TEST_F(FlagLanguagePanelsTest, ATapSendsItsCodeAndTheAnswerMovesTheMark) {
 
     Tap(30, R"({"err":{"type":4}})");
     Sent();
-    EXPECT_EQ(fd::DialogText(UI_FeedbackPanel::kOkBack), "user/updateCountryCode\n4");
+    EXPECT_EQ(fd::DialogText(UI_FeedbackPanel::kOkBack), LobbyDialogs::RefusalText("user/updateCountryCode", 4));
     EXPECT_EQ(player.m_iNationCode, 12);
     EXPECT_EQ(Marked(), std::vector<int>{12});
     fd::CloseDialogs();

@@ -2,6 +2,7 @@
 
 #include "stubserver/AdAnswers.h"
 #include "stubserver/BattleAnswers.h"
+#include "stubserver/LobbyRewardAnswers.h"
 #include "stubserver/MailAnswers.h"
 #include "stubserver/MapAnswers.h"
 #include "stubserver/MarketAnswers.h"
@@ -124,6 +125,7 @@ Json AccountAnswers::Login(SqliteDb& db, const ShelterTables& tables, const Json
     Json answer = LoginAnswer(*account, answerTemplate, nowMs);
     BattleAnswers::LoginUser(db, account->srl, answer["ret"]["user"], nowMs / 1000);
     if (firstSecret) answer["ret"]["user"][kSecretKey] = account->loginSecret;
+    LobbyRewardAnswers::AddToLogin(db, account->srl, answer["ret"]);
     return answer;
 }
 

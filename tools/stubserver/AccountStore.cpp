@@ -165,6 +165,15 @@ CREATE TABLE store_receipts (
     account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
     digest TEXT NOT NULL,
     PRIMARY KEY (account, digest));
+    // Version 11: the lobby's rewards taken (guide steps, theme challenge rewards), kept apart
+    // from the account's own rows by LobbyRewardAnswers.
+    R"(
+CREATE TABLE claims (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    kind INTEGER NOT NULL,
+    ref INTEGER NOT NULL,
+    row_id INTEGER NOT NULL,
+    PRIMARY KEY (account, kind, ref, row_id));
 )",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);

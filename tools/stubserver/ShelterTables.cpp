@@ -68,7 +68,14 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
                                         row.IntList("unlockConditionId")};
         for (CsvRowReader row = table("map_unlock_conditions"); row.Next();)
             t.mapConditions[row.Int("id")] = {row.Int("type"), row.Int("refId"), row.Int("ref")};
-        for (CsvRowReader row = table("map_themas"); row.Next();) t.themaIds.push_back(row.Int("id"));
+        for (CsvRowReader row = table("map_themas"); row.Next();) {
+            t.themaIds.push_back(row.Int("id"));
+            for (const auto& cell : row.IntLists("challengeReward"))  // [id, stars, type, refId, ref]
+                if (cell.size() >= 5)
+                    t.challengeRewards[row.Int("id")].push_back({cell[0], cell[1], {cell[2], cell[3], cell[4]}});
+        }
+        for (CsvRowReader row = table("guide_steps"); row.Next();)
+            t.guideSteps[row.Int("id")] = {row.Int("rewardType"), 0, row.Int("rewardValue")};
         for (CsvRowReader row = table("map_stages"); row.Next();) t.stageRevivalRuby[row.Int("id")] = row.Int("revivalRuby");
         for (CsvRowReader row = table("missions"); row.Next();)
             if (row.FlagOne("isDefault")) t.defaultMissions.push_back(row.Int("id"));

@@ -146,6 +146,13 @@ struct ShelterTables {
     std::int32_t pvpSearchPrice = 0, maxSearch = 0, searchRefreshHours = 0;
     // The bracket of a final rank (the first row whose last rank is not below it), or null.
     const RankBracket* BracketOf(std::int32_t rank) const;
+    // A theme's challenge reward row ("challengeReward" of "map_themas"): the stars it asks and its reward.
+    struct ChallengeReward {
+        std::int32_t id = 0, stars = 0;
+        Reward reward;
+    };
+    std::map<std::int32_t, std::vector<ChallengeReward>> challengeRewards;  // theme id -> its rows
+    std::map<std::int32_t, Reward> guideSteps;  // "guide_steps": step id -> its reward (gold 1 or ruby 2)
 
     // The bundle zip; an error names the file or the table, line and column at fault.
     static platform::Result<ShelterTables> Load(const std::filesystem::path& bundle);

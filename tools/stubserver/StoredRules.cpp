@@ -9,6 +9,7 @@
 #include "stubserver/CollectionAnswers.h"
 #include "stubserver/ItemShopAnswers.h"
 #include "stubserver/LinkAnswers.h"
+#include "stubserver/LobbyRewardAnswers.h"
 #include "stubserver/MailAnswers.h"
 #include "stubserver/MapAnswers.h"
 #include "stubserver/MarketAnswers.h"
@@ -91,6 +92,9 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/lobby/rewardAd", &AdAnswers::RewardAd},
             {"play/lobby/skipAd", &AdAnswers::SkipAd},
             {"play/lobby/rewardAdPick", &AdAnswers::RewardAdPick},
+            {"play/lobby/rewardTutorial", nullptr, nullptr, &LobbyRewardAnswers::Tutorial},
+            {"play/lobby/rewardChallenge", nullptr, nullptr, &LobbyRewardAnswers::Challenge},
+            {"play/lobby/rewardBanish", nullptr, nullptr, &LobbyRewardAnswers::Banish},
         };
         p.insert(p.end(), std::begin(mail), std::end(mail));
         const Path collections[] = {
