@@ -18,9 +18,8 @@ namespace {
 // Served by the client itself: they never reach the game server.
 const std::set<std::string> kClientOwn = {"downAssetBundle", "getCountryCode"};
 
-// Paths whose answers come with panels being built on other branches now (shop, inventory and
-// equipment, collections, PvP, invasion, settings). The lead trims this table at each merge; a
-// path here that the server answers fails the test, so that it is trimmed.
+// Paths the local server does not answer yet; a path here that it answers fails the test, so
+// that the table stays true.
 const std::set<std::string> kExpectedMissing = {};
 
 TEST(ServerPaths, TheLocalServerAnswersEveryPathTheClientSends) {
