@@ -165,6 +165,7 @@ CREATE TABLE store_receipts (
     account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
     digest TEXT NOT NULL,
     PRIMARY KEY (account, digest));
+)",
     // Version 11: the lobby's rewards taken (guide steps, theme challenge rewards), kept apart
     // from the account's own rows by LobbyRewardAnswers.
     R"(
