@@ -27,6 +27,7 @@
 #include "items/LobbyScene_CollectionPanel.h"
 #include "items/NamedCitizenThumb.h"
 #include "items/PanelProbe.h"
+#include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyScene_UnlockFloorItemContent.h"
 #include "lobby/StoredLobbyFixture.h"
 #include "model/CharacterManager.h"
@@ -155,7 +156,7 @@ TEST_F(CollectionPanelsTest, TheEventsPanelShowsOpenEventsUnderTheirTitlesAndSen
     // The cyclic one can: its claim goes out.
     panel_probe::Press(panel->EventRows()[2]->Owner(), "ResiveButton");
     EXPECT_EQ(Sent(), "lobby/rewardCollection {\"eventSrl\":3}");
-    EXPECT_EQ(TakeOkText(), "lobby/rewardCollection\n" + std::to_string(stubserver::CollectionAnswers::kUnknown))
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("lobby/rewardCollection", stubserver::CollectionAnswers::kUnknown))
         << "the server runs no event 3";
 
     // Every event over: the notice, and the lobby's button hidden.
