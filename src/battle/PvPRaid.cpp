@@ -39,9 +39,11 @@ std::vector<PvPRaid::Defender> PvPRaid::GateDefenders() {
     std::vector<Defender> defenders;
     if (!gate) return defenders;
     for (const auto& citizen : pvp.m_lCharacterList) {
-        for (const auto& [slot, holder] : gate->m_dWorkSlotList) {
+        for (const auto& entry : gate->m_dWorkSlotList) {
+            const auto& [slot, holder] = entry;
             if (holder != citizen) continue;
-            const bool placed = std::any_of(defenders.begin(), defenders.end(), [&](const Defender& d) { return d.slot == slot; });
+            const auto taken = entry.first;  // a lambda may not capture a structured binding
+            const bool placed = std::any_of(defenders.begin(), defenders.end(), [&](const Defender& d) { return d.slot == taken; });
             if (!placed) defenders.push_back({slot, citizen});
         }
     }

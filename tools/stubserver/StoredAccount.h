@@ -64,8 +64,9 @@ public:
         std::int32_t cnt = 0;
         std::int64_t regTs = 0;
         std::int64_t firstView = 0;
+        bool operator==(const SaleState&) const = default;
     };
-    std::map<std::int32_t, SaleState> sales;  // sale id -> its counters (schema version 6)
+    std::map<std::int32_t, SaleState> sales;  // sale id -> its counters (schema version 10)
     std::set<std::string> receipts;           // digests of the store receipts delivered
     std::int64_t mailCount = 0;                     // read only (MailAnswers keeps the posts)
 
