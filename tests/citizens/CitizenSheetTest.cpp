@@ -65,7 +65,7 @@ TEST_F(CitizenSheetTest, ATappedCitizenShowsInFull) {
         EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + file));
     };
     picture("citizen_sheet.png");
-    EXPECT_EQ(labels_in_boxes::Outside(lobby->m_pCitizenInfoPanel.Get()), std::vector<std::string>{});
+    EXPECT_EQ(labels_in_boxes::Outside(Root()->FindChild("BackGround"), "CardBack"), std::vector<std::string>{});
     sheet->OpenLevelUp();
     picture("citizen_sheet_levelup.png");
     sheet->CloseLevelUp();

@@ -151,11 +151,12 @@ TEST_F(JoyStickTest, ASecondFingerPressesAHudButtonWhileTheStickIsHeld) {
 
 // A drag to full strength and a held steering key walk the explorer alike, and letting go stops it.
 TEST_F(JoyStickTest, ADragOrAHeldKeyWalksTheExplorerThatWay) {
+    // Placed once, as a run places its explorer: the key walk goes on from where the drag stopped.
+    run->RandomSituateMyCharacter(*run->GetNowStage());
+    Character* explorer = run->GetExplorer();
+    ASSERT_NE(explorer, nullptr);
     for (const bool byKeys : {false, true}) {
         SCOPED_TRACE(byKeys ? "keys" : "drag");
-        run->RandomSituateMyCharacter(*run->GetNowStage());
-        Character* explorer = run->GetExplorer();
-        ASSERT_NE(explorer, nullptr);
         Frame({});
         engine::Transform* body = engine::Transform::Of(explorer->Owner());
         const engine::Vector3 from = body->Position();
