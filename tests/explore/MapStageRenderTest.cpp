@@ -116,6 +116,7 @@ TEST_F(MapStageRender, EachKindOfThingOnAStageHasABrightStandInOfItsOwn) {
     engine::Transform::Of(eye)->SetLocalPosition({0, 0, -10});
     camera = eye->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(3);
+    camera->SetBackground({0, 0, 0, 1});
     const float pixelsPerUnit = 1920 / 6.0f;
     std::vector<std::pair<const char*, engine::Color>> seen;
     for (const Thing& t : things) {
@@ -132,7 +133,6 @@ TEST_F(MapStageRender, EachKindOfThingOnAStageHasABrightStandInOfItsOwn) {
             if (engine::GameObject* extra = object->FindChild(part)) extra->SetActive(false);
         Frames(1);
         renderer->BeginFrame(true);
-        renderer->Clear({0, 0, 0, 255});
         engine::Camera::DrawWorld(*renderer);
         renderer->EndFrame();
         // The lit box's extent through the middle row and column of what was drawn.

@@ -79,6 +79,7 @@ TEST_F(MonsterRunRender, TheExplorerAMonsterAndAPickupShowAtTheTopOfALargeStage)
     for (StageManager::StageData& row : StageManager::GetInst().m_lStageDataList) {
         row.m_iSizeX = 12;
         row.m_iSizeY = 40;  // 240 cells high
+        row.m_iGoldRate = 100;  // every drop below gives gold
     }
     AddMonster(921, {.standBy = Monster::StandByMove::Stop, .damage = 0});
     run = RunSeeded(5);
@@ -105,10 +106,11 @@ TEST_F(MonsterRunRender, TheExplorerAMonsterAndAPickupShowAtTheTopOfALargeStage)
         MoveExplorer(run, {spot.x, spot.y});
         Monster* monster = Spawn(run, 921, {spot.x + 1.2f, spot.y});
         ASSERT_NE(monster, nullptr);
+        const std::size_t drops = run->m_lDrops.size();
         run->DropGold(run->m_pChar->Owner());
         Steps(30);
         monster->SetZPos();
-        ASSERT_FALSE(run->m_lDrops.empty());
+        ASSERT_EQ(run->m_lDrops.size(), drops + 1);
         engine::GameObject* pickup = run->m_lDrops.back().pickup.Get();
         ASSERT_NE(pickup, nullptr);
 
