@@ -204,7 +204,10 @@ TEST_F(PickupTest, WalkingIntoACitizenOrABoxStartsItAtOnce) {
         Fresh();
         engine::GameObject* find = nullptr;
         if (box) {
-            if (auto* b = Place<BoxObj>("Obj/Box/ItemBoxObj_1")) find = b->Owner();
+            if (auto* b = Place<BoxObj>("Obj/Box/ItemBoxObj_1")) {
+                b->SetOpenTime(5);  // as a stage's row gives it; with none it opens at the touch
+                find = b->Owner();
+            }
         } else if (CharacterObj* citizen = Citizen(CharacterObj::kCitizenGrade, 5)) {
             find = citizen->Owner();
         }
