@@ -179,6 +179,25 @@ void WindowRenderer::ToCanvas(float wx, float wy, float& x, float& y) const {
     y = fit.h > 0 ? (py - fit.y) * Height() / fit.h : 0;
 }
 
+namespace {
+
+// The arrows and W, A, S, D by their place on the keyboard, whatever its layout.
+InputEvent::Key SteeringKey(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_UP:
+        case SDL_SCANCODE_W: return InputEvent::Key::Up;
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_S: return InputEvent::Key::Down;
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_A: return InputEvent::Key::Left;
+        case SDL_SCANCODE_RIGHT:
+        case SDL_SCANCODE_D: return InputEvent::Key::Right;
+        default: return InputEvent::Key::None;
+    }
+}
+
+}  // namespace
+
 std::vector<InputEvent> WindowRenderer::PollEvents() {
     std::vector<InputEvent> out;
     SDL_Event e;
@@ -206,6 +225,12 @@ std::vector<InputEvent> WindowRenderer::PollEvents() {
                         out.push_back(ev);
                     }
                     m_fingers.clear();
+                    for (const auto key : {InputEvent::Key::Up, InputEvent::Key::Down, InputEvent::Key::Left,
+                                           InputEvent::Key::Right}) {
+                        ev.type = InputEvent::Type::KeyUp;
+                        ev.key = key;
+                        out.push_back(ev);
+                    }
                 }
                 break;
             case SDL_FINGERDOWN:
@@ -251,8 +276,20 @@ std::vector<InputEvent> WindowRenderer::PollEvents() {
                 ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), ev.x, ev.y);
                 out.push_back(ev);
                 break;
+            case SDL_KEYUP:
+                if (const InputEvent::Key key = SteeringKey(e.key.keysym.scancode); key != InputEvent::Key::None) {
+                    ev.type = InputEvent::Type::KeyUp;
+                    ev.key = key;
+                    out.push_back(ev);
+                }
+                break;
             case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+                if (const InputEvent::Key key = SteeringKey(e.key.keysym.scancode); key != InputEvent::Key::None) {
+                    if (e.key.repeat) break;
+                    ev.type = InputEvent::Type::KeyDown;
+                    ev.key = key;
+                    out.push_back(ev);
+                } else if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
                     out.push_back({InputEvent::Type::Back});
                 } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
                     out.push_back({InputEvent::Type::KeyBackspace});
