@@ -129,7 +129,7 @@ TEST_F(WorkshopRulesTest, AGradeUpRowIsTheLevelsOrTheNearestLowerOneAtTheLast) {
         std::int32_t rowLevel;  // 0: none
         bool atLast;
     };
-    const Case cases[] = {{1, 2, 2, false}, {1, 3, 3, false}, {1, 10, 3, true}, {1, 0, 0, true}, {99, 10, 0, true}};
+    const Case cases[] = {{1, 2, 2, false}, {1, 10, 10, false}, {1, 30, 20, true}, {1, 0, 0, true}, {99, 10, 0, true}};
     for (const Case& c : cases) {
         const Panel::GradeUpRow found = Panel::GradeUpRowOf(c.materialId, c.level);
         EXPECT_EQ(found.row ? found.row->m_iITemLevel : 0, c.rowLevel) << c.materialId << " at " << c.level;

@@ -10,6 +10,7 @@
 // ruby), kNoKits (short of grade-up kits). A purchase is never refused with kNotNow, which tells the
 // client that the server has the store purchase already.
 #include <cstdint>
+#include <functional>
 
 #include "stubserver/ShelterTables.h"
 #include "stubserver/SqliteDb.h"
@@ -34,6 +35,8 @@ public:
     static Json Sells(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json LevelUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json GradeUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
+    // The grade-up's draw of 1 to 100 (null: a random one); for tests that fix the outcome.
+    static void SetGradeUpDraw(std::function<int()> draw);
     static Json InventoryUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json Buy(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     // Each undelivered store purchase ("products") is kept in the mailbox as a post of kind 5
