@@ -27,6 +27,7 @@
 #include "items/LobbyScene_MarketNormalContent.h"
 #include "items/LobbyScene_MarketPackageContent.h"
 #include "items/LobbyScene_MarketPanel.h"
+#include "items/LobbyScene_WorkshopPanel.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketBuyer.h"
 #include "items/MarketOpener.h"
@@ -171,6 +172,7 @@ void ItemsModule::Register() {
     LobbyScene_InventoryPanel::RegisterLayout();
     LobbyScene_EquipItemPanel::RegisterLayout();
     LobbyScene_ItemExplainPanel::RegisterLayout();
+    LobbyScene_WorkshopPanel::RegisterLayout();
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the item lists", &LobbyItemLists::Build);
     // The mailbox, the reward box prompt, the factory's product and the reward list.
     LobbyRewardPanels::Register();

@@ -8,6 +8,7 @@
 #include "items/LobbyScene_InventoryPanel.h"
 #include "items/LobbyScene_ItemExplainPanel.h"
 #include "items/LobbyScene_ItemListContent.h"
+#include "items/LobbyScene_WorkshopPanel.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/PanelParts.h"
 #include "model/CollectionEventManager.h"
@@ -31,6 +32,7 @@ void LobbyItemLists::Build() {
     PanelParts::Mount("ItemListPanel", LobbyScene_InventoryPanel::kTemplate);
     PanelParts::Mount("EquipItemListPanel", LobbyScene_EquipItemPanel::kTemplate);
     PanelParts::Mount("ItemExplainPanel", LobbyScene_ItemExplainPanel::kTemplate);
+    PanelParts::Mount("WorkshopPanel", LobbyScene_WorkshopPanel::kTemplate);
 }
 
 LobbyScene_InventoryPanel* LobbyItemLists::Inventory() {
@@ -41,12 +43,17 @@ LobbyScene_EquipItemPanel* LobbyItemLists::EquipItem() {
     return PanelUnder<LobbyScene_EquipItemPanel>(&LobbyScene_Controller::m_pEquipItemListPanel);
 }
 
+LobbyScene_WorkshopPanel* LobbyItemLists::Workshop() {
+    return PanelUnder<LobbyScene_WorkshopPanel>(&LobbyScene_Controller::m_pWorkshopPanel);
+}
+
 LobbyScene_ItemExplainPanel* LobbyItemLists::ItemExplain() {
     return PanelUnder<LobbyScene_ItemExplainPanel>(&LobbyScene_Controller::itemExplainPanel);
 }
 
 bool LobbyItemLists::OwnsPanel(Id panel) const {
-    return panel == Id::ItemList || panel == Id::EquipItemList || panel == Id::ItemExplain || panel == Id::DecomposeItemList;
+    return panel == Id::ItemList || panel == Id::EquipItemList || panel == Id::ItemExplain || panel == Id::DecomposeItemList ||
+           panel == Id::Workshop;
 }
 
 void LobbyItemLists::OpenPanel(Id panel, const Args& args) {
@@ -59,6 +66,7 @@ void LobbyItemLists::OpenPanel(Id panel, const Args& args) {
         case Id::EquipItemList:
             if (LobbyScene_EquipItemPanel* slot = EquipItem()) slot->OpenPanel(static_cast<LobbyScene_EquipItemPanel::PanelState>(args.state));
             return;
+        case Id::Workshop: return OpenWorkshop(args);
         case Id::ItemExplain: {
             LobbyScene_ItemExplainPanel* popup = ItemExplain();
             if (!popup) return;
@@ -88,11 +96,35 @@ void LobbyItemLists::ClosePanel(Id panel) {
         case Id::ItemExplain:
             if (LobbyScene_ItemExplainPanel* popup = ItemExplain()) popup->Hide();
             return;
+        case Id::Workshop:
+            if (LobbyScene_WorkshopPanel* workshop = Workshop()) workshop->ClosePanel();
+            return;
         case Id::DecomposeItemList:
             if (LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>()) lobby->CloseDecomposeItemListPanel();
             return;
         default: return;
     }
+}
+
+// The guide instead (state 1), or the workshop, taking the selected citizen's worn item of serial
+// args.id as its target when one is handed over.
+void LobbyItemLists::OpenWorkshop(const Args& args) {
+    LobbyScene_WorkshopPanel* workshop = Workshop();
+    if (!workshop) return;
+    if (args.state == 1) return workshop->DirectGuideBtn();
+    const LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>();
+    const auto& citizen = lobby ? lobby->m_pSelectCharacter : nullptr;
+    if (args.id != 0 && citizen) {
+        for (const std::int32_t type : {ItemManager::kTypeSuit, ItemManager::kTypeMask, ItemManager::kTypeBot}) {
+            const auto worn = citizen->GetEquipItem(type);
+            if (worn && worn->m_iSrl == args.id && workshop->IsPossibleTarget(*worn)) {
+                workshop->m_isMaterialSelected = false;
+                workshop->SetTargetEquip(worn, false, citizen->m_iId);
+                break;
+            }
+        }
+    }
+    workshop->OpenPanel(args.flag);
 }
 
 int LobbyItemLists::PanelState(Id panel) const {

@@ -11,7 +11,9 @@
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiTable.h"
 #include "engine/ui/UiTemplates.h"
+#include "items/LobbyItemLists.h"
 #include "items/LobbyScene_InventorySortContent.h"
+#include "items/LobbyScene_WorkshopPanel.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_RoomPanel.h"
 #include "lobby/PanelParts.h"
@@ -182,9 +184,12 @@ LobbyScene_InventoryPanel::ShowType LobbyScene_InventoryPanel::CurrentShowType()
     return show ? show->m_eShowType : ShowType::All;
 }
 
-// Which kind the workshop picks is the workshop's to say; until it is in the lobby it picks its
-// target, never a material.
-std::optional<std::int32_t> LobbyScene_InventoryPanel::WorkshopMaterialType() const { return std::nullopt; }
+std::optional<std::int32_t> LobbyScene_InventoryPanel::WorkshopMaterialType() const {
+    const LobbyScene_WorkshopPanel* workshop = LobbyItemLists::Workshop();
+    const auto target = workshop && workshop->isMaterialSelected() ? workshop->GetTargetEquip() : nullptr;
+    if (!target || !target->tableData) return std::nullopt;
+    return target->tableData->m_iType;
+}
 
 void LobbyScene_InventoryPanel::OpenPanel(bool isFirst, Type type, PanelState state) {
     m_eSortType = static_cast<SortType>(std::clamp(engine::Settings::GetInt(kSortTypeKey, 2), 0, 4));

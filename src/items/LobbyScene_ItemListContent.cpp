@@ -9,6 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UiTemplates.h"
 #include "items/LobbyItemBundle.h"
+#include "items/LobbyItemLists.h"
+#include "items/LobbyScene_InventoryPanel.h"
+#include "items/LobbyScene_WorkshopPanel.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/BonusEventManager.h"
 #include "model/InventoryManager.h"
@@ -293,7 +296,9 @@ void LobbyScene_ItemListContent::OnClick() {
     }
     PlaySound("dh_button");
     if (m_eListState == State::Workshop) {
-        engine::Log::Info("item row: the workshop is not built; the pick of " + std::to_string(m_pItemOwn->m_iSrl) + " is dropped");
+        // The pick goes to the workshop; the inventory's close in its Workshop state reopens it.
+        if (LobbyScene_WorkshopPanel* workshop = LobbyItemLists::Workshop()) workshop->SetTargetEquip(m_pItemOwn, true, 0);
+        if (LobbyScene_InventoryPanel* inventory = LobbyItemLists::Inventory()) inventory->ClosePanel();
         return;
     }
     lobby->m_pSelectItem = m_pItemOwn;

@@ -1,8 +1,11 @@
 #include "stubserver/ItemShopAnswers.h"
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -179,54 +182,80 @@ Json ItemShopAnswers::Sells(StoredAccount& account, const ShelterTables& tables,
     return HandIn(account, tables, body, true);
 }
 
-// Each material gives the target its grade row's material experience; the gold is that gain times
-// the target's grade row's gold weight. The materials leave the inventory.
+// Each material gives its grade row's materialExpWeight x S(its level) in experience and costs its
+// goldWeight x S(its level) in gold. The target stops at the top of its tier of ten (the levels
+// past it wait for a grade-up). The materials leave the inventory.
 Json ItemShopAnswers::LevelUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
     int refusal = kUnknown;
     const auto materials = PairsOf(body, "materialItems", 1);
     if (!materials) return Refusal(kUnknown);
     const std::optional<Target> target = TargetOf(account, tables, body, &refusal);
     if (!target) return Refusal(refusal);
-    std::int64_t gain = 0;
+    std::int64_t gain = 0, price = 0;
     for (const auto& [serial, count] : *materials) {
         const ShelterTables::ItemGrade* grade = tables.GradeOf(serial);
-        if (!grade) return Refusal(kUnknown);
-        gain += count * grade->materialExpWeight;
+        const ShelterTables::Item* row = tables.ItemOf(serial);
+        if (!grade || !row) return Refusal(kUnknown);
+        const std::int32_t level = tables.LevelOf(serial);
+        gain += count * ShelterTables::Curve(grade->materialExpWeight, *row, level);
+        price += count * ShelterTables::Curve(grade->goldWeight, *row, level);
     }
     std::map<std::int64_t, std::int64_t> needed = *materials;
     if (!target->wearer) ++needed[target->serial];
     if (!Holds(account, needed, 0)) return Refusal(kNotNow);
-    const std::int64_t price = gain * tables.GradeOf(target->serial)->goldWeight;
+    const std::int32_t level = tables.LevelOf(target->serial);
+    if (level % 10 == 0 || level >= tables.itemLevelMax) return Refusal(kNotNow);  // a grade-up's turn
     if (account.gold < price) return Refusal(kShort);
     account.gold -= price;
     for (const auto& [serial, count] : *materials) account.AddItem(serial, -static_cast<std::int32_t>(count));
-    const std::int64_t exp = target->serial / kExpUnit + gain;
+    // The tier's top: the least experience of level (level + 10 - level % 10).
+    const std::int32_t cap = level + 10 - level % 10;
+    const std::int64_t capExp = ShelterTables::Curve(tables.GradeOf(target->serial)->expWeight, *target->row, cap - 1);
+    const std::int64_t exp = std::min(target->serial / kExpUnit + gain, capExp);
     const Json ret = Replace(account, *target, exp * kExpUnit + target->serial % kExpUnit);
     return Answer(ret, Currencies(account));
 }
 
-// The target becomes the first item of its type one grade up (its experience kept), for the kits and
-// gold of its grade material row at its grade level; the stand-in's grade-ups always succeed.
+namespace {
+
+std::function<int()> g_gradeUpDraw;
+
+int GradeUpDraw() {
+    if (g_gradeUpDraw) return g_gradeUpDraw();
+    static std::mt19937 source{std::random_device{}()};
+    return std::uniform_int_distribution<int>(1, 100)(source);
+}
+
+}  // namespace
+
+void ItemShopAnswers::SetGradeUpDraw(std::function<int()> draw) { g_gradeUpDraw = std::move(draw); }
+
+// At the top of a tier of ten (not the last level) the target takes the kits and gold of its grade
+// material row at its level, and moves into the next tier (the first experience of the next level)
+// when a draw of 1 to 100 is within the row's upgradePer; a failed grade-up keeps the target as it
+// was and consumes the kits and gold all the same.
 Json ItemShopAnswers::GradeUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
     int refusal = kUnknown;
     const std::optional<Target> target = TargetOf(account, tables, body, &refusal);
     if (!target) return Refusal(refusal);
-    std::int32_t next = 0;
-    for (const auto& [id, row] : tables.items)
-        if (row.type == target->row->type && row.grade == target->row->grade + 1) {
-            next = id;
-            break;
-        }
-    const auto material = tables.gradeMaterials.find({target->row->gradesMaterialId, target->row->gradeLevel});
-    if (next == 0 || material == tables.gradeMaterials.end()) return Refusal(kNotNow);
+    const std::int32_t level = tables.LevelOf(target->serial);
+    const auto material = tables.gradeMaterials.find({target->row->gradesMaterialId, level});
+    if (level % 10 != 0 || level >= tables.itemLevelMax || material == tables.gradeMaterials.end()) return Refusal(kNotNow);
     std::map<std::int64_t, std::int64_t> kits;
     for (const auto& [item, count] : material->second.kits) kits[item] += count;
     if (!Holds(account, kits, 0)) return Refusal(kNoKits);
     if (account.gold < material->second.needGold) return Refusal(kShort);
     account.gold -= material->second.needGold;
     for (const auto& [item, count] : kits) account.AddItem(item, -static_cast<std::int32_t>(count));
-    Json ret = Replace(account, *target, target->serial / kExpUnit * kExpUnit + next);
-    ret["upgradeSuccess"] = 1;
+    const bool success = GradeUpDraw() <= material->second.upgradePer;
+    Json ret{{"changeUpgradeItemId", 0}};
+    if (success) {
+        const std::int64_t exp = ShelterTables::Curve(tables.GradeOf(target->serial)->expWeight, *target->row, level);
+        ret = Replace(account, *target, exp * kExpUnit + target->serial % kExpUnit);
+    } else if (target->wearer) {
+        ret["updateCharacter"] = {{"srl", (*target->wearer)["srl"]}, {"rp", (*target->wearer)["rp"]}};
+    }
+    ret["upgradeSuccess"] = success ? 1 : 0;
     return Answer(ret, Currencies(account));
 }
 

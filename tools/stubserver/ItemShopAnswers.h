@@ -8,6 +8,7 @@
 // or item row; the top inventory level), kNotNow (the items are not held, not for sale, or not
 // equipment; no next grade), kShort (short of gold or ruby), kNoKits (short of grade-up kits).
 #include <cstdint>
+#include <functional>
 
 #include "stubserver/ShelterTables.h"
 #include "stubserver/StoredAccount.h"
@@ -31,6 +32,8 @@ public:
     static Json Sells(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json LevelUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json GradeUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
+    // The grade-up's draw of 1 to 100 (null: a random one); for tests that fix the outcome.
+    static void SetGradeUpDraw(std::function<int()> draw);
     static Json InventoryUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
 
     // Gives the account a reward: gold (1), ruby (2), prepare buffs (3: refId, ref of them), an item

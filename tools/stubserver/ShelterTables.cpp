@@ -114,6 +114,7 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             if (key == "PVP_MATCHING_BASE_PRICE") t.pvpSearchPrice = row.Int("value");
             if (key == "MAX_SEARCH") t.maxSearch = row.Int("value");
             if (key == "MATCHING_REFRESH_HOUR_TIME") t.searchRefreshHours = row.Int("value");
+            if (key == "ITEM_LEVEL_MAX") t.itemLevelMax = row.Int("value");
         }
         for (CsvRowReader row = table("prepare_buffs"); row.Next();) t.prepareBuffIds.push_back(row.Int("id"));
         for (CsvRowReader row = table("items"); row.Next();)
@@ -126,10 +127,12 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             t.packages[row.Int("id")].push_back({row.Int("type"), row.Int("refId"), row.Int("ref")});
         for (CsvRowReader row = table("item_grades"); row.Next();)
             t.itemGrades[{row.Int("type"), row.Int("grade"), row.Int("gradeLevel")}] = {
-                row.Int("sellGold"), row.Int("fuel"), row.Int("materialExpWeight"), row.Int("goldWeight"), row.Int("clearRuby")};
+                row.Int("sellGold"), row.Int("fuel"), row.Int("materialExpWeight"), row.Int("goldWeight"), row.Int("clearRuby"),
+                row.Int("expWeight")};
         for (CsvRowReader row = table("item_grades_material"); row.Next();) {
             GradeMaterial& m = t.gradeMaterials[{row.Int("id"), row.Int("itemLevel")}];
             m.needGold = row.Int("needGold");
+            m.upgradePer = row.Int("upgradePer");
             for (const auto& kit : row.IntLists("needKitCnt"))
                 if (kit.size() >= 2) m.kits.emplace_back(kit[0], kit[1]);
         }
@@ -221,6 +224,21 @@ std::int64_t ShelterTables::RevivalRuby(std::int32_t stageId, std::int32_t maxHp
 const ShelterTables::Item* ShelterTables::ItemOf(std::int64_t serial) const {
     const auto it = serial > 0 ? items.find(static_cast<std::int32_t>(serial % 10000)) : items.end();
     return it == items.end() ? nullptr : &it->second;
+}
+
+std::int64_t ShelterTables::Curve(std::int32_t weight, const Item& row, std::int32_t level) {
+    const std::int32_t s = level * (row.grade + row.gradeLevel) + level * (level + 1) / 2;
+    return static_cast<std::int64_t>(weight) * s;
+}
+
+std::int32_t ShelterTables::LevelOf(std::int64_t serial) const {
+    const Item* row = ItemOf(serial);
+    const ItemGrade* grade = GradeOf(serial);
+    if (!row || !grade) return 1;
+    const std::int64_t exp = serial / 10000;
+    for (std::int32_t level = 1; level <= itemLevelMax; ++level)
+        if (Curve(grade->expWeight, *row, level) > exp) return level;
+    return std::max(1, itemLevelMax);
 }
 
 const ShelterTables::ItemGrade* ShelterTables::GradeOf(std::int64_t serial) const {

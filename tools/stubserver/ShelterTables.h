@@ -94,10 +94,12 @@ struct ShelterTables {
     struct ItemGrade {
         std::int32_t sellGold = 0, fuel = 0, materialExpWeight = 0, goldWeight = 0;
         std::int32_t clearRuby = 0;  // to take the item off its wearer
+        std::int32_t expWeight = 0;
     };
     struct GradeMaterial {
         std::vector<std::pair<std::int32_t, std::int32_t>> kits;  // item id, count
         std::int32_t needGold = 0;
+        std::int32_t upgradePer = 0;  // the grade-up's success chance in per cent
     };
     struct Sale {
         std::int32_t rewardType = 0, rewardRefId = 0, rewardRef = 0, buyType = 0, price = 0;
@@ -120,6 +122,12 @@ struct ShelterTables {
     std::int32_t missionChangeRuby = 0;  // the "global" constant MISSION_CHANGE_RUBY
     std::vector<std::int32_t> prepareBuffIds;  // "prepare_buffs", in table order
     std::int32_t randomAdNextMinutes = 0;      // the "global" constant RANDOM_AD_GACHA_NEXT_TIME
+    std::int32_t itemLevelMax = 0;             // the "global" constant ITEM_LEVEL_MAX
+    // The item levels: a weight times S(L) = L x (grade + grade level) + L x (L + 1) / 2 of the
+    // item's row; the level of an experience the first whose expWeight x S(L) exceeds it (the top
+    // level when none does).
+    static std::int64_t Curve(std::int32_t weight, const Item& row, std::int32_t level);
+    std::int32_t LevelOf(std::int64_t serial) const;
     // The item row and the grade row of an item serial (experience x 10000 + item id), or null.
     const Item* ItemOf(std::int64_t serial) const;
     const ItemGrade* GradeOf(std::int64_t serial) const;
