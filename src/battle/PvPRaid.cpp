@@ -39,11 +39,10 @@ std::vector<PvPRaid::Defender> PvPRaid::GateDefenders() {
     std::vector<Defender> defenders;
     if (!gate) return defenders;
     for (const auto& citizen : pvp.m_lCharacterList) {
-        for (const auto& entry : gate->m_dWorkSlotList) {
-            const auto& [slot, holder] = entry;
+        for (const auto& [slot, holder] : gate->m_dWorkSlotList) {
             if (holder != citizen) continue;
-            const auto taken = entry.first;  // a lambda may not capture a structured binding
-            const bool placed = std::any_of(defenders.begin(), defenders.end(), [&](const Defender& d) { return d.slot == taken; });
+            const bool placed =
+                std::any_of(defenders.begin(), defenders.end(), [s = slot](const Defender& d) { return d.slot == s; });
             if (!placed) defenders.push_back({slot, citizen});
         }
     }
