@@ -55,7 +55,7 @@ void PlaySound(std::string_view clip) {
 
 // The main view's parts that the smith and the result view cover.
 constexpr std::string_view kMainParts[] = {"TargetItem", "LvUp", "GradeUp", "ButtonConfirm", "CloseBtn", "GuideBtn"};
-constexpr std::string_view kResult = "UpgradeResult", kSmith = "SmithAnim", kSkip = "SkipBtn", kSuccess = "effect_Success";
+constexpr std::string_view kResult = "UpgradeResult", kSmith = "SmithAnim", kSkip = "SkipBtn", kSuccess = "UpgradeResult/effect_Success";
 constexpr std::string_view kEffects[] = {"CureEffect", "FailEffect"};
 
 // The gauge under root's "ProgressBar": the percent of gauge with its "Expect" fill at expect, or a

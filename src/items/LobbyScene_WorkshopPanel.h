@@ -13,8 +13,8 @@
 // "GradeUp" ("Grid", "percent", and the hidden kit slot "CondiSlot" with "Img", "Count", "Lock"),
 // "ButtonConfirm" ("Label"), "CloseBtn", "GuideBtn"; the result view "UpgradeResult" ("TargetItem" with
 // "SlotBtn", "MainTitle", "Level", "ProgressBar", "itemName", "itemLevel", "itemSkill", "NextIcon1",
-// "NextIcon2", "UpIcon", "itemNextLevel", "itemNextSkill"; "CloseBtn"), the smith "SmithAnim" (a
-// skeleton with the anvil's "SlotBtn"), "SkipBtn" and "effect_Success".
+// "NextIcon2", "UpIcon", "itemNextLevel", "itemNextSkill"; "effect_Success"; "CloseBtn"), the smith
+// "SmithAnim" (a skeleton with the anvil's "SlotBtn") and "SkipBtn".
 //
 // After the answer: a level-up shows the result view at once; a grade-up takes its kits out of the
 // inventory and plays the smith (kSmithSteps, skippable) before it. The result view shows the target

@@ -188,7 +188,7 @@ TEST_F(WorkshopPlayTest, LevelUpGradeUpTwiceAndAFactoryRecipeByTouchAndTheNextLo
     EXPECT_EQ(Label(result, "MainTitle"), Text("GRADE_UP_FAIL"));
     EXPECT_EQ(Label(result, "Level"), "Lv.10");
     EXPECT_FALSE(result->FindChild("itemNextLevel")->ActiveSelf());
-    EXPECT_FALSE(panel->FindChild("effect_Success")->ActiveSelf());
+    EXPECT_FALSE(panel->FindChild("UpgradeResult/effect_Success")->ActiveSelf());
     Tap(Ui(panel, "UpgradeResult/CloseBtn"));
     ASSERT_TRUE(panel->FindChild("GradeUp")->ActiveSelf()) << "still at the tier's top";
 
@@ -202,7 +202,7 @@ TEST_F(WorkshopPlayTest, LevelUpGradeUpTwiceAndAFactoryRecipeByTouchAndTheNextLo
     ASSERT_TRUE(workshop->IsResultShown());
     EXPECT_EQ(Label(result, "MainTitle"), Text("GRADE_UP_SUCCESS"));
     EXPECT_EQ(Label(result, "itemNextLevel"), "+1");
-    EXPECT_TRUE(panel->FindChild("effect_Success")->ActiveSelf());
+    EXPECT_TRUE(panel->FindChild("UpgradeResult/effect_Success")->ActiveSelf());
     EXPECT_EQ(Held(kArmorKit), 0);
     EXPECT_EQ(PlayerManager::GetInst().GetGold(), gold - 16 - 600);
     Tap(Ui(panel, "UpgradeResult/CloseBtn"));

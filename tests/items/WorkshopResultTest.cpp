@@ -142,7 +142,7 @@ TEST_F(WorkshopResultTest, TheBackKeySkipsTheSmithThenClosesTheResultThenTheWork
     EXPECT_EQ(Label(view, "MainTitle"), Text("GRADE_UP_SUCCESS"));
     EXPECT_EQ(Label(view, "itemLevel/value"), "+0");
     EXPECT_EQ(Label(view, "itemNextLevel"), "+1");
-    EXPECT_TRUE(Shown(panel, "effect_Success"));
+    EXPECT_TRUE(Shown(panel, "UpgradeResult/effect_Success"));
     BackKey();
     EXPECT_FALSE(workshop->IsResultShown());
     EXPECT_TRUE(workshop->IsShown());
