@@ -134,4 +134,34 @@ TEST_F(UiScrollViewTest, ClippedWidgetsCatchNoTouchesAndADragCancelsTheClick) {
     EXPECT_NE(engine::UiRoot::Raycast(Screen(0, 200)), row);
 }
 
+// A scroll view inside a row (a row's own scrolled text) that ignores drags while its text fits:
+// a drag started on it moves the view around it then, and only itself once its text is longer.
+TEST_F(UiScrollViewTest, ADragOnAnInnerViewWhoseContentFitsMovesTheViewAroundIt) {
+    for (const float textHeight : {40.0f, 200.0f}) {
+        SCOPED_TRACE(textHeight);
+        Build(10);
+        GameObject* inner = Make("Inner", {0, 0}, view->Child(0));
+        auto* clip = inner->AddComponent<UiPanel>();
+        clip->SetClipping(true);
+        clip->SetClipSize({300, 80});
+        auto* innerScroll = inner->AddComponent<UiScrollView>();
+        innerScroll->SetDisableDragIfFits(true);
+        Widget<engine::UiWidget>(Make("Text", {0, 0}, inner), {300, textHeight});
+        Frames(1);
+        const bool fits = textHeight <= 80;
+        ASSERT_EQ(engine::UiRoot::Raycast(Screen(0, 200)), inner);
+
+        const float outerY = Y();
+        Pointer({Down(Screen(0, 200))});
+        Pointer({Move(Screen(0, 230))});
+        Pointer({Move(Screen(0, 260))});
+        EXPECT_EQ(scroll->IsDragging(), fits);
+        EXPECT_EQ(innerScroll->IsDragging(), !fits);
+        EXPECT_EQ(Y() != outerY, fits) << "the rows moved";
+        Pointer({Up(Screen(0, 260))});
+        GameObject::Destroy(view);
+        Frames(1);
+    }
+}
+
 }  // namespace

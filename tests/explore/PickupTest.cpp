@@ -3,8 +3,13 @@
 // and the rescued citizen's looks.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <string>
+
 #include "data/LanguageManager.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/Skeleton.h"
 #include "explore/BoxObj.h"
 #include "explore/BuffObj.h"
@@ -38,6 +43,17 @@ protected:
         citizen->SetRescueTime(rescueTime);
         engine::FrameLoop::Tick(0);
         return citizen;
+    }
+    // A box or a citizen beside the explorer that takes 5 s to open or rescue.
+    engine::GameObject* Find(bool box) {
+        if (box) {
+            auto* b = Place<BoxObj>("Obj/Box/ItemBoxObj_1");
+            if (!b) return nullptr;
+            b->SetOpenTime(5);  // as a stage's row gives it; with none it opens at the touch
+            return b->Owner();
+        }
+        CharacterObj* citizen = Citizen(CharacterObj::kCitizenGrade, 5);
+        return citizen ? citizen->Owner() : nullptr;
     }
     static std::string Text(std::string_view key) { return LanguageManager::GetInst().GetText(key); }
     static bool Taken(const ItemObj* pickup, const engine::WeakRef<engine::GameObject>& object) {
@@ -202,15 +218,7 @@ TEST_F(PickupTest, WalkingIntoACitizenOrABoxStartsItAtOnce) {
     for (const bool box : {false, true}) {
         SCOPED_TRACE(box ? "box" : "citizen");
         Fresh();
-        engine::GameObject* find = nullptr;
-        if (box) {
-            if (auto* b = Place<BoxObj>("Obj/Box/ItemBoxObj_1")) {
-                b->SetOpenTime(5);  // as a stage's row gives it; with none it opens at the touch
-                find = b->Owner();
-            }
-        } else if (CharacterObj* citizen = Citizen(CharacterObj::kCitizenGrade, 5)) {
-            find = citizen->Owner();
-        }
+        engine::GameObject* find = Find(box);
         ASSERT_NE(find, nullptr);
         const auto started = [&] {
             if (const auto* b = find->GetComponent<BoxObj>()) return b->IsOpening();
@@ -222,6 +230,51 @@ TEST_F(PickupTest, WalkingIntoACitizenOrABoxStartsItAtOnce) {
         EXPECT_TRUE(started());
         EXPECT_EQ(explorer->GetUnitState(), State::Dig);
         engine::GameObject::DestroyImmediate(find);
+    }
+}
+
+// The tutorial's guide cursor pulses over a citizen and a box: their filling bars stay in sight,
+// never drawn beneath the cursor where the two meet.
+TEST_F(PickupTest, TheGuideCursorLeavesTheFillingBarInSight) {
+    const auto rect = [](const engine::GameObject* o) {
+        const auto* sprite = o->GetComponent<engine::SpriteRenderer>();
+        const engine::Vector3 at = engine::Transform::Of(const_cast<engine::GameObject*>(o))->Position();
+        const engine::Vector3 scale = engine::Transform::Of(const_cast<engine::GameObject*>(o))->LossyScale();
+        const engine::Vector2 half{sprite->Size().x * std::abs(scale.x) / 2, sprite->Size().y * std::abs(scale.y) / 2};
+        return std::array<float, 4>{at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y};
+    };
+    const auto meet = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    for (const bool box : {false, true}) {
+        SCOPED_TRACE(box ? "box" : "citizen");
+        Fresh();
+        engine::GameObject* find = Find(box);
+        ASSERT_NE(find, nullptr);
+        if (auto* b = find->GetComponent<BoxObj>()) {
+            b->SetCursor();
+            b->OnTriggerEnter2D(Target());
+        } else {
+            find->GetComponent<CharacterObj>()->SetCursor();
+            find->GetComponent<CharacterObj>()->OnTriggerEnter2D(Target());
+        }
+        const engine::GameObject* arrow = find->FindChild(std::string(BoxObj::kCursor) + "(Clone)/Arrow");
+        const engine::GameObject* bar = find->FindChild("Progress");
+        ASSERT_TRUE(arrow && bar && bar->ActiveInHierarchy());
+        int met = 0;
+        for (int frame = 0; frame < 20; ++frame) {  // a whole pulse
+            Seconds(0.05f);
+            for (const engine::GameObject* part : {bar, static_cast<const engine::GameObject*>(bar->FindChild("Fill"))}) {
+                if (!meet(rect(arrow), rect(part))) continue;
+                ++met;
+                EXPECT_GT(part->GetComponent<engine::SpriteRenderer>()->Depth(), arrow->GetComponent<engine::SpriteRenderer>()->Depth())
+                    << part->Path() << " beneath the cursor";
+            }
+        }
+        engine::GameObject::DestroyImmediate(find);
+        if (!box) {
+            EXPECT_GT(met, 0) << "the cursor pulses over the citizen's bar";
+        }
     }
 }
 

@@ -41,11 +41,7 @@ protected:
 }  // namespace
 
 TEST_F(CollectionPlayTest, AnEventClaimAndACitizenSetsRewardsAreCreditedAndShownTakenAtTheNextStart) {
-    ASSERT_NO_FATAL_FAILURE(Launch("Noor"));
-    ASSERT_TRUE(RunUntil(Settled, 60));
-    m_accounts.SetGuest(PlayerManager::GetInst().m_strSessionId);
-    ASSERT_NO_FATAL_FAILURE(Tap(engine::GameObject::Find("UI Root/FeedbackPanel/OkCancelBack/CancelBtn"))) << "the tutorial declined";
-    ASSERT_NO_FATAL_FAILURE(Tap(engine::GameObject::Find("UI Root/FeedbackPanel/OkBack/OkBtn")));
+    ASSERT_NO_FATAL_FAILURE(EnterDecliningTheTutorial("Noor"));
     const std::int64_t srl = m_accounts.Guest().srl;
     ASSERT_TRUE(m_accounts.ChangeGuest([](stubserver::StoredAccount& a) { a.AddItem(kScrap, 3); }));
     m_accounts.Store().Write([&](stubserver::SqliteDb& db) {

@@ -4,6 +4,8 @@
 // the lobby has settled, the reward reveal's touch area.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/LanguageManager.h"
 #include "data/SceneController.h"
 #include "engine/core/Input.h"
@@ -13,9 +15,11 @@
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/RewardResultScene.h"
 #include "lobby/LobbyScene_Controller.h"
+#include "model/PlayerManager.h"
 #include "shell/AutoFade.h"
 #include "shell/LoginScene_Controller.h"
 #include "support/ColdStartFixture.h"
+#include "support/FeedbackDialogs.h"
 #include "support/StoredAccounts.h"
 
 class LobbyPlayFixture : public ColdStartFixture {
@@ -38,6 +42,10 @@ protected:
         ASSERT_TRUE(object->ActiveInHierarchy()) << object->Path();
         const engine::Vector2 at =
             engine::UiRoot::WorldToScreen(engine::Transform::Of(const_cast<engine::GameObject*>(object))->Position());
+        // The finger lands on the object (or a part of it), not on something drawn over it.
+        const engine::GameObject* hit = engine::UiRoot::Raycast(at);
+        ASSERT_TRUE(hit && Within(hit, object))
+            << "a tap on " << object->Path() << " lands on " << (hit ? hit->Path() : std::string("nothing"));
         engine::Input::Feed({{engine::InputEvent::Type::PointerDown, at.x, at.y}});
         Frame();
         engine::Input::Feed({{engine::InputEvent::Type::PointerUp, at.x, at.y}});
@@ -45,6 +53,11 @@ protected:
         engine::Input::Feed({});
         ASSERT_TRUE(RunUntil(Settled));
         RunFor(0.3f);  // slides
+    }
+    static bool Within(const engine::GameObject* part, const engine::GameObject* whole) {
+        for (; part; part = part->Parent())
+            if (part == whole) return true;
+        return false;
     }
     static LobbyScene_Controller* Lobby() { return SceneController::Find<LobbyScene_Controller>(); }
     static const engine::GameObject* RevealTouchArea() {
@@ -59,6 +72,18 @@ protected:
             RunFor(1.0f);
         }
         ASSERT_EQ(RevealTouchArea(), nullptr) << "the reveal closed";
+    }
+
+    // A cold start of a new guest into the lobby (the guest known to m_accounts), the first
+    // start's tutorial offer declined.
+    void EnterDecliningTheTutorial(const std::string& guestName) {
+        ASSERT_NO_FATAL_FAILURE(Launch(guestName));
+        ASSERT_TRUE(RunUntil(Settled, 60));
+        m_accounts.SetGuest(PlayerManager::GetInst().m_strSessionId);
+        ASSERT_NE(feedback_dialogs::Dialog(UI_FeedbackPanel::kOkCancelBack), nullptr) << "the tutorial is offered";
+        ASSERT_NO_FATAL_FAILURE(Tap(engine::GameObject::Find("UI Root/FeedbackPanel/OkCancelBack/CancelBtn")));
+        ASSERT_NE(feedback_dialogs::Dialog(UI_FeedbackPanel::kOkBack), nullptr) << "the offer's answer";
+        ASSERT_NO_FATAL_FAILURE(Tap(engine::GameObject::Find("UI Root/FeedbackPanel/OkBack/OkBtn")));
     }
 
     // A start of the same data folder, into the lobby once the screen is tapped.

@@ -36,15 +36,9 @@ class MailboxPlayTest : public LobbyPlayFixture {};
 }  // namespace
 
 TEST_F(MailboxPlayTest, ANewShelterTakesItsWelcomeGiftDeletesAReportAndTheNextStartHasItAll) {
-    ASSERT_NO_FATAL_FAILURE(Launch("Mara"));
-    ASSERT_TRUE(RunUntil(Settled, 60));
-    m_accounts.SetGuest(PlayerManager::GetInst().m_strSessionId);
-    const stubserver::StoredAccount before = m_accounts.Guest();
     // The tutorial offer declined; the raid report arrives behind the client's back.
-    ASSERT_NE(feedback_dialogs::Dialog(UI_FeedbackPanel::kOkCancelBack), nullptr) << "the tutorial is offered";
-    ASSERT_NO_FATAL_FAILURE(Tap(engine::GameObject::Find("UI Root/FeedbackPanel/OkCancelBack/CancelBtn")));
-    ASSERT_NE(feedback_dialogs::Dialog(UI_FeedbackPanel::kOkBack), nullptr) << "the offer's answer";
-    ASSERT_NO_FATAL_FAILURE(Tap(engine::GameObject::Find("UI Root/FeedbackPanel/OkBack/OkBtn")));
+    ASSERT_NO_FATAL_FAILURE(EnterDecliningTheTutorial("Mara"));
+    const stubserver::StoredAccount before = m_accounts.Guest();
     stubserver::StoredAccount striker = before;
     striker.srl = 0;
     striker.channelId = "striker";

@@ -41,6 +41,17 @@ RootState& S() {
     return *state;
 }
 
+// The scroll view a drag from hit moves: the nearest one at or above it that a drag can move (one
+// that ignores drags while its content fits hands them to the one around it).
+UiScrollView* DragTargetOf(const GameObject* hit) {
+    for (UiScrollView* sv = hit ? hit->GetComponentInParent<UiScrollView>() : nullptr; sv;) {
+        if (!sv->DisableDragIfFits() || !sv->ContentFits()) return sv;
+        const GameObject* above = sv->Owner()->Parent();
+        sv = above ? above->GetComponentInParent<UiScrollView>() : nullptr;
+    }
+    return nullptr;
+}
+
 constexpr float kInvisible = 0.001f;  // as UiWidget::Visible
 
 // Where clipping panels let screen points through: the overlap of their clip rectangles.
@@ -237,7 +248,7 @@ void Dispatch() {
                 RootState::Press press;
                 press.finger = touch.fingerId;
                 press.pressAt = press.position = touch.position;
-                press.dragTarget = hit ? hit->GetComponentInParent<UiScrollView>() : nullptr;
+                press.dragTarget = DragTargetOf(hit);
                 press.pressed = HandlerObject(hit);
                 s.presses.push_back(press);
                 Send(press.pressed.Get(), "press", [](UiPointerTarget& t) { t.OnPointerPress(true); });

@@ -7,7 +7,7 @@
 // each touch on its own, so that two fingers press two widgets at once: a press goes to the
 // topmost visible touchable widget under the touch, a release over the same object without a
 // drag is a click, and a drag beyond kDragThreshold moves the nearest scroll view at or above
-// the pressed widget instead. DrawAll draws every active root's widgets.
+// the pressed widget instead (passing over one that ignores drags while its content fits). DrawAll draws every active root's widgets.
 // Headless runs build and lay out the same trees; only drawing is skipped in frames not kept.
 #include <optional>
 #include <string_view>
