@@ -513,30 +513,47 @@ TEST_F(PhysicsTest, TriggersAndSolidCollidersOfOneBodyDoNotSenseEachOther) {
 TEST_F(PhysicsTest, RaycastAnyFindsWhatRaycastFinds) {
     Box(At("Start", {0, 0}), {0.4f, 0.4f})->Owner()->SetTag("Start");
     Box(At("Sensor", {2, 0}), {0.5f, 2}, true)->Owner()->SetTag("Sensor");
+    GameObject* mover = At("Mover", {3, 0});  // carried by a body: not among the still colliders
+    mover->SetTag("Mover");
+    mover->AddComponent<Rigidbody2D>();
+    Box(mover, {0.5f, 2});
     Box(At("Wall", {4, 0}), {0.5f, 2})->Owner()->SetTag("Wall");
     auto* apart = Box(At("Apart", {6, 0}), {0.5f, 2});
     apart->Owner()->SetTag("Apart");
     apart->SetMask(0);  // kept for the queries only
+    GameObject* moved = At("Moved", {8, 5});
+    moved->SetTag("Moved");
+    Box(moved, {0.5f, 2});
+    ASSERT_TRUE(Physics2D::RaycastAny({8, 5}, {8, 5}, [](const Collider2D& c) { return c.Tag() == "Moved"; },
+                                      Physics2D::Among::Still));
+    Transform::Of(moved)->SetLocalPosition(Vector2{5, 0});  // moved in code, no step since
     const struct {
         Vector2 from, to;
         const char* tag;
         bool found;
+        bool still;  // among the still colliders only
     } cases[] = {
-        {{0, 0}, {6, 0}, "Start", true},   // around the ray's start
-        {{0, 0}, {6, 0}, "Sensor", true},  // a trigger
-        {{0, 0}, {6, 0}, "Wall", true},
-        {{0, 0}, {6, 0}, "Apart", true},
-        {{0, 0}, {2.9f, 0}, "Wall", false},  // the ray ends before it
-        {{0, 1.5f}, {6, 1.5f}, "Wall", false},  // passes above it
-        {{4, 0.5f}, {4, 0.5f}, "Wall", true},    // no length: a point test
-        {{1, 0.5f}, {1, 0.5f}, "Wall", false},
+        {{0, 0}, {6, 0}, "Start", true, true},   // around the ray's start
+        {{0, 0}, {6, 0}, "Sensor", true, true},  // a trigger
+        {{0, 0}, {6, 0}, "Wall", true, true},
+        {{0, 0}, {6, 0}, "Apart", true, true},
+        {{0, 0}, {6, 0}, "Mover", true, false},
+        {{3, 0.5f}, {3, 0.5f}, "Mover", true, false},
+        {{0, 0}, {6, 0}, "Moved", true, true},    // where it now stands
+        {{8, 5}, {8, 5}, "Moved", false, false},  // not where it stood
+        {{0, 0}, {2.9f, 0}, "Wall", false, false},  // the ray ends before it
+        {{0, 1.5f}, {6, 1.5f}, "Wall", false, false},  // passes above it
+        {{4, 0.5f}, {4, 0.5f}, "Wall", true, true},    // no length: a point test
+        {{1, 0.5f}, {1, 0.5f}, "Wall", false, false},
     };
     for (const auto& c : cases) {
         const std::string tag = c.tag;
+        const auto match = [&](const Collider2D& hit) { return hit.Tag() == tag; };
         bool listed = false;
         for (const RaycastHit2D& h : Physics2D::Raycast(c.from, c.to)) listed = listed || h.collider->Tag() == tag;
         EXPECT_EQ(listed, c.found) << tag << " from " << c.from.x << "," << c.from.y;
-        EXPECT_EQ(Physics2D::RaycastAny(c.from, c.to, [&](const Collider2D& hit) { return hit.Tag() == tag; }), c.found)
-            << tag << " from " << c.from.x << "," << c.from.y;
+        EXPECT_EQ(Physics2D::RaycastAny(c.from, c.to, match), c.found) << tag << " from " << c.from.x << "," << c.from.y;
+        EXPECT_EQ(Physics2D::RaycastAny(c.from, c.to, match, Physics2D::Among::Still), c.still)
+            << tag << " among the still, from " << c.from.x << "," << c.from.y;
     }
 }
