@@ -517,7 +517,6 @@ TEST_F(PhysicsTest, RaycastAnyFindsWhatRaycastFinds) {
     mover->SetTag("Mover");
     mover->AddComponent<Rigidbody2D>();
     Box(mover, {0.5f, 2});
-    Box(At("Wall", {4, 0}), {0.5f, 2})->Owner()->SetTag("Wall");
     auto* apart = Box(At("Apart", {6, 0}), {0.5f, 2});
     apart->Owner()->SetTag("Apart");
     apart->SetMask(0);  // kept for the queries only
@@ -527,6 +526,7 @@ TEST_F(PhysicsTest, RaycastAnyFindsWhatRaycastFinds) {
     ASSERT_TRUE(Physics2D::RaycastAny({8, 5}, {8, 5}, [](const Collider2D& c) { return c.Tag() == "Moved"; },
                                       Physics2D::Among::Still));
     Transform::Of(moved)->SetLocalPosition(Vector2{5, 0});  // moved in code, no step since
+    Box(At("Wall", {4, 0}), {0.5f, 2})->Owner()->SetTag("Wall");  // made after a query
     const struct {
         Vector2 from, to;
         const char* tag;

@@ -395,7 +395,19 @@ void PhysicsWorld::MakeFixtures(ColliderEntry& e) {
         e.fixtures[e.fixtureCount++] = e.body->CreateFixture(&def);
         ++m_buffered;
     });
-    if (e.still && e.body == e.still && e.fixtureCount > 0) e.stillProxy = m_stillTree->CreateProxy(StillBox(e), &e);
+    // Its proxy in the still colliders' tree is made by the next query of them, so that colliders
+    // shown and hidden again before then (a stage set up) cost that tree nothing.
+    if (e.still && e.body == e.still) m_stillMade = true;
+}
+
+void PhysicsWorld::SyncStill() {
+    if (!m_stillMade) return;
+    for (const auto& e : m_colliders) {
+        if (e->still && e->body == e->still && e->fixtureCount > 0 && e->stillProxy < 0) {
+            e->stillProxy = m_stillTree->CreateProxy(StillBox(*e), e.get());
+        }
+    }
+    m_stillMade = false;
 }
 
 b2AABB PhysicsWorld::StillBox(const ColliderEntry& e) {
@@ -798,6 +810,7 @@ bool PhysicsWorld::RaycastAny(Vector2 from, Vector2 to, const std::function<bool
     if (!std::isfinite(length)) return false;
     Sync();
     SyncApart();
+    if (stillOnly) SyncStill();
     // The colliders around the ray's start, as OverlapPoint finds them.
     const b2Vec2 start = ToB2(from);
     b2AABB around;
@@ -959,6 +972,7 @@ void PhysicsWorld::Reset() {
     m_world.reset();
     m_apart.reset();
     m_stillTree.reset();
+    m_stillMade = false;
     m_apartCount = 0;
     m_seenApartChanges = 0;
     m_nextId = 1;

@@ -89,7 +89,7 @@ private:
         const b2Shape* shapes[3] = {};
         int shapeCount = 0;
         int proxy = -1;
-        int stillProxy = -1;        // in the tree of still colliders, while its fixtures are on e.still
+        int stillProxy = -1;        // in the tree of still colliders (fixtures on e.still, once queried)
     };
     struct BodyEntry {
         Rigidbody2D* rigidbody = nullptr;
@@ -149,6 +149,8 @@ private:
     static b2AABB StillBox(const ColliderEntry& entry);
     // Puts the still collider's proxy where its body now stands.
     void MoveStill(ColliderEntry& entry);
+    // Gives the still colliders made since the last query of them their proxies (before a query).
+    void SyncStill();
     // The triggers' overlaps with what they meet, added to touches.
     void Triggers(std::vector<Touch>& touches);
     // Box2D's touching contacts added to touches; then one pair per two colliders, in order.
@@ -160,6 +162,7 @@ private:
     std::unique_ptr<b2World> m_world;
     std::unique_ptr<b2DynamicTree> m_apart;  // the colliders apart
     std::unique_ptr<b2DynamicTree> m_stillTree;  // the colliders on still bodies of their own
+    bool m_stillMade = false;                    // some of them may have no proxy there yet
     std::size_t m_apartCount = 0;
     std::uint64_t m_seenApartChanges = 0;
     std::vector<std::unique_ptr<ColliderEntry>> m_colliders;
