@@ -557,3 +557,43 @@ TEST_F(PhysicsTest, RaycastAnyFindsWhatRaycastFinds) {
             << tag << " among the still, from " << c.from.x << "," << c.from.y;
     }
 }
+
+TEST_F(PhysicsTest, CollidersShownAndHiddenBetweenStepsAreFoundAtOnceAndMeetFromTheNextStep) {
+    // A stage of many tiles, hidden and shown again between two steps, as a run's set-up does.
+    GameObject* hero = At("Hero", {3.5f, 0});
+    hero->AddComponent<Rigidbody2D>();
+    Box(hero, {0.4f, 0.4f});
+    hero->AddComponent<Recorder>();
+    GameObject* stage = At("Stage", {0, 0});
+    for (int i = 0; i < 40; ++i) {
+        GameObject* tile = GameObject::Create("Tile" + std::to_string(i), stage);
+        Transform::Of(tile)->SetLocalPosition(Vector2{static_cast<float>(i), 0});
+        Box(tile, {0.8f, 0.8f}, true);
+    }
+    const auto at = [](Vector2 p) { return Names(Physics2D::OverlapPoint(p)); };
+    const std::vector<std::string> entered{"Hero enter Tile3", "Hero enter Tile4"};
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            stage->SetActive(false);
+            EXPECT_TRUE(at({3, 0}).empty());
+            stage->SetActive(true);
+            EXPECT_EQ(at({3, 0}), std::vector<std::string>{"Tile3"}) << "found with no step between";
+            EXPECT_EQ(Names(Physics2D::OverlapBox({3.5f, 0}, {0.4f, 0.4f})), (std::vector<std::string>{"Hero", "Tile3", "Tile4"}));
+            EXPECT_EQ(Physics2D::Raycast({0, 0.3f}, {9.5f, 0.3f}).size(), 10u);
+        }
+        EXPECT_TRUE(events.empty()) << "reported at the next step";
+        Steps(1);
+        EXPECT_EQ(events, entered) << "round " << round;
+        events.clear();
+        Steps(1);
+        EXPECT_TRUE(events.empty());
+        stage->SetActive(false);
+        Steps(1);
+        EXPECT_EQ(events, (std::vector<std::string>{"Hero exit Tile3", "Hero exit Tile4"}));
+        events.clear();
+        stage->SetActive(true);
+    }
+    GameObject::DestroyImmediate(stage);
+    Steps(1);
+    EXPECT_TRUE(at({3, 0}).empty());
+}
