@@ -204,7 +204,10 @@ void BM_RunFrame_Ratios(benchmark::State& state) {
     state.counters["under_way"] = run->IsStart() ? 1 : 0;
     ResetGame();
 }
-BENCHMARK(BM_RunFrame_Ratios)->Arg(40)->Arg(160)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
+// A set number of frames: the chase (and the bare world's crowding with it) goes on as long as
+// the benchmark runs, so that a time-bound count would compare different moments of the chase.
+BENCHMARK(BM_RunFrame_Ratios)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(900);
+BENCHMARK(BM_RunFrame_Ratios)->Arg(160)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 void BM_RunFrameDrawn_Ratios(benchmark::State& state) {
     HeadlessScreen screen;

@@ -151,7 +151,8 @@ bool Bot::DetectionRangeCheck() {
 
 bool Bot::WallCheck(engine::Vector2 target) const {
     return engine::Physics2D::RaycastAny(Position(), target,
-                                         [](const engine::Collider2D& c) { return c.Tag() == Monster::kWallTag; });
+                                         [](const engine::Collider2D& c) { return c.Tag() == Monster::kWallTag; },
+                                         engine::Physics2D::Among::Still);
 }
 
 void Bot::MissileFire() {

@@ -359,7 +359,8 @@ bool Monster::WallCheck() const {
     engine::Vector2 target;
     if (!ExplorerTarget(target)) return false;
     return engine::Physics2D::RaycastAny(Position(), target,
-                                         [](const engine::Collider2D& c) { return c.Tag() == kWallTag; });
+                                         [](const engine::Collider2D& c) { return c.Tag() == kWallTag; },
+                                         engine::Physics2D::Among::Still);
 }
 
 // ---- Shots ----

@@ -513,30 +513,87 @@ TEST_F(PhysicsTest, TriggersAndSolidCollidersOfOneBodyDoNotSenseEachOther) {
 TEST_F(PhysicsTest, RaycastAnyFindsWhatRaycastFinds) {
     Box(At("Start", {0, 0}), {0.4f, 0.4f})->Owner()->SetTag("Start");
     Box(At("Sensor", {2, 0}), {0.5f, 2}, true)->Owner()->SetTag("Sensor");
-    Box(At("Wall", {4, 0}), {0.5f, 2})->Owner()->SetTag("Wall");
+    GameObject* mover = At("Mover", {3, 0});  // carried by a body: not among the still colliders
+    mover->SetTag("Mover");
+    mover->AddComponent<Rigidbody2D>();
+    Box(mover, {0.5f, 2});
     auto* apart = Box(At("Apart", {6, 0}), {0.5f, 2});
     apart->Owner()->SetTag("Apart");
     apart->SetMask(0);  // kept for the queries only
+    GameObject* moved = At("Moved", {8, 5});
+    moved->SetTag("Moved");
+    Box(moved, {0.5f, 2});
+    ASSERT_TRUE(Physics2D::RaycastAny({8, 5}, {8, 5}, [](const Collider2D& c) { return c.Tag() == "Moved"; },
+                                      Physics2D::Among::Still));
+    Transform::Of(moved)->SetLocalPosition(Vector2{5, 0});  // moved in code, no step since
+    Box(At("Wall", {4, 0}), {0.5f, 2})->Owner()->SetTag("Wall");  // made after a query
     const struct {
         Vector2 from, to;
         const char* tag;
         bool found;
+        bool still;  // among the still colliders only
     } cases[] = {
-        {{0, 0}, {6, 0}, "Start", true},   // around the ray's start
-        {{0, 0}, {6, 0}, "Sensor", true},  // a trigger
-        {{0, 0}, {6, 0}, "Wall", true},
-        {{0, 0}, {6, 0}, "Apart", true},
-        {{0, 0}, {2.9f, 0}, "Wall", false},  // the ray ends before it
-        {{0, 1.5f}, {6, 1.5f}, "Wall", false},  // passes above it
-        {{4, 0.5f}, {4, 0.5f}, "Wall", true},    // no length: a point test
-        {{1, 0.5f}, {1, 0.5f}, "Wall", false},
+        {{0, 0}, {6, 0}, "Start", true, true},   // around the ray's start
+        {{0, 0}, {6, 0}, "Sensor", true, true},  // a trigger
+        {{0, 0}, {6, 0}, "Wall", true, true},
+        {{0, 0}, {6, 0}, "Apart", true, true},
+        {{0, 0}, {6, 0}, "Mover", true, false},
+        {{3, 0.5f}, {3, 0.5f}, "Mover", true, false},
+        {{0, 0}, {6, 0}, "Moved", true, true},    // where it now stands
+        {{8, 5}, {8, 5}, "Moved", false, false},  // not where it stood
+        {{0, 0}, {2.9f, 0}, "Wall", false, false},  // the ray ends before it
+        {{0, 1.5f}, {6, 1.5f}, "Wall", false, false},  // passes above it
+        {{4, 0.5f}, {4, 0.5f}, "Wall", true, true},    // no length: a point test
+        {{1, 0.5f}, {1, 0.5f}, "Wall", false, false},
     };
     for (const auto& c : cases) {
         const std::string tag = c.tag;
+        const auto match = [&](const Collider2D& hit) { return hit.Tag() == tag; };
         bool listed = false;
         for (const RaycastHit2D& h : Physics2D::Raycast(c.from, c.to)) listed = listed || h.collider->Tag() == tag;
         EXPECT_EQ(listed, c.found) << tag << " from " << c.from.x << "," << c.from.y;
-        EXPECT_EQ(Physics2D::RaycastAny(c.from, c.to, [&](const Collider2D& hit) { return hit.Tag() == tag; }), c.found)
-            << tag << " from " << c.from.x << "," << c.from.y;
+        EXPECT_EQ(Physics2D::RaycastAny(c.from, c.to, match), c.found) << tag << " from " << c.from.x << "," << c.from.y;
+        EXPECT_EQ(Physics2D::RaycastAny(c.from, c.to, match, Physics2D::Among::Still), c.still)
+            << tag << " among the still, from " << c.from.x << "," << c.from.y;
     }
+}
+
+TEST_F(PhysicsTest, CollidersShownAndHiddenBetweenStepsAreFoundAtOnceAndMeetFromTheNextStep) {
+    // A stage of many tiles, hidden and shown again between two steps, as a run's set-up does.
+    GameObject* hero = At("Hero", {3.5f, 0});
+    hero->AddComponent<Rigidbody2D>();
+    Box(hero, {0.4f, 0.4f});
+    hero->AddComponent<Recorder>();
+    GameObject* stage = At("Stage", {0, 0});
+    for (int i = 0; i < 40; ++i) {
+        GameObject* tile = GameObject::Create("Tile" + std::to_string(i), stage);
+        Transform::Of(tile)->SetLocalPosition(Vector2{static_cast<float>(i), 0});
+        Box(tile, {0.8f, 0.8f}, true);
+    }
+    const auto at = [](Vector2 p) { return Names(Physics2D::OverlapPoint(p)); };
+    const std::vector<std::string> entered{"Hero enter Tile3", "Hero enter Tile4"};
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            stage->SetActive(false);
+            EXPECT_TRUE(at({3, 0}).empty());
+            stage->SetActive(true);
+            EXPECT_EQ(at({3, 0}), std::vector<std::string>{"Tile3"}) << "found with no step between";
+            EXPECT_EQ(Names(Physics2D::OverlapBox({3.5f, 0}, {0.4f, 0.4f})), (std::vector<std::string>{"Hero", "Tile3", "Tile4"}));
+            EXPECT_EQ(Physics2D::Raycast({0, 0.3f}, {9.5f, 0.3f}).size(), 10u);
+        }
+        EXPECT_TRUE(events.empty()) << "reported at the next step";
+        Steps(1);
+        EXPECT_EQ(events, entered) << "round " << round;
+        events.clear();
+        Steps(1);
+        EXPECT_TRUE(events.empty());
+        stage->SetActive(false);
+        Steps(1);
+        EXPECT_EQ(events, (std::vector<std::string>{"Hero exit Tile3", "Hero exit Tile4"}));
+        events.clear();
+        stage->SetActive(true);
+    }
+    GameObject::DestroyImmediate(stage);
+    Steps(1);
+    EXPECT_TRUE(at({3, 0}).empty());
 }

@@ -100,8 +100,11 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
             for (std::size_t i = 0; i < src.m_components.size(); ++i) {
                 const Component* from = src.m_components[i].get();
                 std::unique_ptr<Component> made;
-                ExceptionReport::Guard("Clone of " + ExceptionReport::TypeName(typeid(*from)),
-                                       [&] { made = from->Clone(); });
+                try {  // the report's text made only when it is needed (a type name is demangled)
+                    made = from->Clone();
+                } catch (...) {
+                    ExceptionReport::Report(std::current_exception(), "Clone of " + ExceptionReport::TypeName(typeid(*from)));
+                }
                 if (!made) {
                     Log::Warning(ExceptionReport::TypeName(typeid(*from)) + " on \"" + src.Path() +
                                  "\" cannot be copied; the copy goes without it");
@@ -118,8 +121,11 @@ GameObject* GameObject::Instantiate(const GameObject* original, GameObject* pare
     GameObject* root = Copier{job}.Copy(*original, parent);
     root->m_name += "(Clone)";
     for (Component* c : job.copies) {
-        ExceptionReport::Guard("RemapReferences of " + ExceptionReport::TypeName(typeid(*c)),
-                               [&] { c->RemapReferences(job.map); });
+        try {
+            c->RemapReferences(job.map);
+        } catch (...) {
+            ExceptionReport::Report(std::current_exception(), "RemapReferences of " + ExceptionReport::TypeName(typeid(*c)));
+        }
     }
     world.EndBuild();
     return root;

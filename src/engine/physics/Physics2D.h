@@ -30,9 +30,14 @@ public:
     // Every collider the segment from "from" to "to" meets, nearest first, each once; colliders
     // the start lies in come first. A segment of no length gives the colliders at that point.
     static std::vector<RaycastHit2D> Raycast(Vector2 from, Vector2 to);
-    // Whether Raycast(from, to) would find a collider for which match is true; it stops at the
-    // first one found, in no set order.
-    static bool RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match);
+    // Which colliders a query looks among: all, or the still ones only (those no Rigidbody2D
+    // carries: walls, tiles, what moves only when code moves its object). A query of the still
+    // ones costs nothing for the bodies moving around, however many.
+    enum class Among { All, Still };
+    // Whether Raycast(from, to) would find a collider (among those given) for which match is true;
+    // it stops at the first one found, in no set order.
+    static bool RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match,
+                           Among among = Among::All);
     // Every collider that overlaps the circle.
     static std::vector<Collider2D*> OverlapCircle(Vector2 center, float radius);
     // Every collider that overlaps the box of size centred on center, turned by degrees.

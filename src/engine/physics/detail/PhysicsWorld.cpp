@@ -160,6 +160,7 @@ void PhysicsWorld::Ensure() {
     static SolidContacts solid;
     m_world->SetContactFilter(&solid);
     m_apart = std::make_unique<b2DynamicTree>();
+    m_stillTree = std::make_unique<b2DynamicTree>();
 }
 
 bool PhysicsWorld::MeetsNothing(const Collider2D& collider) { return collider.m_category == 0 || collider.m_mask == 0; }
@@ -291,6 +292,8 @@ void PhysicsWorld::DropFixtures(ColliderEntry& e) {
     e.fixtureCount = 0;
     if (e.proxy >= 0) m_apart->DestroyProxy(e.proxy);
     e.proxy = -1;
+    if (e.stillProxy >= 0) m_stillTree->DestroyProxy(e.stillProxy);
+    e.stillProxy = -1;
     e.shapeCount = 0;
 }
 
@@ -392,6 +395,35 @@ void PhysicsWorld::MakeFixtures(ColliderEntry& e) {
         e.fixtures[e.fixtureCount++] = e.body->CreateFixture(&def);
         ++m_buffered;
     });
+    // Its proxy in the still colliders' tree is made by the next query of them, so that colliders
+    // shown and hidden again before then (a stage set up) cost that tree nothing.
+    if (e.still && e.body == e.still) m_stillMade = true;
+}
+
+void PhysicsWorld::SyncStill() {
+    if (!m_stillMade) return;
+    for (const auto& e : m_colliders) {
+        if (e->still && e->body == e->still && e->fixtureCount > 0 && e->stillProxy < 0) {
+            e->stillProxy = m_stillTree->CreateProxy(StillBox(*e), e.get());
+        }
+    }
+    m_stillMade = false;
+}
+
+b2AABB PhysicsWorld::StillBox(const ColliderEntry& e) {
+    const b2Transform& at = e.still->GetTransform();
+    b2AABB box;
+    e.fixtures[0]->GetShape()->ComputeAABB(&box, at, 0);
+    for (int i = 1; i < e.fixtureCount; ++i) {
+        b2AABB more;
+        e.fixtures[i]->GetShape()->ComputeAABB(&more, at, 0);
+        box.Combine(more);
+    }
+    return box;
+}
+
+void PhysicsWorld::MoveStill(ColliderEntry& e) {
+    if (e.stillProxy >= 0) m_stillTree->MoveProxy(e.stillProxy, StillBox(e), b2Vec2(0, 0));
 }
 
 b2Transform PhysicsWorld::ApartTransform(const ColliderEntry& e) const {
@@ -502,7 +534,10 @@ void PhysicsWorld::Sync() {
         ColliderEntry* e = m_colliders[i].get();
         if (e->still) {
             const Pose pose = WorldPose(e->collider->Owner());
-            if (!SamePlace(pose, e->pose)) e->still->SetTransform(ToB2(pose.position.XY()), pose.rotation * kRadians);
+            if (!SamePlace(pose, e->pose)) {
+                e->still->SetTransform(ToB2(pose.position.XY()), pose.rotation * kRadians);
+                MoveStill(*e);
+            }
             e->pose = pose;
         }
         if (KeyOf(*e) != e->key) {  // the shape sits differently on its body (scaled, child moved)
@@ -768,30 +803,50 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 from, Vector2 to) {
     return out;
 }
 
-bool PhysicsWorld::RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match) {
+bool PhysicsWorld::RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match,
+                              bool stillOnly) {
     if (!m_world) return false;
     const float length = Vector2::Distance(from, to);
     if (!std::isfinite(length)) return false;
     Sync();
     SyncApart();
+    if (stillOnly) SyncStill();
     // The colliders around the ray's start, as OverlapPoint finds them.
     const b2Vec2 start = ToB2(from);
     b2AABB around;
     around.lowerBound = start - b2Vec2(kSmallest, kSmallest);
     around.upperBound = start + b2Vec2(kSmallest, kSmallest);
-    struct AtStart final : public b2QueryCallback {
-        AtStart(const std::function<bool(const Collider2D&)>& m, b2Vec2 p) : match(m), point(p) {}
-        bool ReportFixture(b2Fixture* fixture) override {
-            const ColliderEntry* e = EntryOf(fixture);
-            found = e && match(*e->collider) && fixture->TestPoint(point);
-            return !found;
-        }
-        const std::function<bool(const Collider2D&)>& match;
-        b2Vec2 point;
-        bool found = false;
-    } atStart(match, start);
-    m_world->QueryAABB(&atStart, around);
-    bool found = atStart.found;
+    bool found = false;
+    if (stillOnly) {
+        struct AtStart {
+            const b2DynamicTree* tree;
+            const std::function<bool(const Collider2D&)>& match;
+            b2Vec2 point;
+            bool found = false;
+            bool QueryCallback(int32 proxy) {
+                const auto* e = static_cast<const ColliderEntry*>(tree->GetUserData(proxy));
+                if (!match(*e->collider)) return true;
+                for (int i = 0; i < e->fixtureCount && !found; ++i) found = e->fixtures[i]->TestPoint(point);
+                return !found;
+            }
+        } atStart{m_stillTree.get(), match, start};
+        m_stillTree->Query(&atStart, around);
+        found = atStart.found;
+    } else {
+        struct AtStart final : public b2QueryCallback {
+            AtStart(const std::function<bool(const Collider2D&)>& m, b2Vec2 p) : match(m), point(p) {}
+            bool ReportFixture(b2Fixture* fixture) override {
+                const ColliderEntry* e = EntryOf(fixture);
+                found = e && match(*e->collider) && fixture->TestPoint(point);
+                return !found;
+            }
+            const std::function<bool(const Collider2D&)>& match;
+            b2Vec2 point;
+            bool found = false;
+        } atStart(match, start);
+        m_world->QueryAABB(&atStart, around);
+        found = atStart.found;
+    }
     ForApartIn(around, [&](ColliderEntry& e) {
         if (found || !match(*e.collider)) return;
         const b2Transform at = ApartTransform(e);
@@ -802,24 +857,46 @@ bool PhysicsWorld::RaycastAny(Vector2 from, Vector2 to, const std::function<bool
     input.p1 = ToB2(from);
     input.p2 = ToB2(to);
     input.maxFraction = 1;
-    // Through the broad phase, as b2World::RayCast goes, with the match asked before the shape's
-    // own test.
-    struct Ray {
-        const b2BroadPhase* broadPhase;
-        const std::function<bool(const Collider2D&)>* match;
-        bool* found;
-        float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
-            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            b2Fixture* fixture = proxy->fixture;
-            const ColliderEntry* e = EntryOf(fixture);
-            if (!e || !(*match)(*e->collider)) return in.maxFraction;
-            b2RayCastOutput out;
-            if (!fixture->RayCast(&out, in, proxy->childIndex)) return in.maxFraction;
-            *found = true;
-            return 0;  // the ray ends here
-        }
-    } ray{&m_world->GetContactManager().m_broadPhase, &match, &found};
-    ray.broadPhase->RayCast(&ray, input);
+    if (stillOnly) {
+        // Through the still colliders' own tree, a collider's fixtures together.
+        struct Ray {
+            const b2DynamicTree* tree;
+            const std::function<bool(const Collider2D&)>* match;
+            bool* found;
+            float RayCastCallback(const b2RayCastInput& in, int32 proxy) {
+                const auto* e = static_cast<const ColliderEntry*>(tree->GetUserData(proxy));
+                if (!(*match)(*e->collider)) return in.maxFraction;
+                for (int i = 0; i < e->fixtureCount; ++i) {
+                    b2RayCastOutput out;
+                    if (e->fixtures[i]->RayCast(&out, in, 0)) {
+                        *found = true;
+                        return 0;  // the ray ends here
+                    }
+                }
+                return in.maxFraction;
+            }
+        } ray{m_stillTree.get(), &match, &found};
+        m_stillTree->RayCast(&ray, input);
+    } else {
+        // Through the broad phase, as b2World::RayCast goes, with the match asked before the
+        // shape's own test.
+        struct Ray {
+            const b2BroadPhase* broadPhase;
+            const std::function<bool(const Collider2D&)>* match;
+            bool* found;
+            float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
+                const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+                b2Fixture* fixture = proxy->fixture;
+                const ColliderEntry* e = EntryOf(fixture);
+                if (!e || !(*match)(*e->collider)) return in.maxFraction;
+                b2RayCastOutput out;
+                if (!fixture->RayCast(&out, in, proxy->childIndex)) return in.maxFraction;
+                *found = true;
+                return 0;  // the ray ends here
+            }
+        } ray{&m_world->GetContactManager().m_broadPhase, &match, &found};
+        ray.broadPhase->RayCast(&ray, input);
+    }
     if (found) return true;
     ForApartOnRay(input, [&](ColliderEntry& e) {
         if (found || !match(*e.collider)) return;
@@ -894,6 +971,8 @@ void PhysicsWorld::Reset() {
     m_pendingExits.clear();
     m_world.reset();
     m_apart.reset();
+    m_stillTree.reset();
+    m_stillMade = false;
     m_apartCount = 0;
     m_seenApartChanges = 0;
     m_nextId = 1;

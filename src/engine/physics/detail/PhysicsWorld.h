@@ -4,7 +4,9 @@
 // stepping from the frame loop's fixed step and the contact reports. A still collider whose layers
 // meet nothing (category or mask 0) can touch nothing: it stays out of the world, in a tree of its
 // own that only the queries search (brought up to date by them), so that many of them standing
-// together cost the step nothing. Triggers make no Box2D contacts: their overlaps are tested
+// together cost the step nothing. The colliders on still bodies of their own are also kept in a
+// tree of their own (one proxy a collider), so that a query of the still colliders passes no
+// moving fixture. Triggers make no Box2D contacts: their overlaps are tested
 // before each step, where Box2D updates its contacts, once per two colliders. Internal to the
 // engine.
 #include <box2d/b2_dynamic_tree.h>
@@ -49,7 +51,8 @@ public:
     void Step();
 
     std::vector<RaycastHit2D> Raycast(Vector2 from, Vector2 to);
-    bool RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match);
+    // stillOnly: among the colliders no Rigidbody2D carries (on their own still bodies or apart).
+    bool RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match, bool stillOnly);
     std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& where);
     std::vector<Collider2D*> OverlapPoint(Vector2 point);
 
@@ -86,6 +89,7 @@ private:
         const b2Shape* shapes[3] = {};
         int shapeCount = 0;
         int proxy = -1;
+        int stillProxy = -1;        // in the tree of still colliders (fixtures on e.still, once queried)
     };
     struct BodyEntry {
         Rigidbody2D* rigidbody = nullptr;
@@ -141,6 +145,12 @@ private:
     void ForApartIn(const b2AABB& box, F&& fn) const;
     template <class F>
     void ForApartOnRay(const b2RayCastInput& ray, F&& fn) const;
+    // The box around a still collider's fixtures where its still body stands.
+    static b2AABB StillBox(const ColliderEntry& entry);
+    // Puts the still collider's proxy where its body now stands.
+    void MoveStill(ColliderEntry& entry);
+    // Gives the still colliders made since the last query of them their proxies (before a query).
+    void SyncStill();
     // The triggers' overlaps with what they meet, added to touches.
     void Triggers(std::vector<Touch>& touches);
     // Box2D's touching contacts added to touches; then one pair per two colliders, in order.
@@ -151,6 +161,8 @@ private:
 
     std::unique_ptr<b2World> m_world;
     std::unique_ptr<b2DynamicTree> m_apart;  // the colliders apart
+    std::unique_ptr<b2DynamicTree> m_stillTree;  // the colliders on still bodies of their own
+    bool m_stillMade = false;                    // some of them may have no proxy there yet
     std::size_t m_apartCount = 0;
     std::uint64_t m_seenApartChanges = 0;
     std::vector<std::unique_ptr<ColliderEntry>> m_colliders;
