@@ -176,6 +176,14 @@ CREATE TABLE claims (
     row_id INTEGER NOT NULL,
     PRIMARY KEY (account, kind, ref, row_id));
 )",
+    // Version 12: the monster defence's starts of the day and its run under way (DefenceRecord).
+    R"(
+CREATE TABLE monster_defence (
+    account INTEGER PRIMARY KEY REFERENCES accounts (srl) ON DELETE CASCADE,
+    day INTEGER NOT NULL,
+    search_cnt INTEGER NOT NULL,
+    started_stage INTEGER NOT NULL);
+)",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 
