@@ -9,7 +9,9 @@
 #include "battle/LobbyScene_BattleResultPanel.h"
 #include "battle/LobbyScene_PvPControl.h"
 #include "battle/LobbyScene_PvPRewardContent.h"
+#include "battle/MonsterDefenceGate.h"
 #include "battle/MonsterDefenceHost.h"
+#include "battle/MonsterDefencePanel.h"
 #include "battle/PvPControlAnswers.h"
 #include "data/SceneController.h"
 #include "data/SceneParts.h"
@@ -108,6 +110,9 @@ void BattleModule::Register() {
         LobbyScene_PvPControl::Build();
         PanelParts::Mount("BattleResultPanel", LobbyScene_BattleResultPanel::kTemplate);
     });
+    MonsterDefencePanel::RegisterLayout();
     SceneParts::RegisterComponent<LobbyMonsterDefence>(LobbyScene_Controller::kSceneName, "the monster defence");
+    SceneParts::RegisterComponent<MonsterDefenceGate>(LobbyScene_Controller::kSceneName, "the monster defence's gate");
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the monster defence panel", &LobbyMonsterDefence::Build);
     SceneParts::RegisterComponent<LobbyBattleRequests>(LobbyScene_Controller::kSceneName, "the battle answers");
 }

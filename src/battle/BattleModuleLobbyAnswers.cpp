@@ -24,7 +24,8 @@ void BattleModule::RegisterLobbyAnswers() {
     using TovikJson::JsonRead;
     AnswerRoutes::SetParser("monsterDefence/exit", [](Request& r) {
         const platform::JsonMap ret = JsonRead::MapOf(Ret(r));
-        if (!ret.Contains("clearRewards")) return;
+        // A run without a clear brings no rewards: what an earlier reveal left is not this run's.
+        if (!ret.Contains("clearRewards")) return RewardManager::GetInst().m_lParseRewardDataList.clear();
         RewardManager::GetInst().ParseRewardData(Ret(r), "clearRewards");
         if (const auto stage = JsonRead::Int(ret, "stageId"))
             PlayerManager::GetInst().m_MonsterDefenceStage = *stage;

@@ -9,6 +9,7 @@
 #include "data/SceneController.h"
 #include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyScene_Controller.h"
+#include "model/MonsterDefenceManager.h"
 #include "model/PvPManager.h"
 #include "shell/SoundManager.h"
 
@@ -58,6 +59,7 @@ void LobbyScene_BattleResultPanel::ShowMonsterDefenceResult(bool _isWin) {
     engine::GameObject* root = Owner();
     if (!lobbyScene) lobbyScene = SceneController::Find<LobbyScene_Controller>();
     if (LobbyScene_Controller* lobby = lobbyScene.Get()) lobby->SetActiveMonsterDefenceGiveUp(false);
+    MonsterDefenceManager::Instance()->StopAllUpdate();
     Show(root, "PVP", false);
     Show(root, "MonsterDefence", true);
     Show(root, "Desc", true);

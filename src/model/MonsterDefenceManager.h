@@ -37,8 +37,12 @@ public:
     // ---- The game in the lobby (through MonsterDefenceLobby on "SceneController") ----
     // Pauses the game (time scale 0) and asks whether to give it up.
     void OpenGiveUpPopup();
-    // Starts and ends the game: isPlaying, and the lobby's in-game UI and gate object hidden while
-    // it runs.
+    // The start answer: isPlaying, the lobby cleared for the fight (menus, touch control, workshop,
+    // the gate's ad box and figures hidden, the give-up button shown, the camera to the gate), the
+    // panel hidden and the run started.
     void StartMonsterDefence();
+    // The result banner: the run stops where it is.
+    void StopAllUpdate();
+    // The exit answer: isPlaying off, the monsters removed and the lobby back (the camera stays).
     void EndMonsterDefence();
 };

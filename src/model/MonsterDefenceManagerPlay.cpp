@@ -1,4 +1,4 @@
-// MonsterDefenceManager: the game's start, end and give-up question in the lobby.
+// MonsterDefenceManager: the game's start, stop, end and give-up question in the lobby.
 #include "data/SceneController.h"
 #include "data/Seam.h"
 #include "engine/core/Time.h"
@@ -9,13 +9,6 @@ namespace {
 
 MonsterDefenceLobby* Lobby() { return Seam::Find<MonsterDefenceLobby>("the monster defence's lobby"); }
 
-void ShowLobbyParts(bool shown) {
-    if (MonsterDefenceLobby* lobby = Lobby()) {
-        lobby->SetActiveInGameUI(shown);
-        lobby->SetActiveGateObject(shown);
-    }
-}
-
 }  // namespace
 
 void MonsterDefenceManager::OpenGiveUpPopup() {
@@ -25,10 +18,29 @@ void MonsterDefenceManager::OpenGiveUpPopup() {
 
 void MonsterDefenceManager::StartMonsterDefence() {
     isPlaying = true;
-    ShowLobbyParts(false);
+    MonsterDefenceLobby* lobby = Lobby();
+    if (!lobby) return;
+    lobby->SetActiveUI(false);
+    lobby->SetActiveInGameUI(false);
+    lobby->SetActiveWorkShop(false);
+    lobby->SetActiveGateObject(false);
+    lobby->SetActiveMonsterDefenceGiveUp(true);
+    lobby->MoveCameraToGate();
+    lobby->HideMonsterDefencePanel();
+    lobby->StartRun();
+}
+
+void MonsterDefenceManager::StopAllUpdate() {
+    if (MonsterDefenceLobby* lobby = Lobby()) lobby->StopRun();
 }
 
 void MonsterDefenceManager::EndMonsterDefence() {
     isPlaying = false;
-    ShowLobbyParts(true);
+    MonsterDefenceLobby* lobby = Lobby();
+    if (!lobby) return;
+    lobby->RemoveMonsters();
+    lobby->SetActiveUI(true);
+    lobby->SetActiveInGameUI(true);
+    lobby->SetActiveWorkShop(true);
+    lobby->SetActiveGateObject(true);
 }

@@ -83,7 +83,7 @@ TEST_F(LobbyBattleAnswersTest, MonsterDefenceLocksTheTouchWhileItRunsAndRevealsT
     EXPECT_EQ(Reveal()->m_eBoxType, Box::Default);
     EXPECT_EQ(alarms->m_lCalls, (std::vector<std::string>{"WaitMutationCheck", "WaitCitizenCheck"}));
     EXPECT_EQ(PlayerManager::GetInst().GetGold(), 1000) << "the reveal credits the clear's gold as it shows it";
-    EXPECT_EQ(Stored().gold, 1000 + stubserver::BattleAnswers::kClearGold);
+    EXPECT_EQ(Stored().gold, 1000 + 500) << "stage 1's clear package";
 
     // A start of a stage that is not the next is refused and starts nothing.
     PlayerManager::GetInst().m_MonsterDefenceStage = 5;
@@ -95,7 +95,7 @@ TEST_F(LobbyBattleAnswersTest, MonsterDefenceLocksTheTouchWhileItRunsAndRevealsT
     PlayerManager::GetInst().m_MonsterDefenceStage = 2;
     Requests::MonsterDefenceStart(false);
     Sent();
-    RewardManager::GetInst().m_lParseRewardDataList.clear();  // the reveal took them all
+    // The win's reveal is left with its rewards untaken: a lost run shows none of them again.
     const std::size_t reveals = 0;
     alarms->m_lCalls.clear();
     Requests::MonsterDefenceExit(false);

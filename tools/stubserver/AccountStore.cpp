@@ -183,6 +183,14 @@ CREATE TABLE recipes (
     recipe_id INTEGER NOT NULL,
     PRIMARY KEY (account, recipe_id));
 )",
+    // Version 13: the monster defence's starts of the day and its run under way (DefenceRecord).
+    R"(
+CREATE TABLE monster_defence (
+    account INTEGER PRIMARY KEY REFERENCES accounts (srl) ON DELETE CASCADE,
+    day INTEGER NOT NULL,
+    search_cnt INTEGER NOT NULL,
+    started_stage INTEGER NOT NULL);
+)",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

@@ -23,7 +23,6 @@ using stored::IntOf;
 using stored::Refusal;
 
 constexpr std::int64_t kCitizenGrade = 2;
-constexpr std::int32_t kGoldReward = 1;  // reward type of gold
 constexpr std::int64_t kSerialStep = 10000;  // an item serial is experience x 10000 + the item id
 constexpr std::size_t kMaxRaiders = 5;
 constexpr std::size_t kTopRanks = 5;
@@ -48,11 +47,6 @@ std::int32_t NextArea(const StoredAccount& account, const ShelterTables& tables)
     for (const ShelterTables::Occupation& area : tables.occupations)
         if (account.occupations.count(area.id)) last = area.id;
     return last + 1;
-}
-
-Json GoldRewards(StoredAccount& account) {
-    account.gold += BattleAnswers::kClearGold;
-    return Json::array({Json{{"type", kGoldReward}, {"refId", 0}, {"ref", BattleAnswers::kClearGold}}});
 }
 
 // An account of the store by serial.
@@ -320,6 +314,7 @@ void BattleAnswers::LoginUser(SqliteDb& db, std::int64_t account, Json& user, st
     user["pvpLoseCnt"] = me.loseCnt;
     user["pvpSearchCnt"] = refreshed ? 0 : me.searchCnt;
     user["expireProtectTs"] = 0;
+    user["MonsterDefenceSearchCnt"] = DefenceRecord::Load(db, account, now).searchCnt;
 }
 
 Json BattleAnswers::InvasionStart(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
@@ -371,19 +366,37 @@ Json BattleAnswers::TowerClearUser(StoredAccount&, const ShelterTables&, const J
     return Refusal(kNoClearUser);
 }
 
-Json BattleAnswers::DefenceStart(StoredAccount& account, const ShelterTables&, const Json& body, std::int64_t) {
+Json BattleAnswers::DefenceStart(SqliteDb& db, StoredAccount& account, const ShelterTables& tables, const Json& body,
+                                 std::int64_t now) {
     const std::optional<std::int32_t> stage = IntOf(body, "stageId");
-    if (!stage || !BoolOf(body, "ad")) return Refusal(kBadValue);
-    if (*stage != account.monsterDefenceStage) return Refusal(kNotNow);
-    return Answer(Json::object());
+    const std::optional<bool> ad = BoolOf(body, "ad");
+    if (!stage || !ad) return Refusal(kBadValue);
+    if (*stage != account.monsterDefenceStage || !tables.defenceStages.contains(*stage)) return Refusal(kNotNow);
+    DefenceRecord me = DefenceRecord::Load(db, account.srl, now);
+    // Past today's free starts only a start after a video is taken.
+    if (me.searchCnt >= tables.defenceTodayMax && !*ad) return Refusal(kNotNow);
+    if (me.searchCnt < std::numeric_limits<std::int32_t>::max()) ++me.searchCnt;
+    me.startedStage = *stage;
+    me.Save(db);
+    return Answer(Json::object(), {{"MonsterDefenceSearchCnt", me.searchCnt}});
 }
 
-Json BattleAnswers::DefenceExit(StoredAccount& account, const ShelterTables&, const Json& body, std::int64_t) {
+Json BattleAnswers::DefenceExit(SqliteDb& db, StoredAccount& account, const ShelterTables& tables, const Json& body,
+                                std::int64_t now) {
     const std::optional<bool> isWin = BoolOf(body, "isWin");
     if (!isWin) return Refusal(kBadValue);
-    if (!*isWin) return Answer(Json::object());
+    DefenceRecord me = DefenceRecord::Load(db, account.srl, now);
+    if (me.startedStage == 0) return Refusal(kNotNow);
+    const std::int32_t stage = me.startedStage;
+    me.startedStage = 0;
+    me.Save(db);
+    if (!*isWin || stage != account.monsterDefenceStage) return Answer(Json::object());
+    Json rewards = Json::array();
+    if (const auto it = tables.defenceStages.find(stage); it != tables.defenceStages.end())
+        if (const auto package = tables.packages.find(it->second); package != tables.packages.end())
+            for (const ShelterTables::Reward& reward : package->second) ItemShopAnswers::Grant(account, tables, reward, rewards);
     if (account.monsterDefenceStage < std::numeric_limits<std::int32_t>::max()) ++account.monsterDefenceStage;
-    return Answer({{"clearRewards", GoldRewards(account)}, {"stageId", account.monsterDefenceStage}});
+    return Answer({{"clearRewards", std::move(rewards)}, {"stageId", account.monsterDefenceStage}}, ItemShopAnswers::Currencies(account));
 }
 
 }  // namespace stubserver

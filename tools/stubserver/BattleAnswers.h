@@ -8,7 +8,8 @@
 // is no citizen of the account, a raid report whose two results agree, whose gate is below 1 or
 // whose raiders are not the raid's, an area not in the table), kNotNow (no opponent to raid, a
 // raider not at home or without HP, no raid under way, a monster-defence stage that is not the
-// account's next, an area that is not the next to conquer, the end of an invasion that was not
+// account's next or has no row, today's free defences spent without an ad, a defence's end without
+// its start, an area that is not the next to conquer, the end of an invasion that was not
 // started), kShort (short of gold for a search, short of fuel or gold for an invasion),
 // kNoClearUser (the tower floor's best clearer: nobody).
 //
@@ -25,9 +26,12 @@
 // invasion starts on the next area to conquer for its fuel and its gold per citizen (grade 2); its
 // end conquers the area and grants the area's rewards ("rewards"), or after a defeat leaves the
 // citizens drawn for the penalty at HP 1 and RP 0, all in the request's one transaction. A won
-// monster defence gives kClearGold gold ("clearRewards") and the defence's stage goes up.
+// monster defence gives the stage's clear package ("clearRewards") and the defence's stage goes up;
+// the client reports only the outcome of a run the server started (DefenceRecord), so a stage is
+// cleared once per start, and past MONSTER_DEFENCE_TODAY_MAX starts a day only with "ad" true.
 #include <cstdint>
 
+#include "stubserver/DefenceRecord.h"
 #include "stubserver/PvPRecord.h"
 #include "stubserver/ShelterTables.h"
 #include "stubserver/SqliteDb.h"
@@ -42,7 +46,6 @@ public:
     static constexpr int kNotNow = 2;
     static constexpr int kShort = 3;
     static constexpr int kNoClearUser = 2;
-    static constexpr std::int64_t kClearGold = 100;
     static constexpr std::int32_t kWinBP = 20;
     static constexpr std::int32_t kLoseBP = 10;
     static constexpr std::int64_t kStealPercent = 10;
@@ -73,8 +76,14 @@ public:
     static Json InvasionEnd(StoredAccount& account, const ShelterTables&, const Json& body, std::int64_t now);
     static Json TowerRank(StoredAccount& account, const ShelterTables&, const Json& body, std::int64_t now);
     static Json TowerClearUser(StoredAccount& account, const ShelterTables&, const Json& body, std::int64_t now);
-    static Json DefenceStart(StoredAccount& account, const ShelterTables&, const Json& body, std::int64_t now);
-    static Json DefenceExit(StoredAccount& account, const ShelterTables&, const Json& body, std::int64_t now);
+    // "monsterDefence/start" {"stageId", "ad"}: the run of the account's stage starts; today's
+    // count in "global"."onUser"."MonsterDefenceSearchCnt".
+    static Json DefenceStart(SqliteDb& db, StoredAccount& account, const ShelterTables& tables, const Json& body,
+                             std::int64_t now);
+    // "monsterDefence/exit" {"isWin"}: the run ends; a win gives the stage's clear package
+    // ("clearRewards", the currencies in "global"."onUser") and the next "stageId".
+    static Json DefenceExit(SqliteDb& db, StoredAccount& account, const ShelterTables& tables, const Json& body,
+                            std::int64_t now);
 };
 
 }  // namespace stubserver

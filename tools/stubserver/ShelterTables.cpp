@@ -115,6 +115,7 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             if (key == "MAX_SEARCH") t.maxSearch = row.Int("value");
             if (key == "MATCHING_REFRESH_HOUR_TIME") t.searchRefreshHours = row.Int("value");
             if (key == "ITEM_LEVEL_MAX") t.itemLevelMax = row.Int("value");
+            if (key == "MONSTER_DEFENCE_TODAY_MAX") t.defenceTodayMax = row.Int("value");
         }
         for (CsvRowReader row = table("prepare_buffs"); row.Next();) t.prepareBuffIds.push_back(row.Int("id"));
         for (CsvRowReader row = table("items"); row.Next();)
@@ -153,6 +154,9 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
                 area.rewards.push_back({reward.size() > 0 ? reward[0] : 0, reward.size() > 1 ? reward[1] : 0,
                                         reward.size() > 2 ? reward[2] : 0});
         }
+        if (byName.contains("monsterdefence_stage"))
+            for (CsvRowReader row = table("monsterdefence_stage"); row.Next();)
+                t.defenceStages[row.Int("id")] = row.Int("clearPackageId");
         for (CsvRowReader row = table("pvp_rank_rewards"); row.Next();) {
             RankBracket& bracket = t.pvpRankBrackets.emplace_back();
             bracket.lastRank = row.Int("rank");

@@ -154,6 +154,9 @@ struct ShelterTables {
     std::int32_t pvpSearchPrice = 0, maxSearch = 0, searchRefreshHours = 0;
     // The bracket of a final rank (the first row whose last rank is not below it), or null.
     const RankBracket* BracketOf(std::int32_t rank) const;
+    // ---- Monster defence ----
+    std::map<std::int32_t, std::int32_t> defenceStages;  // "monsterdefence_stage": stage id -> its clear package
+    std::int32_t defenceTodayMax = 0;                    // the "global" constant MONSTER_DEFENCE_TODAY_MAX
     // A theme's challenge reward row ("challengeReward" of "map_themas"): the stars it asks and its reward.
     struct ChallengeReward {
         std::int32_t id = 0, stars = 0;

@@ -79,8 +79,8 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/occupation/captureEnd", &BattleAnswers::InvasionEnd},
             {"play/infinityExplore/getInfinityRank", &BattleAnswers::TowerRank},
             {"play/infinityExplore/getHighFloorPlayer", &BattleAnswers::TowerClearUser},
-            {"play/monsterDefence/start", &BattleAnswers::DefenceStart},
-            {"play/monsterDefence/exit", &BattleAnswers::DefenceExit},
+            {"play/monsterDefence/start", nullptr, nullptr, &BattleAnswers::DefenceStart},
+            {"play/monsterDefence/exit", nullptr, nullptr, &BattleAnswers::DefenceExit},
         };
         p.insert(p.end(), std::begin(linked), std::end(linked));
         const Path mail[] = {
