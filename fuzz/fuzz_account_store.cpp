@@ -135,7 +135,7 @@ void CheckLoginAnswer(const Json& answer, std::string_view path) {
 // all the same (a refusal must leave it as it was).
 Json Answer(Fixture& f, SqliteDb& db, std::string_view path, const Json& body, std::string& session) {
     if (path == "auth/login" || path == "auth/regist") {
-        Json answer = path == "auth/login" ? AccountAnswers::Login(db, f.answerTemplate, body, kNowMs)
+        Json answer = path == "auth/login" ? AccountAnswers::Login(db, f.tables, f.answerTemplate, body, kNowMs)
                                            : AccountAnswers::Regist(db, f.tables, f.answerTemplate, body, kNowMs);
         if (!stubserver::stored::Refused(answer)) {
             CheckLoginAnswer(answer, path);

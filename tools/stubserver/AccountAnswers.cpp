@@ -1,6 +1,8 @@
 #include "stubserver/AccountAnswers.h"
 
 #include "stubserver/AdAnswers.h"
+#include "stubserver/DailyRewardAnswers.h"
+#include "stubserver/GuideAnswers.h"
 #include "stubserver/MailAnswers.h"
 #include "stubserver/MapAnswers.h"
 
@@ -87,14 +89,19 @@ std::string AccountAnswers::RandomToken() {
     return token;
 }
 
-Json AccountAnswers::Login(SqliteDb& db, const Json& answerTemplate, const Json& body, std::int64_t nowMs) {
+Json AccountAnswers::Login(SqliteDb& db, const ShelterTables& tables, const Json& answerTemplate, const Json& body,
+                          std::int64_t nowMs) {
     const std::optional<Channel> channel = ChannelOf(body);
     if (!channel || channel->id.empty()) return Refusal(kNoAccount);
     std::optional<StoredAccount> account = StoredAccount::FindByChannel(db, channel->type, channel->id);
     if (!account) return Refusal(kNoAccount);
     account->session = RandomToken();
+    const auto granted = DailyRewardAnswers::Grant(db, tables, *account, nowMs);
     account->Save(db);
-    return LoginAnswer(*account, answerTemplate, nowMs);
+    Json answer = LoginAnswer(*account, answerTemplate, nowMs);
+    DailyRewardAnswers::Answer(db, account->srl, granted, answer);
+    GuideAnswers::OnLogin(db, tables, account->srl, answer);
+    return answer;
 }
 
 Json AccountAnswers::Regist(SqliteDb& db, const ShelterTables& tables, const Json& answerTemplate, const Json& body,
@@ -113,11 +120,15 @@ Json AccountAnswers::Regist(SqliteDb& db, const ShelterTables& tables, const Jso
     account.name = name->get<std::string>();
     account.session = RandomToken();
     account.Save(db);
+    const auto granted = DailyRewardAnswers::Grant(db, tables, account, nowMs);
+    account.Save(db);
     MailAnswers::SendWelcome(db, account.srl, nowMs / 1000);
     account.mailCount = MailAnswers::Count(db, account.srl);
     Json answer = LoginAnswer(account, answerTemplate, nowMs);
     // A new shelter's wish clock starts at its registration.
     answer["ret"]["user"]["lastDesireTs"] = nowMs / 1000;
+    DailyRewardAnswers::Answer(db, account.srl, granted, answer);
+    GuideAnswers::OnLogin(db, tables, account.srl, answer);
     return answer;
 }
 

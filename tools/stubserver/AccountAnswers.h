@@ -27,7 +27,9 @@ public:
 
     using Json = stored::Json;
 
-    static Json Login(SqliteDb& db, const Json& answerTemplate, const Json& body, std::int64_t nowMs);
+    // The login answer also brings the daily reward (DailyRewardAnswers) and the guide step (GuideAnswers).
+    static Json Login(SqliteDb& db, const ShelterTables& tables, const Json& answerTemplate, const Json& body,
+                      std::int64_t nowMs);
     // A guest (type 0) that sends no id gets a new one, "guest-" and 32 random hex digits.
     static Json Regist(SqliteDb& db, const ShelterTables& tables, const Json& answerTemplate, const Json& body,
                        std::int64_t nowMs);

@@ -99,6 +99,17 @@ CREATE TABLE prepare_buffs (
     cnt INTEGER NOT NULL,
     PRIMARY KEY (account, buff_id));
 )",
+    // Version 6: the guide step an account is on and its daily login reward (the day of the
+    // calendar last granted and the server day it was granted on).
+    R"(
+CREATE TABLE guide_rewards (
+    account INTEGER PRIMARY KEY REFERENCES accounts (srl) ON DELETE CASCADE,
+    depth INTEGER NOT NULL);
+CREATE TABLE daily_rewards (
+    account INTEGER PRIMARY KEY REFERENCES accounts (srl) ON DELETE CASCADE,
+    day INTEGER NOT NULL,
+    server_day INTEGER NOT NULL);
+)",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

@@ -52,7 +52,8 @@ platform::Result<std::size_t> LocalPlay::Install(StubGameServer& server, const s
 platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, const std::string& answerFolder,
                                                        std::shared_ptr<AccountStore> store,
                                                        std::shared_ptr<const ShelterTables> tables,
-                                                       std::vector<std::string>* problems) {
+                                                       std::vector<std::string>* problems, Clock clock) {
+    if (!clock) clock = &NowMs;
     using stored::Json;
     platform::Result<std::size_t> loaded = server.LoadAnswerFolder(answerFolder, problems);
     if (!loaded) return loaded;
@@ -60,24 +61,25 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
     if (!regist) return platform::Result<std::size_t>::Failure("answer folder " + answerFolder + " has no auth/regist.json");
     auto answerTemplate = std::make_shared<const Json>(stored::BodyOf(regist->answer));
 
-    server.AnswerWith("auth/login", [store, answerTemplate](const RecordedRequest& request) {
-        const Json body = stored::BodyOf(request.body);
-        return store->Write([&](SqliteDb& db) { return stored::Text(AccountAnswers::Login(db, *answerTemplate, body, NowMs())); });
-    });
-    server.AnswerWith("auth/regist", [store, tables, answerTemplate](const RecordedRequest& request) {
+    server.AnswerWith("auth/login", [store, tables, answerTemplate, clock](const RecordedRequest& request) {
         const Json body = stored::BodyOf(request.body);
         return store->Write(
-            [&](SqliteDb& db) { return stored::Text(AccountAnswers::Regist(db, *tables, *answerTemplate, body, NowMs())); });
+            [&](SqliteDb& db) { return stored::Text(AccountAnswers::Login(db, *tables, *answerTemplate, body, clock())); });
+    });
+    server.AnswerWith("auth/regist", [store, tables, answerTemplate, clock](const RecordedRequest& request) {
+        const Json body = stored::BodyOf(request.body);
+        return store->Write(
+            [&](SqliteDb& db) { return stored::Text(AccountAnswers::Regist(db, *tables, *answerTemplate, body, clock())); });
     });
     // A play request works on the account of its session; a refusal changes nothing.
-    const auto play = [&server, store, tables](const std::string& key, const StoredRules::Path& rule) {
-        server.AnswerWith(key, [store, tables, rule](const RecordedRequest& request) {
+    const auto play = [&server, store, tables, clock](const std::string& key, const StoredRules::Path& rule) {
+        server.AnswerWith(key, [store, tables, rule, clock](const RecordedRequest& request) {
             const Json body = stored::BodyOf(request.body);
             return store->Write([&](SqliteDb& db) {
                 std::optional<StoredAccount> account =
                     request.sessId ? StoredAccount::FindBySession(db, *request.sessId) : std::nullopt;
                 if (!account) return stored::Text(stored::Refusal(AccountAnswers::kNoSession));
-                Json answer = rule.Apply(db, *account, *tables, body, NowMs() / 1000);
+                Json answer = rule.Apply(db, *account, *tables, body, clock() / 1000);
                 if (stored::Refused(answer)) return stored::Text(answer);
                 account->Save(db);
                 answer["global"]["postCnt"] = MailAnswers::Count(db, account->srl);

@@ -115,6 +115,10 @@ struct ShelterTables {
     std::int32_t missionChangeRuby = 0;  // the "global" constant MISSION_CHANGE_RUBY
     std::vector<std::int32_t> prepareBuffIds;  // "prepare_buffs", in table order
     std::int32_t randomAdNextMinutes = 0;      // the "global" constant RANDOM_AD_GACHA_NEXT_TIME
+    // The login calendar ("daily_rewards", day by day in table order) and the guide steps'
+    // rewards by step id ("guide_steps": type 1 gold, 2 ruby).
+    std::vector<std::pair<std::int32_t, Reward>> dailyRewards;  // day, its reward
+    std::map<std::int32_t, Reward> guideSteps;
     // The item row and the grade row of an item serial (experience x 10000 + item id), or null.
     const Item* ItemOf(std::int64_t serial) const;
     const ItemGrade* GradeOf(std::int64_t serial) const;

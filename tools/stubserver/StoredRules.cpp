@@ -6,6 +6,7 @@
 #include "stubserver/AdAnswers.h"
 #include "stubserver/BattleAnswers.h"
 #include "stubserver/CharacterAnswers.h"
+#include "stubserver/GuideAnswers.h"
 #include "stubserver/ItemShopAnswers.h"
 #include "stubserver/LinkAnswers.h"
 #include "stubserver/MailAnswers.h"
@@ -89,6 +90,7 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/lobby/rewardAd", &AdAnswers::RewardAd},
             {"play/lobby/skipAd", &AdAnswers::SkipAd},
             {"play/lobby/rewardAdPick", &AdAnswers::RewardAdPick},
+            {"play/lobby/rewardTutorial", nullptr, nullptr, &GuideAnswers::RewardTutorial},
         };
         p.insert(p.end(), std::begin(mail), std::end(mail));
         return p;
