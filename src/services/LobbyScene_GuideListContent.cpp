@@ -23,7 +23,7 @@ void LobbyScene_GuideListContent::Awake() { OnClick(Owner(), "Btn", [this] { Ope
 
 void LobbyScene_GuideListContent::Init(const GuideManager::GuideData& data) {
     m_pGuideData = data;
-    Text(Owner(), "Label", LanguageManager::GetInst().GetText("GUIDE_TITLE_" + std::to_string(data.m_iId)));
+    Text(Owner(), "Btn/Label", LanguageManager::GetInst().GetText("GUIDE_TITLE_" + std::to_string(data.m_iId)));
 }
 
 void LobbyScene_GuideListContent::OpenGuide() {

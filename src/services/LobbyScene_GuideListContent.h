@@ -1,5 +1,6 @@
 #pragma once
-// One row of the guide list: the guide's title in "Label"; a tap opens the guide.
+// One row of the guide list: the button "Btn" with the guide's title in its "Label"; a tap opens
+// the guide.
 #include "engine/core/Component.h"
 #include "model/GuideManager.h"
 
