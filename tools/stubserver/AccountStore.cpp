@@ -102,10 +102,10 @@ CREATE TABLE prepare_buffs (
     // Version 6: the guide step an account is on and its daily login reward (the day of the
     // calendar last granted and the server day it was granted on).
     R"(
-CREATE TABLE guide_rewards (
+CREATE TABLE IF NOT EXISTS guide_rewards (
     account INTEGER PRIMARY KEY REFERENCES accounts (srl) ON DELETE CASCADE,
     depth INTEGER NOT NULL);
-CREATE TABLE daily_rewards (
+CREATE TABLE IF NOT EXISTS daily_rewards (
     account INTEGER PRIMARY KEY REFERENCES accounts (srl) ON DELETE CASCADE,
     day INTEGER NOT NULL,
     server_day INTEGER NOT NULL);
