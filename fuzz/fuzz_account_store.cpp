@@ -1,10 +1,14 @@
 // The stand-in server's stored accounts under a short sequence of requests: each a byte picking the
 // path among the stored answers' paths, then the body text up to a line feed. The requests of one
-// input run on one registered account in one transaction that is rolled back afterwards, so every
-// input starts from the same fresh account. No crash and no exception out of a rule; a refusal
-// ("err") leaves every stored row as it was, even when the refused account is saved; an accepted
-// request leaves an account that loads, saves back to the same rows and builds a login answer with
-// the client's keys.
+// input run on one registered account inside a savepoint that is rolled back afterwards, so every
+// input starts from the same fresh account (one connection kept open in one write transaction for
+// the whole run, reset by rolling back to the savepoint: no transaction begins or ends). No
+// crash and no exception out of a rule; a refusal ("err") changes nothing: the rule leaves the
+// loaded account as it was (so saving it would write the rows it came from), and neither it nor a
+// refused login or registration writes to the database; a login or registration answers with the
+// client's keys; and the account an input leaves after its accepted requests loads, saves back to
+// the same rows and builds a login answer with the client's keys (checked once, at the input's end:
+// every state a longer input passes through is the end of a shorter one).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -52,36 +56,42 @@ const std::vector<std::string>& Paths() {
     return paths;
 }
 
-// Every stored row of every table, each value quoted with its type, in key order.
+// Every stored row of every table, each value quoted with its type, in key order: one query that
+// gives the whole text.
 std::string Rows(SqliteDb& db) {
-    static constexpr const char* kTables[][2] = {
-        {"accounts", "srl, channel_type, channel_id, session, name, gold, ruby, fuel, product_cnt, last_product_ts, "
-                     "shelter_upgrade_cnt, tutorial_proc_type, country_code, inventory_level, login_id, pw_salt, pw_hash, "
-                     "promo_code, monster_defence_stage, skip_ad_count, last_lobby_random_ad_ts, lobby_ad_box"},
-        {"floors", "account, floor_id, level"},
-        {"citizens", "account, srl, data"},
-        {"items", "account, serial, character_srl, cnt"},
-        {"maps", "account, map_id, is_clear, star, challenge_time"},
-        {"missions", "account, mission_id, cnt"},
-        {"cures", "account, job_id, cnt"},
-        {"prepare_buffs", "account, buff_id, cnt"},
-        {"mail", "id, account, reward_type, ref_id, ref, reg_ts, post_type, send_user_srl, send_user_name, memo, post_ref"}};
-    std::string rows;
-    for (const auto& [table, columns] : kTables) {
-        std::string select, quoted;
-        std::stringstream names(columns);
-        for (std::string column; std::getline(names, column, ',');) quoted += (quoted.empty() ? "" : "||'|'||") + ("quote(" + column + ")");
-        SqliteDb::Statement s = db.Prepare("SELECT " + quoted + " FROM " + table + " ORDER BY 1");
-        rows += table;
-        rows += '\n';
-        while (s.Step()) rows += s.Text(0) + '\n';
-    }
-    return rows;
+    static const std::string query = [] {
+        // Each table with its columns and its key, whose index gives the order without a sort.
+        static constexpr const char* kTables[][3] = {
+            {"accounts", "srl, channel_type, channel_id, session, name, gold, ruby, fuel, product_cnt, last_product_ts, "
+                         "shelter_upgrade_cnt, tutorial_proc_type, country_code, inventory_level, login_id, pw_salt, pw_hash, "
+                         "promo_code, monster_defence_stage, last_free_mission_change_ts, skip_ad_count, last_lobby_random_ad_ts, "
+                         "lobby_ad_box, login_secret", "srl"},
+            {"floors", "account, floor_id, level", "account, floor_id"},
+            {"citizens", "account, srl, data", "account, srl"},
+            {"items", "account, serial, character_srl, cnt", "account, serial, character_srl"},
+            {"maps", "account, map_id, is_clear, star, challenge_time", "account, map_id"},
+            {"missions", "account, mission_id, cnt", "account, mission_id"},
+            {"cures", "account, job_id, cnt", "account, job_id"},
+            {"prepare_buffs", "account, buff_id, cnt", "account, buff_id"},
+            {"mail", "id, account, reward_type, ref_id, ref, reg_ts, post_type, send_user_srl, send_user_name, memo, post_ref", "id"}};
+        std::string q = "SELECT ''";
+        for (const auto& [table, columns, key] : kTables) {
+            std::string quoted;
+            std::stringstream names(columns);
+            for (std::string column; std::getline(names, column, ',');)
+                quoted += (quoted.empty() ? "" : "||'|'||") + ("quote(" + column + ")");
+            q += std::string(" || '") + table + "' || char(10) || coalesce((SELECT group_concat(line, char(10)) FROM (SELECT " +
+                 quoted + " AS line FROM " + table + " ORDER BY " + key + ")), '') || char(10)";
+        }
+        return q;
+    }();
+    SqliteDb::Statement s = db.Prepare(query);
+    return s.Step() ? s.Text(0) : std::string();
 }
 
 struct Fixture {
     std::filesystem::path folder;
-    std::unique_ptr<AccountStore> store;
+    std::unique_ptr<SqliteDb> db;  // in a write transaction that never commits
     ShelterTables tables;
     Json answerTemplate;
     std::string session;  // the fuzz player's, committed once
@@ -100,17 +110,20 @@ Fixture& Setup() {
         });
         auto store = AccountStore::Open(f->folder);
         if (!store) fuzz::Fail("the store does not open", store.Error());
-        f->store = std::move(store).Value();
         auto tables = ShelterTables::Load(DH_SAMPLE_BUNDLE);
         if (!tables) fuzz::Fail("the sample bundle does not load", tables.Error());
         f->tables = std::move(tables).Value();
         std::ifstream in(DH_ANSWERS_DIR "/auth/regist.json", std::ios::binary);
         f->answerTemplate = stubserver::stored::BodyOf(std::string(std::istreambuf_iterator<char>(in), {}));
-        const Json answer = f->store->Write([&](SqliteDb& db) {
+        const Json answer = store.Value()->Write([&](SqliteDb& db) {
             return AccountAnswers::Regist(db, f->tables, f->answerTemplate, Json::parse(kPlayer), kNowMs);
         });
         if (!answer.contains("ret")) fuzz::Fail("the fuzz player does not register", stubserver::stored::Text(answer));
         f->session = answer["ret"]["sessId"];
+        // The store's file (migrated, in WAL mode) on a connection of its own, set as the store
+        // sets its own, with the savepoints' journal in memory.
+        f->db = std::make_unique<SqliteDb>((f->folder / AccountStore::kFileName).string());
+        f->db->Exec("PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY; BEGIN IMMEDIATE");
         return f;
     }();
     return *fixture;
@@ -118,25 +131,33 @@ Fixture& Setup() {
 
 // A login answer of the account with the client's keys, or a finding.
 void CheckLoginAnswer(const Json& answer, std::string_view path) {
-    const std::string text = stubserver::stored::Text(answer);
+    const auto fail = [&](const char* what, std::string_view key) {
+        fuzz::Fail(what, std::string(path) + " " + std::string(key) + " " + stubserver::stored::Text(answer));
+    };
     const auto ret = answer.find("ret");
-    if (ret == answer.end() || !ret->is_object()) fuzz::Fail("a login answer without \"ret\"", std::string(path) + " " + text);
+    if (ret == answer.end() || !ret->is_object()) fail("a login answer without \"ret\"", "");
     for (const char* key : login_keys::kRet)
-        if (!ret->contains(key)) fuzz::Fail("a login answer without a key", std::string(path) + " " + key + " " + text);
+        if (!ret->contains(key)) fail("a login answer without a key", key);
     for (const char* key : login_keys::kUser)
-        if (!(*ret)["user"].contains(key)) fuzz::Fail("a login answer's user without a key", std::string(path) + " " + key);
+        if (!(*ret)["user"].contains(key)) fail("a login answer's user without a key", key);
     for (const Json& citizen : (*ret)["characters"])
         for (const char* key : login_keys::kCitizen)
-            if (!citizen.contains(key)) fuzz::Fail("a stored citizen without a key", std::string(path) + " " + key + " " + citizen.dump());
-    if (!Json::accept(text)) fuzz::Fail("a login answer's text does not read back", text);
+            if (!citizen.contains(key)) fail("a stored citizen without a key", key);
 }
 
-// The answer of one request, as the stored server's wiring gives it, with a refused account saved
-// all the same (a refusal must leave it as it was).
+// The answer of one request, as the stored server's wiring gives it: the account of the session
+// saved when the rule accepts. A refusal changes nothing: the rule leaves the loaded account as it
+// was (so that saving it would write the rows it came from), and neither it nor a refused login or
+// registration writes to the database.
 Json Answer(Fixture& f, SqliteDb& db, std::string_view path, const Json& body, std::string& session) {
+    const auto refusalChanges = [&](const char* what) {
+        fuzz::Fail(what, std::string(path) + " " + body.dump(-1, ' ', false, Json::error_handler_t::replace));
+    };
+    const std::int64_t writes = db.TotalChanges();
     if (path == "auth/login" || path == "auth/regist") {
         Json answer = path == "auth/login" ? AccountAnswers::Login(db, f.tables, f.answerTemplate, body, kNowMs)
                                            : AccountAnswers::Regist(db, f.tables, f.answerTemplate, body, kNowMs);
+        if (stubserver::stored::Refused(answer) && db.TotalChanges() != writes) refusalChanges("a refusal writes to the database");
         if (!stubserver::stored::Refused(answer)) {
             CheckLoginAnswer(answer, path);
             session = answer["ret"]["sessId"];
@@ -145,55 +166,58 @@ Json Answer(Fixture& f, SqliteDb& db, std::string_view path, const Json& body, s
     }
     std::optional<StoredAccount> account = StoredAccount::FindBySession(db, session);
     if (!account) fuzz::Fail("the session names no account", session);
-    const std::int64_t now = kNowMs / 1000;
+    const StoredAccount loaded = *account;
     Json answer;
     for (const auto& stored : stubserver::StoredRules::All())
-        if (stored.key == path) answer = stored.Apply(db, *account, f.tables, body, now);
-    account->Save(db);
-    if (stubserver::stored::Refused(answer)) return answer;
-    const std::optional<StoredAccount> stored = StoredAccount::FindBySession(db, session);
-    if (!stored) fuzz::Fail("an accepted request loses the account", std::string(path));
-    const std::string rows = Rows(db);
-    StoredAccount again = *stored;
-    again.Save(db);
-    if (Rows(db) != rows) fuzz::Fail("a loaded account saves back otherwise", std::string(path) + "\n" + rows);
-    CheckLoginAnswer(AccountAnswers::LoginAnswer(*stored, f.answerTemplate, kNowMs), path);
+        if (stored.key == path) answer = stored.Apply(db, *account, f.tables, body, kNowMs / 1000);
+    if (!stubserver::stored::Refused(answer)) {
+        account->Save(db);
+        return answer;
+    }
+    if (!(*account == loaded)) refusalChanges("a refusal changes the account");
+    if (db.TotalChanges() != writes) refusalChanges("a refusal writes to the database");
     return answer;
 }
 
-struct Rollback {};
+// The account of the session, as the accepted requests left it: it loads, saves back to the same
+// rows and builds a login answer with the client's keys.
+void CheckAccount(Fixture& f, SqliteDb& db, const std::string& session, std::string_view last) {
+    std::optional<StoredAccount> stored = StoredAccount::FindBySession(db, session);
+    if (!stored) fuzz::Fail("accepted requests lose the account", std::string(last));
+    const std::string rows = Rows(db);
+    stored->Save(db);
+    if (Rows(db) != rows) fuzz::Fail("a loaded account saves back otherwise", std::string(last) + "\n" + rows);
+    CheckLoginAnswer(AccountAnswers::LoginAnswer(*stored, f.answerTemplate, kNowMs), last);
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fixture& f = Setup();
+    SqliteDb& db = *f.db;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    try {
-        f.store->Write([&](SqliteDb& db) -> int {
-            std::string session = f.session;
-            std::size_t at = 0;
-            for (std::size_t n = 0; n < kMaxRequests && at < input.size(); ++n) {
-                const std::string_view path = Paths()[static_cast<std::uint8_t>(input[at]) % Paths().size()];
-                const std::size_t end = std::min(input.find('\n', at + 1), input.size());
-                const std::string_view text = input.substr(at + 1, end - at - 1);
-                at = end + 1;
-                const Json body = stubserver::stored::BodyOf(text);
-                const std::string before = Rows(db);
-                Json answer;
-                try {
-                    answer = Answer(f, db, path, body, session);
-                } catch (const std::exception& e) {
-                    fuzz::Fail("an exception out of the rule", std::string(path) + ": " + e.what() + "\n" + std::string(text));
-                }
-                if (!answer.is_object() || answer.contains("err") == answer.contains("ret"))
-                    fuzz::Fail("an answer neither refused nor accepted", std::string(path) + " " + stubserver::stored::Text(answer));
-                if (stubserver::stored::Refused(answer) && Rows(db) != before)
-                    fuzz::Fail("a refusal changes the stored account", std::string(path) + " " + std::string(text) + "\n" + before +
-                                                                           "\n" + Rows(db));
-            }
-            throw Rollback{};
-        });
-    } catch (const Rollback&) {
+    db.Exec("SAVEPOINT input");
+    std::string session = f.session;
+    std::string accepted;  // the last accepted request's path, if any
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < kMaxRequests && at < input.size(); ++n) {
+        const std::string_view path = Paths()[static_cast<std::uint8_t>(input[at]) % Paths().size()];
+        const std::size_t end = std::min(input.find('\n', at + 1), input.size());
+        const std::string_view text = input.substr(at + 1, end - at - 1);
+        at = end + 1;
+        const Json body = stubserver::stored::BodyOf(text);
+        Json answer;
+        try {
+            answer = Answer(f, db, path, body, session);
+        } catch (const std::exception& e) {
+            fuzz::Fail("an exception out of the rule", std::string(path) + ": " + e.what() + "\n" + std::string(text));
+        }
+        if (!answer.is_object() || answer.contains("err") == answer.contains("ret"))
+            fuzz::Fail("an answer neither refused nor accepted", std::string(path) + " " + stubserver::stored::Text(answer));
+        if (!stubserver::stored::Refused(answer)) accepted = path;
     }
+    if (!accepted.empty()) CheckAccount(f, db, session, accepted);
+    db.Exec("ROLLBACK TO input");
+    db.Exec("RELEASE input");
     return 0;
 }

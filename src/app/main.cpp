@@ -18,6 +18,7 @@
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/ui/UiRoot.h"
+#include "model/DeviceManager.h"
 #include "platform/Services.h"
 #include "shell/LoginScene_Controller.h"
 #include "shell/WebServer.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
 
     GameModules::RegisterAll();
     engine::Application::InstallSignalHandlers();
+    DeviceManager::RemoveStaleTemps();  // before any save, as the stored settings do on reading
     std::unique_ptr<engine::Renderer> renderer;
     if (cl->headless) {
         renderer = std::make_unique<engine::HeadlessRenderer>();
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
             engine::Log::Error("cannot open the game window (" + error + "); try --headless --frames N");
             return 1;
         }
+        platform::Services::Web().SetSystemBrowser(true);  // web pages open on the desktop
         if (auto audio = engine::SdlAudio::Open(&error)) {
             engine::Audio::SetOutput(std::move(audio));
         } else {

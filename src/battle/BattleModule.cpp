@@ -3,18 +3,22 @@
 #include <functional>
 
 #include "battle/InvasionSceneAnswers.h"
+#include "battle/InvasionScene_Controller.h"
 #include "battle/LobbyBattleRequests.h"
 #include "battle/LobbyMonsterDefence.h"
+#include "battle/LobbyScene_BattleResultPanel.h"
+#include "battle/LobbyScene_PvPControl.h"
+#include "battle/LobbyScene_PvPRewardContent.h"
 #include "battle/MonsterDefenceHost.h"
-#include "data/SceneParts.h"
-#include "lobby/LobbyAdRewards.h"
-#include "lobby/LobbyScene_Controller.h"
 #include "battle/PvPControlAnswers.h"
-#include "battle/PvPControlPlaceholder.h"
 #include "data/SceneController.h"
+#include "data/SceneParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "lobby/LobbyAdRewards.h"
 #include "lobby/LobbyFloorAnswers.h"
+#include "lobby/LobbyScene_Controller.h"
+#include "lobby/PanelParts.h"
 #include "model/InvasionManager.h"
 #include "model/PvPManager.h"
 #include "shell/AnswerRoutes.h"
@@ -87,13 +91,23 @@ void RegisterAnswers() {
 }  // namespace
 
 void BattleModule::Register() {
+    InvasionScene_Controller::RegisterScene();
     RegisterConfirmations();
     // A monster-defence search once today's searches are spent.
     LobbyAdRewards::Register(AdManager::State::MonsterDefenceSearch,
                              [](const AdManager::Data&) { LobbyBattleRequests::MonsterDefenceStart(true); });
+    // The opponent of a search paid with an ad, once the ad is watched.
+    LobbyAdRewards::Register(AdManager::State::Match, [](const AdManager::Data&) {
+        if (LobbyScene_PvPControl* pvp = LobbyScene_PvPControl::Find()) pvp->MatchCallBack();
+    });
     RegisterAnswers();
     RegisterLobbyAnswers();
+    LobbyScene_BattleResultPanel::RegisterLayout();
+    LobbyScene_PvPRewardContent::RegisterLayout();
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the PvP control and the battle result", [] {
+        LobbyScene_PvPControl::Build();
+        PanelParts::Mount("BattleResultPanel", LobbyScene_BattleResultPanel::kTemplate);
+    });
     SceneParts::RegisterComponent<LobbyMonsterDefence>(LobbyScene_Controller::kSceneName, "the monster defence");
     SceneParts::RegisterComponent<LobbyBattleRequests>(LobbyScene_Controller::kSceneName, "the battle answers");
-    SceneParts::Register(LobbyScene_Controller::kSceneName, "the PvP panels", &PvPControlPlaceholder::Build);
 }

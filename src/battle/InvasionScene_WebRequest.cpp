@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "data/SceneController.h"
+#include "data/Seam.h"
+#include "lobby/LobbyDialogs.h"
 #include "model/SceneTransManager.h"
 #include "platform/JsonList.h"
 #include "platform/JsonMap.h"
@@ -24,6 +25,7 @@ void InvasionScene_WebRequest::InvasionEnd(bool isClear, const std::vector<std::
 void InvasionScene_WebRequest::InvasionEndComplete() { AutoFade::LoadLevel(SceneTransManager::kLobbyScene); }
 
 void InvasionScene_WebRequest::InvasionEndFail(std::int32_t failType) {
-    if (SceneDialogHost* dialogs = SceneController::Find<SceneDialogHost>())
-        dialogs->OpenOkPanel("occupation/captureEnd\n" + std::to_string(failType), UI_Ok::State::Normal);
+    Seam::Call<SceneDialogHost>("InvasionEndFail", [&](SceneDialogHost& dialogs) {
+        dialogs.OpenOkPanel(LobbyDialogs::RefusalText("occupation/captureEnd", failType), UI_Ok::State::Normal);
+    });
 }

@@ -6,7 +6,7 @@
 // "SceneController", added by BattleModule) and PvPControlAnswers.
 //
 // The panels the answers open are reached through seams: the PvP panels through PvPControlPanels on
-// "PvPController" (PvPControlPlaceholder until the PvP control is built), the tower's panel and the
+// "PvPController" (LobbyScene_PvPControl), the tower's panel and the
 // panel of the tower floor's best clearer through the lobby's panel hub (InfinityShelter,
 // InfinityClearUser: placeholders until a part owns them).
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/LobbyScene_BattleResultPanel.h"
 #include "data/SceneController.h"
 #include "engine/core/Log.h"
 #include "lobby/LobbyDialogs.h"
@@ -36,11 +37,10 @@ void LobbyMonsterDefence::OpenRoomPanel(int state) {
 }
 
 void LobbyMonsterDefence::ShowMonsterDefenceResult(bool isWin) {
-    LobbyScene_Controller* lobby = Driver();
-    if (!lobby) return;
-    engine::Log::Info(std::string("ShowMonsterDefenceResult ") + (isWin ? "win" : "loss") +
-                      ": the result panel is a placeholder");
-    SetShown(lobby->battleResultPanel, true);
+    if (LobbyScene_BattleResultPanel* banner = LobbyScene_BattleResultPanel::Find())
+        banner->ShowMonsterDefenceResult(isWin);
+    else
+        engine::Log::Warning("the lobby has no battle result banner");
 }
 
 // Only the lock: the blocker panel stays as it is.

@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "lobby/LobbyAlarmSteps.h"
+#include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/AnalyticsManager.h"
 #include "model/PlayerManager.h"
@@ -110,7 +111,7 @@ void LobbyCitizenSheet::KeyedError(const char* prefix, std::int32_t failType) {
 
 void LobbyCitizenSheet::RawError(const char* path, std::int32_t failType) {
     if (LobbyScene_Controller* lobby = Driver())
-        lobby->OpenOkPanel(std::string(path) + "\n" + std::to_string(failType), UI_Ok::State::Normal);
+        lobby->OpenOkPanel(LobbyDialogs::RefusalText(path, failType), UI_Ok::State::Normal);
 }
 
 void LobbyCitizenSheet::FiguresLeave(const Body& request) {
@@ -132,7 +133,7 @@ void LobbyCitizenSheet::EquipItemComplete() {
     }
     Play("dh_snd_change");
     lobby->SetGoodsUI();
-    lobby->HidePanel(Panel::EquipItemList);
+    lobby->ClosePanel(Panel::EquipItemList);  // back to the sheet in its state
 }
 
 void LobbyCitizenSheet::EquipItemFail(std::int32_t failType) { KeyedError("EQUIP_ITEM_ERROR_", failType); }

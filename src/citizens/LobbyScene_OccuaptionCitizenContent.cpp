@@ -27,8 +27,6 @@ std::string LobbyScene_OccuaptionCitizenContent::ShownName(const std::string& na
 void LobbyScene_OccuaptionCitizenContent::Init(const std::shared_ptr<CharacterManager::CharacterOwn>& citizen) {
     m_pCharacterOwn = citizen;
     engine::GameObject* card = Owner();
-    Show(card, "Ap", false);
-    Show(card, "Dp", false);
     Show(card, "Auto", false);
     if (auto* button = card->GetComponent<engine::UiButton>()) {
         engine::WeakRef<LobbyScene_OccuaptionCitizenContent> self(this);
@@ -36,26 +34,29 @@ void LobbyScene_OccuaptionCitizenContent::Init(const std::shared_ptr<CharacterMa
             if (LobbyScene_OccuaptionCitizenContent* content = self.Get()) content->OnClick();
         });
     }
-    if (!citizen || !citizen->m_pData) return;
-    const CharacterManager& characters = CharacterManager::GetInst();
-    const CharacterManager::CharacterBaseData& data = *citizen->m_pData;
-    const bool away = MapManager::GetInst().IsAutoExploreCharacter(citizen->m_iId);
-    auto* back = card->GetComponent<engine::UiSprite>();
-    if (away) {
-        if (back) back->SetSpriteName("invasion_chabox_auto");
-        Show(card, "Auto", true);
-    } else {
-        if (back) back->SetSpriteName("invasion_chabox");
-        Show(card, "Ap", true);
-        Show(card, "Dp", true);
-        Text(card, "Ap", "AP " + std::to_string(characters.GetCharacterAp(*citizen)));
-        Text(card, "Dp", "DP " + std::to_string(characters.GetCharacterNowDp(*citizen)));
+    if (!citizen || !citizen->m_pData) {
+        Show(card, "Ap", false);
+        Show(card, "Dp", false);
+        return;
     }
+    DrawCitizen(card, *citizen);
+    const bool away = MapManager::GetInst().IsAutoExploreCharacter(citizen->m_iId);
+    if (auto* back = card->GetComponent<engine::UiSprite>()) back->SetSpriteName(away ? "invasion_chabox_auto" : "invasion_chabox");
+    Show(card, "Auto", away);
+    Show(card, "Ap", !away);
+    Show(card, "Dp", !away);
+}
+
+void LobbyScene_OccuaptionCitizenContent::DrawCitizen(engine::GameObject* card, const CharacterManager::CharacterOwn& citizen) {
+    const CharacterManager& characters = CharacterManager::GetInst();
+    const CharacterManager::CharacterBaseData& data = *citizen.m_pData;
+    Text(card, "Ap", "AP " + std::to_string(characters.GetCharacterAp(citizen)));
+    Text(card, "Dp", "DP " + std::to_string(characters.GetCharacterNowDp(citizen)));
     if (auto* name = PartOf<engine::UiLabel>(card, "Name"))
         name->SetText(ShownName(data.m_strName, [name](std::string_view text) { return name->MeasureWidth(text); }));
-    Text(card, "Level", "Lv." + std::to_string(characters.GetCitizenLevelByExp(citizen->GetExp())));
-    Slider(card, "Hp/Slider", Ratio(characters.GetNowHp(*citizen), characters.GetMaxHp(*citizen)));
-    Slider(card, "Rp/Slider", Ratio(characters.GetNowRp(*citizen), characters.GetMaxRp(*citizen)));
+    Text(card, "Level", "Lv." + std::to_string(characters.GetCitizenLevelByExp(citizen.GetExp())));
+    Slider(card, "Hp/Slider", Ratio(characters.GetNowHp(citizen), characters.GetMaxHp(citizen)));
+    Slider(card, "Rp/Slider", Ratio(characters.GetNowRp(citizen), characters.GetMaxRp(citizen)));
 
     engine::GameObject* img = Part(card, "CitizenImg");
     const std::string frame = PublicFunction::GetGradeBG(data.m_iRareType);
@@ -68,13 +69,13 @@ void LobbyScene_OccuaptionCitizenContent::Init(const std::shared_ptr<CharacterMa
             Sprite(img, "Hair", "thumbnail_hair_" + hair->m_strCitizenResName);
         }
     }
-    PublicFunction::SetEquipItemSprite(citizen->m_lEquipItem, PartOf<engine::UiSprite>(img, "Mask"), PartOf<engine::UiSprite>(img, "Suit"),
+    PublicFunction::SetEquipItemSprite(citizen.m_lEquipItem, PartOf<engine::UiSprite>(img, "Mask"), PartOf<engine::UiSprite>(img, "Suit"),
                                        data.m_iSexType == 2 ? "_w" : "", false);
     const auto* face = characters.GetFaceData(data.m_iFaceId);
     const std::int32_t sad = GlobalManager::GetInst().GetConstValue_Int("SAD_HAPPINESS");
     Sprite(img, "Face", "thumbnail_" + (face ? face->m_strCitizenResName : std::string()) +
-                            std::string(LobbyScene_CitizenInfoPanel::MoodSuffix(citizen->m_iDesireId != 0,
-                                                                                characters.GetNowHappinessRate(*citizen), sad)));
+                            std::string(LobbyScene_CitizenInfoPanel::MoodSuffix(citizen.m_iDesireId != 0,
+                                                                                characters.GetNowHappinessRate(citizen), sad)));
 }
 
 void LobbyScene_OccuaptionCitizenContent::OnClick() {

@@ -18,6 +18,10 @@ public:
     static std::string ShownName(const std::string& name, const std::function<float(std::string_view)>& width);
 
     void Init(const std::shared_ptr<CharacterManager::CharacterOwn>& citizen);
+    // A card's citizen parts as the roster draws them: "Name", "Level", "Ap", "Dp", "Hp/Slider",
+    // "Rp/Slider" and the portrait "CitizenImg" (its frame by rarity; the face by wish and mood).
+    // Also the invasion's penalty cards.
+    static void DrawCitizen(engine::GameObject* card, const CharacterManager::CharacterOwn& citizen);
     void OnClick();
 
     std::shared_ptr<CharacterManager::CharacterOwn> m_pCharacterOwn;

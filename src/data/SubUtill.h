@@ -119,8 +119,9 @@ public:
 
     // List and grid cells: one JSON array, white space around it allowed and anything after it
     // ignored, as the JSON document model reads it. Elements are numbers or texts of numbers
-    // converted by their text (a double 2.0 reads as the integer 2, a text "12" as 12). A number
-    // word that is no number of its kind ("1e3", "-", "12x") reads as 0, as in the document model;
+    // converted by their text (a double 2.0 reads as the integer 2, a text "12" as 12, "1e3" as
+    // 1000); a number out of range fails. A word that is no number ("-", "12x") reads as 0, as in
+    // the document model;
     // when note is given, it is set to a text naming such words (empty when there are none), so
     // that a table cell that turned into zeros can be reported.
     static platform::Result<std::vector<std::int32_t>> GetIntOneArrayStr(std::string_view strArray, std::string* note = nullptr);

@@ -71,11 +71,18 @@ public:
         const std::string_view word(start, static_cast<std::size_t>(m_p - start));
         if (dot) {
             const auto d = Invariant::ParseDouble(word);
-            if (!d) return Zero(word, out);
+            if (!d) return Invariant::IsJsonNumber(word) ? kOutOfRange : Zero(word, out);
             return FromText(Invariant::FormatDouble(*d), out);
         }
         std::int64_t v = 0;
-        if (!Integer(word, v)) return Zero(word, out);
+        if (!Integer(word, v)) {
+            if (!Invariant::IsJsonNumber(word)) return Zero(word, out);
+            // An exponent ("1e3") or more than 64 bits: as the document model reads it.
+            const auto value = platform::JsonReader::Read(word);
+            if (!value) return kOutOfRange;
+            if (value->GetKind() == platform::JsonValue::Kind::Double) return FromText(Invariant::FormatDouble(value->AsDouble()), out);
+            v = value->AsInt64();
+        }
         if constexpr (std::is_same_v<T, std::int32_t>) {
             if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
                 return "is out of the 32-bit range";
@@ -102,6 +109,8 @@ public:
     }
 
 private:
+    static constexpr const char* kOutOfRange = "is a number out of range";
+
     void SkipSpace() {
         while (m_p != m_end && Invariant::IsSpace(*m_p)) ++m_p;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/UiRoot.h"
 
@@ -51,7 +52,10 @@ void JoyStick::Release() {
 }
 
 void JoyStick::Update() {
-    if (!m_isPress) return;
+    if (!m_isPress) {
+        SteerByKeys();
+        return;
+    }
     // The touch that pressed the pad; once it has ended the stick lets go.
     const auto touch = engine::UiRoot::PressPosition(Owner());
     if (!touch) {
@@ -74,4 +78,17 @@ void JoyStick::Update() {
     }
     if (fDistance > moveDistance) m_isMoveStart = true;
     Dir = m_isMoveStart ? Axis : engine::Vector2{};
+}
+
+void JoyStick::SteerByKeys() {
+    const engine::Vector2 keys = engine::Input::HeldDirection();
+    if (keys == Axis) return;
+    // A held key is a drag past the pad's edge: full strength, the knob at the edge.
+    Axis = keys;
+    Dir = keys;
+    m_isMoveStart = keys != engine::Vector2{};
+    if (Stick) {
+        const engine::Vector3 at = Stick->Position();
+        Stick->SetPosition({Center.x + keys.x * PanelPad, Center.y + keys.y * PanelPad, at.z});
+    }
 }

@@ -3,7 +3,8 @@
 // child. A press, with the stored "FixJoyStick" not 0, moves the pad under the finger; dragging
 // gives a direction whose length grows with the drag from 0.1 to 1 once it has left the dead zone.
 // It follows the touch that pressed it, so other fingers press other widgets meanwhile; that
-// touch ending releases it.
+// touch ending releases it. While no touch holds it, the steering keys (the arrows, W, A, S, D)
+// drive it as a drag past the pad's edge would: strength 1 in the keys' direction.
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -52,4 +53,5 @@ protected:
 
 private:
     engine::Vector2 KnobWorld() const;
+    void SteerByKeys();
 };

@@ -66,7 +66,7 @@ void LobbyExploreRequests::KeyedError(const char* prefix, std::int32_t failType)
 
 void LobbyExploreRequests::RawError(const char* path, std::int32_t failType) {
     if (LobbyScene_Controller* driver = Driver())
-        driver->OpenOkPanel(std::string(path) + "\n" + std::to_string(failType), UI_Ok::State::Normal);
+        driver->OpenOkPanel(LobbyDialogs::RefusalText(path, failType), UI_Ok::State::Normal);
 }
 
 // ---- The map selection panel through the hub ----

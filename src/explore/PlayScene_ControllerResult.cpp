@@ -255,6 +255,8 @@ void PlayScene_Controller::ShowResultUI() {
         }
         if (auto* layout = table->GetComponent<engine::UiTable>()) layout->Reposition();
     }
+    // Gold and rubies taken count as found too: they show above the rows.
+    if (m_iGetGold > 0 || m_iGetRuby > 0) any = true;
     Show(m_pResultPanel, "Empty", !any);
     if (!any) SetLabel(m_pResultPanel, "Empty", Text("EXPLORE_RETURN_EMPTY"));
     engine::GameObject* scroll = Child(m_pResultPanel, "Scroll View");
@@ -330,7 +332,7 @@ void PlayScene_Controller::GuideFocusOn(engine::Transform* trans, bool onWidget,
     engine::Transform* at = engine::Transform::Of(cursor);
     if (onWidget) {
         if (auto* widget = cursor->GetComponent<engine::UiWidget>()) widget->SetDepth(depth);
-        at->SetLocalPosition({0, 60, 0});
+        at->SetLocalPosition(TutorialManager::ClearOffset(*cursor, *trans->Owner(), {0, 60, 0}));
     } else {
         at->SetLocalPosition({0, 0, -7});
     }

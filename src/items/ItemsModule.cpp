@@ -8,16 +8,26 @@
 #include "data/SceneParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "items/LobbyCollectionPanels.h"
 #include "items/LobbyExploreReturn.h"
+#include "items/LobbyItemLists.h"
 #include "items/LobbyItemPanelHost.h"
 #include "items/LobbyItemStepHost.h"
 #include "items/LobbyRewardRoutes.h"
+#include "items/LobbyMarketHost.h"
 #include "items/LobbyItemRequests.h"
 #include "items/LobbyRewardPanels.h"
 #include "items/LobbyRewardRequests.h"
 #include "items/LobbyItemPanels.h"
+#include "items/LobbyScene_EquipItemPanel.h"
 #include "items/LobbyScene_ExploreReturnPanel.h"
+#include "items/LobbyScene_InventoryPanel.h"
+#include "items/LobbyScene_ItemExplainPanel.h"
 #include "items/LobbyScene_ItemListContent.h"
+#include "items/LobbyScene_MarketNormalContent.h"
+#include "items/LobbyScene_MarketPackageContent.h"
+#include "items/LobbyScene_MarketPanel.h"
+#include "items/LobbyScene_WorkshopPanel.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketBuyer.h"
 #include "items/MarketOpener.h"
@@ -158,14 +168,27 @@ void ItemsModule::Register() {
     LobbyScene_ItemListContent::RegisterLayout();
     LobbyScene_ExploreReturnPanel::RegisterLayout();
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the loot panel", &LobbyExploreReturn::Build);
+    // The inventory, the equipment slot panel and the where-to-find popup.
+    LobbyScene_InventoryPanel::RegisterLayout();
+    LobbyScene_EquipItemPanel::RegisterLayout();
+    LobbyScene_ItemExplainPanel::RegisterLayout();
+    LobbyScene_WorkshopPanel::RegisterLayout();
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the item lists", &LobbyItemLists::Build);
     // The mailbox, the reward box prompt, the factory's product and the reward list.
     LobbyRewardPanels::Register();
+    // The collection book, the collection events and the citizen-collection rewards.
+    LobbyCollectionPanels::Register();
     SceneParts::RegisterComponent<LobbyItemRequests>(LobbyScene_Controller::kSceneName, "the item answers");
     SceneParts::RegisterComponent<LobbyRewardRequests>(LobbyScene_Controller::kSceneName, "the reward answers");
     SceneParts::Register("LobbyScene", "items", AddRewardResultScene);
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the reveal's routes", &LobbyRewardRoutes::Build);
     SceneParts::Register("PlayScene", "items", AddRewardResultScene);
     SceneParts::RegisterComponent<PlaySceneMarketHost>("PlayScene", "the run's shop");
+    // The shop, its rows and the lobby's copy of it.
+    LobbyScene_MarketPanel::RegisterLayout();
+    LobbyScene_MarketNormalContent::RegisterLayout();
+    LobbyScene_MarketPackageContent::RegisterLayout();
+    SceneParts::RegisterComponent<LobbyMarketHost>(LobbyScene_Controller::kSceneName, "the shop");
     DialogActions::Register(State::EquipItem, {.ok = [](const Data&) {
                                 const LobbySelection* lobby = SceneController::Find<LobbySelection>();
                                 const auto citizen = lobby ? lobby->SelectCharacter() : nullptr;

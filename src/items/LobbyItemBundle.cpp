@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "citizens/SheetWidgets.h"
 #include "data/GlobalManager.h"
 #include "data/LanguageManager.h"
 #include "engine/core/Log.h"
+#include "items/LobbyScene_ItemListContent.h"
 #include "model/BonusEventManager.h"
 #include "model/MapManager.h"
 #include "shell/SceneDialogHost.h"
@@ -93,4 +95,30 @@ void LobbyItemBundle::Send(Mode mode, const Bundle& bundle, std::int32_t charact
     if (bundle.empty()) return;
     if (mode == Mode::Sell) LobbyScene_WebRequest::SellItems(bundle, characterSrl);
     if (mode == Mode::Fuel) LobbyScene_WebRequest::FuelItmes(bundle, characterSrl);
+}
+
+std::vector<LobbyItemBundle::Pick> LobbyItemBundle::PicksOf(const std::vector<LobbyScene_ItemListContent*>& rows) {
+    std::vector<Pick> picks;
+    for (const LobbyScene_ItemListContent* row : rows) picks.push_back({row->m_pItemOwn, row->m_iCount});
+    return picks;
+}
+
+void LobbyItemBundle::ShowBar(const engine::GameObject* panel, Mode mode, const std::vector<LobbyScene_ItemListContent*>& rows) {
+    const bool bundle = mode != Mode::Normal;
+    sheetwidgets::Show(panel, "BundleBtn", !bundle);
+    sheetwidgets::Show(panel, "BundlesBack", bundle);
+    if (!bundle) {
+        for (LobbyScene_ItemListContent* row : rows) row->CountClose();
+        return;
+    }
+    const bool sell = mode == Mode::Sell;
+    sheetwidgets::Text(panel, "BundlesBack/OkBtn/Label", Text(sell ? "SELL" : "CHARGE"));
+    sheetwidgets::Sprite(panel, "BundlesBack/Sprite", sell ? "lobby_icon_gold" : "lobby_icon_fuel");
+    for (LobbyScene_ItemListContent* row : rows) sell ? row->SellCountOpen() : row->FuelCountOpen();
+}
+
+bool LobbyItemBundle::FuelAllowed(SceneDialogHost* dialogs) {
+    if (FuelUnlocked()) return true;
+    if (dialogs) dialogs->OpenOkPanel(FuelUnlockWarning(), UI_Ok::State::Normal);
+    return false;
 }

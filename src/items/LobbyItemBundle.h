@@ -12,7 +12,11 @@
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/ItemManager.h"
 
+class LobbyScene_ItemListContent;
 class SceneDialogHost;
+namespace engine {
+class GameObject;
+}
 
 class LobbyItemBundle {
 public:
@@ -52,4 +56,14 @@ public:
     static Ok Confirm(Mode mode, const Bundle& bundle, std::int32_t characterSrl, SceneDialogHost* dialogs);
     // "item/sells" or "lobby/createFuels" with the bundle (nothing in Normal or when empty).
     static void Send(Mode mode, const Bundle& bundle, std::int32_t characterSrl);
+
+    // ---- The panels' bundle bar ----
+    // The rows as picks, in row order.
+    static std::vector<Pick> PicksOf(const std::vector<LobbyScene_ItemListContent*>& rows);
+    // The panel's parts for the mode: in Sell and Fuel the bar ("BundlesBack", its OK text and
+    // currency icon) with every row's picker opened; in Normal the bundle buttons ("BundleBtn")
+    // with the pickers closed.
+    static void ShowBar(const engine::GameObject* panel, Mode mode, const std::vector<LobbyScene_ItemListContent*>& rows);
+    // Fuel may be made; else the warning is shown (when there are dialogs).
+    static bool FuelAllowed(SceneDialogHost* dialogs);
 };

@@ -5,6 +5,9 @@
 #include "data/SceneController.h"
 #include "engine/core/Log.h"
 #include "items/LobbyExploreReturn.h"
+#include "items/LobbyItemLists.h"
+#include "items/LobbyScene_EquipItemPanel.h"
+#include "items/LobbyScene_InventoryPanel.h"
 #include "items/LobbyScene_ExploreReturnPanel.h"
 #include "lobby/LobbyScene_Controller.h"
 
@@ -37,7 +40,14 @@ void LobbyItemPanelHost::Hide(Panel panel) {
     if (engine::GameObject* object = PanelObject(panel)) object->SetActive(false);
 }
 
-void LobbyItemPanelHost::InventoryBundleOk() { engine::Log::Info("InventoryBundleOk: the inventory panel is a placeholder"); }
+std::int32_t LobbyItemPanelHost::EquipItemType() const {
+    const LobbyScene_EquipItemPanel* slot = LobbyItemLists::EquipItem();
+    return slot ? slot->m_iItemType : 0;
+}
+
+void LobbyItemPanelHost::InventoryBundleOk() {
+    if (LobbyScene_InventoryPanel* panel = LobbyItemLists::Inventory()) panel->BundleOk();
+}
 
 void LobbyItemPanelHost::ExploreReturnBundleOk() {
     if (LobbyScene_ExploreReturnPanel* panel = LobbyExploreReturn::Panel()) panel->BundleOk();

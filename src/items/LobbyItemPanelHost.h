@@ -1,9 +1,9 @@
 #pragma once
 // The item panels' part of the lobby (added to its "SceneController" by ItemsModule): what the item
 // and shop confirmations ask of the lobby's panels (LobbyItemPanels) and the shop's opener
-// (MarketOpener, through the driver's panel hub). The panels are the driver's panel objects; the
-// inventory and shop panels show as the hub's placeholders until their parts own them, and the
-// inventory's bundle button is logged; the loot panel's sends its stored bundle.
+// (MarketOpener, through the driver's panel hub, whose shop is LobbyMarketHost's). The panels are
+// the driver's panel objects. The inventory's and the loot panel's bundle OK send their stored
+// bundles.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -18,16 +18,14 @@ public:
     // ---- LobbyItemPanels ----
     bool IsOpen(Panel panel) const override;
     void Hide(Panel panel) override;
-    std::int32_t EquipItemType() const override { return m_iEquipItemType; }
+    // The slot panel's item type (0 without the panel).
+    std::int32_t EquipItemType() const override;
     void InventoryBundleOk() override;
     void ExploreReturnBundleOk() override;
     void OpenItemListPanel(bool isFirstOpen, InventoryType type, InventoryState state) override;
 
     // ---- MarketOpener ----
     void OpenMarketPanel(PanelTap tap, PanelState state) override;
-
-    // The item type the equipment list shows (set when the list opens).
-    std::int32_t m_iEquipItemType = 0;
 
 private:
     static LobbyScene_Controller* Driver();

@@ -2,6 +2,7 @@
 
 #include "data/SceneController.h"
 #include "data/SceneParts.h"
+#include "items/HubPanelUnder.h"
 #include "items/LobbyScene_BoxRewardInfoPanel.h"
 #include "items/LobbyScene_ProductItemResultPanel.h"
 #include "items/LobbyScene_StorageContent.h"
@@ -9,18 +10,6 @@
 #include "items/RewardCheckPanel.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/PanelParts.h"
-
-namespace {
-
-// The panel of type T made under the lobby's panel object, or null.
-template <class T>
-T* PanelUnder(const LobbyScene_Controller::Object LobbyScene_Controller::*holder) {
-    const LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>();
-    const engine::GameObject* object = lobby ? (lobby->*holder).Get() : nullptr;
-    return object ? object->GetComponentInChildren<T>(true) : nullptr;
-}
-
-}  // namespace
 
 void LobbyRewardPanels::Register() {
     LobbyScene_StoragePanel::RegisterLayout();
@@ -42,15 +31,15 @@ void LobbyRewardPanels::Build() {
 }
 
 LobbyScene_StoragePanel* LobbyRewardPanels::Storage() {
-    return PanelUnder<LobbyScene_StoragePanel>(&LobbyScene_Controller::m_pStorageListPanel);
+    return HubPanelUnder<LobbyScene_StoragePanel>(&LobbyScene_Controller::m_pStorageListPanel);
 }
 LobbyScene_BoxRewardInfoPanel* LobbyRewardPanels::BoxRewardInfo() {
-    return PanelUnder<LobbyScene_BoxRewardInfoPanel>(&LobbyScene_Controller::m_pBoxRewardInfoPanel);
+    return HubPanelUnder<LobbyScene_BoxRewardInfoPanel>(&LobbyScene_Controller::m_pBoxRewardInfoPanel);
 }
 LobbyScene_ProductItemResultPanel* LobbyRewardPanels::ProductItemResult() {
-    return PanelUnder<LobbyScene_ProductItemResultPanel>(&LobbyScene_Controller::m_pProductItemResultPanel);
+    return HubPanelUnder<LobbyScene_ProductItemResultPanel>(&LobbyScene_Controller::m_pProductItemResultPanel);
 }
-RewardCheckPanel* LobbyRewardPanels::RewardCheck() { return PanelUnder<RewardCheckPanel>(&LobbyScene_Controller::rewardCheckPanel); }
+RewardCheckPanel* LobbyRewardPanels::RewardCheck() { return HubPanelUnder<RewardCheckPanel>(&LobbyScene_Controller::rewardCheckPanel); }
 
 bool LobbyRewardPanels::OwnsPanel(Id panel) const {
     return panel == Id::StorageList || panel == Id::BoxRewardInfo || panel == Id::ProductItemResult || panel == Id::RewardCheck;

@@ -123,12 +123,6 @@ std::vector<LobbyScene_ItemListContent*> LobbyScene_ExploreReturnPanel::Rows() c
     return rows;
 }
 
-std::vector<LobbyItemBundle::Pick> LobbyScene_ExploreReturnPanel::Picks() const {
-    std::vector<LobbyItemBundle::Pick> picks;
-    for (const Row* row : Rows()) picks.push_back({row->m_pItemOwn, row->m_iCount});
-    return picks;
-}
-
 void LobbyScene_ExploreReturnPanel::OpenPanel(bool isTopUp, Type type, PanelState state) {
     FindLobby();
     m_eType = type;
@@ -152,7 +146,7 @@ void LobbyScene_ExploreReturnPanel::UpdatePanel(bool isTopUp) {
         engine::WeakRef<LobbyScene_ExploreReturnPanel> self(this);
         for (const auto& stack : citizen->m_lHaveItem) {
             if (!stack) continue;
-            Row* row = AddFromLayout<Row>(table, "item row");
+            Row* row = Row::AddTo(table);
             if (!row) break;
             row->Init(stack, Row::State::Return, 0);
             row->SetOnCountChanged([self] {
@@ -180,23 +174,12 @@ void LobbyScene_ExploreReturnPanel::UpdatePanel(bool isTopUp) {
 }
 
 void LobbyScene_ExploreReturnPanel::PanelStateUpdate() {
-    engine::GameObject* panel = Owner();
-    const bool bundle = m_eType != Type::Normal;
-    Show(panel, "BundleBtn", !bundle);
-    Show(panel, "BundlesBack", bundle);
-    if (!bundle) {
-        for (Row* row : Rows()) row->CountClose();
-        return;
-    }
-    const bool sell = m_eType == Type::Sell;
-    Text(panel, "BundlesBack/OkBtn/Label", Txt(sell ? "SELL" : "CHARGE"));
-    Sprite(panel, "BundlesBack/Sprite", sell ? "lobby_icon_gold" : "lobby_icon_fuel");
-    for (Row* row : Rows()) sell ? row->SellCountOpen() : row->FuelCountOpen();
-    UpdateBundleTotal();
+    LobbyItemBundle::ShowBar(Owner(), ModeOf(m_eType), Rows());
+    if (m_eType != Type::Normal) UpdateBundleTotal();
 }
 
 void LobbyScene_ExploreReturnPanel::UpdateBundleTotal() {
-    m_iBundleTotalValue = LobbyItemBundle::Total(Picks(), ModeOf(m_eType), false);
+    m_iBundleTotalValue = LobbyItemBundle::Total(LobbyItemBundle::PicksOf(Rows()), ModeOf(m_eType), false);
     Text(Owner(), "BundlesBack/Label", std::to_string(m_iBundleTotalValue));
 }
 
@@ -206,11 +189,7 @@ void LobbyScene_ExploreReturnPanel::BundleSellBtn() {
 }
 
 void LobbyScene_ExploreReturnPanel::BundleFuelBtn() {
-    if (!LobbyItemBundle::FuelUnlocked()) {
-        if (LobbyScene_Controller* lobby = m_pLobbyScene.Get())
-            lobby->OpenOkPanel(LobbyItemBundle::FuelUnlockWarning(), UI_Ok::State::Normal, false);
-        return;
-    }
+    if (!LobbyItemBundle::FuelAllowed(m_pLobbyScene.Get())) return;
     m_eType = Type::Fuel;
     PanelStateUpdate();
 }
@@ -221,21 +200,14 @@ void LobbyScene_ExploreReturnPanel::BundleCancelBtn() {
 }
 
 void LobbyScene_ExploreReturnPanel::AllSelectBtn() {
-    for (Row* row : Rows()) {
-        if (!row->m_pItemOwn) continue;
-        const auto count = LobbyItemBundle::SelectAllCount(*row->m_pItemOwn);
-        if (!count) continue;
-        row->SetCount(*count);
-        row->BundleItemCountUpdate();
-        row->CountColorUpdate();
-    }
+    for (Row* row : Rows()) row->SelectWhole();
     UpdateBundleTotal();
 }
 
 void LobbyScene_ExploreReturnPanel::BundleOkBtn() {
     const CharacterManager::CharacterOwn* citizen = Citizen();
     if (!citizen) return engine::Log::Warning("the loot panel has no citizen; nothing sent");
-    m_dBundleList = LobbyItemBundle::Collect(Picks());
+    m_dBundleList = LobbyItemBundle::Collect(LobbyItemBundle::PicksOf(Rows()));
     LobbyItemBundle::Confirm(ModeOf(m_eType), m_dBundleList, citizen->m_iId, m_pLobbyScene.Get());
 }
 

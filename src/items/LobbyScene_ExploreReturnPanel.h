@@ -84,7 +84,6 @@ private:
     void FindLobby();
     // The selected citizen, or null.
     const CharacterManager::CharacterOwn* Citizen() const;
-    std::vector<LobbyItemBundle::Pick> Picks() const;
     engine::GameObject* Shown() const;
     std::vector<engine::WeakRef<LobbyScene_ItemListContent>> m_lRows;
 };

@@ -8,6 +8,10 @@
 #include "data/json/JsonObjectCollection.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiTemplates.h"
+#include "items/LobbyItemBundle.h"
+#include "items/LobbyItemLists.h"
+#include "items/LobbyScene_InventoryPanel.h"
+#include "items/LobbyScene_WorkshopPanel.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "model/BonusEventManager.h"
 #include "model/InventoryManager.h"
@@ -72,6 +76,13 @@ void LobbyScene_ItemListContent::RegisterLayout() {
     engine::UiTemplates::Register("LobbyScene_ItemListContent", [](engine::GameObject& object, const engine::UiTemplateFields&) {
         object.AddComponent<LobbyScene_ItemListContent>();
     });
+}
+
+LobbyScene_ItemListContent* LobbyScene_ItemListContent::AddTo(engine::GameObject* table) {
+    engine::GameObject* copy = table ? engine::UiTemplates::Instantiate(kTemplate, table) : nullptr;
+    LobbyScene_ItemListContent* row = copy ? copy->GetComponent<LobbyScene_ItemListContent>() : nullptr;
+    if (!row) engine::Log::Warning("an item row did not load");
+    return row;
 }
 
 // ---- Rules ----
@@ -170,9 +181,11 @@ void LobbyScene_ItemListContent::DrawLock() {
     const engine::GameObject* row = Owner();
     PublicFunction::IconLockSetting(m_pItemOwn.get(), Part(row, "ItemImg"));
     Show(row, "LockBtn", true);
-    const std::string sprite = Locked() ? "lobby_btn_lock" : "lobby_btn_unlock";
+    const bool locked = Locked();
+    const std::string sprite = locked ? "lobby_btn_lock" : "lobby_btn_unlock";
     Sprite(row, "LockBtn", sprite);
     ButtonSprite(row, "LockBtn", sprite);
+    Text(row, "LockBtn/Label", Txt(locked ? "ITEM_UNLOCK" : "ITEM_LOCK"));
 }
 
 void LobbyScene_ItemListContent::ShowPrice(std::string_view icon, const std::string& price, engine::ColorF color) {
@@ -249,6 +262,15 @@ void LobbyScene_ItemListContent::StepCount(std::int32_t count) {
     if (m_onCountChanged && (m_eListState == State::Inventory || m_eListState == State::Return)) m_onCountChanged();
 }
 
+bool LobbyScene_ItemListContent::SelectWhole() {
+    const std::optional<std::int32_t> count = m_pItemOwn ? LobbyItemBundle::SelectAllCount(*m_pItemOwn) : std::nullopt;
+    if (!count) return false;
+    m_iCount = *count;
+    BundleItemCountUpdate();
+    CountColorUpdate();
+    return true;
+}
+
 void LobbyScene_ItemListContent::BundleItemCountUpdate() { Text(Owner(), "SellCount/Count", std::to_string(m_iCount)); }
 
 void LobbyScene_ItemListContent::CountColorUpdate() {
@@ -274,7 +296,9 @@ void LobbyScene_ItemListContent::OnClick() {
     }
     PlaySound("dh_button");
     if (m_eListState == State::Workshop) {
-        engine::Log::Info("item row: the workshop is not built; the pick of " + std::to_string(m_pItemOwn->m_iSrl) + " is dropped");
+        // The pick goes to the workshop; the inventory's close in its Workshop state reopens it.
+        if (LobbyScene_WorkshopPanel* workshop = LobbyItemLists::Workshop()) workshop->SetTargetEquip(m_pItemOwn, true, 0);
+        if (LobbyScene_InventoryPanel* inventory = LobbyItemLists::Inventory()) inventory->ClosePanel();
         return;
     }
     lobby->m_pSelectItem = m_pItemOwn;

@@ -6,7 +6,7 @@
 // through SetOnCountChanged (the loot panel's and the inventory's totals).
 //
 // Named children: "ItemImg" (frame) with "Img", "GradeLevel", "Level" and "LockIcon" under it,
-// "Count", "Name", "AbilityName1", "AbilityValue1", "LockBtn", "LockImg", "SellCount" (with
+// "Count", "Name", "AbilityName1", "AbilityValue1", "LockBtn" (with "Label"), "LockImg", "SellCount" (with
 // "Count", "UpBtn", "DownBtn"), "Gold", "Sprite", "DecomposeBtn", "Up", "NewAlram", "Pillage",
 // "EventObject".
 #include <cstdint>
@@ -39,6 +39,8 @@ public:
     static constexpr engine::ColorF kYellow{1, 0.92f, 0.016f, 1};
 
     static void RegisterLayout();
+    // A new row from the layout under table, or null (logged) when it did not load.
+    static LobbyScene_ItemListContent* AddTo(engine::GameObject* table);
 
     // ---- Rules ----
     static Look LookOf(State state, std::int32_t itemType, bool isNewInBook);
@@ -67,6 +69,9 @@ public:
     void DecomposeItem();
     std::int32_t GetCount() const { return m_iCount; }
     void SetCount(std::int32_t count) { m_iCount = count; }
+    // Select-all: the whole stack chosen and shown, unless select-all leaves the stack out
+    // (LobbyItemBundle::SelectAllCount); false then.
+    bool SelectWhole();
     // Called after each count button (the owner's UpdateBundleTotal).
     void SetOnCountChanged(std::function<void()> fn) { m_onCountChanged = std::move(fn); }
 

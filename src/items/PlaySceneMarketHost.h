@@ -1,7 +1,7 @@
 #pragma once
 // The run's side of opening the shop (added to the run's "SceneController" by ItemsModule): a
-// shortage question's OK and the close of a shop purchase's reveal open the run driver's in-run
-// shop at the tab.
+// shortage question's OK and the close of a shop purchase's reveal have the run driver make its
+// in-run shop, which then opens at the tab and state asked.
 #include "engine/core/Component.h"
 #include "items/MarketOpener.h"
 

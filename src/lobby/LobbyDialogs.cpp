@@ -22,7 +22,10 @@ void LobbyDialogs::KeyedError(std::string_view prefix, int failType) {
     Message(std::string(prefix) + std::to_string(failType));
 }
 
+std::string LobbyDialogs::RefusalText(std::string_view path, int failType) {
+    return DialogParts::Text("REQUEST_REFUSED") + "\n" + std::string(path) + " " + std::to_string(failType);
+}
+
 void LobbyDialogs::RawError(std::string_view path, int failType) {
-    if (SceneDialogHost* lobby = Driver())
-        lobby->OpenOkPanel(std::string(path) + "\n" + std::to_string(failType), UI_Ok::State::Normal);
+    if (SceneDialogHost* lobby = Driver()) lobby->OpenOkPanel(RefusalText(path, failType), UI_Ok::State::Normal);
 }

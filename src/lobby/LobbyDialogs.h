@@ -18,6 +18,8 @@ public:
     // ---- Refused requests ----
     // The keyed error text: the localised text of prefix + the error type.
     static void KeyedError(std::string_view prefix, int failType);
-    // The raw error text, not localised: the request path, a line break and the error type.
+    // A refusal that no text of its own is named for: the sentence of "REQUEST_REFUSED", and under
+    // it the request path and the error type (for a report).
     static void RawError(std::string_view path, int failType);
+    static std::string RefusalText(std::string_view path, int failType);
 };

@@ -68,8 +68,12 @@ public:
         DecomposeItemList,
     };
     // What an opener passes on, by its own arguments: the panel state (or a tab), a flag (isInit,
-    // isFirst, isTopUp, isMission, isSettingOpen), a type (the inventory's or a box's) and an id
-    // (an item, a theme, a guide, a leaderboard).
+    // isFirst, isTopUp, isMission, isSettingOpen), a type (the inventory's or a box's, or the
+    // where-to-find popup's requirement, kExplain...) and an id (an item, a theme, a guide, a
+    // leaderboard, a floor, a recipe, a collection event).
+    // The where-to-find popup's requirements: a floor's item conditions, a recipe's materials, a
+    // collection event's items.
+    static constexpr int kExplainRoom = 0, kExplainRecipe = 1, kExplainEvent = 2;
     struct Args {
         int state = 0;
         bool flag = false;

@@ -362,6 +362,38 @@ void LobbyScene_CharacterUnit::StartRaid() {
     });
 }
 
+void LobbyScene_CharacterUnit::RaidRetreat() {
+    m_iBattleStep = 3;
+    m_pMoveSequence.Kill();
+    m_pAnimationSequence.Kill();
+    SoundManager* sound = SoundManager::Instance();
+    if (sound && m_pAudioSources) sound->StopAudioSource(*m_pAudioSources);
+    SetAnimation("idle", true);
+    const engine::Vector2 door = StopOf(RoomOf(m_iNowFloor));
+    engine::Sequence seq = NewMoveSequence();
+    seq.SetUpdate(engine::TweenUpdate::Fixed);
+    seq.SetTarget(this);
+    seq.AppendInterval(kRetreatPause);
+    seq.AppendCallback([this, door] {
+        SetAnimation("walk", true);
+        SetCharacterDirection(door.x);
+    });
+    seq.Append(MoveX(door.x, m_fMoveXBaseSpeed));
+    const float y = engine::Transform::Of(Owner())->LocalPosition().y;
+    seq.Append(MoveYZ(door.y + kDoorYOffset, kRetreatZ, Duration(door.y + kDoorYOffset - y, m_fMoveYBaseSpeed)));
+}
+
+void LobbyScene_CharacterUnit::RaidDeath() {
+    m_pMoveSequence.Kill();
+    m_pAnimationSequence.Kill();
+    SoundManager* sound = SoundManager::Instance();
+    if (sound && m_pAudioSources) sound->StopAudioSource(*m_pAudioSources);
+    SetAnimation("dead", false);
+    engine::Sequence seq = NewMoveSequence();
+    seq.AppendInterval(kDeadShown);
+    seq.AppendCallback([this] { engine::GameObject::Destroy(Owner()); });
+}
+
 void LobbyScene_CharacterUnit::StartExploreReturnShow() {
     LobbyScene_Controller* lobby = m_pLobbyController.Get();
     engine::Camera* camera = engine::Camera::Main();

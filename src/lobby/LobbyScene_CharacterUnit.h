@@ -101,6 +101,17 @@ public:
     // Sets the slot state and, for the citizen's slot on that floor, its work animation.
     void SetSlotAnimation(const RoomManager::RoomFloorData& floorData);
 
+    // ---- Raid (the raid controller calls these) ----
+    static constexpr float kRetreatPause = 2;  // seconds from the gate's fall to the walk out
+    static constexpr float kRetreatZ = -1.9f;  // the depth it walks out to, through the gate's door
+    static constexpr float kDeadShown = 3;     // seconds a dead raider lies before it goes
+    // The gate fell: step 3, the moves and the sound stop, "idle"; after kRetreatPause "walk" along
+    // x to the gate door's x, then to the door's y - 0.4 while going to depth kRetreatZ, linear at
+    // the base speeds, on the physics step.
+    void RaidRetreat();
+    // Dead: the moves and the sound stop, "dead" once on track 0; the figure goes kDeadShown later.
+    void RaidDeath();
+
     // ---- Floating label (LobbyScene_CharacterUnitLabel.cpp) ----
     static constexpr float kLabelRise = 1.5f;  // seconds of the label's rise
     static constexpr float kLabelFade = 1.0f;  // seconds of its fade

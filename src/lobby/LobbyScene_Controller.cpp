@@ -307,6 +307,7 @@ void LobbyScene_Controller::Start() {
     SetActiveCollectionEventButton(CollectionEventManager::GetInst().RemainEventCount());
     if (engine::GameObject* topMenu = m_pTopMenu.Get()) SetShown(topMenu->FindChild("UserSrl"), false);
     if (LobbyAlarmSteps* steps = Seam::Find<LobbyAlarmSteps>("CheckSpecialProduct")) steps->CheckSpecialProduct();
+    HideUnbuiltButtons();
 }
 
 void LobbyScene_Controller::StartOwnView() {
@@ -625,7 +626,9 @@ std::vector<std::int32_t> LobbyScene_Controller::GetLevelUpCharacters() const {
 
 // ---- Answer hosts: the panels they drive are built elsewhere ----
 
-void LobbyScene_Controller::RefershCollectionEventPanel() {}
+void LobbyScene_Controller::RefershCollectionEventPanel() {
+    if (LobbyHubPanel* owner = HubOwner(HubPanel::CollectionEvent)) owner->Refresh(HubPanel::CollectionEvent, {});
+}
 
 void LobbyScene_Controller::GrantAdReward(AdManager::State state, const AdManager::Data& data) {
     LobbyAdRewards::Grant(state, data);

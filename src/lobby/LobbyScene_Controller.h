@@ -250,6 +250,8 @@ public:
     void CloseCitizenListPanel();
     void CloseCitizenInfoPanel();
     void CloseUnLockRoomPanel();
+    // The inventory button: the inventory on every kind, browsing, returning nowhere.
+    void OpenInventoryPanel();
     void OpenItemRecipeList(bool isProduct);
     void CloseItemRecipeListPanel();
     void OpenDecomposeItemList(bool isFirst, bool isTopUp);
@@ -283,6 +285,8 @@ public:
     void OpenMapSelectBtn();
     // The mission button: the mission panel on its missions.
     void OpenMissionBtn();
+    // The settings button: the settings panel.
+    void OpenSettingBtn();
     void AutoExploreListBtn();
     void OpenOccupationPanelBtn();
     void OpenOccupationCitizenListPanelBtn();
@@ -296,6 +300,9 @@ public:
     // The monster-defence and collection-event buttons: their panels, through their own Show.
     void OnClick_MonsterDefence();
     void OnClick_OpenCollection();
+    void OnClick_CollectionReward();
+    // The collection book, slid in with the black back.
+    void OpenColletionPanel();
     // The menu's banish point button: the banish point panel in its state Menu.
     void OpenMenuBanishPointPanel();
     void PromoCodeOk();
@@ -499,6 +506,8 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The buttons whose panel is not built hidden again, whatever showed them this frame.
+    void LateUpdate() override;
     void OnBackKey() override;
 
 private:
@@ -528,6 +537,9 @@ private:
 
     // Binds the lobby's buttons to their handlers.
     void BindButtons();
+    // Hides the buttons of the menus that would open a panel no part owns (the hub's placeholder):
+    // a button that cannot open anything yet is not shown at all.
+    void HideUnbuiltButtons();
     // The touch in viewport units.
     static engine::Vector3 ToViewport(engine::Vector2 screen);
     // The hub's placeholder of a panel no part owns.
@@ -536,6 +548,9 @@ private:
     void OpenOccupationGated(HubPanel panel, int state);
 
     std::vector<float> m_lRoomHeights;  // of the views under m_pRooms, top down
+    // The menus' buttons that open a hub panel, with it; those of them whose panel no part owns.
+    std::vector<std::pair<Object, HubPanel>> m_lPanelButtons;
+    std::vector<Object> m_lUnbuiltButtons;
 
     // A sweep's step over the first room of the list (rooms gone are dropped): false when none is
     // left. show runs when the camera has reached it, next after the pause. The step's sequence

@@ -2,6 +2,7 @@
 // room panel, the recipe and break-down lists, the promotion code and the credits here; the
 // panels of higher folders through their LobbyHubPanel parts), and the menu buttons.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "data/GlobalManager.h"
@@ -72,6 +73,14 @@ std::vector<MapManager::AutoExploreInfo> RunningExpeditions() {
         if (theme && theme->m_iAECharacterSrl != 0) list.push_back({theme->m_iAECharacterSrl, theme->m_iId});
     }
     return list;
+}
+
+// The promotion panel's code field "PromoCode", at whatever depth its layout puts it.
+engine::UiInput* PromoCodeField(const engine::GameObject* panel) {
+    if (!panel) return nullptr;
+    for (engine::UiInput* input : panel->GetComponentsInChildren<engine::UiInput>(true))
+        if (input->Owner()->Name() == "PromoCode") return input;
+    return nullptr;
 }
 
 bool MapCleared(std::string_view constant) {
@@ -257,6 +266,7 @@ void LobbyScene_Controller::OpenCitizenInfoPanel(int state) { OpenHubPanel(Id::C
 void LobbyScene_Controller::OpenItemListPanel(bool isFirstOpen, InventoryType type, InventoryState state) {
     OpenHubPanel(Id::ItemList, {.state = static_cast<int>(state), .flag = isFirstOpen, .type = static_cast<int>(type)});
 }
+void LobbyScene_Controller::OpenInventoryPanel() { OpenItemListPanel(true, InventoryType::Normal, InventoryState::Normal); }
 void LobbyScene_Controller::OpenMutationListPanel(bool isFirstOpen, int state) {
     OpenHubPanel(Id::MutationList, {.state = state, .flag = isFirstOpen});
 }
@@ -370,9 +380,7 @@ void LobbyScene_Controller::OpenPromoCodeInputPanel() {
     engine::GameObject* panel = m_pPromoCodeInputPanel.Get();
     OpenPanelAnimation(panel, true);
     SetShown(panel, true);
-    if (engine::GameObject* field = panel ? panel->FindChild("PromoCode") : nullptr) {
-        if (auto* input = field->GetComponent<engine::UiInput>()) input->SetValue("");
-    }
+    if (engine::UiInput* input = PromoCodeField(panel)) input->SetValue("");
 }
 
 void LobbyScene_Controller::ClosePromoCodeInputPanel() {
@@ -382,9 +390,7 @@ void LobbyScene_Controller::ClosePromoCodeInputPanel() {
 }
 
 void LobbyScene_Controller::PromoCodeOk() {
-    const engine::GameObject* panel = m_pPromoCodeInputPanel.Get();
-    const engine::GameObject* field = panel ? panel->FindChild("PromoCode") : nullptr;
-    const auto* input = field ? field->GetComponent<engine::UiInput>() : nullptr;
+    const engine::UiInput* input = PromoCodeField(m_pPromoCodeInputPanel.Get());
     if (!input) return;
     const std::string code = input->Value();
     if (code.empty() || code == Text("INPUT_PROMO_CODE")) return;
@@ -476,6 +482,8 @@ void LobbyScene_Controller::TutorialSkip() {
 
 void LobbyScene_Controller::OpenMissionBtn() { OpenHubPanel(Id::Mission, {.flag = true}); }
 
+void LobbyScene_Controller::OpenSettingBtn() { OpenHubPanel(Id::Setting); }
+
 void LobbyScene_Controller::ShowAchievement() {
     platform::GameServices& games = platform::Services::Games();
     if (games.IsSignedIn()) games.ShowAchievementsUI();
@@ -494,6 +502,10 @@ void LobbyScene_Controller::OnClick_MonsterDefence() { ShowHubPanel(Id::MonsterD
 
 void LobbyScene_Controller::OnClick_OpenCollection() { ShowHubPanel(Id::CollectionEvent); }
 
+void LobbyScene_Controller::OnClick_CollectionReward() { ShowHubPanel(Id::CollectionReward); }
+
+void LobbyScene_Controller::OpenColletionPanel() { OpenHubPanel(Id::Collection); }
+
 void LobbyScene_Controller::OpenMenuBanishPointPanel() { OpenHubPanel(Id::BanishPoint, {.state = kBanishMenu}); }
 
 void LobbyScene_Controller::OnClick_MonsterDefenceGiveUp() {
@@ -509,7 +521,8 @@ void LobbyScene_Controller::OnClick_TEST() { platform::Services::Ads().ShowMedia
 void LobbyScene_Controller::BindButtons() {
     engine::Transform* basic = m_pBasicPanel.Get();
     if (!basic) return;
-    const auto bind = [this, basic](std::string_view path, void (LobbyScene_Controller::*handler)()) {
+    const auto bind = [this, basic](std::string_view path, void (LobbyScene_Controller::*handler)(),
+                                    std::optional<HubPanel> opens = std::nullopt) {
         engine::GameObject* object = basic->Owner()->FindChild(path);
         auto* button = object ? object->GetComponent<engine::UiButton>() : nullptr;
         if (!button) return;
@@ -517,24 +530,30 @@ void LobbyScene_Controller::BindButtons() {
         button->SetOnClick([self, handler] {
             if (LobbyScene_Controller* lobby = self.Get()) (lobby->*handler)();
         });
+        if (opens) m_lPanelButtons.emplace_back(Object(object), *opens);
     };
     bind("TopMenu/Gold", &LobbyScene_Controller::GoldPlus);
     bind("TopMenu/Ruby", &LobbyScene_Controller::RubyPlus);
-    bind("TopMenu/SpecialProduct", &LobbyScene_Controller::OnClick_SpecialProduct);
-    bind("TopMenu/StorageBtn", &LobbyScene_Controller::GetStorage);
+    bind("TopMenu/SpecialProduct", &LobbyScene_Controller::OnClick_SpecialProduct, Id::Market);
+    bind("TopMenu/StorageBtn", &LobbyScene_Controller::GetStorage, Id::StorageList);
     bind("TopMenu/CitizenTouchAbleBtn", &LobbyScene_Controller::CitizenTouchAbleBtn);
-    bind("TopMenu/InfinityTower", &LobbyScene_Controller::OnClick_InfinityTower);
-    bind("TopMenu/OccupationBtn", &LobbyScene_Controller::OpenOccupationPanelBtn);
-    bind("TopMenu/OccupationCitizenBtn", &LobbyScene_Controller::OpenOccupationCitizenListPanelBtn);
+    bind("TopMenu/InfinityTower", &LobbyScene_Controller::OnClick_InfinityTower, Id::InfinityShelter);
+    bind("TopMenu/OccupationBtn", &LobbyScene_Controller::OpenOccupationPanelBtn, Id::OccupationSelect);
+    bind("TopMenu/OccupationCitizenBtn", &LobbyScene_Controller::OpenOccupationCitizenListPanelBtn, Id::OccupationCitizenList);
     bind("TopMenu/CitizenCount", &LobbyScene_Controller::CitizenAllShowBtn);
-    bind("TopMenu/MonsterDefence", &LobbyScene_Controller::OnClick_MonsterDefence);
-    bind("TopMenu/CollectionEventButton", &LobbyScene_Controller::OnClick_OpenCollection);
-    bind("BelowMenus/MenuGrid/MapSelectBtn", &LobbyScene_Controller::OpenMapSelectBtn);
-    bind("BelowMenus/MenuGrid/TotalRankBtn", &LobbyScene_Controller::MenuLeaderBoardRankBtn);
-    bind("BelowMenus/MenuGrid/MissionBtn", &LobbyScene_Controller::OpenMissionBtn);
-    bind("BelowMenus/MenuGrid/AutoExploreBtn", &LobbyScene_Controller::AutoExploreListBtn);
+    bind("TopMenu/MonsterDefence", &LobbyScene_Controller::OnClick_MonsterDefence, Id::MonsterDefence);
+    bind("TopMenu/CollectionEventButton", &LobbyScene_Controller::OnClick_OpenCollection, Id::CollectionEvent);
+    bind("BelowMenus/MenuGrid/MapSelectBtn", &LobbyScene_Controller::OpenMapSelectBtn, Id::MapSelect);
+    bind("BelowMenus/MenuGrid/TotalRankBtn", &LobbyScene_Controller::MenuLeaderBoardRankBtn, Id::TotalRank);
+    bind("BelowMenus/MenuGrid/MissionBtn", &LobbyScene_Controller::OpenMissionBtn, Id::Mission);
+    bind("BelowMenus/MenuGrid/SettingBtn", &LobbyScene_Controller::OpenSettingBtn, Id::Setting);
+    bind("BelowMenus/MenuGrid/AutoExploreBtn", &LobbyScene_Controller::AutoExploreListBtn, Id::AutoExploreList);
+    bind("BelowMenus/MenuGrid/InventoryBtn", &LobbyScene_Controller::OpenInventoryPanel, Id::ItemList);
+    bind("DecomposeItemListPanel/CloseBtn", &LobbyScene_Controller::CloseDecomposeItemListPanel);
     bind("BelowMenus/MenuPopupBtn", &LobbyScene_Controller::MenuShowToggle);
-    bind("BelowMenus/SubMenuGrid/BanishPointBtn", &LobbyScene_Controller::OpenMenuBanishPointPanel);
+    bind("BelowMenus/SubMenuGrid/BanishPointBtn", &LobbyScene_Controller::OpenMenuBanishPointPanel, Id::BanishPoint);
+    bind("BelowMenus/SubMenuGrid/CollectionBtn", &LobbyScene_Controller::OpenColletionPanel, Id::Collection);
+    bind("BelowMenus/SubMenuGrid/CollectionRewardBtn", &LobbyScene_Controller::OnClick_CollectionReward, Id::CollectionReward);
     bind("CreateBtn", &LobbyScene_Controller::CreateGold);
     bind("MonsterDefenceGiveUpButton", &LobbyScene_Controller::OnClick_MonsterDefenceGiveUp);
     engine::GameObject* test = basic->Owner()->FindChild("TestBtn");
@@ -544,4 +563,18 @@ void LobbyScene_Controller::BindButtons() {
     if (test) engine::GameObject::DestroyImmediate(test);  // no test hooks in a player's build
 #endif
     (void)test;
+}
+
+void LobbyScene_Controller::HideUnbuiltButtons() {
+    m_lUnbuiltButtons.clear();
+    for (const auto& [button, panel] : m_lPanelButtons) {
+        if (button.Get() && !HubOwner(panel)) m_lUnbuiltButtons.push_back(button);
+    }
+    LateUpdate();
+}
+
+void LobbyScene_Controller::LateUpdate() {
+    for (const Object& button : m_lUnbuiltButtons) {
+        if (engine::GameObject* object = button.Get(); object && object->ActiveSelf()) object->SetActive(false);
+    }
 }

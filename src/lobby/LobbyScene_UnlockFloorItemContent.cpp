@@ -1,11 +1,15 @@
 #include "lobby/LobbyScene_UnlockFloorItemContent.h"
 
 #include "data/LanguageManager.h"
+#include "data/SceneController.h"
 #include "data/SubUtill.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSprite.h"
+#include "lobby/LobbyScene_Controller.h"
 #include "model/InventoryManager.h"
+#include "platform/JsonMap.h"
+#include "shell/AdManager.h"
 
 namespace {
 
@@ -80,4 +84,21 @@ void LobbyScene_UnlockFloorItemContent::Init(std::int64_t id, std::int32_t count
         if (itemData->m_isDaily) SetSprite(ad, "lobby_item_checkbtn");
         else if (itemData->m_isAD) SetSprite(ad, "lobby_start_item_adbtn");
     }
+}
+
+void LobbyScene_UnlockFloorItemContent::OnClick_AD() {
+    if (!itemData) return;
+    if (itemData->m_isDaily) {
+        LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>();
+        if (!lobby) return;
+        lobby->CloseHubPanel(LobbyHubPanel::Id::CollectionEvent);
+        lobby->OpenMissionBtn();
+        return;
+    }
+    if (!itemData->m_isAD) return;
+    platform::JsonMap data;
+    data.Set("id", itemData->m_iId);
+    data.Set("eventSrl", srl);
+    AdManager::Instance()->PlayAd(AdManager::State::EventItem,
+                                  std::make_shared<TovikJson::JsonObjectCollection>(platform::JsonText(), data));
 }

@@ -27,6 +27,10 @@ public:
     void Init(std::int64_t id, std::int32_t count, const std::optional<std::vector<std::int32_t>>& mapID = std::nullopt);
     bool IsHaveItem() const { return isHaveItem; }
     void SetEventContentSrl(std::int32_t serial) { srl = serial; }
+    // The slot's own button: a daily item hides the collection events and opens the mission panel
+    // on its mission tab; an ad item asks for a rewarded ad of kind EventItem with {"id": the item,
+    // "eventSrl": the slot's event}; other items do nothing.
+    void OnClick_AD();
 
     std::shared_ptr<ItemManager::ItemData> itemData;
     bool isHaveItem = false;

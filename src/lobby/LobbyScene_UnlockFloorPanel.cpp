@@ -87,6 +87,7 @@ void LobbyScene_UnlockFloorPanel::Awake() {
     P::OnClick(Part("RoomInfo/OpenBtn"), [this] { UnLockFloorBtn(); });
     P::OnClick(Part("CloseBtn"), [this] { ClosePanel(); });
     P::OnClick(Part("RoomInfo/JobCondition/ExplainBtn"), [this] { OpenJobExplain(); });
+    P::OnClick(Part("RoomInfo/ItemCondition/ExplainBtn"), [this] { OpenItemExplain(); });
     P::OnClick(Part("JobExplain/CloseBtn"), [this] { CloseJobExplain(); });
 }
 
@@ -248,6 +249,17 @@ void LobbyScene_UnlockFloorPanel::OpenJobExplain() {
             P::SetText(label, texts.GetText("MAP_THEMA_NAME_" + std::to_string(thema)));
     }
     P::Reposition(themas);
+}
+
+void LobbyScene_UnlockFloorPanel::OpenItemExplain() {
+    LobbyScene_Controller* driver = SceneController::Find<LobbyScene_Controller>();
+    if (!driver || !m_pRoomFloorData) return;
+    // A popup over this panel: shown as it is, without the slide-in.
+    const LobbyHubPanel::Args args{.type = LobbyHubPanel::kExplainRoom, .id = m_pRoomFloorData->m_iId};
+    if (LobbyHubPanel* popup = driver->HubOwner(LobbyHubPanel::Id::ItemExplain))
+        popup->OpenPanel(LobbyHubPanel::Id::ItemExplain, args);
+    else
+        driver->OpenHubPanel(LobbyHubPanel::Id::ItemExplain, args);
 }
 
 void LobbyScene_UnlockFloorPanel::CloseJobExplain() { P::Show(m_pJobConditionExplainPanel.Get(), false); }

@@ -42,6 +42,8 @@ public:
     bool IsOpen() const;
     void UnLockFloorBtn();
     void OpenJobExplain();
+    // The where-to-find popup for the floor's item conditions.
+    void OpenItemExplain();
     void CloseJobExplain();
 
     std::shared_ptr<RoomManager::RoomFloorData> m_pRoomFloorData;

@@ -83,6 +83,8 @@ void AnalyticsManager::RetentionExploreTime(const std::string& seconds) { Retent
 
 void AnalyticsManager::RetentionOccupationStart(const std::string& id) { Retention("OccupationStart", "MapId" + id); }
 
+void AnalyticsManager::RetentionPvPStart(bool isWin) { Retention("PvPStart", isWin ? "Win" : "Lose"); }
+
 void AnalyticsManager::RetentionAutoExploreStart(int themaId) {
     Retention("AutoExploreStart", "ThemaId" + std::to_string(themaId));
 }

@@ -62,6 +62,8 @@ public:
     void RetentionExploreTime(const std::string& seconds);
     // "OccupationStart": "MapId" + the occupation id.
     void RetentionOccupationStart(const std::string& id);
+    // "PvPStart": "Win" or "Lose", at a raid's end.
+    void RetentionPvPStart(bool isWin);
     // "AutoExploreStart", "AutoExploreReStart", "AutoExploreEnd": "ThemaId" + the theme id.
     void RetentionAutoExploreStart(int themaId);
     void RetentionAutoExploreReStart(int themaId);

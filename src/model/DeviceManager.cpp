@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -94,6 +95,23 @@ std::optional<DeviceManager::Contents> DeviceManager::ReadFile(std::string_view 
 
 void DeviceManager::Damaged(std::string_view name, std::string_view why) {
     engine::Log::Warning("the device file \"" + std::string(name) + "\" loads as nothing: " + std::string(why));
+}
+
+int DeviceManager::RemoveStaleTemps() {
+    // Every "<name>.dat" that has a temp beside it ("<name>.dat.XXXXXX.tmp"); AtomicFile knows its
+    // temps' names and removes those of each.
+    std::set<std::string> saved;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(deviceFilePath(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        const std::size_t at = file.rfind(".dat.");
+        if (at != std::string::npos && file.ends_with(".tmp")) saved.insert(file.substr(0, at + 4));
+    }
+    int removed = 0;
+    for (const std::string& file : saved) removed += engine::AtomicFile::RemoveStaleTemps(deviceFilePath() + "/" + file);
+    if (removed > 0)
+        engine::Log::Warning("the device files: " + std::to_string(removed) + " temporary files of unfinished saves removed");
+    return removed;
 }
 
 void DeviceManager::DeleteFile(std::string_view name) {

@@ -58,6 +58,10 @@ public:
 
     // Deletes the file of that name; a missing one is no error.
     static void DeleteFile(std::string_view name);
+    // Removes the temp files that saves cut short (the process killed mid-write) left in the data
+    // folder, of every name, with a warning counting them; the program calls it at start, before
+    // any save. Returns how many were removed.
+    static int RemoveStaleTemps();
 
     // Makes the folder (and its parents) when missing.
     static void VerifyDirectory(const std::string& path);

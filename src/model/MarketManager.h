@@ -49,6 +49,8 @@ public:
     static constexpr std::int32_t kProductTimed = 4;    // value 1 the length from the first view, value 2 a limit (0 none)
 
     std::vector<MarketSaleData> m_lMarketSaleDataList;
+    // The sale ids the open shop shows, in its order (the shop clears and fills it at each opening).
+    std::vector<std::int32_t> m_lRenewMarketSaleData;
 
     // The row with that sale id, or null.
     const MarketSaleData* GetMarketSaleData(std::int32_t id) const;

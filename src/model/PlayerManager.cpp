@@ -92,7 +92,7 @@ void PlayerManager::StoreLoginSettings(int channelType, const std::string& chann
 }
 
 void PlayerManager::ClearLoginSettings() {
-    for (const std::string_view key : {kLoginType, kGuestLoginId, kGoogleLoginId, kIosLoginId})
+    for (const std::string_view key : {kLoginType, kGuestLoginId, kGoogleLoginId, kIosLoginId, kLoginTokenSetting})
         engine::Settings::SetString(key, "");
 }
 

@@ -81,12 +81,17 @@ public:
 
     // The login answer ("ret" of "login" and "regist"): the account into this instance, the server
     // time offset and the session, then every block of the player's world to the manager that owns
-    // it, in a fixed order (floors before citizens, citizens before their carried items). isRegist
-    // and request (the "regist" body; null for "login") are not read. A block or account value that
+    // it, in a fixed order (floors before citizens, citizens before their carried items). A
+    // "loginToken" in "user" is stored (kLoginTokenSetting); a registration (isRegist) without one
+    // empties the stored one. request (the "regist" body; null for "login") is not read. A block
+    // or account value that
     // is missing or of another type is a warning naming it and is skipped; the rest still applies.
     // False, with an error line and nothing changed, when "user" (an object), "sessId" (a text) or
-    // "shelterFloors" (an array) is missing.
+    // "shelterFloors" (an array) is missing, or "user" has a CurrencyFault.
     bool ParseLoginData(const TovikJson::JsonObjectCollection& answer, bool isRegist, const platform::JsonMap* request);
+    // Why an answer block that sets the account's figures ("user" of the login answer, "onUser"
+    // of the "global" block) may not be applied: a negative "gold" or "ruby". Nullopt when none.
+    static std::optional<std::string> CurrencyFault(const platform::JsonMap& block);
     // The stored setting "GOLD_LIMITED" back to 0 when the gold is below the game constant
     // "LIMITED_GOLD".
     void GoldLimitCheck() const;
@@ -94,9 +99,13 @@ public:
     // Writes the stored login settings for a channel: guest, Google Play Games and Game Center each
     // store the id under their own key and name themselves in "LoginType"; other types write nothing.
     static void StoreLoginSettings(int channelType, const std::string& channelId);
-    // Empties every stored way to log in again ("LoginType" and the guest, game-service and Game
-    // Center ids): the account was deleted.
+    // Empties every stored way to log in again ("LoginType", the guest, game-service and Game
+    // Center ids and the login token): the account was deleted.
     static void ClearLoginSettings();
+    // The stored setting of the secret a server may give with an account ("user"."loginToken" of
+    // a login answer, as the local stand-in server does): kept beside the login ids, it goes with
+    // each login. A server that gives none leaves it empty and the login body as it always was.
+    static constexpr std::string_view kLoginTokenSetting = "LoginToken";
 
     // Fields, in the order the login answer and the "global" block fill them.
     std::vector<CureListData> list_CureList;

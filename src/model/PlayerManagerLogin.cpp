@@ -103,7 +103,7 @@ void ReadServerTime(const platform::JsonMap& ret) {
 }
 
 // Rows 1 to 30 of the "user" block.
-void ReadAccount(PlayerManager& player, const platform::JsonMap& user) {
+void ReadAccount(PlayerManager& player, const platform::JsonMap& user, bool isRegist) {
     if (const auto srl = Required(JsonRead::Text(user, "srl"), "srl")) {
         player.m_strSrl = *srl;
         TapJoyManager::Instance()->SetUser(*srl);
@@ -120,6 +120,10 @@ void ReadAccount(PlayerManager& player, const platform::JsonMap& user) {
     Set(user, "tutorialDepth", player.m_iGuideStep);
     SetNonZero(user, "tutorialReward", player.m_isGuideClear);
     PlayerManager::StoreLoginSettings(player.m_iChannelType, player.m_strChannelId);
+    if (const auto token = JsonRead::Text(user, "loginToken"))
+        engine::Settings::SetString(PlayerManager::kLoginTokenSetting, *token);
+    else if (isRegist)
+        engine::Settings::SetString(PlayerManager::kLoginTokenSetting, "");
     if (const auto name = Required(JsonRead::Text(user, "name"), "name")) {
         player.m_strNickName = *name;
         engine::Settings::SetString("NickName", *name);
@@ -210,7 +214,7 @@ void ReadCureList(PlayerManager& player, const platform::JsonMap& ret) {
 
 }  // namespace
 
-bool PlayerManager::ParseLoginData(const TovikJson::JsonObjectCollection& answer, bool /*isRegist*/,
+bool PlayerManager::ParseLoginData(const TovikJson::JsonObjectCollection& answer, bool isRegist,
                                    const platform::JsonMap* /*request*/) {
     engine::Log::Info("login answer: parsing");
     const platform::JsonMap ret = JsonRead::MapOf(answer);
@@ -222,9 +226,13 @@ bool PlayerManager::ParseLoginData(const TovikJson::JsonObjectCollection& answer
         engine::Log::Error("login answer: refused, a required value is missing");
         return false;
     }
+    if (const std::optional<std::string> fault = CurrencyFault(*user)) {
+        engine::Log::Error("login answer: refused, " + *fault);
+        return false;
+    }
     ReadServerTime(ret);
     m_strSessionId = *sessId;
-    ReadAccount(*this, *user);
+    ReadAccount(*this, *user, isRegist);
 
     MapManager& maps = MapManager::GetInst();
     RoomManager& rooms = RoomManager::GetInst();
@@ -270,6 +278,14 @@ bool PlayerManager::ParseLoginData(const TovikJson::JsonObjectCollection& answer
     }
     AnalyticsManager::GetInst().FirstTimeExperience("LoginSuccess");
     return true;
+}
+
+std::optional<std::string> PlayerManager::CurrencyFault(const platform::JsonMap& block) {
+    for (const std::string_view key : {"gold", "ruby"}) {
+        const std::optional<std::int64_t> figure = JsonRead::Int64(block, key);
+        if (figure && *figure < 0) return "its \"" + std::string(key) + "\" is negative";
+    }
+    return std::nullopt;
 }
 
 void PlayerManager::GoldLimitCheck() const {

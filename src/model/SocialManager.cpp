@@ -37,3 +37,9 @@ void SocialManager::ReportScore(std::int64_t score, const std::string& name, Don
     if (it == m_dAndroidMap.end()) return;
     games.ReportScore(score, it->second, metadata, std::move(done));
 }
+
+std::optional<std::string> SocialManager::GetUserNameByChannelId(std::string_view channelId) const {
+    for (const LeaderBoardNameData& entry : m_lLeaderBoardChannelData)
+        if (entry.m_strChannelId == channelId) return entry.m_strName;
+    return std::nullopt;
+}

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/SingleInstance.h"
@@ -34,6 +36,8 @@ public:
     };
     // The names the ranking view shows for rows without a nickname.
     std::vector<LeaderBoardNameData> m_lLeaderBoardChannelData;
+    // The display name of the first entry of that game-service id (the exact text), or none.
+    std::optional<std::string> GetUserNameByChannelId(std::string_view channelId) const;
 
 private:
     friend class SingleInstance<SocialManager>;

@@ -1,5 +1,7 @@
 #include "model/TapJoyManager.h"
 
+#include <charconv>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Wait.h"
@@ -215,10 +217,29 @@ void TapJoyManager::HandlePlacementContentDismiss(const std::string& placement) 
 }
 
 void TapJoyManager::HandleOnPurchaseRequest(const std::string&, platform::OfferWallService::Request request,
-                                            const std::string&) {
+                                            const std::string& productId) {
     Wall().ActionRequestCompleted(request);
     // The dismissal of the current content ends the chain.
     currentPlacementPage = -100;
+    ShopDeepLink(productId);
+}
+
+std::optional<int> TapJoyManager::DeepLinkTab(std::string_view text) {
+    int number = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (ec != std::errc() || end != text.data() + text.size() || number < 1 || number > 8) return std::nullopt;
+    if (number == 1) return 0;   // Default
+    if (number == 2) return -1;  // SpecialShop
+    return number - 2;           // Package 1 .. ETC 6
+}
+
+void TapJoyManager::ShopDeepLink(const std::string& text) {
+    const std::optional<int> tab = DeepLinkTab(text);
+    if (!tab) {
+        engine::Log::Warning("offer wall: the shop link \"" + text.substr(0, 40) + "\" names no shop tab");
+        return;
+    }
+    if (ShopHost* lobby = SceneController::Find<ShopHost>()) lobby->OpenShopFromLink(*tab);
 }
 
 void TapJoyManager::HandleOnRewardRequest(const std::string&, platform::OfferWallService::Request request,
@@ -245,3 +266,5 @@ void TapJoyManager::TrackFirstEvent(const std::string& name) {
 void TapJoyManager::TrackPurchaseAndroid(const std::string& productId, const std::string& currencyCode, double price) {
     Wall().TrackPurchase(productId, currencyCode, price, "");
 }
+
+void TapJoyManager::SetPushNotification(bool enable) { Wall().SetPushNotificationDisabled(!enable); }

@@ -6,6 +6,7 @@
 // The login's placement chain always ends by starting the login scene's data-bundle check, exactly
 // once: after its pages, when the service does not connect within 10 s, or when a placement's
 // content request does not succeed within 10 s.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,15 @@ public:
         virtual ~SceneHost() = default;
         virtual void AssetBundleCheck() = 0;
     };
+    // What a content's shop link asks of the lobby: the lobby's shop part on "SceneController"
+    // implements it (no other scene does, so a link elsewhere opens nothing).
+    class ShopHost {
+    public:
+        virtual ~ShopHost() = default;
+        // Closes the daily reward panel and the OK/Cancel dialog when open, then opens the shop on
+        // the tab (LobbyScene_MarketPanel::PanelTap) with panel state None.
+        virtual void OpenShopFromLink(int panelTap) = 0;
+    };
 
     static constexpr float kPollSeconds = 0.1f;
     static constexpr float kTimeoutSeconds = 10.0f;
@@ -49,8 +59,15 @@ public:
     // Sends the bare event once per installation (stored setting "FirstTimeExperience_" + name).
     void TrackFirstEvent(const std::string& name);
     void TrackPurchaseAndroid(const std::string& productId, const std::string& currencyCode, double price);
+    // The service's push notices on or off (the settings panel's switch).
+    void SetPushNotification(bool enable);
     // LoginScene_WebRequest::AssetBundleCheck of the current scene.
     void LoginAssetBundleCheck();
+    // A content's purchase request: the shop tab its number names (DeepLinkTab), in the lobby.
+    void ShopDeepLink(const std::string& text);
+    // The shop tab (LobbyScene_MarketPanel::PanelTap) of a link's whole number: 1 Default,
+    // 2 SpecialShop, 3 Package ... 8 ETC; nothing for 0, another number or a text that is not one.
+    static std::optional<int> DeepLinkTab(std::string_view text);
 
     // "Login1" ... "ShopGacha5"; empty for NONE and MAX.
     static std::string PlacementName(PlacementType type, int page);

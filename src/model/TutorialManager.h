@@ -117,6 +117,10 @@ public:
     // it at (xCursorPos, yCursorPos) in its local units, drawn at depth 100. A target without a
     // control still gets its cursor; a null target gets nothing (logged).
     void UnlockUIBtn(engine::GameObject* target, float yCursorPos, float xCursorPos);
+    // The offset of a UI pointer over target moved, where the two would meet, just clear of it
+    // (above for an offset up, below for one down) at the pointer's largest pulse, so that what it
+    // points at stays readable and can be pressed; a pointer beside it keeps its offset.
+    static engine::Vector3 ClearOffset(const engine::GameObject& cursor, const engine::GameObject& target, engine::Vector3 pos);
     // A pulsing world cursor ("SpriteTutorialCursor") on a world object (a room) at pos.
     void SpriteCursor(engine::GameObject* target, engine::Vector3 pos);
     // Destroys every cursor of the list at once and empties it.

@@ -1,4 +1,5 @@
 // The tutorial's hold on the screen: the lock of the controls, the pointing cursors, the page panels.
+#include <algorithm>
 #include <string>
 
 #include "data/ResourcesManager.h"
@@ -91,7 +92,22 @@ void TutorialManager::UnlockUIBtn(engine::GameObject* target, float yCursorPos, 
     engine::GameObject* cursor = CopyOf(kUiCursor, UiRoot());
     if (!cursor) return;
     if (auto* widget = cursor->GetComponent<engine::UiWidget>()) widget->SetDepth(kCursorDepth);
-    AddCursor(cursor, target, {xCursorPos, yCursorPos, 0});
+    AddCursor(cursor, target, ClearOffset(*cursor, *target, {xCursorPos, yCursorPos, 0}));
+}
+
+engine::Vector3 TutorialManager::ClearOffset(const engine::GameObject& cursor, const engine::GameObject& target,
+                                             engine::Vector3 pos) {
+    constexpr float kPulse = 1.5f;  // the template's scale tween
+    const auto aim = engine::UiWidget::BoundsOf(&target, &target);
+    const auto look = engine::UiWidget::BoundsOf(&cursor, &cursor);
+    if (!aim || !look) return pos;
+    if (pos.x + look->max.x * kPulse <= aim->min.x || pos.x + look->min.x * kPulse >= aim->max.x) return pos;
+    if (pos.y >= 0) {
+        pos.y = std::max(pos.y, aim->max.y - look->min.y * kPulse);
+    } else {
+        pos.y = std::min(pos.y, aim->min.y - look->max.y * kPulse);
+    }
+    return pos;
 }
 
 void TutorialManager::SpriteCursor(engine::GameObject* target, engine::Vector3 pos) {

@@ -1,5 +1,7 @@
 #include "platform/Browser.h"
 
+#include <SDL.h>
+
 #include "engine/core/Log.h"
 
 namespace platform {
@@ -13,6 +15,10 @@ bool Browser::OpenUrl(const std::string& url) {
     }
     Record("OpenUrl");
     m_lOpened.push_back(url);
+    if (m_isSystem && SDL_OpenURL(url.c_str()) != 0) {
+        engine::Log::Warning(std::string("browser: the system's browser did not open (") + SDL_GetError() + ")");
+        return false;
+    }
     return true;
 }
 

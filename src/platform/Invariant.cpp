@@ -112,6 +112,23 @@ std::optional<std::uint32_t> Invariant::ParseUInt32(std::string_view text) {
 std::optional<double> Invariant::ParseDouble(std::string_view text) { return ParseFloating<double>(text); }
 std::optional<float> Invariant::ParseFloat(std::string_view text) { return ParseFloating<float>(text); }
 
+bool Invariant::IsJsonNumber(std::string_view w) noexcept {
+    std::size_t i = !w.empty() && w.front() == '-' ? 1 : 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < w.size() && w[i] >= '0' && w[i] <= '9') ++i;
+        return i > from;
+    };
+    if (!digits()) return false;
+    if (i < w.size() && w[i] == '.' && (++i, !digits())) return false;
+    if (i < w.size() && (w[i] == 'e' || w[i] == 'E')) {
+        ++i;
+        if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    return i == w.size();
+}
+
 std::optional<bool> Invariant::ParseBool(std::string_view text) {
     text = Trim(text);
     if (EqualsNoCase(text, "true")) return true;

@@ -19,6 +19,9 @@ public:
     // digit before the exponent; no thousands separators; nothing out of the type's range.
     static std::optional<double> ParseDouble(std::string_view text);
     static std::optional<float> ParseFloat(std::string_view text);
+    // A number word of JSON: [-] digits [. digits] [e [sign] digits], leading zeros allowed, no
+    // white space; says nothing of its range.
+    static bool IsJsonNumber(std::string_view word) noexcept;
     // "true" or "false" in any letter case, with optional white space around.
     static std::optional<bool> ParseBool(std::string_view text);
 

@@ -3,8 +3,10 @@
 // occurs twice keeps its first position and takes the later value), arrays JsonLists, strings
 // texts with their escapes decoded and each byte sequence that is not UTF-8 read as U+FFFD (one per
 // maximal invalid part, as JsonWriter writes it). A number is the run of characters up to the next white space or
-// one of {}[],:" and the quotation mark: without "." it is a 64-bit integer, with "." a double, read
-// in the invariant culture; one that does not read as that kind ("1e3", "-") is 0 of that kind.
+// one of {}[],:" and the quotation mark, read in the invariant culture: with "." a double; with an
+// exponent and no "." a 64-bit integer when whole ("1e3" is 1000), else a double; otherwise a
+// 64-bit integer. A number that its kind cannot hold (an integer beyond 64 bits, 1e400) makes the
+// whole text unreadable; a word that is no number ("-", "1x") is 0 of its kind.
 // Anything after the first complete value is ignored.
 #include <optional>
 #include <string_view>
@@ -16,7 +18,8 @@ namespace platform {
 class JsonReader {
 public:
     // The first complete value of the text; nullopt when the text does not begin with one (empty,
-    // cut short, a missing ":", a bad escape) or nests objects and arrays deeper than kJsonMaxDepth.
+    // cut short, a missing ":", a bad escape), nests objects and arrays deeper than kJsonMaxDepth
+    // or holds a number out of range.
     static std::optional<JsonValue> Read(std::string_view text);
     // The same into value, its storage taken from arena (which the caller made and finishes).
     static bool Read(std::string_view text, JsonArena& arena, JsonValue& value);

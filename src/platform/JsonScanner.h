@@ -12,8 +12,10 @@
 // Texts and keys come out as valid UTF-8: every byte sequence that is not becomes U+FFFD, one
 // per maximal invalid part, as JsonWriter reads it, so a text read and written reads back the same.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,10 +42,10 @@ public:
     JsonScanner(std::string_view text, JsonArena& arena, Nodes& nodes)
         : m_p(text.data()), m_end(text.data() + text.size()), m_arena(arena), m_nodes(nodes) {}
 
-    // The text's first complete value and its node; false when the text does not begin with one
-    // or nests deeper than kJsonMaxDepth.
+    // The text's first complete value and its node; false when the text does not begin with one,
+    // nests deeper than kJsonMaxDepth or holds an integer beyond 64 bits.
     bool Read(JsonValue& value, Node& node) {
-        if (!Value(JsonText(), 0)) return false;
+        if (!Value(JsonText(), 0) || m_outOfRange) return false;
         value = std::move(m_stack.back().second);
         if constexpr (Nodes::kBuilds) node = std::move(m_children.back());
         return true;
@@ -431,9 +433,25 @@ private:
             }
         }
         while (m_p != m_end && !IsBreak(*m_p)) ++m_p;
-        const std::string_view word(start, static_cast<std::size_t>(m_p - start));
-        if (word.find('.') != std::string_view::npos) return JsonValue(Invariant::ParseDouble(word).value_or(0.0));
-        return JsonValue(Invariant::ParseInt64(word).value_or(std::int64_t{0}));
+        return NumberWord(std::string_view(start, static_cast<std::size_t>(m_p - start)));
+    }
+
+    // A number the scan did not read. Without "." or an exponent a 64-bit integer; with "." a
+    // double; with an exponent and no "." an integer when whole ("1e3"), else a double. A number
+    // of the grammar that its kind cannot hold (an integer beyond 64 bits, 1e400) marks the text
+    // out of range; a word that is no number is 0 of its kind.
+    [[gnu::noinline]] JsonValue NumberWord(std::string_view word) {
+        const bool point = word.find('.') != std::string_view::npos;
+        if (!point && word.find_first_of("eE") == std::string_view::npos) {
+            if (const auto value = Invariant::ParseInt64(word)) return JsonValue(*value);
+            m_outOfRange = Invariant::IsJsonNumber(word);
+            return JsonValue(std::int64_t{0});
+        }
+        const std::optional<double> value = Invariant::ParseDouble(word);
+        if (value && (point || *value != std::trunc(*value))) return JsonValue(*value);
+        if (value && *value >= -0x1p63 && *value < 0x1p63) return JsonValue(static_cast<std::int64_t>(*value));
+        m_outOfRange = Invariant::IsJsonNumber(word);
+        return point ? JsonValue(0.0) : JsonValue(std::int64_t{0});
     }
 
     bool Word(JsonValue& out) {
@@ -461,6 +479,7 @@ private:
     std::vector<std::uint32_t> m_slots;  // the key table of a large object being finished
     std::vector<std::size_t> m_hashes;   // the hashes of its keys
     std::string m_buffer;            // the decoded text of a string with escapes
+    bool m_outOfRange = false;       // a whole number beyond 64 bits was read
 };
 
 }  // namespace platform

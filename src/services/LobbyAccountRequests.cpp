@@ -132,5 +132,5 @@ void LobbyAccountRequests::UpdateChannelFail(std::int32_t) {}
 void LobbyAccountRequests::SetNationCodeComplete() { WithPanels("NowFlagSet", &AccountPanels::NowFlagSet); }
 
 void LobbyAccountRequests::SetNationCodeFail(std::int32_t failType) {
-    OkText("user/updateCountryCode\n" + std::to_string(failType));
+    OkText(LobbyDialogs::RefusalText("user/updateCountryCode", failType));
 }

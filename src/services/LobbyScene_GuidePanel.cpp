@@ -63,8 +63,9 @@ void LobbyScene_GuidePanel::OpenPanel(const GuideManager::GuideData& data, Panel
     if (auto* scroll = owner->GetComponentInChildren<engine::UiScrollView>()) scroll->ResetPosition();
 }
 
-// The touch area "Touch" of the page: centred at x 0 on the page's widgets, kPageWidth wide and
-// as tall as they are.
+// The touch area "Touch" of the page (also its card): centred at x 0 on the page's widgets,
+// kPageWidth wide and as tall as they are with kPageMargin above and below, so no text sits on
+// its edge.
 void LobbyScene_GuidePanel::FitPage() {
     engine::GameObject* back = m_pGuideBack.Get();
     engine::GameObject* touch = back ? back->FindChild("Touch") : nullptr;
@@ -82,7 +83,7 @@ void LobbyScene_GuidePanel::FitPage() {
     }
     if (!bounds) return;
     engine::Transform::Of(touch)->SetLocalPosition({0, bounds->Center().y, 0});
-    area->SetSize({kPageWidth, bounds->Size().y});
+    area->SetSize({kPageWidth, bounds->Size().y + 2 * kPageMargin});
 }
 
 void LobbyScene_GuidePanel::ClosePanel() {

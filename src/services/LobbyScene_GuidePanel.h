@@ -19,6 +19,7 @@ public:
     static constexpr std::string_view kTemplate = "ui/GuidePanel";
     static constexpr float kExplainGap = 50;  // below the summary's text
     static constexpr float kPageWidth = 590;
+    static constexpr float kPageMargin = 20;  // of the touch area around the page's widgets, above and below
 
     enum class PanelState { CitizenInfo = 0, OccupationList = 1, OccupationCitizenList = 2, GuideList = 3, Protect = 4, WorkShop = 5 };
 

@@ -24,7 +24,8 @@ void ServicesModule::Register() {
     RegisterAnswers();
     RegisterTutorial();
     SceneParts::RegisterComponent<LobbyAccountRequests>(LobbyScene_Controller::kSceneName, "the account requests");
-    SceneParts::RegisterComponent<LobbyAccountPanelHost>(LobbyScene_Controller::kSceneName, "the account panels");
+    LobbyAccountPanelHost::RegisterLayouts();
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "the settings and account panels", &LobbyAccountPanelHost::Build);
     SceneParts::RegisterComponent<LobbyMissionRequests>("LobbyScene", "the mission answers");
     LobbyScene_MissionPanel::RegisterLayout();
     LobbyScene_MissionContent::RegisterLayout();

@@ -49,6 +49,9 @@ platform::JsonMap LoginScene_WebRequest::Body(bool isRegist, const std::string* 
     } else {
         body.Set("email", nullptr);
     }
+    // Only a server that gave a token reads it; for others the body is as it always was.
+    const std::string token = engine::Settings::GetString(PlayerManager::kLoginTokenSetting);
+    if (!isRegist && !token.empty()) body.Set("loginToken", token);
     return body;
 }
 
@@ -114,7 +117,8 @@ void LoginScene_WebRequest::RegistComplete() {
 }
 
 void LoginScene_WebRequest::RegistFail(std::int32_t failType) {
-    if (failType != 1 && failType != 2) return;
+    // A refusal with no text of its own is named in the error dialog, whose OK starts again.
+    if (failType != 1 && failType != 2) return OpenFailDialog(failType);
     if (LoginScene_Controller* scene = m_pLoginScene.Get())
         scene->OpenOkPanel(DialogParts::Text("REGIST_ERROR_" + std::to_string(failType)), UI_Ok::State::Normal);
 }

@@ -124,8 +124,14 @@ void RegisterAnswers() {
     AnswerRoutes::Add(
         "regist",
         [](Request& r) {
-            if (!PlayerManager::GetInst().ParseLoginData(AnswerRoutes::Ret(r), true, &r.m_dData))
+            if (!PlayerManager::GetInst().ParseLoginData(AnswerRoutes::Ret(r), true, &r.m_dData)) {
                 r.m_strRefused = kLoginRefused;
+                return;
+            }
+            // The new account's login id is on disk before the next request goes out: a game
+            // ended before its next save would register again and leave the account behind.
+            if (!engine::Settings::Save())
+                engine::Log::Error("regist: the new account's login settings were not saved; the next save tries again");
         },
         AnswerRoutes::OnScene(&Login::RegistComplete), AnswerRoutes::OnSceneFail(&Login::RegistFail));
     AnswerRoutes::AddSuccess(WebServer::kAssetBundleApi,
@@ -146,6 +152,7 @@ void ShellModule::Register() {
         WebServer::Instance()->StartWebRequest(std::move(api), std::move(body), false, WebServer::Type::Play, std::move(ended));
     });
     UI_Langauge::RegisterTemplateTypes();
+    UI_Langauge::RegisterStandInCaptions();
     UI_EventObject::RegisterTemplateTypes();
     TextMeshOutLine::RegisterTemplateType();
     SetObjectValue::RegisterTemplateType();

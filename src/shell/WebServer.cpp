@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
+#include "data/json/JsonRead.h"
 #include "data/json/JsonTextParser.h"
 #include "model/PlayerManager.h"
 #include "model/TutorialManager.h"
@@ -156,7 +157,9 @@ engine::Task WebServer::WebRequest(bool isNewRequest) {
             // A transport failure (refused connection or certificate) has no status: its reason shows.
             WebRequestSuccess(*operation);
         } else {
-            OpenFailPanel("Web server status error : " + request->m_strApi + "\n" + std::to_string(operation->StatusCode()));
+            // A sentence for the player; the path and the status under it, for a report.
+            OpenFailPanel(Text("WEB_SERVER_STATUS_ERROR") + "\n" + request->m_strApi + " " +
+                          std::to_string(operation->StatusCode()));
         }
         DesposeWebRequest();
         if (m_qWebRequestsDataList.empty()) co_return;
@@ -268,6 +271,10 @@ void WebServer::WebParsingForJson(const std::string& text) {
         FailWebRequestData(*err);
         return;
     }
+    if (const std::optional<std::string> fault = CurrencyFault(*answer)) {
+        OpenFailPanel("Web server error : " + request.m_strApi + "\nthe answer is refused: " + *fault);
+        return;
+    }
     request.m_isAnswered = true;
     request.m_pRecvData = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>((*answer)["ret"]);
     ParseWebRequestData(request.m_pRecvData.get());
@@ -279,6 +286,17 @@ void WebServer::WebParsingForJson(const std::string& text) {
     if (const auto global = std::dynamic_pointer_cast<TovikJson::JsonObjectCollection>((*answer)["global"]))
         ParseGlobalData(*global);
     SuccessWebRequestData();
+}
+
+std::optional<std::string> WebServer::CurrencyFault(const TovikJson::JsonObjectCollection& answer) {
+    const platform::JsonMap root = TovikJson::JsonRead::MapOf(answer);
+    for (const auto& [block, key] : {std::pair{"ret", "user"}, std::pair{"global", "onUser"}}) {
+        const auto outer = TovikJson::JsonRead::Map(root, block);
+        const auto figures = outer ? TovikJson::JsonRead::Map(*outer, key) : std::nullopt;
+        if (!figures) continue;
+        if (auto fault = PlayerManager::CurrencyFault(*figures)) return "\"" + std::string(key) + "\": " + *fault;
+    }
+    return std::nullopt;
 }
 
 void WebServer::FailWebRequestData(const TovikJson::JsonObjectCollection& err) {

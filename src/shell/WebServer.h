@@ -29,6 +29,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -117,13 +118,17 @@ public:
     // The decrypted answer of the current request, applied before it returns: an answer that is no
     // JSON object shows "RECV_DATA_NULL" (restart) and runs nothing; "err" goes to the error
     // routing; otherwise "ret" is kept in the request and given to the path's parser, then the
-    // "global" block is applied, then the path's success handler runs (AnswerRoutes). A parser
-    // that refuses the answer (m_strRefused) ends it there with the error dialog.
+    // "global" block is applied, then the path's success handler runs (AnswerRoutes). An answer
+    // with a CurrencyFault, or that a parser refuses (m_strRefused), ends there with the error
+    // dialog.
     void WebParsingForJson(const std::string& text);
     // The answer step of a status-200 answer body (the envelope's hex) for this request, as the
     // queue runs it when the answer comes; the current request is restored after. For the answer
     // road's checks.
     void ApplyAnswer(std::shared_ptr<RequestData> request, std::string_view body);
+    // Why an answer may not be applied at all, checked before any of it is: a negative gold or
+    // ruby figure in "ret"."user" (the login answer) or "global"."onUser". Nullopt when none.
+    static std::optional<std::string> CurrencyFault(const TovikJson::JsonObjectCollection& answer);
     // Error types 93 to 99 open their dialog for every path; any other goes to the path's fail
     // handler, given the type (0, with an error line, when it is absent or no number).
     void FailWebRequestData(const TovikJson::JsonObjectCollection& err);

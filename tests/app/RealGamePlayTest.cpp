@@ -159,6 +159,12 @@ TEST_F(RealGamePlayTest, AColdStartTheTutorialTheLobbysPanelsAndARunCallNoSeamUn
     ASSERT_NO_FATAL_FAILURE(PressMenu("BelowMenus/SubMenuGrid/BanishPointBtn"));
     EXPECT_TRUE(Lobby()->IsHubPanelOpen(LobbyHubPanel::Id::BanishPoint));
     ASSERT_NO_FATAL_FAILURE(CloseAll());
+    for (const auto& [button, panel] : {std::pair{"BelowMenus/SubMenuGrid/CollectionBtn", LobbyHubPanel::Id::Collection},
+                                        std::pair{"BelowMenus/SubMenuGrid/CollectionRewardBtn", LobbyHubPanel::Id::CollectionReward}}) {
+        ASSERT_NO_FATAL_FAILURE(PressMenu(button));
+        EXPECT_TRUE(Lobby()->IsHubPanelOpen(panel)) << button;
+        ASSERT_NO_FATAL_FAILURE(CloseAll());
+    }
     ASSERT_NO_FATAL_FAILURE(PressMenu("BelowMenus/MenuPopupBtn"));
     // A floor's room panel, and a citizen's sheet with its slots and guides.
     LobbyScene_Controller* lobby = Lobby();

@@ -94,5 +94,5 @@ TEST_F(InvasionEndTest, ARefusedEndChangesNothingAndShowsThePathAndTheType) {
     End(false, {5}, R"({"err":{"type":4}})");
     EXPECT_EQ(drawn->m_iHp, 40);
     EXPECT_FALSE(AutoFade::Fading());
-    EXPECT_EQ(scene->dialogs, std::vector<std::string>{"ok 0: occupation/captureEnd\n4"});
+    EXPECT_EQ(scene->dialogs, std::vector<std::string>{"ok 0: REQUEST_REFUSED\noccupation/captureEnd 4"});
 }

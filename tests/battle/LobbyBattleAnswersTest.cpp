@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "battle/PvPControlAnswers.h"
 #include "data/SceneController.h"
 #include "items/LobbyScene_RewardResultPanel.h"
+#include "lobby/LobbyDialogs.h"
 #include "model/CharacterManager.h"
 #include "items/RewardResultScene.h"
 #include "lobby/StoredLobbyFixture.h"
@@ -86,7 +89,7 @@ TEST_F(LobbyBattleAnswersTest, MonsterDefenceLocksTheTouchWhileItRunsAndRevealsT
     PlayerManager::GetInst().m_MonsterDefenceStage = 5;
     Requests::MonsterDefenceStart(true);
     EXPECT_EQ(Sent(), R"(monsterDefence/start {"stageId":5,"ad":true})");
-    EXPECT_EQ(TakeOkText(), "monsterDefence/start\n2");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("monsterDefence/start", 2));
     EXPECT_FALSE(defence.isPlaying);
 
     PlayerManager::GetInst().m_MonsterDefenceStage = 2;
@@ -104,18 +107,51 @@ TEST_F(LobbyBattleAnswersTest, MonsterDefenceLocksTheTouchWhileItRunsAndRevealsT
     EXPECT_EQ(Stored().monsterDefenceStage, 2);
 }
 
+// Only the next area to conquer starts, for its fuel and its gold per citizen, which the stored
+// server takes and the answer's "global" block brings.
 TEST_F(LobbyBattleAnswersTest, AnInvasionStartLogsTheAreaAndLoadsTheInvasionScene) {
     engine::SceneManager::Register(Requests::kInvasionScene, [] {});  // the invasion scene's stand-in
     Requests::InvasionStart(0);
     EXPECT_EQ(Sent(), R"(occupation/captureStart {"id":0})");
-    EXPECT_EQ(TakeOkText(), "occupation/captureStart\n1");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("occupation/captureStart", 1)) << "no such area";
+    Requests::InvasionStart(3);
+    EXPECT_EQ(Sent(), R"(occupation/captureStart {"id":3})");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("occupation/captureStart", 2)) << "not the next area";
     EXPECT_FALSE(AutoFade::Fading());
     Events();
 
-    Requests::InvasionStart(3);
-    EXPECT_EQ(Sent(), R"(occupation/captureStart {"id":3})");
-    EXPECT_TRUE(Has(Events(), "OccupationStart MapId3"));
+    const stubserver::StoredAccount before = Stored();
+    Requests::InvasionStart(1);
+    EXPECT_EQ(Sent(), R"(occupation/captureStart {"id":1})");
+    EXPECT_TRUE(Has(Events(), "OccupationStart MapId1"));
     EXPECT_TRUE(AutoFade::Fading());
+    const InvasionManager::OccupationData* area = InvasionManager::GetInst().GetOccupationData(1);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(Stored().fuel, before.fuel - area->m_iFuel);
+    EXPECT_EQ(Stored().gold, before.gold - area->m_iGold) << "one citizen";
+    EXPECT_EQ(Stored().occupationStarted, 1);
+    EXPECT_EQ(PlayerManager::GetInst().GetFuel(), before.fuel - area->m_iFuel);
+    EXPECT_EQ(PlayerManager::GetInst().GetGold(), before.gold - area->m_iGold);
+}
+
+// Short of fuel or of the gold for every citizen, the start is refused and takes nothing.
+TEST_F(LobbyBattleAnswersTest, AnInvasionShortOfFuelOrGoldIsRefused) {
+    engine::SceneManager::Register(Requests::kInvasionScene, [] {});
+    const InvasionManager::OccupationData* area = InvasionManager::GetInst().GetOccupationData(1);
+    ASSERT_NE(area, nullptr);
+    const std::int64_t cost = area->m_iGold;
+    for (const auto& [fuel, gold] : {std::pair<std::int64_t, std::int64_t>{area->m_iFuel - 1, cost},
+                                     std::pair<std::int64_t, std::int64_t>{area->m_iFuel, cost - 1}}) {
+        ChangeStored([&](stubserver::StoredAccount& a) {
+            a.fuel = fuel;
+            a.gold = gold;
+        });
+        Requests::InvasionStart(1);
+        EXPECT_EQ(Sent(), R"(occupation/captureStart {"id":1})");
+        EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("occupation/captureStart", 3));
+        EXPECT_EQ(std::make_pair(Stored().fuel, Stored().gold), std::make_pair(fuel, gold));
+        EXPECT_EQ(Stored().occupationStarted, 0);
+    }
 }
 
 TEST_F(LobbyBattleAnswersTest, TheTowerShowsItsPanelsAndTellsWhenNobodyClearedTheFloor) {
@@ -129,7 +165,7 @@ TEST_F(LobbyBattleAnswersTest, TheTowerShowsItsPanelsAndTellsWhenNobodyClearedTh
     EXPECT_EQ(TakeOkText(), Text("INFINITY_CLEARUSER_NONE"));
     EXPECT_FALSE(Shown(lobby->infinityClearUserPanel));
     answers->GetInfinityShelterClearCharacterInfoFail(7);
-    EXPECT_EQ(TakeOkText(), "infinityExplore/getHighFloorPlayer\n7");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("infinityExplore/getHighFloorPlayer", 7));
 
     // An answer that carries no cleared player shows nothing and plays no ad.
     InfinityShelterManager::Instance()->clearCharacterData.reset();
@@ -145,7 +181,7 @@ TEST_F(LobbyBattleAnswersTest, TheTowerShowsItsPanelsAndTellsWhenNobodyClearedTh
 }
 
 TEST_F(LobbyBattleAnswersTest, TheWeeklyRanksOpenThePvPPanelOrAfterASeasonItsRewards) {
-    // Through the battle module's PvP panels: the hub's placeholders until the PvP control is built.
+    // Through the battle module's PvP panels, made in the hub's holders.
     const auto shown = [this](LobbyScene_Controller::HubPanel panel) { return lobby->IsHubPanelOpen(panel); };
     Requests::GetPvPRank();
     EXPECT_EQ(Sent(), "pvp/getWeeklyRank {}");
@@ -159,7 +195,7 @@ TEST_F(LobbyBattleAnswersTest, TheWeeklyRanksOpenThePvPPanelOrAfterASeasonItsRew
     EXPECT_FALSE(shown(LobbyHubPanel::Id::PvP));
     EXPECT_TRUE(shown(LobbyHubPanel::Id::PvPReward));
     answers->GetPvPRankFail(4);
-    EXPECT_EQ(TakeOkText(), "pvp/getWeeklyRank\n4");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("pvp/getWeeklyRank", 4));
 }
 
 // Another shelter to raid: the search finds it, the start brings its floors and inside citizens,
@@ -216,29 +252,52 @@ TEST_F(LobbyBattleAnswersTest, ARaidOverTheStoredServerFindsTheOtherShelterAndKe
     EXPECT_EQ(TakeOkText(), "") << "the raid's requests show no refusal";
 }
 
-// The invasion's end over the stored server: a defeat leaves the drawn citizen at HP 1 and RP 0 on
-// both sides, a victory clears the area and brings the clear's gold.
+// The invasion's end over the stored server: refused without a started battle; a defeat leaves the
+// drawn citizen at HP 1 and RP 0 on both sides; a victory conquers the area, kept for the next
+// login, and brings the area's rewards; each end closes the battle it ended.
 TEST_F(LobbyBattleAnswersTest, AnInvasionsEndKeepsItsPenaltyAndItsRewardsOnTheServer) {
+    engine::SceneManager::Register(Requests::kInvasionScene, [] {});
     auto* invasion = lobby->Owner()->AddComponent<InvasionScene_WebRequest>();
     ASSERT_NE(invasion, nullptr);
     InvasionManager& areas = InvasionManager::GetInst();
-    ASSERT_FALSE(areas.m_lOccupationDataList.empty());
-    const std::int32_t area = areas.m_lOccupationDataList.front().m_iId;
-    areas.m_pNowSelectOccupation = area;
+    const InvasionManager::OccupationData* row = areas.GetOccupationData(1);
+    ASSERT_NE(row, nullptr);
+    areas.m_pNowSelectOccupation = 1;
     const auto citizen = CharacterManager::FindCharacter(PlayerManager::GetInst().m_lCharacterList, 1);
     ASSERT_NE(citizen, nullptr);
+    ChangeStored([](stubserver::StoredAccount& a) { a.gold = 5000; });
 
+    InvasionScene_WebRequest::InvasionEnd(true, {});
+    EXPECT_EQ(Sent(), R"(occupation/captureEnd {"isClear":true})");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("occupation/captureEnd", 2)) << "no battle was started";
+
+    Requests::InvasionStart(1);
+    Sent();
     InvasionScene_WebRequest::InvasionEnd(false, {1, 404});
     EXPECT_EQ(Sent(), R"(occupation/captureEnd {"isClear":false,"penaltySrls":[1,404]})");
     EXPECT_EQ(std::make_pair(citizen->m_iHp, citizen->m_iRp), std::make_pair(1, 0));
     EXPECT_EQ(StoredCitizen(1)["hp"], 1);
     EXPECT_EQ(StoredCitizen(1)["rp"], 0);
-    EXPECT_FALSE(areas.GetOccupationData(area)->m_isClear);
+    EXPECT_FALSE(areas.GetOccupationData(1)->m_isClear);
+    EXPECT_TRUE(Stored().occupations.empty());
+    EXPECT_EQ(Stored().occupationStarted, 0);
 
+    Requests::InvasionStart(1);
+    Sent();
+    const stubserver::StoredAccount before = Stored();
     InvasionScene_WebRequest::InvasionEnd(true, {});
     EXPECT_EQ(Sent(), R"(occupation/captureEnd {"isClear":true})");
-    EXPECT_TRUE(areas.GetOccupationData(area)->m_isClear);
+    EXPECT_TRUE(areas.GetOccupationData(1)->m_isClear);
     EXPECT_TRUE(areas.m_isInvasionGetReward);
-    EXPECT_EQ(Stored().gold, 1000 + stubserver::BattleAnswers::kClearGold);
+    ASSERT_EQ(row->m_aRewards.Rows(), 2) << "the sample area 1: 500 gold and two of item 101";
+    EXPECT_EQ(Stored().gold, before.gold + 500);
+    EXPECT_EQ(Stored().ItemCount(101), before.ItemCount(101) + 2);
+    EXPECT_EQ(Stored().occupations, std::set<std::int32_t>{1});
+    EXPECT_EQ(RewardManager::GetInst().m_lParseRewardDataList.size(), 2u);
     EXPECT_TRUE(AutoFade::Fading()) << "back to the lobby, whose popup queue shows the rewards";
+
+    // The next login knows the area conquered; the next area is the one to start.
+    ASSERT_NO_FATAL_FAILURE(LogInAgain());
+    EXPECT_TRUE(InvasionManager::GetInst().GetOccupationData(1)->m_isClear);
+    EXPECT_EQ(InvasionManager::GetInst().GetNowActiveOccupation(), 2);
 }

@@ -30,6 +30,7 @@
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRoot.h"
+#include "lobby/LobbyDialogs.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/InventoryManager.h"
@@ -141,7 +142,7 @@ protected:
             a.citizens[kWaitingToo] = another;
             a.gold = 100000;
             a.ruby = 500;
-            a.AddItem(202, 1);
+            a.AddItem(50201, 1);  // a worker's suit of 5 experience
         });
     }
     void Login() {
@@ -253,7 +254,7 @@ TEST_F(CitizenRequestsTest, AllRpCureCuresEveryCitizenAtHome) {
     EXPECT_EQ(Stored().citizens[kWaiting]["rp"], Citizen(kWaiting)->m_iRp);
     Ok(UI_OkCancel::State::AllRpCureOccupationCitizenListPanel, R"({"gold":1})");
     EXPECT_EQ(Sent(), R"(character/cureAllRp {"type":2})");
-    EXPECT_EQ(OkText(), "character/cureAllRp\n2");
+    EXPECT_EQ(OkText(), LobbyDialogs::RefusalText("character/cureAllRp", 2));
 }
 
 TEST_F(CitizenRequestsTest, ARenameIsStoredAndAnEmptyNameRefused) {
@@ -321,7 +322,7 @@ TEST_F(CitizenRequestsTest, LevelUpTriesFailThenSucceedAtTheServersRoll) {
     Change([](StoredAccount& a) { a.gold = 0; });
     sheet->LevelUpBtn();
     EXPECT_EQ(Sent(), R"(character/lvUpByGold {"characterSrl":101,"failCount":0})");
-    EXPECT_EQ(OkText(), "character/lvUpByGold\n3");
+    EXPECT_EQ(OkText(), LobbyDialogs::RefusalText("character/lvUpByGold", 3));
     EXPECT_EQ(own->GetExp(), next);
 }
 
@@ -369,7 +370,7 @@ TEST_F(CitizenRequestsTest, ABanishFromTheSheetSendsTheCitizenAwayAndClosesIt) {
     Open(kHome, State::ListSelect);
     LobbyScene_WebRequest::RemoveCharacter({kHome}, 5);
     EXPECT_EQ(Sent(), R"(character/remove {"srls":[101],"type":5})");
-    EXPECT_EQ(OkText(), "character/remove\n2");
+    EXPECT_EQ(OkText(), LobbyDialogs::RefusalText("character/remove", 2));
     EXPECT_NE(Citizen(kHome), nullptr);
     EXPECT_TRUE(Stored().citizens.contains(kHome));
     EXPECT_TRUE(SheetOpen());
@@ -402,7 +403,7 @@ TEST_F(CitizenRequestsTest, WaitingOnesAndCarriedMutantsGoByTheirTypes) {
     // A type that does not fit the character is refused and changes nothing.
     LobbyScene_WebRequest::RemoveCharacter({kHome}, 2);
     EXPECT_EQ(Sent(), R"(character/remove {"srls":[101],"type":2})");
-    EXPECT_EQ(OkText(), "character/remove\n2");
+    EXPECT_EQ(OkText(), LobbyDialogs::RefusalText("character/remove", 2));
     EXPECT_TRUE(Stored().citizens.contains(kHome));
 }
 
@@ -420,13 +421,13 @@ TEST_F(CitizenRequestsTest, EquippingUsesUpTheWornItemAndUnequippingReturnsIt) {
     ASSERT_NE(own->GetEquipItem(2), nullptr);
     lobby->m_pSelectCharacter = own;
     lobby->m_pEquipItemListPanel->SetActive(true);
-    LobbyScene_WebRequest::EquipItem(kHome, 2, 202, false);
-    EXPECT_EQ(Sent(), R"(character/equipItem {"srl":101,"itemType":2,"itemId":202,"isUnequip":false})");
-    EXPECT_EQ(Stored().citizens[kHome]["itemSuitId"], 202);
-    EXPECT_EQ(Stored().ItemCount(202), 0);
+    LobbyScene_WebRequest::EquipItem(kHome, 2, 50201, false);
+    EXPECT_EQ(Sent(), R"(character/equipItem {"srl":101,"itemType":2,"itemId":50201,"isUnequip":false})");
+    EXPECT_EQ(Stored().citizens[kHome]["itemSuitId"], 50201);
+    EXPECT_EQ(Stored().ItemCount(50201), 0);
     EXPECT_EQ(Stored().ItemCount(201), 0);
-    EXPECT_EQ(own->GetEquipItem(2)->m_iSrl, 202);
-    EXPECT_EQ(InventoryManager::GetInst().GetItemHaveCount(202), 0);
+    EXPECT_EQ(own->GetEquipItem(2)->m_iSrl, 50201);
+    EXPECT_EQ(InventoryManager::GetInst().GetItemHaveCount(201), 0);
     EXPECT_FALSE(lobby->m_pEquipItemListPanel->ActiveSelf());
 
     LobbyScene_WebRequest::EquipItem(kHome, 3, 0, true);
@@ -435,12 +436,13 @@ TEST_F(CitizenRequestsTest, EquippingUsesUpTheWornItemAndUnequippingReturnsIt) {
     EXPECT_EQ(Stored().ItemCount(301), 1);
     EXPECT_EQ(own->GetEquipItem(3), nullptr);
     EXPECT_EQ(InventoryManager::GetInst().GetItemHaveCount(301), 1);
+    EXPECT_EQ(Stored().ruby, 500 - 5) << "the cloth mask's clear ruby";
 
     // Not in the inventory any more: the keyed error, nothing worn changes.
-    LobbyScene_WebRequest::EquipItem(kHome, 2, 202, false);
-    EXPECT_EQ(Sent(), R"(character/equipItem {"srl":101,"itemType":2,"itemId":202,"isUnequip":false})");
+    LobbyScene_WebRequest::EquipItem(kHome, 2, 50201, false);
+    EXPECT_EQ(Sent(), R"(character/equipItem {"srl":101,"itemType":2,"itemId":50201,"isUnequip":false})");
     EXPECT_EQ(OkText(), Text("EQUIP_ITEM_ERROR_2"));
-    EXPECT_EQ(own->GetEquipItem(2)->m_iSrl, 202);
+    EXPECT_EQ(own->GetEquipItem(2)->m_iSrl, 50201);
 }
 
 TEST_F(CitizenRequestsTest, ANewLookIsPaidPartByPartOrByAnAdAndRedressesTheFigure) {
@@ -480,7 +482,7 @@ TEST_F(CitizenRequestsTest, ANewLookIsPaidPartByPartOrByAnAdAndRedressesTheFigur
     Change([](StoredAccount& a) { a.ruby = 0; });
     LobbyScene_WebRequest::ChangeCharacterCustomize(kHome, LobbyScene_WebRequest::CustomizeType::Skin, 2, 0);
     EXPECT_EQ(Sent(), R"(character/skinChange {"characterSrl":101,"skinColorId":2,"ad":0})");
-    EXPECT_EQ(OkText(), "character/skinChange\n3");
+    EXPECT_EQ(OkText(), LobbyDialogs::RefusalText("character/skinChange", 3));
 }
 
 TEST_F(CitizenRequestsTest, TheListsAndTheBanishPanelHearOfEachChangeWhenTheLobbyHasThem) {

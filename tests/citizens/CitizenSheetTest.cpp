@@ -14,6 +14,7 @@
 #include "engine/ui/UiRoot.h"
 #include "model/MapManager.h"
 #include "shell/DialogActions.h"
+#include "support/LabelsInBoxes.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ TEST_F(CitizenSheetTest, ATappedCitizenShowsInFull) {
         EXPECT_TRUE(m_renderer->SaveFramePng(std::string(DH_BUILD_DIR) + "/" + file));
     };
     picture("citizen_sheet.png");
+    EXPECT_EQ(labels_in_boxes::Outside(Root()->FindChild("BackGround"), "CardBack"), std::vector<std::string>{});
     sheet->OpenLevelUp();
     picture("citizen_sheet_levelup.png");
     sheet->CloseLevelUp();

@@ -34,6 +34,7 @@
 #include "explore/LobbyExploreRequests.h"
 #include "explore/select/LobbyScene_ChallengeRewardContent.h"
 #include "explore/select/LobbyScene_MapSelectPanel.h"
+#include "lobby/LobbyDialogs.h"
 #include "lobby/LobbySceneFixture.h"
 #include "model/ItemManager.h"
 #include "model/MapManager.h"
@@ -176,20 +177,20 @@ TEST_F(ExpeditionPanelsTest, ThePollLockIsClearedOnEveryPathThatEndsWithoutARequ
              m_server.AnswerError("play/autoExplore/check", 5);
              engine::WallClock::AdvanceFake(3600 * 1000);
              info->SecondUpdate();
-         }, {"autoExplore/check"}, "autoExplore/check\n5"},
+         }, {"autoExplore/check"}, LobbyDialogs::RefusalText("autoExplore/check", 5)},
         {"refused return", 1, [&] {
              m_server.AnswerError("play/autoExplore/return", 6);
              info->RetrunStartBtn();
-         }, {"autoExplore/return"}, "autoExplore/return\n6"},
+         }, {"autoExplore/return"}, LobbyDialogs::RefusalText("autoExplore/return", 6)},
         {"refused re-explore", 2, [&] {
              m_server.AnswerError("play/autoExplore/reExplore", 6);
              info->ReExploreBtn();
-         }, {"autoExplore/reExplore"}, "autoExplore/reExplore\n6"},
+         }, {"autoExplore/reExplore"}, LobbyDialogs::RefusalText("autoExplore/reExplore", 6)},
         {"refused fast return", 2, [&] {
              player.SetRuby(100000);
              m_server.AnswerError("play/autoExplore/fastReturn", 6);
              info->RetrunRubyStartBtn();
-         }, {"autoExplore/fastReturn"}, "autoExplore/fastReturn\n6"},
+         }, {"autoExplore/fastReturn"}, LobbyDialogs::RefusalText("autoExplore/fastReturn", 6)},
         {"short of ruby", 2, [&] {
              player.SetRuby(0);
              info->RetrunRubyStartBtn();

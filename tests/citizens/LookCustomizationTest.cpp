@@ -14,6 +14,7 @@
 #include "citizens/CitizenSheetFixture.h"
 #include "citizens/CustomizeCharacterContent.h"
 #include "citizens/CustomizeCharacterPanel.h"
+#include "lobby/LobbyDialogs.h"
 #include "support/LabelsInBoxes.h"
 #include "citizens/LobbyLookPanels.h"
 #include "engine/core/Input.h"
@@ -252,7 +253,7 @@ TEST_F(LookCustomizationTest, BuyingChecksTheRubiesAsksAndSendsTheLookWhoseAnswe
     m_server.AnswerError("play/character/skinChange", 3);
     Asked()->OkBtn();
     EXPECT_EQ(Sent(), R"(character/skinChange {"characterSrl":101,"skinColorId":4,"ad":0})");
-    EXPECT_EQ(DialogText(UI_FeedbackPanel::kOkBack), "character/skinChange\n3");
+    EXPECT_EQ(DialogText(UI_FeedbackPanel::kOkBack), LobbyDialogs::RefusalText("character/skinChange", 3));
     EXPECT_TRUE(panel->IsShown());
     EXPECT_EQ(own->m_pData->m_iSkinColorId, 1);
     CloseDialogs();

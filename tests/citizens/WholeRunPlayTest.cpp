@@ -233,3 +233,33 @@ TEST_F(WholeRunPlayTest, ARunFromTheLobbyComesHomeToTheNextLogin) {
         EXPECT_EQ(after.ItemCount(id), before.ItemCount(id) + count) << "item " << id;
     }
 }
+
+// The game killed in the middle of a run never sends its report. The next start's login finds the
+// run ended as a drop-out: the citizen is home as it left, not back at the gate, with nothing
+// carried, and it goes out on a run again.
+TEST_F(WholeRunPlayTest, AGameKilledMidRunRestartsAndItsCitizenRunsAgain) {
+    ASSERT_NO_FATAL_FAILURE(LogInAgain());
+    lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    const std::int32_t hp = CharacterManager::FindCharacter(PlayerManager::GetInst().m_lCharacterList, kCitizen)->m_iHp;
+    PlayScene_Controller* run = StartRun(kSeed);
+    ASSERT_NE(run, nullptr) << "the run scene";
+    RunWalker walker(*run);
+    walker.StartPlay();
+    ASSERT_TRUE(walker.LeaveEntry()) << walker.Log();
+    walker.Frames(50);  // a moment into the run, then the game is gone: its run scene with it
+    engine::SceneManager::Register("Gone", [] {});
+    const auto gone = engine::SceneManager::LoadScene("Gone");
+    ASSERT_TRUE(FramesUntil([&] { return gone->IsDone(); }));
+
+    ASSERT_NO_FATAL_FAILURE(LogInAgain());
+    const auto citizen = CharacterManager::FindCharacter(PlayerManager::GetInst().m_lCharacterList, kCitizen);
+    ASSERT_NE(citizen, nullptr);
+    EXPECT_EQ(citizen->m_iExploreWaitType, 0) << "not queued at the gate";
+    EXPECT_TRUE(PlayerManager::GetInst().m_lExploreWaitList.empty());
+    EXPECT_TRUE(citizen->m_lHaveItem.empty());
+    EXPECT_EQ(citizen->m_iHp, hp);
+    lobby = Enter();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_NE(StartRun(kSeed), nullptr) << "it runs again";
+}

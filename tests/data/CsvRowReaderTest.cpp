@@ -143,7 +143,7 @@ TEST(CsvRowReader, FaultsNameTableLineAndColumn) {
 }
 
 TEST(CsvRowReader, FaultTextsShowAShortCleanExcerpt) {
-    const std::string cell = "[" + std::string(60, '1') + ",true]";
+    const std::string cell = "[" + std::string(60, '1') + "x,true]";
     const CsvFault fault = FaultOf([&] {
         const std::string text = "a\r\n" + cell + "\r\n";
         CsvRowReader row("t", text);
@@ -164,7 +164,7 @@ TEST(CsvRowReader, NumberWordsInListsReadAsZeroWithAWarningNamingTheCell) {
     engine::ScopedLogHook hook([&](const std::string& m, const std::string&, engine::LogType t) {
         if (t == engine::LogType::Warning) warnings.push_back(m);
     });
-    CsvRowReader row("stages", std::string_view("id;drops;grid\r\n1;[1e3,2];[[3,-]]\r\n2;[4];[[5]]\r\n"));
+    CsvRowReader row("stages", std::string_view("id;drops;grid\r\n1;[1x,2];[[3,-]]\r\n2;[4];[[5]]\r\n"));
     ASSERT_TRUE(row.Next());
     EXPECT_EQ(row.IntArray("drops"), (std::vector<std::int32_t>{0, 2}));
     EXPECT_EQ(row.Grid("grid", 2), (IntGrid{{3, 0}}));
@@ -172,6 +172,6 @@ TEST(CsvRowReader, NumberWordsInListsReadAsZeroWithAWarningNamingTheCell) {
     EXPECT_EQ(row.IntList("drops"), std::vector<std::int32_t>{4});
     EXPECT_EQ(row.Grid("grid", 2), (IntGrid{{5, 0}}));
     EXPECT_EQ(warnings, (std::vector<std::string>{
-                            "table \"stages\", line 2, column \"drops\": the number word \"1e3\" reads as 0 (cell \"[1e3,2]\")",
+                            "table \"stages\", line 2, column \"drops\": the number word \"1x\" reads as 0 (cell \"[1x,2]\")",
                             "table \"stages\", line 2, column \"grid\": the number word \"-\" reads as 0 (cell \"[[3,-]]\")"}));
 }

@@ -107,10 +107,9 @@ TEST(SubUtillCells, NumberWordsThatAreNoNumberReadAsZeroWithANote) {
         std::vector<std::int32_t> values;
         const char* note;
     } cases[] = {
-        {"[1e3]", {0}, "the number word \"1e3\" reads as 0"},
         {"[-, 4]", {0, 4}, "the number word \"-\" reads as 0"},
         {"[12x,1.5.2,--1]", {0, 0, 0}, "the number word \"12x\" and 2 more read as 0"},
-        {"[99999999999999999999]", {0}, "the number word \"99999999999999999999\" reads as 0"},
+        {"[1e3,5E1,1e+2]", {1000, 50, 100}, ""},
         {"[1, 2]", {1, 2}, ""},
     };
     for (const auto& c : cases) {
@@ -122,15 +121,21 @@ TEST(SubUtillCells, NumberWordsThatAreNoNumberReadAsZeroWithANote) {
         EXPECT_EQ(note, c.note) << c.text;
     }
     std::string note;
-    EXPECT_EQ(SubUtill::GetFloatOneArrayStr("[1e3, 0.5]", &note).Value(), (std::vector<float>{0.0f, 0.5f}));
-    EXPECT_EQ(note, "the number word \"1e3\" reads as 0");
+    EXPECT_EQ(SubUtill::GetFloatOneArrayStr("[1e3, 0.5, 2e-1, 1x]", &note).Value(), (std::vector<float>{1000.0f, 0.5f, 0.2f, 0.0f}));
+    EXPECT_EQ(note, "the number word \"1x\" reads as 0");
     EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[1,-],[2]]", 2, &note).Value(), (IntGrid{{1, 0}, {2, 0}}));
     EXPECT_EQ(note, "the number word \"-\" reads as 0");
-    EXPECT_EQ(SubUtill::GetTwoArrayList("[[1e3]]", &note).Value(), std::vector<Ints>{{0}});
-    EXPECT_EQ(note, "the number word \"1e3\" reads as 0");
-    // What the document model does not read stays a fault.
+    EXPECT_EQ(SubUtill::GetTwoArrayList("[[1e3]]", &note).Value(), std::vector<Ints>{{1000}});
+    EXPECT_EQ(note, "");
+    // What the document model does not read stays a fault: a number out of range among them.
     EXPECT_EQ(SubUtill::GetIntOneArrayStr("[1, 2, x]").Error(), "element 3 is not a number");
     EXPECT_EQ(SubUtill::GetIntOneArrayStr("[1, 3000000000]").Error(), "element 2 is out of the 32-bit range");
+    EXPECT_EQ(SubUtill::GetIntOneArrayStr("[1e10]").Error(), "element 1 is out of the 32-bit range");
+    for (const char* text : {"[99999999999999999999]", "[1e19]", "[1.0e400]"}) {
+        EXPECT_EQ(SubUtill::GetIntOneArrayStr(text).Error(), "element 1 is a number out of range") << text;
+        EXPECT_FALSE(ByDocumentModel(text)) << text;
+    }
+    EXPECT_FALSE(SubUtill::GetFloatOneArrayStr("[1e400]"));
 }
 
 TEST(SubUtillCells, GridsHaveTheNamedColumnCount) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -109,6 +110,27 @@ TEST_F(InputTest, KeysAndTextLastOneFrame) {
     EXPECT_FALSE(Input::BackPressed());
     EXPECT_EQ(Input::TextTyped(), "");
     EXPECT_FALSE(Input::SubmitPressed());
+}
+
+// Steering keys stay held across frames with or without a feed, until their KeyUp.
+TEST_F(InputTest, SteeringKeysStayHeldUntilTheirRelease) {
+    using Key = InputEvent::Key;
+    const auto key = [](Type type, Key k) {
+        InputEvent e = Ev(type);
+        e.key = k;
+        return e;
+    };
+    EXPECT_EQ(Input::HeldDirection(), (engine::Vector2{}));
+    Input::Feed({key(Type::KeyDown, Key::Left), key(Type::KeyDown, Key::Up)});
+    Input::Feed({});
+    const float d = std::sqrt(0.5f);
+    EXPECT_NEAR(Input::HeldDirection().x, -d, 1e-5f);
+    EXPECT_NEAR(Input::HeldDirection().y, d, 1e-5f);
+    Input::Feed({key(Type::KeyUp, Key::Up), key(Type::KeyDown, Key::Right)});
+    EXPECT_EQ(Input::HeldDirection(), (engine::Vector2{})) << "left and right cancel out";
+    Input::Feed({key(Type::KeyUp, Key::Left)});
+    EXPECT_EQ(Input::HeldDirection(), (engine::Vector2{1, 0}));
+    EXPECT_FALSE(Input::BackPressed()) << "steering is not the back key";
 }
 
 }  // namespace

@@ -214,6 +214,8 @@ TEST_F(SkeletonTest, BadDescriptionsAreRefused) {
         {R"({"animations": ["a", "a"]})", "twice"},
         {R"({"animations": [{"name": "a", "events": [{"time": 1}]}]})", "an event needs"},
         {R"({"slots": [{"name": "s", "attachment": 3}]})", "\"attachment\""},
+        {R"({"color": "blue"})", "\"color\""},
+        {R"({"color": 3})", "\"color\""},
     };
     for (const auto& c : cases) {
         std::string error;

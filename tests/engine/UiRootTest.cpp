@@ -279,7 +279,7 @@ TEST_F(UiRootTest, TogglesOfAGroupKeepOneOn) {
     EXPECT_FALSE(single->Value());
 }
 
-TEST_F(UiRootTest, InputFieldTakesTypedTextUpToItsLimit) {
+TEST_F(UiRootTest, InputFieldTakesTypedTextUpToItsLimitAndMasksAPassword) {
     GameObject* o = Make("PromoCode");
     Widget<engine::UiSprite>(o, {400, 80});
     auto* label = Make("Label", {}, o)->AddComponent<engine::UiLabel>();
@@ -308,6 +308,14 @@ TEST_F(UiRootTest, InputFieldTakesTypedTextUpToItsLimit) {
     EXPECT_FALSE(input->IsFocused());
     input->SetValue("");
     EXPECT_EQ(label->Text(), "INPUT_PROMO_CODE");
+
+    // A masked field keeps the value and shows one '*' per character.
+    input->SetMasked(true);
+    input->SetValue("p가w");
+    EXPECT_EQ(input->Value(), "p가w");
+    EXPECT_EQ(label->Text(), "***");
+    input->Focus();
+    EXPECT_EQ(label->Text(), "***|");
 }
 
 TEST_F(UiRootTest, ProgressBarFillsItsForeground) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "UiFixture.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiPanel.h"
@@ -95,6 +97,19 @@ TEST_F(UiScrollViewTest, CenterOnBringsAChildToTheMiddle) {
     scroll->CenterOn(seventh);  // springs there
     Frames(90);
     EXPECT_NEAR(engine::UiRoot::WorldToScreen(Transform::Of(seventh)->Position()).y, 960, 1);
+}
+
+TEST_F(UiScrollViewTest, SpringToClosesTheDistanceByItsStrengthAndTheRegionFollows) {
+    Build(10);
+    scroll->SpringTo({0, 300, 0}, 10);
+    Frames(6);  // a tenth of a second: 1 - e^-1 of the way
+    EXPECT_NEAR(Y(), 300 * (1 - std::exp(-1.0f)), 3);
+    EXPECT_NEAR(ShownTop(), 250 - Y(), 1e-3) << "the region stays on the screen";
+    Frames(90);
+    EXPECT_NEAR(Y(), 300, 1e-3);
+    scroll->SpringTo({0, 2000, 0}, 10);
+    Frames(240);
+    EXPECT_NEAR(Y(), 500, 1) << "past the content's end the edge's spring brings it back";
 }
 
 TEST_F(UiScrollViewTest, ClippedWidgetsCatchNoTouchesAndADragCancelsTheClick) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -129,4 +130,29 @@ TEST(WindowRenderer, DrawsTheCanvasAndMapsEventsIntoIt) {
     EXPECT_EQ(fingers[2].pointer, 1);
     EXPECT_EQ(fingers[3].pointer, 1);
     EXPECT_FLOAT_EQ(fingers[3].x, 1080);
+
+    // The steering keys by their place: the arrows and W, A, S, D; a key's repeat is no new press.
+    struct KeyCase {
+        Uint32 type;
+        SDL_Scancode code;
+        Uint8 repeat;
+    };
+    for (const KeyCase k : {KeyCase{SDL_KEYDOWN, SDL_SCANCODE_W, 0}, KeyCase{SDL_KEYDOWN, SDL_SCANCODE_W, 1},
+                            KeyCase{SDL_KEYDOWN, SDL_SCANCODE_LEFT, 0}, KeyCase{SDL_KEYUP, SDL_SCANCODE_W, 0},
+                            KeyCase{SDL_KEYDOWN, SDL_SCANCODE_D, 0}, KeyCase{SDL_KEYDOWN, SDL_SCANCODE_Q, 0}}) {
+        SDL_Event e{};
+        e.type = k.type;
+        e.key.keysym.scancode = k.code;
+        e.key.repeat = k.repeat;
+        SDL_PushEvent(&e);
+    }
+    const auto keys = r->PollEvents();
+    ASSERT_EQ(keys.size(), 4u);
+    const std::pair<InputEvent::Type, InputEvent::Key> want[] = {
+        {InputEvent::Type::KeyDown, InputEvent::Key::Up}, {InputEvent::Type::KeyDown, InputEvent::Key::Left},
+        {InputEvent::Type::KeyUp, InputEvent::Key::Up}, {InputEvent::Type::KeyDown, InputEvent::Key::Right}};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(keys[i].type, want[i].first) << i;
+        EXPECT_EQ(keys[i].key, want[i].second) << i;
+    }
 }

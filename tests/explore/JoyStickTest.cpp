@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Input.h"
@@ -148,37 +149,103 @@ TEST_F(JoyStickTest, ASecondFingerPressesAHudButtonWhileTheStickIsHeld) {
     EXPECT_EQ(engine::Transform::Of(stick->Owner())->LocalPosition().y, JoyStick::kRestPosition.y);
 }
 
-TEST_F(JoyStickTest, DraggingTheStickWalksTheExplorerThatWay) {
+// A drag to full strength and a held steering key walk the explorer alike, and letting go stops it.
+TEST_F(JoyStickTest, ADragOrAHeldKeyWalksTheExplorerThatWay) {
+    // Placed once, as a run places its explorer: the key walk goes on from where the drag stopped.
     run->RandomSituateMyCharacter(*run->GetNowStage());
     Character* explorer = run->GetExplorer();
     ASSERT_NE(explorer, nullptr);
-    Frame({});
-    engine::Transform* body = engine::Transform::Of(explorer->Owner());
-    const engine::Vector3 from = body->Position();
+    for (const bool byKeys : {false, true}) {
+        SCOPED_TRACE(byKeys ? "keys" : "drag");
+        Frame({});
+        engine::Transform* body = engine::Transform::Of(explorer->Owner());
+        const engine::Vector3 from = body->Position();
 
-    // Full strength into the stage from its entry edge (so the walk meets no wall).
-    const MapCreator::Direction entry = run->GetNowStage()->Generator()->m_ePrevEdgePos;
-    const engine::Vector2 in = entry == MapCreator::Direction::Top      ? engine::Vector2{0, -1}
-                               : entry == MapCreator::Direction::Bottom ? engine::Vector2{0, 1}
-                               : entry == MapCreator::Direction::Left   ? engine::Vector2{1, 0}
-                                                                        : engine::Vector2{-1, 0};
-    PressAndDrag(in.x * 0.2f, in.y * 0.2f);
-    for (int i = 0; i < 8; ++i) Frame({});
-    const engine::Vector3 at = body->Position();
-    const float step = engine::Time::FixedDeltaTime();
-    const engine::Vector2 v = explorer->GetRigidbody()->Velocity();
-    EXPECT_NEAR(v.x * in.x + v.y * in.y, explorer->GetMoveSpeed() * step, 1e-5f);
-    EXPECT_GT((at.x - from.x) * in.x + (at.y - from.y) * in.y, 0);
-    EXPECT_NEAR((at.x - from.x) * in.y - (at.y - from.y) * in.x, 0, 1e-4f) << "straight on";
-    EXPECT_EQ(explorer->GetNowSkeleton()->Animation(0), "run");
+        // Full strength into the stage from its entry edge (so the walk meets no wall).
+        const MapCreator::Direction entry = run->GetNowStage()->Generator()->m_ePrevEdgePos;
+        const engine::Vector2 in = entry == MapCreator::Direction::Top      ? engine::Vector2{0, -1}
+                                   : entry == MapCreator::Direction::Bottom ? engine::Vector2{0, 1}
+                                   : entry == MapCreator::Direction::Left   ? engine::Vector2{1, 0}
+                                                                            : engine::Vector2{-1, 0};
+        InputEvent key;
+        key.key = in.y < 0 ? InputEvent::Key::Down : in.y > 0 ? InputEvent::Key::Up
+                : in.x > 0 ? InputEvent::Key::Right : InputEvent::Key::Left;
+        if (byKeys) {
+            key.type = InputEvent::Type::KeyDown;
+            Frame({key});
+            EXPECT_FALSE(stick->IsPress()) << "no touch holds it";
+            EXPECT_NEAR(KnobDistance(), JoyStick::kPanelPad, 1e-4f) << "the knob at the pad's edge";
+        } else {
+            PressAndDrag(in.x * 0.2f, in.y * 0.2f);
+        }
+        for (int i = 0; i < 8; ++i) Frame({});
+        const engine::Vector3 at = body->Position();
+        const float step = engine::Time::FixedDeltaTime();
+        const engine::Vector2 v = explorer->GetRigidbody()->Velocity();
+        EXPECT_NEAR(v.x * in.x + v.y * in.y, explorer->GetMoveSpeed() * step, 1e-5f);
+        EXPECT_GT((at.x - from.x) * in.x + (at.y - from.y) * in.y, 0);
+        EXPECT_NEAR((at.x - from.x) * in.y - (at.y - from.y) * in.x, 0, 1e-4f) << "straight on";
+        EXPECT_EQ(explorer->GetNowSkeleton()->Animation(0), "run");
 
+        if (byKeys) {
+            key.type = InputEvent::Type::KeyUp;
+            Frame({key});
+        } else {
+            Frame({Event(InputEvent::Type::PointerUp, press, 1)});
+        }
+        // Two more frames of 0.016 s hold a physics step after the release, whatever the step's phase.
+        Frame({});
+        Frame({});
+        EXPECT_EQ(explorer->GetNowSpeed(), 0) << "released: the explorer stops";
+        EXPECT_EQ(explorer->GetRigidbody()->Velocity(), engine::Vector2{});
+        EXPECT_EQ(explorer->GetNowSkeleton()->Animation(0), "idle");
+        EXPECT_NEAR(KnobDistance(), 0, 1e-4f);
+    }
+}
+
+// Keys combine as a drag would point: diagonals at full strength, opposite keys cancelling out;
+// a touch on the pad takes over from them while it holds.
+TEST_F(JoyStickTest, SteeringKeysPointTheStickAtFullStrength) {
+    using Key = InputEvent::Key;
+    const auto keyEvent = [](InputEvent::Type type, Key k) {
+        InputEvent e;
+        e.type = type;
+        e.key = k;
+        return e;
+    };
+    const float d = std::sqrt(0.5f);
+    struct Case {
+        std::vector<Key> held;
+        engine::Vector2 dir;
+    } cases[] = {
+        {{Key::Up}, {0, 1}},
+        {{Key::Left}, {-1, 0}},
+        {{Key::Down, Key::Right}, {d, -d}},
+        {{Key::Left, Key::Right}, {0, 0}},
+        {{Key::Up, Key::Down, Key::Left}, {-1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.dir.x) + "," + testing::PrintToString(c.dir.y));
+        std::vector<InputEvent> down, up;
+        for (const Key k : c.held) {
+            down.push_back(keyEvent(InputEvent::Type::KeyDown, k));
+            up.push_back(keyEvent(InputEvent::Type::KeyUp, k));
+        }
+        Frame(down);
+        Frame({});
+        EXPECT_NEAR(stick->GetJoyStickVector().x, c.dir.x, 1e-4f);
+        EXPECT_NEAR(stick->GetJoyStickVector().y, c.dir.y, 1e-4f);
+        Frame(up);
+        EXPECT_EQ(stick->GetJoyStickVector(), engine::Vector2{});
+    }
+
+    Frame({keyEvent(InputEvent::Type::KeyDown, Key::Right)});
+    PressAndDrag(0, 0.2f);
+    EXPECT_NEAR(stick->GetJoyStickVector().y, 1, 1e-3f) << "the finger steers";
+    EXPECT_NEAR(stick->GetJoyStickVector().x, 0, 1e-3f);
     Frame({Event(InputEvent::Type::PointerUp, press, 1)});
-    // Two more frames of 0.016 s hold a physics step after the release, whatever the step's phase.
     Frame({});
-    Frame({});
-    EXPECT_EQ(explorer->GetNowSpeed(), 0) << "released: the explorer stops";
-    EXPECT_EQ(explorer->GetRigidbody()->Velocity(), engine::Vector2{});
-    EXPECT_EQ(explorer->GetNowSkeleton()->Animation(0), "idle");
+    EXPECT_NEAR(stick->GetJoyStickVector().x, 1, 1e-4f) << "the key again once the finger is off";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/UiLabel.h"
 #include "explore/LobbyExploreRequests.h"
 #include "explore/select/LobbyScene_MapSelectPanel.h"
+#include "lobby/LobbyDialogs.h"
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/LobbyScene_WebRequest.h"
 #include "model/BuffManager.h"
@@ -246,7 +247,7 @@ TEST_F(LobbyExploreRequestsTest, ARefusedEndArmsTheReturnCheckAgainAFewTimes) {
         lobby->m_isAutoExploreReturnEndCheck = false;  // the tick clears it when it sends
         Request::AutoExploreReturnEnd(107, 1);
         Last();
-        EXPECT_EQ(Dialog(), "autoExplore/end\n7");
+        EXPECT_EQ(Dialog(), LobbyDialogs::RefusalText("autoExplore/end", 7));
         EXPECT_FALSE(lobby->m_isAutoExploreReturnEndCheck) << "not at once";
     };
     const auto wait = [&](float seconds) {
@@ -285,10 +286,10 @@ TEST_F(LobbyExploreRequestsTest, RefusalsShowTheirTexts) {
          keyed("EXPLORE_START_ERROR_2")},
         {"character/reportExplore", [this] { lobby->m_pSelectCharacter = Citizen(106), request->ExploreReturn(); },
          keyed("EXPLORE_RETURN_ERROR_2")},
-        {"autoExplore/start", [] { Request::AutoExploreStart(108, 2, 1); }, "autoExplore/start\n2"},
-        {"autoExplore/check", [] { Request::AutoExploreUpdate({{107, 1}}, 3); }, "autoExplore/check\n2"},
-        {"autoExplore/return", [] { Request::AutoExploreReturnStart(107, 1); }, "autoExplore/return\n2"},
-        {"autoExplore/giveup", [] { LobbyScene_WebRequest::AutoExploreGiveUp(107, 1); }, "autoExplore/giveup\n2"},
+        {"autoExplore/start", [] { Request::AutoExploreStart(108, 2, 1); }, LobbyDialogs::RefusalText("autoExplore/start", 2)},
+        {"autoExplore/check", [] { Request::AutoExploreUpdate({{107, 1}}, 3); }, LobbyDialogs::RefusalText("autoExplore/check", 2)},
+        {"autoExplore/return", [] { Request::AutoExploreReturnStart(107, 1); }, LobbyDialogs::RefusalText("autoExplore/return", 2)},
+        {"autoExplore/giveup", [] { LobbyScene_WebRequest::AutoExploreGiveUp(107, 1); }, LobbyDialogs::RefusalText("autoExplore/giveup", 2)},
     };
     MapManager::GetInst().SetNowSelectMap(1);
     for (const Case& c : cases) {

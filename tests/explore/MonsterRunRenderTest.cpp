@@ -71,3 +71,72 @@ TEST_F(MonsterRunRender, MonstersChaseTheExplorerAndTheKilledOnesFallAndVanish) 
     EXPECT_FALSE(run->GetNowStage()->m_isClear) << "the stage's own monsters and the chasers live on";
     Draw("monster_run_after.png");
 }
+
+// At the top of a large stage, as at its foot, the explorer, a monster and a pickup beside it are
+// drawn over the stage's floor: each changes the picture where it stands. Writes
+// <build>/large_stage_top.png.
+TEST_F(MonsterRunRender, TheExplorerAMonsterAndAPickupShowAtTheTopOfALargeStage) {
+    for (StageManager::StageData& row : StageManager::GetInst().m_lStageDataList) {
+        row.m_iSizeX = 12;
+        row.m_iSizeY = 40;  // 240 cells high
+        row.m_iGoldRate = 100;  // every drop below gives gold
+    }
+    AddMonster(921, {.standBy = Monster::StandByMove::Stop, .damage = 0});
+    run = RunSeeded(5);
+    ASSERT_NE(run, nullptr);
+    PlayScene_Controller::Stage& stage = *run->GetNowStage();
+    const MapCreator* generator = stage.Generator();
+    ASSERT_NE(generator, nullptr);
+    ASSERT_GE(generator->m_iMapHeightSellSize, 200);
+    const auto figure = ResourcesManager::GetInst().GetMonsterResources("rat");
+    engine::GameObject* camera = engine::GameObject::Find("PlayWorld/Main Camera");
+    ASSERT_NE(camera, nullptr);
+    for (const float share : {0.1f, 0.95f}) {
+        SCOPED_TRACE(share);
+        // An open spot near that height of the stage.
+        engine::Vector3 spot;
+        float best = 1e9f;
+        const float wantY = engine::Transform::ToWorld(stage.m_pMap.Get(), {0, generator->m_iMapHeightSellSize * share, 0}).y;
+        for (int tries = 0; tries < 400; ++tries) {
+            engine::Vector3 at;
+            ASSERT_TRUE(run->FindSpot(stage, *figure->Root(), PlayScene_Controller::Footprint::Capsule, at));
+            if (std::abs(at.y - wantY) < best) best = std::abs(at.y - wantY), spot = at;
+        }
+        ASSERT_LT(best, 10) << "an open spot near y " << wantY;
+        MoveExplorer(run, {spot.x, spot.y});
+        Monster* monster = Spawn(run, 921, {spot.x + 1.2f, spot.y});
+        ASSERT_NE(monster, nullptr);
+        const std::size_t drops = run->m_lDrops.size();
+        run->DropGold(run->m_pChar->Owner());
+        Steps(30);
+        monster->SetZPos();
+        ASSERT_EQ(run->m_lDrops.size(), drops + 1);
+        engine::GameObject* pickup = run->m_lDrops.back().pickup.Get();
+        ASSERT_NE(pickup, nullptr);
+
+        const std::vector<engine::GameObject*> shown{run->m_pChar->Owner(), monster->Owner(), pickup};
+        const auto middle = [&](engine::GameObject* o) {
+            const engine::Vector3 at = engine::Transform::Of(o)->Position();
+            const float up = o == pickup ? 0 : 0.4f;  // figures stand on their position
+            const engine::Vector2 p = camera->GetComponent<engine::Camera>()->WorldToScreen({at.x, at.y + up});
+            return std::pair{static_cast<int>(p.x), static_cast<int>(p.y)};
+        };
+        Draw(share > 0.5f ? "large_stage_top.png" : "large_stage_foot.png");
+        std::vector<engine::Color> with;
+        for (engine::GameObject* o : shown) {
+            const auto [x, y] = middle(o);
+            with.push_back(m_renderer->FramePixel(x, y).value_or(engine::Color{}));
+        }
+        for (engine::GameObject* o : shown) o->SetActive(false);
+        Draw("large_stage_bare.png");
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const auto [x, y] = middle(shown[i]);
+            EXPECT_NE(m_renderer->FramePixel(x, y).value_or(engine::Color{}), with[i])
+                << shown[i]->Name() << " at y " << engine::Transform::Of(shown[i])->Position().y << " is drawn";
+        }
+        for (engine::GameObject* o : shown) o->SetActive(true);
+        engine::GameObject::Destroy(monster->Owner());
+        engine::GameObject::Destroy(pickup);
+        Steps(1);
+    }
+}

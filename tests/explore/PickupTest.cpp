@@ -6,10 +6,12 @@
 #include "data/LanguageManager.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/skeleton/Skeleton.h"
+#include "explore/BoxObj.h"
 #include "explore/BuffObj.h"
 #include "explore/CharacterObj.h"
 #include "explore/FieldFixture.h"
 #include "explore/ItemObj.h"
+#include "explore/JoyStick.h"
 
 namespace {
 
@@ -193,6 +195,34 @@ TEST_F(PickupTest, LeavingARescueRestartsIt) {
     EXPECT_FALSE(citizen->GetIsRescue()) << "from 0 again";
     Seconds(0.55f);
     EXPECT_TRUE(citizen->GetIsRescue());
+}
+
+// Walked into by the stick, as a player does, a citizen or a box starts its filling at once.
+TEST_F(PickupTest, WalkingIntoACitizenOrABoxStartsItAtOnce) {
+    for (const bool box : {false, true}) {
+        SCOPED_TRACE(box ? "box" : "citizen");
+        Fresh();
+        engine::GameObject* find = nullptr;
+        if (box) {
+            if (auto* b = Place<BoxObj>("Obj/Box/ItemBoxObj_1")) {
+                b->SetOpenTime(5);  // as a stage's row gives it; with none it opens at the touch
+                find = b->Owner();
+            }
+        } else if (CharacterObj* citizen = Citizen(CharacterObj::kCitizenGrade, 5)) {
+            find = citizen->Owner();
+        }
+        ASSERT_NE(find, nullptr);
+        const auto started = [&] {
+            if (const auto* b = find->GetComponent<BoxObj>()) return b->IsOpening();
+            return find->GetComponent<CharacterObj>()->IsRescuing();
+        };
+        run->m_pJoyStick->Dir = {1, 0};
+        for (int i = 0; i < 60 && !started(); ++i) engine::FrameLoop::Tick(0.05f);
+        run->m_pJoyStick->Dir = {};
+        EXPECT_TRUE(started());
+        EXPECT_EQ(explorer->GetUnitState(), State::Dig);
+        engine::GameObject::DestroyImmediate(find);
+    }
 }
 
 TEST_F(PickupTest, TheRescuedLooksSadThenSmilesAndAMutantShowsTheMutantFigure) {

@@ -4,6 +4,8 @@
 // screens drawn headless (dead, alive, the challenge result).
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "data/LanguageManager.h"
 #include "data/SubUtill.h"
 #include "engine/io/Settings.h"
@@ -201,6 +203,15 @@ TEST_F(ResultScreenTest, TheRowsListRescuedCharactersThenItemsOrTheEmptyNotice) 
     run->ShowResultUI();
     EXPECT_EQ(Rows().size(), 1u) << "drawn afresh";
     EXPECT_FALSE(Shown("Empty"));
+
+    // A box's gold or rubies alone are something found.
+    run->m_lGetCharacterList.clear();
+    for (const auto& [gold, ruby, empty] : {std::tuple{0, 0, true}, std::tuple{15, 0, false}, std::tuple{0, 2, false}}) {
+        run->m_iGetGold = gold;
+        run->m_iGetRuby = ruby;
+        run->ShowResultUI();
+        EXPECT_EQ(Shown("Empty"), empty) << gold << " gold, " << ruby << " rubies";
+    }
 }
 
 // A mask's stat lines sit under its name and beside its price, all inside the row.
@@ -265,6 +276,7 @@ TEST_F(ResultScreenTest, TheResultScreensAreDrawn) {
     run->ShowResultUI();
     Seconds(0.3f);
     Draw("run_result_dead.png");
+    EXPECT_EQ(labels_in_boxes::Outside(run->m_pResultPanel.Get()), std::vector<std::string>{}) << "the death screen";
 
     MapManager::GetInst().selectPlayType = 1;
     const auto& citizen = PlayerManager::GetInst().m_pSelectCharacter;
@@ -278,4 +290,5 @@ TEST_F(ResultScreenTest, TheResultScreensAreDrawn) {
     WalkedOut();
     Seconds(0.3f);
     Draw("run_result_alive.png");
+    EXPECT_EQ(labels_in_boxes::Outside(run->m_pResultPanel.Get()), std::vector<std::string>{}) << "the way home";
 }

@@ -16,11 +16,13 @@
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketOpener.h"
 #include "items/RewardResultScene.h"
+#include "lobby/LobbyDialogs.h"
 #include "lobby/StoredLobbyFixture.h"
 #include "model/CharacterManager.h"
 #include "model/InventoryManager.h"
 #include "model/StorageManager.h"
 #include "shell/InAppManager.h"
+#include "stubserver/ItemShopAnswers.h"
 #include "support/BillingStarted.h"
 
 namespace {
@@ -196,7 +198,7 @@ TEST_F(LobbyItemRequestsTest, FuelAndDecomposeChangeTheStacksAndReopenTheirPanel
     EXPECT_FALSE(loot->IsShown()) << "no panel open: none reopened";
     LobbyScene_WebRequest::FuelItmes({{kGoldScrap, 1}}, kCitizen);
     Sent();
-    EXPECT_EQ(TakeOkText(), "lobby/createFuels\n2");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("lobby/createFuels", 2));
 
     // The suit breaks into its heaviest rows: one scrap.
     LobbyScene_WebRequest::DecomposeItem(201);
@@ -212,42 +214,57 @@ TEST_F(LobbyItemRequestsTest, FuelAndDecomposeChangeTheStacksAndReopenTheirPanel
 }
 
 TEST_F(LobbyItemRequestsTest, TheWorkshopUpgradesWhereTheItemIsAndShowsRefusals) {
-    // Two scraps give the suit 10 experience for 20 gold.
+    // Two level-1 scraps (S(1) = 3, weights 5 and 2) give the suit 30 experience for 12 gold.
     const std::int32_t scraps = Held(101);
     LobbyScene_WebRequest::LevelUpItem(201, {101, 101}, 0);
     Sent();
-    EXPECT_EQ(Held(100201), 1);
-    EXPECT_EQ(InventoryManager::GetInst().m_iLastUpgradedItemId, 100201);
+    EXPECT_EQ(Held(300201), 1);
+    EXPECT_EQ(InventoryManager::GetInst().m_iLastUpgradedItemId, 300201);
     EXPECT_EQ(Stored().ItemCount(201), 0);
-    EXPECT_EQ(Stored().ItemCount(100201), 1);
+    EXPECT_EQ(Stored().ItemCount(300201), 1);
     EXPECT_EQ(Stored().ItemCount(101), scraps - 2);
-    EXPECT_EQ(Stored().gold, 4980);
+    EXPECT_EQ(Stored().gold, 4988);
     EXPECT_EQ(recorder->Took(), (Calls{"ShowUpgradeResultUI"}));
 
-    // The worn mask changes its serial on its citizen.
+    // The worn mask (one scrap, 6 gold) changes its serial on its citizen.
     LobbyScene_WebRequest::LevelUpItem(301, {101}, kCitizen);
     Sent();
-    EXPECT_EQ(Stored().citizens.at(kCitizen)["itemMaskId"], 50301);
+    EXPECT_EQ(Stored().citizens.at(kCitizen)["itemMaskId"], 150301);
     const auto& worn = Citizen(kCitizen)->m_lEquipItem;
-    EXPECT_TRUE(std::any_of(worn.begin(), worn.end(), [](const auto& item) { return item->m_iSrl == 50301; }));
+    EXPECT_TRUE(std::any_of(worn.begin(), worn.end(), [](const auto& item) { return item->m_iSrl == 150301; }));
     EXPECT_EQ(recorder->Took(), (Calls{"ShowUpgradeResultUI"}));
 
     // A material not held: the refusal's path and type.
-    LobbyScene_WebRequest::LevelUpItem(100201, {102}, 0);
+    LobbyScene_WebRequest::LevelUpItem(300201, {102}, 0);
     Sent();
-    EXPECT_EQ(TakeOkText(), "lobby/levelupItem\n2");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("lobby/levelupItem", 2));
     EXPECT_EQ(recorder->Took(), Calls{});
 
-    // The suit goes a grade up for a kit and 100 gold.
-    LobbyScene_WebRequest::GradeUpItem(100201, 0);
+    // A suit at level 10 (630 experience) goes into the next tier for an armour kit and 300 gold
+    // when the draw is within 60 per cent; a failed draw takes them and leaves the suit as it was.
+    ChangeStored([](stubserver::StoredAccount& a) {
+        a.AddItem(6300201, 2);
+        a.AddItem(192, 2);
+    });
+    struct Case {
+        int draw;
+        std::int64_t suit;  // held after the answer besides the other one
+        int gold;
+    };
+    const Case cases[] = {{100, 6300201, 4682}, {1, 7500201, 4382}};
+    for (const Case& c : cases) {
+        stubserver::ItemShopAnswers::SetGradeUpDraw([&] { return c.draw; });
+        LobbyScene_WebRequest::GradeUpItem(6300201, 0);
+        Sent();
+        EXPECT_EQ(Stored().ItemCount(c.suit), c.suit == 6300201 ? 2 : 1) << "draw " << c.draw;
+        EXPECT_EQ(Stored().gold, c.gold) << "draw " << c.draw;
+        EXPECT_EQ(recorder->Took(), (Calls{"RemoveAllMaterialsForGradeUp", "ShowGradeUpEffect"})) << "draw " << c.draw;
+    }
+    stubserver::ItemShopAnswers::SetGradeUpDraw(nullptr);
+    EXPECT_EQ(Stored().ItemCount(192), 0);
+    LobbyScene_WebRequest::GradeUpItem(7500201, 0);
     Sent();
-    EXPECT_EQ(Held(100202), 1);
-    EXPECT_EQ(Stored().ItemCount(103), 1);
-    EXPECT_EQ(Stored().gold, 4870);
-    EXPECT_EQ(recorder->Took(), (Calls{"RemoveAllMaterialsForGradeUp", "ShowGradeUpEffect"}));
-    LobbyScene_WebRequest::GradeUpItem(100202, 0);
-    Sent();
-    EXPECT_EQ(TakeOkText(), "lobby/upgradeItem\n2") << "no suit of a higher grade";
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("lobby/upgradeItem", 2)) << "level 11 is no tier's top";
 }
 
 TEST_F(LobbyItemRequestsTest, TheInventoryGrowsForRubiesAndItsTopLevelIsShown) {
@@ -384,6 +401,6 @@ TEST_F(LobbyItemRequestsTest, UndeliveredPurchasesAreHandedInConfirmedAndTheQueu
     m_server.AnswerError("play/lobby/rePayment", 4);
     LobbyScene_WebRequest::RemainInAppProductGet();
     Sent();
-    EXPECT_EQ(TakeOkText(), "lobby/rePayment\n4");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("lobby/rePayment", 4));
     EXPECT_EQ(recorder->Took(), (Calls{"LobbySceneStepCheck"})) << "a refusal does not stop the queue";
 }

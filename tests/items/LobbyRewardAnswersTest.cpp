@@ -15,6 +15,7 @@
 #include "items/LobbyRewardRequests.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/RewardResultScene.h"
+#include "lobby/LobbyDialogs.h"
 #include "lobby/StoredLobbyFixture.h"
 #include "support/LobbyCallRecorder.h"
 
@@ -146,17 +147,17 @@ TEST_F(LobbyRewardAnswersTest, RefusalsShowThePathAndTheTypeButTheAdsReward) {
     struct Case {
         const char* path;
         std::function<void()> send;
-        const char* text;
+        std::string text;
     };
     const Case cases[] = {
         {"lobby/rewardAd", [] { Requests::RewardAd(1); }, ""},
-        {"lobby/rewardAdPick", [] { Requests::AdRewardPrepareBuff(4); }, "lobby/rewardAdPick\n6"},
-        {"lobby/rewardBanish", [] { Requests::BanishPointGacha(); }, "lobby/rewardBanish\n6"},
-        {"lobby/rewardTutorial", [] { Requests::GetGuideMissionReward(1); }, "lobby/rewardTutorial\n6"},
-        {"lobby/rewardCollection", [] { Requests::GetCollectionReward(31); }, "lobby/rewardCollection\n6"},
-        {"lobby/rewardAdCollection", [] { Requests::GetADItem(1); }, "lobby/rewardAdCollection\n6"},
-        {"lobby/rewardCharacter", [] { Requests::GetCharacterReward(12, 3); }, "lobby/rewardCharacter\n6"},
-        {"lobby/rewardSetCharacter", [] { Requests::GetSetCharacterReward(2); }, "lobby/rewardSetCharacter\n6"},
+        {"lobby/rewardAdPick", [] { Requests::AdRewardPrepareBuff(4); }, LobbyDialogs::RefusalText("lobby/rewardAdPick", 6)},
+        {"lobby/rewardBanish", [] { Requests::BanishPointGacha(); }, LobbyDialogs::RefusalText("lobby/rewardBanish", 6)},
+        {"lobby/rewardTutorial", [] { Requests::GetGuideMissionReward(1); }, LobbyDialogs::RefusalText("lobby/rewardTutorial", 6)},
+        {"lobby/rewardCollection", [] { Requests::GetCollectionReward(31); }, LobbyDialogs::RefusalText("lobby/rewardCollection", 6)},
+        {"lobby/rewardAdCollection", [] { Requests::GetADItem(1); }, LobbyDialogs::RefusalText("lobby/rewardAdCollection", 6)},
+        {"lobby/rewardCharacter", [] { Requests::GetCharacterReward(12, 3); }, LobbyDialogs::RefusalText("lobby/rewardCharacter", 6)},
+        {"lobby/rewardSetCharacter", [] { Requests::GetSetCharacterReward(2); }, LobbyDialogs::RefusalText("lobby/rewardSetCharacter", 6)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

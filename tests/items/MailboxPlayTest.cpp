@@ -5,6 +5,7 @@
 // with the gift credited and the mailbox empty.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRoot.h"
+#include "items/LobbyPlayFixture.h"
 #include "items/LobbyRewardPanels.h"
 #include "items/LobbyScene_StorageContent.h"
 #include "items/LobbyScene_RewardResultPanel.h"
@@ -24,50 +26,13 @@
 #include "model/StorageManager.h"
 #include "shell/AutoFade.h"
 #include "stubserver/MailAnswers.h"
-#include "support/ColdStartFixture.h"
 #include "support/FeedbackDialogs.h"
-#include "support/StoredAccounts.h"
 
 namespace {
 
-using Event = engine::InputEvent;
 using Mail = stubserver::MailAnswers;
 
-class MailboxPlayTest : public ColdStartFixture {
-protected:
-    bool InstallAnswers() override {
-        const testing::AssertionResult installed = m_accounts.Install(m_server, m_dir / "server");
-        EXPECT_TRUE(installed);
-        return installed;
-    }
-    static bool Settled() {
-        const WebServer* web = WebServer::Existing();
-        return engine::SceneManager::CurrentName() == LobbyScene_Controller::kSceneName && !AutoFade::Fading() &&
-               !(web && (web->GetIsRequesting() || web->QueuedCount() > 0));
-    }
-    // A tap through the input layer on an interface object's middle, then frames until the
-    // request queue is empty.
-    static void Tap(const engine::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        ASSERT_TRUE(object->ActiveInHierarchy()) << object->Path();
-        const engine::Vector2 at =
-            engine::UiRoot::WorldToScreen(engine::Transform::Of(const_cast<engine::GameObject*>(object))->Position());
-        engine::Input::Feed({{Event::Type::PointerDown, at.x, at.y}});
-        Frame();
-        engine::Input::Feed({{Event::Type::PointerUp, at.x, at.y}});
-        Frame();
-        engine::Input::Feed({});
-        ASSERT_TRUE(RunUntil(Settled));
-        RunFor(0.3f);  // slides
-    }
-    static LobbyScene_Controller* Lobby() { return SceneController::Find<LobbyScene_Controller>(); }
-    static const engine::GameObject* RevealTouchArea() {
-        const auto* reveal = SceneController::Find<RewardResultScene>();
-        const auto* panel = reveal ? reveal->Panel() : nullptr;
-        return panel ? panel->Owner()->FindChild("TouchArea") : nullptr;
-    }
-    StoredAccounts m_accounts;
-};
+class MailboxPlayTest : public LobbyPlayFixture {};
 
 }  // namespace
 
@@ -81,6 +46,16 @@ TEST_F(MailboxPlayTest, ANewShelterTakesItsWelcomeGiftDeletesAReportAndTheNextSt
     ASSERT_NO_FATAL_FAILURE(Tap(engine::GameObject::Find("UI Root/FeedbackPanel/OkCancelBack/CancelBtn")));
     ASSERT_NE(feedback_dialogs::Dialog(UI_FeedbackPanel::kOkBack), nullptr) << "the offer's answer";
     ASSERT_NO_FATAL_FAILURE(Tap(engine::GameObject::Find("UI Root/FeedbackPanel/OkBack/OkBtn")));
+    // The first lobby's calendar (day 1 taken) closed.
+    ASSERT_TRUE(RunUntil([this] { return Lobby() && Lobby()->IsHubPanelOpen(LobbyHubPanel::Id::DailyReward); }, 10));
+    const std::function<engine::GameObject*(engine::GameObject*)> closeOf = [&](engine::GameObject* at) -> engine::GameObject* {
+        if (at->Name() == "CloseBtn") return at;
+        for (engine::GameObject* child : at->Children())
+            if (engine::GameObject* found = closeOf(child)) return found;
+        return nullptr;
+    };
+    ASSERT_NO_FATAL_FAILURE(Tap(closeOf(Lobby()->m_pDailyRewardPanel.Get())));
+    ASSERT_FALSE(Lobby()->IsHubPanelOpen(LobbyHubPanel::Id::DailyReward));
     stubserver::StoredAccount striker = before;
     striker.srl = 0;
     striker.channelId = "striker";
@@ -104,11 +79,7 @@ TEST_F(MailboxPlayTest, ANewShelterTakesItsWelcomeGiftDeletesAReportAndTheNextSt
 
     // The gift taken: its reveal tapped through, the mailbox back with the report.
     ASSERT_NO_FATAL_FAILURE(Tap(panel->Rows().back()->Owner()->FindChild("OkBtn")));
-    for (int touch = 0; touch < 8 && RevealTouchArea(); ++touch) {
-        ASSERT_NO_FATAL_FAILURE(Tap(RevealTouchArea()));
-        RunFor(1.0f);
-    }
-    ASSERT_EQ(RevealTouchArea(), nullptr) << "the reveal closed";
+    ASSERT_NO_FATAL_FAILURE(TapThroughReveal());
     ASSERT_TRUE(panel->IsShown()) << "the mailbox again, a post left";
     ASSERT_EQ(panel->Rows().size(), 1u);
 
@@ -120,13 +91,7 @@ TEST_F(MailboxPlayTest, ANewShelterTakesItsWelcomeGiftDeletesAReportAndTheNextSt
     EXPECT_FALSE(lobby->m_pStorageBtn->ActiveSelf()) << "no mail waits";
 
     // The next start, once the screen is tapped: the gift credited, the mail gone.
-    ASSERT_NO_FATAL_FAILURE(Launch());
-    ASSERT_TRUE(RunUntil([] {
-        const LoginScene_Controller* login = SceneController::Find<LoginScene_Controller>();
-        const engine::UiLabel* state = login ? login->m_pStateLabel.Get() : nullptr;
-        return state && state->Text() == LanguageManager::GetInst().GetText("TOUCH_SCREEN");
-    }));
-    ASSERT_NO_FATAL_FAILURE(Tap(SceneController::Find<LoginScene_Controller>()->m_pRootPanel.Get()->FindChild("Main/BackGround")));
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
     EXPECT_EQ(PlayerManager::GetInst().GetGold(), before.gold + 2000);
     EXPECT_EQ(PlayerManager::GetInst().GetRuby(), before.ruby + 30);
     EXPECT_EQ(StorageManager::GetInst().m_iNowStorageCount, 0);

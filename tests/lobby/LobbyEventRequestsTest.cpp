@@ -7,6 +7,7 @@
 #include "engine/io/Settings.h"
 #include "engine/render/TextMesh.h"
 #include "engine/skeleton/Skeleton.h"
+#include "lobby/LobbyDialogs.h"
 #include "lobby/StoredLobbyFixture.h"
 #include "model/CharacterManager.h"
 #include "model/TutorialManager.h"
@@ -99,7 +100,7 @@ TEST_F(LobbyEventRequestsTest, RefusalsOfTheFiguresAndTheGateShowTheirPathAndTyp
     BonusWaits(LobbyScene_CharacterUnit::CharacterMoveState::SlotEntry);
     LobbyScene_WebRequest::RandomEvent(kWorker);
     Sent();
-    EXPECT_EQ(TakeOkText(), "lobby/rewardRandomEvent\n2");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("lobby/rewardRandomEvent", 2));
     EXPECT_TRUE(figure->m_isRandomEvent) << "a refusal changes nothing";
 
     // The gate floor is open: its repair answers, the room panel opens on the gate.
@@ -110,7 +111,7 @@ TEST_F(LobbyEventRequestsTest, RefusalsOfTheFiguresAndTheGateShowTheirPathAndTyp
     m_server.AnswerError("play/shelterFloor/repairGateHp", 3);
     LobbyScene_WebRequest::RepairGateReq();
     Sent();
-    EXPECT_EQ(TakeOkText(), "shelterFloor/repairGateHp\n3");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("shelterFloor/repairGateHp", 3));
 }
 
 // A declined offer is stored as skipped and answered with its message; a finished tutorial ends the
@@ -131,5 +132,5 @@ TEST_F(LobbyEventRequestsTest, TheTutorialsEndIsStoredAndAnsweredByHowItEnded) {
     m_server.AnswerError("play/user/updateTutorialProcType", 5);
     LobbyScene_WebRequest::ClearTutorial(true, true);
     Sent();
-    EXPECT_EQ(TakeOkText(), "user/updateTutorialProcType\n5");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("user/updateTutorialProcType", 5));
 }

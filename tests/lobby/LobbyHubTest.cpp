@@ -49,7 +49,8 @@ protected:
         recorder = LobbyCallRecorder::Install(*lobby->Owner());
         // The fake owner in place of the real parts that own the panels it owns.
         for (LobbyHubPanel* part : lobby->Owner()->GetComponents<LobbyHubPanel>())
-            if (part->OwnsPanel(LobbyHubPanel::Id::CitizenList))
+            if (part->OwnsPanel(LobbyHubPanel::Id::CitizenList) ||
+                part->OwnsPanel(LobbyHubPanel::Id::Workshop))
                 lobby->Owner()->RemoveComponent(dynamic_cast<engine::Component*>(part));
         owned = lobby->Owner()->AddComponent<OwnedPanels>();
     }

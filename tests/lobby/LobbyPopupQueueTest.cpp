@@ -14,6 +14,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiMarkup.h"
+#include "lobby/LobbyDialogs.h"
 #include "lobby/LobbySceneFixture.h"
 #include "lobby/LobbyScene_ProtectUI.h"
 #include "model/InvasionManager.h"
@@ -80,12 +81,12 @@ TEST_F(LobbyPopupQueueTest, TheQueueShowsOneThingAtATimeInItsOrder) {
 
     // A refused ad-box request shows its error and the queue goes on to the daily reward.
     lobby->CloseHubPanel(Id::DailyReward);
-    player.m_isLobbyRandomAdBox = true;
+    player.m_isLobbyRandomAdBox = player.m_isGetDailyReward = true;  // the next day's grant
     m_server.AnswerError("play/lobby/refreshRandomAdTs", 4);
     lobby->m_iLobbySceneStep = 2;
     lobby->LobbySceneStepCheck();
     Wait();
-    EXPECT_EQ(OkText(), "lobby/refreshRandomAdTs\n4");
+    EXPECT_EQ(OkText(), LobbyDialogs::RefusalText("lobby/refreshRandomAdTs", 4));
     EXPECT_TRUE(lobby->IsHubPanelOpen(Id::DailyReward));
 
     // In a raid view the queue does nothing.

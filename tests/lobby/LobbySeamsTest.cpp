@@ -5,6 +5,7 @@
 // monster defence's give-up are sent or asked, the other buttons open their panels.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,27 +117,38 @@ TEST_F(LobbySeamsTest, TheMenuButtonsReachTheirBindings) {
     lobby->StorageCountUpdate();
     Click("TopMenu/StorageBtn");
     EXPECT_EQ(Paths(), std::vector<std::string>{"post/gets"});
-    Click("TopMenu/InfinityTower");
+    // The tower's button is hidden while no part owns the tower's panel: its handler directly.
+    if (lobby->HubOwner(Hub::InfinityShelter))
+        Click("TopMenu/InfinityTower");
+    else
+        lobby->OnClick_InfinityTower();
     EXPECT_EQ(Paths(), std::vector<std::string>{"infinityExplore/getInfinityRank"});
     // The promotion code's input is in the settings panel, not built yet: its request directly.
     SceneController::Find<LobbyHubRequests>()->PromoWithTovik("CODE42");
     EXPECT_EQ(Paths(), std::vector<std::string>{"event/promoDhOpenWithTovik"});
 
     // The buttons of panels: the citizen list of everyone, the banish points in their menu state,
-    // the monster defence and the collection events (the hub's placeholders while no part owns them).
+    // the monster defence and the collection events (the hub's placeholders while no part owns
+    // them, their buttons hidden: their handlers directly).
     const struct {
         const char* button;
+        std::function<void(LobbyScene_Controller&)> press;
         Hub opens;
         int state;  // the state the owner reports, -1 for a placeholder
     } cases[] = {
-        {"TopMenu/CitizenCount", Hub::CitizenList, 2},
-        {"BelowMenus/SubMenuGrid/BanishPointBtn", Hub::BanishPoint, 4},
-        {"TopMenu/MonsterDefence", Hub::MonsterDefence, -1},
-        {"TopMenu/CollectionEventButton", Hub::CollectionEvent, -1},
+        {"TopMenu/CitizenCount", [](LobbyScene_Controller& l) { l.CitizenAllShowBtn(); }, Hub::CitizenList, 2},
+        {"BelowMenus/SubMenuGrid/BanishPointBtn", [](LobbyScene_Controller& l) { l.OpenMenuBanishPointPanel(); }, Hub::BanishPoint, 4},
+        {"TopMenu/MonsterDefence", [](LobbyScene_Controller& l) { l.OnClick_MonsterDefence(); }, Hub::MonsterDefence, -1},
+        {"TopMenu/CollectionEventButton", [](LobbyScene_Controller& l) { l.OnClick_OpenCollection(); }, Hub::CollectionEvent, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        Click(c.button);
+        if (lobby->HubOwner(c.opens)) {
+            Click(c.button);
+        } else {
+            EXPECT_FALSE(lobby->m_pBasicPanel->Owner()->FindChild(c.button)->ActiveSelf()) << "hidden while unbuilt";
+            c.press(*lobby);
+        }
         EXPECT_TRUE(lobby->IsHubPanelOpen(c.opens));
         const LobbyHubPanel* owner = lobby->HubOwner(c.opens);
         EXPECT_EQ(owner ? owner->PanelState(c.opens) : -1, c.state);

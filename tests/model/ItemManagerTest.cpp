@@ -33,6 +33,7 @@ protected:
     void SetUp() override {
         SampleBundleFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(LoadAll());
+        SetMaxLevel("10");  // the level cases below are written for ten levels
     }
     static ItemManager& items() { return ItemManager::GetInst(); }
     static void SetMaxLevel(const char* value) { GlobalManager::GetInst().m_dGlobalMap.find("ITEM_LEVEL_MAX")->second = value; }

@@ -2,6 +2,7 @@
 // on a small world of its own.
 #include <gtest/gtest.h>
 
+#include "data/GlobalManager.h"
 #include "data/SampleBundleFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Settings.h"
@@ -116,6 +117,7 @@ TEST_F(Helpers, UpgradeLabelsAndLockIcon) {
     PublicFunction::IconSetting_Upgrade(ItemManager::MakeSerial(30, 201), widget);
     EXPECT_EQ(grade->Text(), "+0");
     EXPECT_EQ(level->Text(), "LV.2");
+    GlobalManager::GetInst().m_dGlobalMap.find("ITEM_LEVEL_MAX")->second = "10";  // 750 experience is level 10's
     PublicFunction::IconSetting_Upgrade(ItemManager::MakeSerial(750, 201), widget);
     EXPECT_EQ(level->Text(), "MAX");
     PublicFunction::IconSetting_Upgrade(101, widget);

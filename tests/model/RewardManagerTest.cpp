@@ -104,11 +104,11 @@ TEST_F(Rewards, PackagesAndRankRewardsAreLookedUp) {
     ASSERT_NE(rewards().GetRewardPackgeComponent(10002), nullptr);
     EXPECT_EQ(rewards().GetRewardPackgeComponent(10002), rewards().GetRewardPackgeComponent(2)) << "by the item-id rule";
     EXPECT_EQ(rewards().GetRewardPackgeComponent(99), nullptr);
-    // "pvp_rank_rewards" ranks 1, 3, 10, 100.
+    // "pvp_rank_rewards" ranks 1, 3, 10, 100, 500.
     for (const auto& [rank, bound] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 3}, std::pair{50, 100}, std::pair{100, 100}}) {
         const auto* row = rewards().GetPvPRewardData(rank);
         ASSERT_NE(row, nullptr) << rank;
         EXPECT_EQ(row->m_iRank, bound) << rank;
     }
-    EXPECT_EQ(rewards().GetPvPRewardData(101), nullptr);
+    EXPECT_EQ(rewards().GetPvPRewardData(501), nullptr);
 }

@@ -153,7 +153,8 @@ TEST_F(SampleBundle, HoldsEveryTableAsWrittenWithCrLf) {
     }
     std::set<std::string> expected;
     for (const auto& table : CsvManager::kLoadOrder) expected.emplace(table.m_strName);
-    EXPECT_EQ(names, expected) << "the 74 tables, \"packages\" included, and nothing else";
+    expected.emplace("collection_events");  // the local server's own, which the client does not read
+    EXPECT_EQ(names, expected) << "the 74 tables, \"packages\" included, the local server's and nothing else";
 }
 
 TEST_F(SampleBundle, LoadsWholeWithoutAWarning) {
@@ -233,6 +234,51 @@ TEST_F(SampleBundle, EveryTextKeyTheCodeNamesHasAText) {
             if (!store.HasKey((*m)[1].str()) && !builtIn.count((*m)[1].str())) missing.insert((*m)[1].str() + " (" + entry.path().filename().string() + ")");
     }
     EXPECT_GT(files, 100) << "the sources were found";
+    EXPECT_EQ(missing, std::set<std::string>{});
+}
+
+// Korean is the bundle's second language in full: every text of its language tables has a Korean
+// text of its own (in Hangul wherever the English one has words), not a copy of the English, and
+// every key a layout names ("key" of a localised label) has a text.
+TEST_F(SampleBundle, EveryTextHasItsKoreanTextAndEveryLayoutKeyAText) {
+    ASSERT_NO_FATAL_FAILURE(LoadAll());
+    const std::regex word("[A-Za-z]{2,}"), hangul("\xEA[\xB0-\xBF]|[\xEB\xEC][\x80-\xBF]|\xED[\x80-\x9E]");
+    std::vector<std::string> copied;
+    for (const char* table : {"language_system.csv", "language_item.csv", "language_monster.csv"}) {
+        std::ifstream in(std::string(DH_FIXTURES_DIR "/bundle/") + table);
+        std::string line;
+        std::getline(in, line);  // the columns
+        while (std::getline(in, line)) {
+            std::vector<std::string> cells;
+            std::stringstream row(line);
+            for (std::string cell; std::getline(row, cell, ';');) cells.push_back(cell);
+            if (cells.size() < 3) continue;
+            if (cells[1].empty() || (std::regex_search(cells[2], word) && !std::regex_search(cells[1], hangul)))
+                copied.push_back(std::string(table) + ": " + cells[0]);
+        }
+    }
+    EXPECT_EQ(copied, std::vector<std::string>{});
+
+    const LanguageManager& store = LanguageManager::GetInst();
+    std::set<std::string> builtIn;  // the shipped built-in tables' keys
+    for (const char* table : {"language_fix.txt", "language_web_error.txt"}) {
+        std::ifstream in(std::string(DH_FIXTURES_DIR "/../../assets/Csv_global/") + table);
+        for (std::string line; std::getline(in, line);) builtIn.insert(line.substr(0, line.find(';')));
+    }
+    const std::regex key(R"re("key": "([A-Za-z0-9_]+)")re");
+    std::set<std::string> missing;
+    for (const char* folder : {"/../../assets/ui", "/../../assets/UI"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(DH_FIXTURES_DIR) + folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string layout = text.str();
+            for (std::sregex_iterator m(layout.begin(), layout.end(), key), end; m != end; ++m)
+                if (!store.HasKey((*m)[1].str()) && !builtIn.count((*m)[1].str()))
+                    missing.insert((*m)[1].str() + " (" + entry.path().filename().string() + ")");
+        }
+    }
     EXPECT_EQ(missing, std::set<std::string>{});
 }
 

@@ -83,6 +83,8 @@ TEST_F(Social, AnalyticsWrappersFixNamesAndParameters) {
     analytics->RetentionCollectionEventJoin("7");
     analytics->RetentionCollectionEventJoin("7");
     analytics->RetentionRubyGet("ExploreGet", 5);
+    analytics->RetentionPvPStart(true);
+    analytics->RetentionPvPStart(false);
     using Event = platform::OfferWallService::Event;
     EXPECT_EQ(platform::Services::OfferWall().Events(),
               (std::vector<Event>{{"LobbyScene", "CitizenLevelUp", "Type_GoldLevelUp,Level_12", "", 0},
@@ -97,5 +99,16 @@ TEST_F(Social, AnalyticsWrappersFixNamesAndParameters) {
                                   {"LobbyScene", "AutoExploreStart", "ThemaId3", "", 0},
                                   {"LobbyScene", "BanishReward", "NONE", "", 0},
                                   {"LobbyScene", "CollectionEventJoin", "7", "", 0},
-                                  {"LobbyScene", "GetPCube", "Type_ExploreGet,Value_5", "", 0}}));
+                                  {"LobbyScene", "GetPCube", "Type_ExploreGet,Value_5", "", 0},
+                                  {"LobbyScene", "PvPStart", "Win", "", 0},
+                                  {"LobbyScene", "PvPStart", "Lose", "", 0}}));
+}
+
+TEST_F(Social, ALeaderboardPlayersNameIsFoundByItsExactServiceId) {
+    SocialManager& social = SocialManager::GetInst();
+    social.m_lLeaderBoardChannelData = {{"g-1", "Ada"}, {"g-2", "Bob"}, {"g-1", "Later"}};
+    EXPECT_EQ(social.GetUserNameByChannelId("g-1"), "Ada") << "the first entry";
+    EXPECT_EQ(social.GetUserNameByChannelId("g-2"), "Bob");
+    EXPECT_EQ(social.GetUserNameByChannelId("G-1"), std::nullopt) << "exact text";
+    EXPECT_EQ(social.GetUserNameByChannelId("g-3"), std::nullopt) << "not loaded by the last check";
 }

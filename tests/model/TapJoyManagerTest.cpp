@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Config.h"
 #include "engine/core/SceneManager.h"
@@ -195,4 +196,14 @@ TEST_F(TapJoyChain, EventsCarryTheSceneNameAndFirstEventsGoOncePerInstallation) 
     engine::Settings::Open(m_dir / "other.json");
     tapjoy->TrackFirstEvent("AppRunSuccess");
     EXPECT_EQ(Wall().Events().size(), 4u);
+}
+
+TEST(TapJoyShopLink, TheLinksNumberNamesTheShopTab) {
+    const struct {
+        const char* text;
+        std::optional<int> tab;
+    } cases[] = {{"1", 0},  {"2", -1}, {"3", 1},           {"4", 2},           {"5", 3},           {"6", 4},
+                 {"7", 5},  {"8", 6},  {"0", std::nullopt}, {"9", std::nullopt}, {"-2", std::nullopt}, {"", std::nullopt},
+                 {"5a", std::nullopt}, {" 5", std::nullopt}, {"99999999999", std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(TapJoyManager::DeepLinkTab(c.text), c.tab) << '"' << c.text << '"';
 }

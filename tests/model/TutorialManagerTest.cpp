@@ -358,3 +358,30 @@ TEST_F(TutorialLockTest, CursorsHangOnTheirTargetsUntilDeleted) {
     EXPECT_FALSE(uiRef.Get());
     EXPECT_FALSE(worldRef.Get());
 }
+
+// A pointer that would cover the control it points at (at the largest of its pulse) moves just
+// clear of it, above or below as its offset goes; one already clear or beside it stays.
+TEST_F(TutorialLockTest, APointerStaysOffTheControlItPointsAt) {
+    TutorialManager* tutorial = TutorialManager::Instance();
+    menuBtn->Owner()->GetComponent<engine::UiWidget>()->SetSize({240, 90});
+    const float clear = 45 + 36 * 1.5f;  // half the button, half the 72-unit pointer at 1.5 times
+    const struct {
+        float x, y;
+        engine::Vector2 at;
+    } cases[] = {
+        {0, 60, {0, clear}},
+        {0, -30, {0, -clear}},
+        {0, 200, {0, 200}},
+        {20, 0, {20, clear}},
+        {300, 20, {300, 20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        tutorial->DeleteCursor();
+        tutorial->UnlockUIBtn(menuBtn->Owner(), c.y, c.x);
+        ASSERT_EQ(tutorial->CursorList().size(), 1u);
+        const engine::Vector3 at = engine::Transform::Of(tutorial->CursorList()[0].Get())->LocalPosition();
+        EXPECT_NEAR(at.x, c.at.x, 1e-3f);
+        EXPECT_NEAR(at.y, c.at.y, 1e-3f);
+    }
+}

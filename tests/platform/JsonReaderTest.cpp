@@ -41,20 +41,31 @@ TEST(JsonReader, ReadsDocumentsByTheRules) {
         {"5", "5"},
         {"\t\n {\"a\" : [ 1 , true,false, null ] } ", "{\"a\":[1,true,false,null]}"},
         {"{\"x\":1.50}", "{\"x\":1.5}"},
-        // numbers: the run up to white space or {}[],:" ; without "." an integer, with "." a double
-        {"1e3", "0"},
+        // numbers: the run up to white space or {}[],:" ; without "." an integer, with "." a double;
+        // an exponent without "." is an integer when whole
+        {"1e3", "1000"},
+        {"[5e1,1E2,1e+2,2e-1,-3e0,0e0]", "[50,100,100,0.2,-3,0]"},
         {"1.0e3", "1000"},
         {"-", "0"},
         {"--1", "0"},
         {"1.5abc", "0"},
         {"1.2.3", "0"},
         {"[1x,2]", "[0,2]"},
-        {"12345678901234567890", "0"},
+        {"1e", "0"},
+        {"[1e+,2]", "[0,2]"},
+        // a number its kind cannot hold makes the text unreadable
+        {"12345678901234567890", "<none>"},
+        {"{\"gold\":18446744073709551616}", "<none>"},
+        {"[9223372036854775808]", "<none>"},
+        {"-9223372036854775809", "<none>"},
+        {"1e19", "<none>"},
+        {"[1,-1E300]", "<none>"},
+        {"1e400", "<none>"},
         {"-9223372036854775808", "-9223372036854775808"},
         {"9223372036854775807", "9223372036854775807"},
         {"5.", "5"},
         {"-0.25", "-0.25"},
-        {"1.0e400", "0"},
+        {"1.0e400", "<none>"},
         {"007", "7"},
         // a key given twice keeps its first place and takes the later value
         {"{\"a\":1,\"b\":2,\"a\":3}", "{\"a\":3,\"b\":2}"},
@@ -95,6 +106,8 @@ TEST(JsonReader, ReadsDocumentsByTheRules) {
 TEST(JsonReader, NumberKinds) {
     EXPECT_EQ(JsonReader::Read("7")->GetKind(), JsonValue::Kind::Int64);
     EXPECT_EQ(JsonReader::Read("1e3")->GetKind(), JsonValue::Kind::Int64);
+    EXPECT_EQ(JsonReader::Read("1e3")->AsInt64(), 1000);
+    EXPECT_EQ(JsonReader::Read("25e-1")->GetKind(), JsonValue::Kind::Double);
     EXPECT_EQ(JsonReader::Read("2.0")->GetKind(), JsonValue::Kind::Double);
     EXPECT_EQ(JsonReader::Read("1.5x")->GetKind(), JsonValue::Kind::Double);
     EXPECT_DOUBLE_EQ(JsonReader::Read("1.0e3")->AsDouble(), 1000.0);
@@ -142,8 +155,11 @@ TEST(JsonReader, NumbersReadAsTheRulesReadTheirWords) {
         const std::string sign = random() % 3 == 0 ? "-" : "";
         const std::string integer = sign + digits(1 + random() % 20);
         const auto asInteger = JsonReader::Read(integer);
-        ASSERT_TRUE(asInteger) << integer;
-        EXPECT_EQ(asInteger->AsInt64(), platform::Invariant::ParseInt64(integer).value_or(0)) << integer;
+        const auto expected = platform::Invariant::ParseInt64(integer);
+        ASSERT_EQ(asInteger.has_value(), expected.has_value()) << integer;
+        if (expected) {
+            EXPECT_EQ(asInteger->AsInt64(), *expected) << integer;
+        }
 
         const std::string decimal = sign + digits(1 + random() % 17) + "." + digits(1 + random() % 18);
         const auto asDouble = JsonReader::Read("[" + decimal + "]");

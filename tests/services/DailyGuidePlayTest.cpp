@@ -111,7 +111,7 @@ TEST_F(DailyGuidePlayTest, TheCalendarGrantsOncePerServerDayAndAGuideRewardIsTak
     EXPECT_FALSE(Tick(2)->ActiveSelf());
     ASSERT_NO_FATAL_FAILURE(Tap(LobbyGuidePanels::DailyReward()->Owner()->FindChild("CloseBtn")));
     EXPECT_FALSE(CalendarShown());
-    const std::int64_t gold = m_accounts.Guest().gold;
+    const std::int64_t gold = m_accounts.Guest().gold, ruby = m_accounts.Guest().ruby;
 
     // The guide tab's first step, its goal reached: collected, its reveal tapped through.
     LobbyScene_Controller* lobby = Lobby();
@@ -158,5 +158,6 @@ TEST_F(DailyGuidePlayTest, TheCalendarGrantsOncePerServerDayAndAGuideRewardIsTak
     EXPECT_TRUE(Tick(1)->ActiveSelf());
     EXPECT_TRUE(Tick(2)->ActiveSelf());
     EXPECT_FALSE(Tick(3)->ActiveSelf());
-    EXPECT_EQ(m_accounts.Guest().gold, gold + 500);
+    EXPECT_EQ(m_accounts.Guest().gold, gold + 500) << "day 2 pays rubies";
+    EXPECT_EQ(m_accounts.Guest().ruby, ruby + 10);
 }

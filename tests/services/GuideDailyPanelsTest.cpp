@@ -67,7 +67,7 @@ TEST_F(GuideDailyPanelsTest, TheCalendarsRowsTickTheDaysTakenAndShowEachReward) 
         bool ticked;
     } rows[] = {{"lobby_icon_gold", "1000", true},       {"lobby_icon_ruby", "10", true},  {"lobby_icon_gold", "1", true},
                 {"lobby_icon_gold", "2", false},         {"lobby_icon_gold", "3000", false}, {"lobby_icon_gold", "5", false},
-                {"lobby_icon_packagebox", "0", false}};
+                {"lobby_icon_packagebox", "1", false}};
     const LanguageManager& texts = LanguageManager::GetInst();
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i + 1);
@@ -153,7 +153,7 @@ TEST_F(GuideDailyPanelsTest, AGuideOpenedFromTheListReturnsToItAndTheListToThePa
     EXPECT_FLOAT_EQ(touch->Width(), LobbyScene_GuidePanel::kPageWidth);
     const auto bounds = engine::UiWidget::BoundsOf(page->m_pGuideGrid->Owner(), page->m_pGuideBack.Get());
     ASSERT_TRUE(bounds);
-    EXPECT_FLOAT_EQ(touch->Height(), bounds->Size().y);
+    EXPECT_FLOAT_EQ(touch->Height(), bounds->Size().y + 2 * LobbyScene_GuidePanel::kPageMargin);
     engine::FrameLoop::Tick(0.5f);
     EXPECT_EQ(labels_in_boxes::Outside(lobby->m_pGuidePanel.Get()), std::vector<std::string>{});
     Screenshot("guide_panel.png");

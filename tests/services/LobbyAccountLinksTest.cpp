@@ -16,6 +16,7 @@
 #include "services/LobbyAccountRequests.h"
 #include "shell/AutoFade.h"
 #include "shell/UI_OkCancel.h"
+#include "stubserver/GuessThrottle.h"
 #include "stubserver/LinkAnswers.h"
 
 namespace {
@@ -114,8 +115,38 @@ TEST_F(LobbyAccountLinksTest, AnIdAndPasswordAreKeptHashedAndLeadTheDeviceToTheA
     EXPECT_EQ(Sent(), R"(user/changeAccount {"id":"ann01","pw":"pw-ann"})");
     EXPECT_TRUE(AutoFade::Fading()) << "the login scene loads";
     EXPECT_EQ(Named("Ann-session").channelId, mine.channelId) << "this device's channel now names the account found";
+    EXPECT_EQ(Named("Ann-session").loginSecret, mine.loginSecret) << "with the secret this device holds";
+    EXPECT_EQ(engine::Settings::GetString(PlayerManager::kLoginTokenSetting), mine.loginSecret);
     EXPECT_EQ(Stored().channelId, "guest-ann") << "and the account left keeps a channel";
     for (const char* pw : {"s3cret!", "pw-ann", "wrong"}) EXPECT_FALSE(Logged(pw)) << pw;
+}
+
+// Guesses at an id's password: after five wrong ones the next must wait, so even the right
+// password is refused unchecked for now ("_4"), while another id's guess is still checked and
+// nobody's login is held.
+TEST_F(LobbyAccountLinksTest, PasswordGuessesAreSlowedPerIdWithoutHoldingOthers) {
+    AddAccount("Ann", 0, "guest-ann", "ann01", "pw-ann");
+    AddAccount("Cy", 0, "guest-cy", "cy01", "pw-cy");
+    for (int guess = 0; guess < stubserver::GuessThrottle::kFreePerId + 1; ++guess) {
+        Requests::MappingGet("ann01", "guess" + std::to_string(guess));
+        Sent();
+        EXPECT_EQ(TakeOkText(), "user/findAccount\n" + Text("USER_MAPPING_GET_ACCOUNT_3")) << guess;
+    }
+    Requests::MappingGet("ann01", "pw-ann");
+    Sent();
+    EXPECT_EQ(TakeOkText(), "user/findAccount\n" + Text("USER_MAPPING_GET_ACCOUNT_4"));
+    EXPECT_EQ(Asked(), nullptr);
+    LobbyScene_WebRequest::MappingLogin("ann01", "pw-ann");
+    Sent();
+    EXPECT_EQ(TakeOkText(), "user/changeAccount\n" + Text("USER_MAPPING_CHANGE_ACCOUNT_4"));
+    EXPECT_EQ(Named("Ann-session").channelId, "guest-ann") << "nothing moved";
+
+    Requests::MappingGet("cy01", "pw-cy");
+    Sent();
+    ASSERT_NE(Asked(), nullptr) << "another id is checked";
+    EXPECT_EQ(AskedText(), Text("MAPPING_GET_SUCCESS", "Cy"));
+    Asked()->CancelBtn();
+    ASSERT_NO_FATAL_FAILURE(LogInAgain()) << "logins are never held";
 }
 
 TEST_F(LobbyAccountLinksTest, TheGameServiceChannelIsOfferedBoundAndFound) {
@@ -140,24 +171,32 @@ TEST_F(LobbyAccountLinksTest, TheGameServiceChannelIsOfferedBoundAndFound) {
     EXPECT_EQ(AskedText(), Text("MAPPING_ALLREADY", "Tester"));
     Asked()->CancelBtn();
 
-    // Bound onto another account's channel: the two swap, so neither is lost.
+    // Another account's channel is never taken from it: the forged binding is refused and shows
+    // nothing, and both accounts and the stored login stay as they were.
     AddAccount("Bo", 1, "gp-9");
     LobbyScene_WebRequest::UpdateChannel(1, "gp-9");
     Sent();
-    EXPECT_EQ(Stored().channelId, "gp-9");
-    EXPECT_EQ(Named("Bo-session").channelId, "gp-7");
+    EXPECT_EQ(TakeOkText(), "");
+    EXPECT_EQ(Stored().channelId, "gp-7");
+    EXPECT_EQ(Named("Bo-session").channelId, "gp-9");
+    EXPECT_EQ(engine::Settings::GetString("GoogleLoginID"), "gp-7");
 }
 
 TEST_F(LobbyAccountLinksTest, APromotionCodeIsTakenOnce) {
     Requests::PromoWithTovik("AB-12");
     EXPECT_EQ(Sent(), R"(event/promoDhOpenWithTovik {"userCode":"AB-12"})");
-    EXPECT_EQ(TakeOkText(), Text("TOVIK_PROMO_COMPLETE"));
-    EXPECT_EQ(Stored().promoCode, "AB-12");
-    Requests::PromoWithTovik("CD-34");
+    EXPECT_EQ(TakeOkText(), Text("PROMO_ERROR_1")) << "a code the server does not know";
+    Requests::PromoWithTovik("DUSK-2026");
     Sent();
-    EXPECT_EQ(TakeOkText(), Text("PROMO_ERROR_2"));
+    EXPECT_EQ(TakeOkText(), Text("TOVIK_PROMO_COMPLETE"));
+    EXPECT_EQ(Stored().promoCode, "DUSK-2026");
+    for (const char* again : {"DUSK-2026", "TOVIK-7"}) {
+        Requests::PromoWithTovik(again);
+        Sent();
+        EXPECT_EQ(TakeOkText(), Text("PROMO_ERROR_2")) << again;
+    }
     Requests::PromoWithTovik("no spaces");
     Sent();
     EXPECT_EQ(TakeOkText(), Text("PROMO_ERROR_1"));
-    EXPECT_EQ(Stored().promoCode, "AB-12");
+    EXPECT_EQ(Stored().promoCode, "DUSK-2026");
 }

@@ -119,7 +119,7 @@ TEST_F(LobbyAccountRequestsTest, RefusalsShowTheirTexts) {
         {"user/findAccount", R"({"err":{"type":3}})", [] { Requests::MappingGet("a", "b"); },
          {"ok 0: user/findAccount\nnot found"}},
         {"user/updateCountryCode", R"({"err":{"type":6}})", [] { Requests::SetNationCode(1); },
-         {"ok 0: user/updateCountryCode\n6"}},
+         {"ok 0: REQUEST_REFUSED\nuser/updateCountryCode 6"}},
         {"user/getNameByChannel", R"({"err":{"type":2}})", [] { LobbyScene_WebRequest::GetUser(1, "g"); }, {}},
         {"user/getNameByChannel", R"({"err":{"type":1}})", [] { LobbyScene_WebRequest::GetUser(1, "g"); },
          {"okcancel 22: MAPPING_START"}},

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "lobby/LobbyDialogs.h"
 #include "lobby/StoredLobbyFixture.h"
 #include "model/MissionManager.h"
 #include "services/LobbyMissionPanelHost.h"
@@ -68,7 +69,7 @@ TEST_F(LobbyMissionRequestsTest, ACompletedMissionPaysItsRewardAndItsShownRowBur
     // Mission 3 (five of item 101 sold) has not started.
     LobbyScene_WebRequest::MissionComplete(3, 5);
     Sent();
-    EXPECT_EQ(TakeOkText(), "mission/updates\n2");
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("mission/updates", 2));
     EXPECT_TRUE(Live(3));
     EXPECT_EQ(recorder->Took(), Calls{});
 }
@@ -89,6 +90,6 @@ TEST_F(LobbyMissionRequestsTest, AChangeReplacesTheMissionForRubiesUnlessFree) {
 
     LobbyScene_WebRequest::MissionChange(5, 2, false);
     Sent();
-    EXPECT_EQ(TakeOkText(), "mission/change\n1") << "5 is no longer live";
+    EXPECT_EQ(TakeOkText(), LobbyDialogs::RefusalText("mission/change", 1)) << "5 is no longer live";
     EXPECT_EQ(recorder->Took(), Calls{});
 }

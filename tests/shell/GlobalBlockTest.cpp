@@ -178,3 +178,25 @@ TEST_F(GlobalBlockTest, MatchingOpensOnceAndTheLobbyRefreshesWhatChanged) {
     EXPECT_EQ(player().m_iGuideStep, 5);
     EXPECT_EQ(player().GetGold(), 5000) << "a value of another type changes nothing";
 }
+
+// A negative gold or ruby is no figure of an account: the whole answer is refused before any of it
+// applies (its "ret", the rest of its block, its handlers), with the error dialog naming it.
+TEST_F(GlobalBlockTest, ANegativeGoldOrRubyRefusesTheWholeAnswer) {
+    for (const char* figures : {R"("gold":-1)", R"("ruby":-40)", R"("gold":-3000000000)"}) {
+        SCOPED_TRACE(figures);
+        Fresh();
+        Send("shelterFloor/upgrade", std::string(R"({"postCnt":2,"onUser":{"fuel":3,"tutorialDepth":6,)") + figures + "}}");
+        ASSERT_EQ(calls.size(), 1u) << testing::PrintToString(calls);
+        EXPECT_TRUE(calls[0].starts_with("Driver.OpenOkPanel Web server error : shelterFloor/upgrade\nthe answer is refused: \"onUser\": its \""))
+            << calls[0];
+        EXPECT_EQ(player().GetGold(), 5000);
+        EXPECT_EQ(player().GetRuby(), 40);
+        EXPECT_EQ(player().GetFuel(), 0);
+        EXPECT_EQ(player().m_iGuideStep, 0);
+        EXPECT_FALSE(web->GetIsRequesting()) << "the queue goes on";
+    }
+    Fresh();
+    Send("shelterFloor/upgrade", R"({"onUser":{"gold":0,"ruby":0}})");
+    EXPECT_EQ(player().GetGold(), 0) << "none is a figure";
+    EXPECT_TRUE(calls.empty());
+}

@@ -185,7 +185,10 @@ TEST_F(LoginAnswerTest, TheFullLoginAnswerFillsThePlayerAndTheWorldBeforeTheLogi
     const auto production = BonusEventManager::Instance()->FindEventItem(BonusEventType::PRODUCTION_COIN);
     ASSERT_TRUE(production);
     EXPECT_FLOAT_EQ(production->value, 1.5f);
-    EXPECT_EQ(BonusEventManager::Instance()->list_EventItem.size(), 2u);
+    EXPECT_EQ(BonusEventManager::Instance()->list_EventItem.size(), 3u);
+    const auto fuel = BonusEventManager::Instance()->FindEventItem(BonusEventType::FUEL_RARE);
+    ASSERT_TRUE(fuel);
+    EXPECT_FLOAT_EQ(fuel->value, 1.5f);
     const auto* drive = CollectionEventManager::Instance().FindEvent(1);
     ASSERT_TRUE(drive);
     EXPECT_EQ(drive->title, "Coin drive");

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -156,6 +157,32 @@ TEST_F(LoginSceneTest, ANewGuestRegistersAndReachesTheLobbyAndComesBackAsAReturn
     EXPECT_EQ(PlayerManager::GetInst().m_strNickName, "Survivor");
     EXPECT_EQ(SceneTransManager::GetInst().GetGateHp(), 270);
     EXPECT_EQ(m_server.RequestCount(), 2u);
+}
+
+// A game ended between the registration's answer and its next save would register again and
+// leave the account behind: the guest id is on disk before the next request goes out, so a start
+// from what the disk held then ("user/updateCountryCode" going out) logs in to the same account.
+TEST_F(LoginSceneTest, ARegisteredGuestIsOnDiskBeforeTheNextRequestGoesOut) {
+    std::mutex mutex;
+    std::string onDisk;
+    stubserver::Script nation = *m_server.ScriptOf("play/user/updateCountryCode");
+    nation.handler = [&, answer = nation.handler](const RecordedRequest& request) {
+        std::lock_guard lock(mutex);
+        onDisk = TempFolder::ReadAll(SettingsFile());
+        return answer(request);
+    };
+    m_server.SetScript("play/user/updateCountryCode", nation);
+    Launch("Nova");
+    ASSERT_TRUE(RunUntil(InLobby)) << Log();
+    std::lock_guard lock(mutex);
+    ASSERT_NE(onDisk.find("local-guest"), std::string::npos) << onDisk;
+
+    ResetGame(SettingsFile());  // the game killed: what it had not saved is gone
+    TempFolder::WriteAll(SettingsFile(), onDisk);
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return StateLabel() == Text("TOUCH_SCREEN"); })) << testing::PrintToString(Keys()) << Log();
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"open/getClientSync", "auth/login"})) << "no second registration";
+    EXPECT_NE(m_server.Requests()[1].body.find(R"("channel":[0,"local-guest"])"), std::string::npos);
 }
 
 namespace {
@@ -417,8 +444,9 @@ TEST_F(LoginSceneTest, TheBackKeyWaitsForTheRequestAndTheLoadingDotsCycleUntilTh
 }
 
 // Answers the login cannot go on from: error types with no dialog of their own (a number or not),
-// version numbers out of range or of another type, a login answer without its account, session or
-// floors, and a refused connection. Each ends in the error dialog naming the path and the type or
+// of the login and the registration, version numbers out of range or of another type, a login
+// answer without its account, session or floors or with a negative gold or ruby figure, and a
+// refused connection. Each ends in the error dialog naming the path and the type or
 // reason, logged, whose OK starts the scene again; nothing further is sent.
 TEST_F(LoginSceneTest, AnswersTheLoginCannotUseEndInTheErrorDialogWithARestart) {
     const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedPort());
@@ -440,6 +468,9 @@ TEST_F(LoginSceneTest, AnswersTheLoginCannotUseEndInTheErrorDialogWithARestart) 
          "Web server error : getClientSync\nerror type soon", "open/getClientSync"},
         {"login type", "auth/login", R"({"err":{"type":7}})", "Web server error : login\nerror type 7", "auth/login"},
         {"login without a type", "auth/login", R"({"err":{}})", "Web server error : login\nerror type 0", "auth/login"},
+        // A registration refused with a type that has no text of its own is named, and its OK
+        // starts again (ahead of the cases whose registration succeeds and stores a guest).
+        {"registration type", "auth/regist", R"({"err":{"type":3}})", "Web server error : regist\nerror type 3", "auth/regist"},
         {"nation code type", "play/user/updateCountryCode", R"({"err":{"type":5}})",
          "Web server error : user/updateCountryCode\nerror type 5", "play/user/updateCountryCode"},
         {"negative version", "open/getClientSync", versions("-1"), badVersion, "open/getClientSync"},
@@ -448,6 +479,10 @@ TEST_F(LoginSceneTest, AnswersTheLoginCannotUseEndInTheErrorDialogWithARestart) 
         {"no user", "auth/login", R"({"ret":{"sessId":"s","shelterFloors":[]}})", badLogin, "auth/login"},
         {"no session", "auth/login", R"({"ret":{"user":{},"shelterFloors":[]}})", badLogin, "auth/login"},
         {"no floors", "auth/login", R"({"ret":{"user":{},"sessId":"s"}})", badLogin, "auth/login"},
+        {"negative gold", "auth/login", R"({"ret":{"user":{"name":"Neg","gold":-5,"ruby":3},"sessId":"s","shelterFloors":[]}})",
+         "Web server error : login\nthe answer is refused: \"user\": its \"gold\" is negative", "auth/login"},
+        {"negative ruby", "auth/login", R"({"ret":{"user":{"name":"Neg","gold":5,"ruby":-1},"sessId":"s","shelterFloors":[]}})",
+         "Web server error : login\nthe answer is refused: \"user\": its \"ruby\" is negative", "auth/login"},
         {"refused connection", "", "", "Web server error : getClientSync\n", ""},
     };
     for (const auto& c : cases) {
@@ -470,6 +505,8 @@ TEST_F(LoginSceneTest, AnswersTheLoginCannotUseEndInTheErrorDialogWithARestart) 
         }
         EXPECT_EQ(Login()->FeedBackPanel()->m_pOkPanel->m_pState, UI_Ok::State::ReStart);
         EXPECT_FALSE(InLobby());
+        EXPECT_NE(PlayerManager::GetInst().m_strSessionId, "s") << "nothing of a refused answer applies";
+        EXPECT_NE(PlayerManager::GetInst().m_strNickName, "Neg");
         const std::string firstLine = text.substr(0, text.find('\n'));
         EXPECT_NE(Log().find(firstLine), std::string::npos) << "logged" << Log();
     }

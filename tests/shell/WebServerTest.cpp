@@ -367,7 +367,7 @@ TEST_F(WebServerTest, AnswersThatCannotBeAppliedShowADialogAndTheQueueGoesOn) {
         bool errorTextFollows;
     } cases[] = {
         {"status 503", {.answer = R"({"ret":{}})", .status = 503}, "", false,
-         "ok 0: Web server status error : shelterFloor/upgrade\n503", false},
+         "ok 0: WEB_SERVER_STATUS_ERROR\nshelterFloor/upgrade 503", false},
         {"no connection", {}, closed, false, "ok 0: Web server error : shelterFloor/upgrade\n", true},
         {"cut after the headers", {.answer = R"({"ret":{}})", .fault = Fault::CloseConnection}, "", false,
          "ok 0: Web server error : shelterFloor/upgrade\n", true},

@@ -1,8 +1,9 @@
 #pragma once
 // Whether a panel's texts stay inside their boxes as drawn: every shown label with text is held
-// against the sprite of the nearest object above it that has one (the panel's "Back" for the
-// labels that sit on the panel itself).
+// against the sprite of the nearest object above it that has one (for the labels that sit on the
+// panel itself: its child named back, "Back" unless told, or else the panel's own sprite).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -11,15 +12,16 @@
 
 namespace labels_in_boxes {
 
-inline const engine::UiSprite* BoxOf(const engine::GameObject* label, const engine::GameObject* root) {
+inline const engine::UiSprite* BoxOf(const engine::GameObject* label, const engine::GameObject* root, std::string_view backName) {
     for (const engine::GameObject* up = label->Parent(); up && up != root; up = up->Parent())
         if (const auto* sprite = up->GetComponent<engine::UiSprite>()) return sprite;
-    const engine::GameObject* back = root->FindChild("Back");
-    return back ? back->GetComponent<engine::UiSprite>() : nullptr;
+    const engine::GameObject* back = root->FindChild(backName);
+    if (const auto* sprite = back ? back->GetComponent<engine::UiSprite>() : nullptr) return sprite;
+    return root->GetComponent<engine::UiSprite>();
 }
 
 // "name: text" of each shown label under root whose drawn text reaches out of its box.
-inline std::vector<std::string> Outside(const engine::GameObject* root) {
+inline std::vector<std::string> Outside(const engine::GameObject* root, std::string_view backName = "Back") {
     std::vector<std::string> outside;
     std::vector<const engine::GameObject*> open(root->Children().begin(), root->Children().end());
     while (!open.empty()) {
@@ -29,7 +31,7 @@ inline std::vector<std::string> Outside(const engine::GameObject* root) {
         open.insert(open.end(), object->Children().begin(), object->Children().end());
         const auto* label = object->GetComponent<engine::UiLabel>();
         if (!label || label->Text().empty()) continue;
-        const engine::UiSprite* box = BoxOf(object, root);
+        const engine::UiSprite* box = BoxOf(object, root, backName);
         const engine::Rect r = label->ScreenRect();
         const engine::Rect b = box ? box->ScreenRect() : engine::Rect{};
         constexpr float kSlack = 0.5f;

@@ -106,6 +106,7 @@ public:
         body.Set("platformType", 1);
         body.Set("channel", channel);
         body.Set("clientVer", "84");
+        body.Set("loginToken", account->loginSecret);  // as the client keeps it from the registration
         return Send("login", body);
     }
 

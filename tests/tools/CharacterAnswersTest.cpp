@@ -101,7 +101,14 @@ TEST(CharacterAnswers, RefusalsLeaveTheAccountAsItWas) {
         {"equip: a suit as a mask", &CharacterAnswers::EquipItem,
          {{"srl", 1}, {"itemType", 3}, {"itemId", 202}, {"isUnequip", false}}, 2, [](StoredAccount& a) { a.AddItem(202, 1); }},
         {"equip: not in the inventory", &CharacterAnswers::EquipItem,
-         {{"srl", 1}, {"itemType", 2}, {"itemId", 202}, {"isUnequip", false}}, 2},
+         {{"srl", 1}, {"itemType", 2}, {"itemId", 201}, {"isUnequip", false}}, 2},
+        {"equip: a mutant's suit on a citizen", &CharacterAnswers::EquipItem,
+         {{"srl", 1}, {"itemType", 2}, {"itemId", 202}, {"isUnequip", false}}, 2, [](StoredAccount& a) { a.AddItem(202, 1); }},
+        {"unequip: short of rubies", &CharacterAnswers::EquipItem, {{"srl", 1}, {"itemType", 2}, {"itemId", 0}, {"isUnequip", true}}, 3,
+         [](StoredAccount& a) {
+             a.citizens[1]["itemSuitId"] = 201;
+             a.ruby = 4;
+         }},
         {"equip: no such item", &CharacterAnswers::EquipItem, {{"srl", 1}, {"itemType", 2}, {"itemId", 9999}, {"isUnequip", false}}, 1},
         {"unequip: nothing worn", &CharacterAnswers::EquipItem, {{"srl", 1}, {"itemType", 4}, {"itemId", 0}, {"isUnequip", true}}, 2},
         {"look: skin out of range", &CharacterAnswers::SkinChange, {{"characterSrl", 1}, {"skinColorId", 5}, {"ad", 0}}, 1},
@@ -120,6 +127,28 @@ TEST(CharacterAnswers, RefusalsLeaveTheAccountAsItWas) {
         EXPECT_EQ(answer, (Json{{"err", {{"type", c.type}}}}));
         EXPECT_EQ(Dump(account), before);
     }
+}
+
+TEST(CharacterAnswers, EquippingUsesUpTheWornItemAndTakingOffCostsItsClearRuby) {
+    auto tables = stubserver::ShelterTables::Load(DH_SAMPLE_BUNDLE);
+    ASSERT_TRUE(tables) << tables.Error();
+    StoredAccount a = Account();
+    a.ruby = 5;
+    a.AddItem(201, 2);
+    a.AddItem(50301, 1);  // a cloth mask of 5 experience
+    const auto equip = [&](std::int32_t type, std::int64_t item, bool off) {
+        return CharacterAnswers::EquipItem(a, tables.Value(), {{"srl", 1}, {"itemType", type}, {"itemId", item}, {"isUnequip", off}}, 0);
+    };
+    EXPECT_EQ(equip(2, 201, false)["global"]["onUser"]["ruby"], 5);
+    EXPECT_EQ(equip(2, 201, false)["ret"]["updateCharacter"]["rp"], 1) << "the second worker's suit over the first";
+    EXPECT_EQ(a.ItemCount(201), 0) << "the suit worn before is used up";
+    EXPECT_EQ(a.citizens[1]["itemSuitId"], 201);
+    ASSERT_TRUE(equip(3, 50301, false).contains("ret"));
+    EXPECT_EQ(equip(2, 0, true)["global"]["onUser"]["ruby"], 0) << "the suit's grade row asks 5 rubies";
+    EXPECT_EQ(a.ItemCount(201), 1);
+    EXPECT_FALSE(a.citizens[1].contains("itemSuitId"));
+    EXPECT_EQ(equip(3, 0, true)["err"]["type"], 3) << "nothing left for the mask";
+    EXPECT_EQ(a.citizens[1]["itemMaskId"], 50301);
 }
 
 TEST(CharacterAnswers, WishesAreStoredForEachListedCitizen) {

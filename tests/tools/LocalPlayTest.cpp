@@ -212,14 +212,15 @@ TEST(DuskhollowServerTest, AKilledServerKeepsEveryAnsweredChange) {
         const platform::JsonValue* v = u && u->IsMap() ? u->AsMap().Find(key) : nullptr;
         return v && v->IsInteger() ? v->AsInt64() : -1;
     };
-    std::string guestId;
+    std::string guestId, secret;
     {
         ServerProcess server(args);
         const platform::JsonMap regist = ret(loopback::AskText(server.BaseUrl(), "/auth/regist", R"({"channel":[0,null],"name":"Kim"})"));
         ASSERT_TRUE(regist.Contains("user"));
         guestId = std::string(regist.Find("user")->AsMap().Find("channelRefId")->AsText());
+        secret = std::string(regist.Find("user")->AsMap().Find("loginToken")->AsText());
     }
-    const std::string login = R"({"channel":[0,")" + guestId + R"("]})";
+    const std::string login = R"({"channel":[0,")" + guestId + R"("],"loginToken":")" + secret + R"("})";
     std::int64_t answered = 0;
     for (int round = 0; round < 3; ++round) {
         ServerProcess server(args);
@@ -257,5 +258,6 @@ TEST(DuskhollowServerTest, AKilledServerKeepsEveryAnsweredChange) {
     const std::int64_t productions = user(after, "productCnt");
     EXPECT_GE(productions, answered);
     EXPECT_LE(productions, answered + 9) << "at most the requests in flight at each kill";
-    EXPECT_EQ(user(after, "gold"), 1000 + 20 * productions) << "the level-1 gold room gives 20 a production";
+    EXPECT_EQ(user(after, "gold"), 1000 + 1000 + 20 * productions)
+        << "a new shelter's gold, its first daily reward, and 20 a production of the level-1 gold room";
 }

@@ -1,14 +1,14 @@
-// The stand-in's daily login reward and guide rewards on stored accounts: the first login of each
+// The stand-in's daily login reward and guide goals on stored accounts: the first login of each
 // server day grants the calendar's next day, credited at once (day 1 at the registration, nothing
-// more that day, the seventh day followed by the first); the guide step's reward is credited once
-// and the account goes on to the next step, which the next login brings back.
+// more that day, the seventh day followed by the first); every guide step's goal counts as reached
+// until the last step is taken.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
 #include "stubserver/DailyRewardAnswers.h"
-#include "stubserver/GuideAnswers.h"
+#include "stubserver/LobbyRewardAnswers.h"
 #include "stubserver/SqliteDb.h"
 #include "support/TempFolder.h"
 #include "tools/StoredServer.h"
@@ -69,41 +69,23 @@ TEST(StoredGuideDailyTest, EachServerDayGrantsTheCalendarsNextDayOnce) {
     EXPECT_EQ(answer["ret"]["user"]["gold"], account.gold);
 }
 
-TEST(StoredGuideDailyTest, AGuideStepsRewardIsTakenOnceAndTheNextStepFollows) {
+TEST(StoredGuideDailyTest, EveryGuideStepsGoalCountsAsReachedUntilTheLastIsTaken) {
     TempFolder data;
     StoredServer server(data.Path());
     const Json regist = Regist(server, "Ada");
     EXPECT_EQ(regist["ret"]["user"]["tutorialDepth"], 1);
-    EXPECT_EQ(regist["ret"]["user"]["tutorialReward"], 1) << "the stand-in keeps no goals";
+    EXPECT_EQ(regist["ret"]["user"]["tutorialReward"], 1);
     const std::string session = regist["ret"]["sessId"];
-    const StoredAccount before = Account(server, session);
-
-    const Json taken = server.Ask("/play/lobby/rewardTutorial", {{"tutorialDepth", 1}}, session);
-    EXPECT_EQ(taken["ret"]["reward"], Json::parse(R"([{"type":1,"refId":0,"ref":"500"}])"));
-    EXPECT_EQ(taken["global"]["onUser"]["tutorialDepth"], 2);
-    EXPECT_EQ(taken["global"]["onUser"]["tutorialReward"], 1);
-    EXPECT_EQ(taken["global"]["onUser"]["gold"], before.gold + 500);
-
-    const struct {
-        const char* why;
-        Json body;
-        int refusal;
-    } refused[] = {
-        {"taken already", {{"tutorialDepth", 1}}, stubserver::GuideAnswers::kNotNow},
-        {"not yet", {{"tutorialDepth", 3}}, stubserver::GuideAnswers::kNotNow},
-        {"no such step", {{"tutorialDepth", 99}}, stubserver::GuideAnswers::kUnknown},
-        {"no step", Json::object(), stubserver::GuideAnswers::kUnknown},
-        {"a text", {{"tutorialDepth", "2"}}, stubserver::GuideAnswers::kUnknown},
-    };
-    for (const auto& ask : refused)
-        EXPECT_EQ(server.Play("lobby/rewardTutorial", ask.body, session), Json({{"err", ask.refusal}})) << ask.why;
-    EXPECT_EQ(Account(server, session).gold, before.gold + 500) << "refusals change nothing";
-
-    // The steps to the last: ruby 10 (3), gold 2000 (4), ruby 20 (5); past the last, no goal.
-    for (const int step : {2, 3, 4, 5}) ASSERT_FALSE(server.Play("lobby/rewardTutorial", {{"tutorialDepth", step}}, session).contains("err"));
+    // The sample's five steps; the answer of the last one leaves no goal.
+    for (const int step : {1, 2, 3, 4, 5}) {
+        const Json taken = server.Ask("/play/lobby/rewardTutorial", {{"tutorialDepth", step}}, session);
+        ASSERT_TRUE(taken.contains("global")) << taken.dump();
+        EXPECT_EQ(taken["global"]["onUser"]["tutorialDepth"], step + 1);
+        EXPECT_EQ(taken["global"]["onUser"]["tutorialReward"], step < 5 ? 1 : 0) << step;
+    }
+    EXPECT_EQ(server.Play("lobby/rewardTutorial", {{"tutorialDepth", 5}}, session),
+              Json({{"err", stubserver::LobbyRewardAnswers::kNotNow}}));
     const Json login = Login(server, regist["ret"]["user"]["channelRefId"]);
     EXPECT_EQ(login["ret"]["user"]["tutorialDepth"], 6);
     EXPECT_EQ(login["ret"]["user"]["tutorialReward"], 0);
-    EXPECT_EQ(login["ret"]["user"]["gold"], before.gold + 500 + 1000 + 2000);
-    EXPECT_EQ(login["ret"]["user"]["ruby"], before.ruby + 10 + 20);
 }

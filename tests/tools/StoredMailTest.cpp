@@ -133,7 +133,9 @@ TEST(StoredMailTest, UndeliveredStorePurchasesAreKeptAsMailAllOrNone) {
     const StoredAccount before = Account(server, p.session);
     const Json kept = server.Ask("/play/lobby/rePayment", {{"products", {one, {{"id", 1}, {"inAppPaidObj", "r3"}, {"platformType", 1}}}}},
                                  p.session);
-    EXPECT_EQ(kept["ret"]["changed"], Json::array());
+    ASSERT_EQ(kept["ret"]["changed"].size(), 2u) << "each purchase counted";
+    EXPECT_EQ(kept["ret"]["changed"][0]["id"], 2);
+    EXPECT_EQ(kept["ret"]["changed"][1]["id"], 1);
     EXPECT_EQ(PostCnt(kept), 3);
     EXPECT_EQ(Account(server, p.session).ruby, before.ruby) << "delivered by mail, not at once";
     const Json posts = server.Play("post/gets", Json::object(), p.session)["posts"];

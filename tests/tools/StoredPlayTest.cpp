@@ -50,7 +50,7 @@ TEST(StoredPlayTest, AGuestsShelterOutlivesARestartOfTheServer) {
         oldSession = ret["sessId"];
         EXPECT_TRUE(guestId.starts_with("guest-")) << guestId;
         EXPECT_EQ(ret["user"]["name"], "Newcomer");
-        EXPECT_EQ(ret["user"]["gold"], 1000);
+        EXPECT_EQ(ret["user"]["gold"], 1000 + 1000) << "a new shelter's gold and its first daily reward";
         EXPECT_EQ(ret["shelterFloors"], Json::parse(R"([{"shelterFloorId":1,"level":1},{"shelterFloorId":2,"level":1}])"));
         ASSERT_EQ(ret["characters"].size(), 1u) << "a first citizen";
         for (const char* key : login_keys::kCitizen) EXPECT_TRUE(ret["characters"][0].contains(key)) << key;
@@ -62,8 +62,8 @@ TEST(StoredPlayTest, AGuestsShelterOutlivesARestartOfTheServer) {
                       ["onEntryCharacter"]["data"]["shelterRoomSlot"],
                   1);
         const Json produced = server.Ask("/play/shelterFloor/procProduction", Json::object(), s);
-        // 1000 - 300 for the upgrade + 30 of the level-2 gold room + 1 of its level-1 worker.
-        EXPECT_EQ(produced["global"]["onUser"]["gold"], 731);
+        // 2000 - 300 for the upgrade + 30 of the level-2 gold room + 1 of its level-1 worker.
+        EXPECT_EQ(produced["global"]["onUser"]["gold"], 1731);
         EXPECT_TRUE(server.Ask("/play/user/updateCountryCode", {{"countryCode", 7}}, s).contains("ret"));
         EXPECT_TRUE(server.Ask("/play/mission/progress", {{"cntPerId", {{"1", 40}, {"999", 3}, {"x", 1}}}}, s).contains("ret"));
     }
@@ -71,7 +71,7 @@ TEST(StoredPlayTest, AGuestsShelterOutlivesARestartOfTheServer) {
     const Json ret = Login(server, guestId)["ret"];
     EXPECT_NE(ret["sessId"], oldSession);
     EXPECT_EQ(ret["user"]["name"], "Newcomer");
-    EXPECT_EQ(ret["user"]["gold"], 731);
+    EXPECT_EQ(ret["user"]["gold"], 1731);
     EXPECT_EQ(ret["user"]["productCnt"], 1);
     EXPECT_EQ(ret["user"]["shelterUpgradeCnt"], 1);
     EXPECT_EQ(ret["user"]["countryCode"], 7);
@@ -91,6 +91,8 @@ TEST(StoredPlayTest, TheFloorRulesChargeAndRefuseByTheBundle) {
     TempFolder data;
     StoredServer server(data.Path());
     const std::string s = Regist(server, "Rules")["ret"]["sessId"];
+    // The rules from a new shelter's own gold: its first daily reward spent elsewhere.
+    server.ChangeAccount(s, [](stubserver::StoredAccount& a) { a.gold -= 1000; });
     const struct {
         const char* path;
         const char* body;
@@ -171,7 +173,7 @@ TEST(StoredPlayTest, WorkshopAndCureRoomFollowTheirTables) {
     const Json login = Login(server, ret["user"]["channelRefId"])["ret"];
     // Recipe 1 took items 101 x3 and 102 and 200 gold and made one of item 302.
     EXPECT_EQ(login["items"], Json::parse(R"([{"characterSrl":0,"itemId":302,"cnt":1}])"));
-    EXPECT_EQ(login["user"]["gold"], 800);
+    EXPECT_EQ(login["user"]["gold"], 800 + 1000) << "with the first daily reward";
     EXPECT_EQ(login["cureMutation"], Json::parse(R"([{"cureList":{"3":1}}])"));
     EXPECT_EQ((*CitizenIn(login, 2))["shelterFloorId"], 0);
 }
@@ -189,17 +191,26 @@ TEST(StoredPlayTest, ARegistrationIsCheckedAndServersShareTheFolder) {
     EXPECT_EQ(regist(R"([0,null])", 5), 1);
     EXPECT_EQ(regist(R"([0,null])", std::string(65, 'a')), 1);
     EXPECT_EQ(regist(R"([1,null])", "Gil"), 1) << "only a guest gets an id";
-    EXPECT_EQ(regist(R"("g-1")", "Gil"), 1);
+    EXPECT_EQ(regist(R"("g-1")", "Gil"), 3) << "no channel";
     EXPECT_EQ(regist(R"([1,"g-1"])", "Gil"), 0);
     EXPECT_EQ(regist(R"([1,"g-1"])", "Gil"), 2) << "the channel has its account";
     EXPECT_EQ(regist(R"([2,"g-1"])", "Gil"), 0) << "another channel type, another account";
+    // Channels of no kind the client has, the swap's temporary one among them.
+    EXPECT_EQ(regist(R"([3,"g-1"])", "Gil"), 3);
+    EXPECT_EQ(regist(R"([-1,"moving-1"])", "Gil"), 3);
+    EXPECT_EQ(regist(R"([5,null])", "Gil"), 3);
+    EXPECT_EQ(regist(("[1,\"" + std::string(129, 'g') + "\"]").c_str(), "Gil"), 3);
+    // Names with characters a name does not show.
+    for (const char* name : {R"("Gil\u202Ebad")", R"("Gil\u2066")", R"("Gil\u0007")", R"("Gil\u0085")", R"("Gil\nGil")"})
+        EXPECT_EQ(regist(R"([0,null])", Json::parse(name)), 1) << name;
+    EXPECT_EQ(regist(R"([0,null])", "Gil \xED\x95\x9C"), 0) << "Hangul shows";
 
     StoredServer two(data.Path());
-    const Json login = two.Ask("/auth/login", {{"channel", {1, "g-1"}}});
+    const Json login = two.Ask("/auth/login", {{"channel", {1, "g-1"}}, {"loginToken", SecretOf(two, 1, "g-1")}});
     ASSERT_TRUE(login.contains("ret"));
     EXPECT_EQ(login["ret"]["user"]["name"], "Gil");
     EXPECT_EQ(two.Floor("upgrade", {{"id", 1}}, login["ret"]["sessId"])["level"], 2);
-    EXPECT_EQ(one.Ask("/auth/login", {{"channel", {1, "g-1"}}})["ret"]["shelterFloors"][0]["level"], 2);
+    EXPECT_EQ(one.Ask("/auth/login", {{"channel", {1, "g-1"}}, {"loginToken", SecretOf(one, 1, "g-1")}})["ret"]["shelterFloors"][0]["level"], 2);
 }
 
 // A run: the first citizen leaves its work slot for a map, and its report brings it home with its
@@ -256,19 +267,20 @@ TEST(StoredPlayTest, ARunReportComesHomeToTheNextLogin) {
     for (const auto& [key, value] : carried.items()) EXPECT_EQ(found[key], value) << key;
     EXPECT_EQ(exited["ret"]["maps"], Json::parse(R"({"mapId":1,"isClear":true,"challengeTime":0,"star":0})"));
     EXPECT_EQ(exited["ret"]["clearRewards"], Json::array());
-    EXPECT_EQ(exited["global"]["onUser"], Json::parse(R"({"gold":1025,"ruby":10})"));
+    EXPECT_EQ(exited["global"]["onUser"], Json::parse(R"({"gold":2025,"ruby":10})")) << "with the first daily reward";
 
     const Json login = Login(server, guestId)["ret"];
     const Json* runner = CitizenIn(login, 1);
     ASSERT_NE(runner, nullptr);
-    const Json home = Json::parse(R"({"hp":40,"rp":7,"exp":3,"isExplore":false,"isInside":true,"shelterFloorId":0,
+    // Back at the gate with its hand-in due ("isExplore"), so a restart before it still reaches it.
+    const Json home = Json::parse(R"({"hp":40,"rp":7,"exp":3,"isExplore":true,"isInside":true,"shelterFloorId":0,
                                       "lastExploreMapId":1})");
     for (const auto& [key, value] : home.items()) EXPECT_EQ((*runner)[key], value) << key;
     EXPECT_EQ(login["items"], Json::parse(R"([{"characterSrl":1,"itemId":101,"cnt":2},{"characterSrl":1,"itemId":102,"cnt":1}])"))
         << "carried home until the hand-in";
     ASSERT_NE(CitizenIn(login, 2), nullptr);
     EXPECT_EQ(*CitizenIn(login, 2), found) << "carried by its rescuer until the hand-in";
-    EXPECT_EQ(login["user"]["gold"], 1025);
+    EXPECT_EQ(login["user"]["gold"], 2025);
     EXPECT_EQ(login["user"]["ruby"], 10);
     for (const Json& map : login["maps"])
         EXPECT_EQ(map["isClear"], map["mapId"] == 1) << map.dump();
@@ -285,6 +297,7 @@ TEST(StoredPlayTest, ARunReportComesHomeToTheNextLogin) {
     const Json handedIn = Login(server, guestId)["ret"];
     EXPECT_EQ(handedIn["items"],
               Json::parse(R"([{"characterSrl":0,"itemId":101,"cnt":2},{"characterSrl":0,"itemId":102,"cnt":1}])"));
+    EXPECT_EQ((*CitizenIn(handedIn, 1))["isExplore"], false) << "home, nothing left to hand in";
     ASSERT_NE(CitizenIn(handedIn, 2), nullptr);
     EXPECT_EQ((*CitizenIn(handedIn, 2))["ownerSrl"], 0) << "the rescued mutant waits outside";
     EXPECT_EQ((*CitizenIn(handedIn, 2))["isInside"], false);
@@ -300,6 +313,36 @@ TEST(StoredPlayTest, ARunReportComesHomeToTheNextLogin) {
     EXPECT_EQ(second["character"]["rp"], reg["characters"][0]["rp"]) << "level 1 still";
     EXPECT_EQ(second["maps"]["challengeTime"], 95);
     EXPECT_FALSE(second.contains("clearRewards")) << "cleared before";
+}
+
+// A game ended mid-run never reports it: the next login ends the run as a drop-out, with the
+// citizen home as it left and what the run found lost, and the citizen can run again.
+TEST(StoredPlayTest, ARunLeftOpenEndsAtTheNextLoginAsADropOut) {
+    TempFolder data;
+    StoredServer server(data.Path());
+    const Json reg = Regist(server, "Cut")["ret"];
+    const std::string guestId = reg["user"]["channelRefId"];
+    const Json start = Json::parse(R"({"characterSrl":1,"mapId":1,"prepareBuffIds":[],"playType":1,"ad":false})");
+    const auto goldOf = [](const Json& login) { return login["user"]["gold"]; };
+    ASSERT_FALSE(server.Play("explore/start", start, reg["sessId"]).contains("err"));
+    ASSERT_EQ(server.Play("explore/start", start, reg["sessId"]), Json::parse(R"({"err":2})")) << "on its run";
+
+    const Json login = Login(server, guestId)["ret"];
+    const Json* citizen = CitizenIn(login, 1);
+    ASSERT_NE(citizen, nullptr);
+    EXPECT_EQ((*citizen)["isExplore"], false);
+    EXPECT_EQ((*citizen)["isInside"], true);
+    EXPECT_EQ((*citizen)["hp"], reg["characters"][0]["hp"]) << "as it left";
+    EXPECT_EQ((*citizen)["exp"], 0);
+    EXPECT_EQ(login["items"], Json::array()) << "nothing carried";
+    EXPECT_EQ(goldOf(login), goldOf(reg));
+    for (const Json& map : login["maps"]) EXPECT_EQ(map["isClear"], false) << map.dump();
+
+    const std::string s = login["sessId"];
+    EXPECT_EQ(server.Play("explore/exit", {{"characterSrl", 1}, {"hp", 1}, {"rp", 1}, {"exp", 5}, {"isWatchableAd", false},
+                                           {"playType", 1}, {"pickupGold", 500}}, s),
+              Json::parse(R"({"err":2})")) << "the dropped run reports nothing";
+    EXPECT_FALSE(server.Play("explore/start", start, s).contains("err")) << "it runs again";
 }
 
 // A report that is not what the client sends is refused and changes nothing.

@@ -52,6 +52,8 @@ public:
     AccountStore& Store() { return m_accounts.Store(); }
     // The server's clock (milliseconds since 1970; 0 for the system clock).
     void SetClock(std::int64_t ms) { m_accounts.SetClock(ms); }
+    // The tables the server answers from; a change holds from the next request on.
+    ShelterTables& Tables() { return m_accounts.Tables(); }
     // Changes the account of the session in the store.
     template <class Change>
     void ChangeAccount(const std::string& session, Change change) {
@@ -68,8 +70,18 @@ inline Json Regist(StoredServer& server, const std::string& name) {
                                        {"assetBundleVer", 198}, {"deviceId", "d1"}, {"name", name}, {"email", nullptr}});
 }
 
+// The login secret of a channel as the store keeps it ("" when no account holds the channel).
+inline std::string SecretOf(StoredServer& server, int type, const std::string& id) {
+    return server.Store().Write([&](stubserver::SqliteDb& db) {
+        const std::optional<stubserver::StoredAccount> account = stubserver::StoredAccount::FindByChannel(db, type, id);
+        return account ? account->loginSecret : std::string();
+    });
+}
+
+// The login of a guest as its client sends it: with the secret its registration gave.
 inline Json Login(StoredServer& server, const std::string& guestId) {
-    return server.Ask("/auth/login", {{"platformType", 1}, {"channel", {0, guestId}}, {"clientVer", "84"}});
+    return server.Ask("/auth/login", {{"platformType", 1}, {"channel", {0, guestId}}, {"clientVer", "84"},
+                                      {"loginToken", SecretOf(server, 0, guestId)}});
 }
 
 }  // namespace storedtest

@@ -126,11 +126,15 @@ TEST_F(StubGameServerTest, HandlersAnswerFromTheRequest) {
     ASSERT_TRUE(res);
     EXPECT_EQ(WireEnvelope::Decode(res->body).Value(), R"({"ret":{"echo":"dev-7"}})");
 
-    m_server.AnswerWith("auth/regist", [](const RecordedRequest&) -> std::string { throw std::runtime_error("boom"); });
+    // What went wrong inside stays in the record (the log line); the client reads a fixed text.
+    m_server.AnswerWith("auth/regist", [](const RecordedRequest&) -> std::string {
+        throw std::runtime_error("UNIQUE constraint failed: accounts.channel_type, accounts.channel_id");
+    });
     const auto thrown = Send("auth", "regist", "{}");
     ASSERT_TRUE(thrown);
     EXPECT_EQ(thrown->status, 500);
-    EXPECT_EQ(Last().error, "the handler threw: boom");
+    EXPECT_EQ(thrown->body, "internal server error\n");
+    EXPECT_EQ(Last().error, "the handler threw: UNIQUE constraint failed: accounts.channel_type, accounts.channel_id");
 }
 
 TEST_F(StubGameServerTest, EachFaultReachesTheClientAsScripted) {

@@ -1,16 +1,27 @@
 #include "stubserver/AccountAnswers.h"
 
 #include "stubserver/AdAnswers.h"
+#include "stubserver/BattleAnswers.h"
 #include "stubserver/DailyRewardAnswers.h"
-#include "stubserver/GuideAnswers.h"
+#include "stubserver/LobbyRewardAnswers.h"
 #include "stubserver/MailAnswers.h"
 #include "stubserver/MapAnswers.h"
+#include "stubserver/MarketAnswers.h"
+
+#include <openssl/crypto.h>
 
 #include <charconv>
 #include <optional>
 #include <random>
 #include <string_view>
 #include <vector>
+
+#include "data/SubUtill.h"
+#include "stubserver/AdAnswers.h"
+#include "stubserver/LinkAnswers.h"
+#include "stubserver/MailAnswers.h"
+#include "stubserver/MapAnswers.h"
+#include "stubserver/RunAnswers.h"
 
 namespace stubserver {
 namespace {
@@ -55,6 +66,14 @@ std::int64_t TemplateInt(const Json& user, std::string_view key) {
     return it != user.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
 }
 
+// Whether the body brings the secret, compared in constant time.
+bool SecretMatches(const Json& body, const std::string& secret) {
+    const auto sent = body.find(AccountAnswers::kSecretKey);
+    if (sent == body.end() || !sent->is_string()) return false;
+    const std::string& text = sent->get_ref<const std::string&>();
+    return text.size() == secret.size() && CRYPTO_memcmp(text.data(), secret.data(), secret.size()) == 0;
+}
+
 // The first look of the list of that sex, else the first of all.
 std::int32_t LookOf(const std::vector<ShelterTables::Look>& looks, std::int32_t sex) {
     for (const auto& look : looks)
@@ -89,18 +108,27 @@ std::string AccountAnswers::RandomToken() {
     return token;
 }
 
+bool AccountAnswers::NameShows(std::string_view name) { return SubUtill::ShownName(name) == name; }
+
 Json AccountAnswers::Login(SqliteDb& db, const ShelterTables& tables, const Json& answerTemplate, const Json& body,
-                          std::int64_t nowMs) {
+                           std::int64_t nowMs) {
     const std::optional<Channel> channel = ChannelOf(body);
     if (!channel || channel->id.empty()) return Refusal(kNoAccount);
     std::optional<StoredAccount> account = StoredAccount::FindByChannel(db, channel->type, channel->id);
     if (!account) return Refusal(kNoAccount);
+    const bool firstSecret = account->loginSecret.empty();
+    if (!firstSecret && !SecretMatches(body, account->loginSecret)) return Refusal(kNoAccount);
+    if (firstSecret) account->loginSecret = RandomToken();
     account->session = RandomToken();
+    RunAnswers::DropOpenRuns(*account);
+    MarketAnswers::SeeOffers(*account, tables, nowMs / 1000);
     const auto granted = DailyRewardAnswers::Grant(db, tables, *account, nowMs);
     account->Save(db);
     Json answer = LoginAnswer(*account, answerTemplate, nowMs);
+    BattleAnswers::LoginUser(db, account->srl, answer["ret"]["user"], nowMs / 1000);
+    if (firstSecret) answer["ret"]["user"][kSecretKey] = account->loginSecret;
+    LobbyRewardAnswers::AddToLogin(db, tables, account->srl, answer["ret"]);
     DailyRewardAnswers::Answer(db, account->srl, granted, answer);
-    GuideAnswers::OnLogin(db, tables, account->srl, answer);
     return answer;
 }
 
@@ -109,9 +137,11 @@ Json AccountAnswers::Regist(SqliteDb& db, const ShelterTables& tables, const Jso
     std::optional<Channel> channel = ChannelOf(body);
     const auto name = body.find("name");
     if (name == body.end() || !name->is_string() || name->get<std::string>().empty() ||
-        name->get<std::string>().size() > kMaxNameBytes)
+        name->get<std::string>().size() > kMaxNameBytes || !NameShows(name->get<std::string>()))
         return Refusal(kBadName);
-    if (!channel || (channel->id.empty() && channel->type != 0)) return Refusal(kNoAccount);
+    if (!channel || channel->type < 0 || channel->type > 2 || channel->id.size() > LinkAnswers::kMaxChannelBytes)
+        return Refusal(kBadChannel);
+    if (channel->id.empty() && channel->type != 0) return Refusal(kNoAccount);
     if (channel->id.empty()) channel->id = "guest-" + RandomToken();
     if (StoredAccount::FindByChannel(db, channel->type, channel->id)) return Refusal(kTaken);
     StoredAccount account = NewAccount(tables, answerTemplate, nowMs / 1000);
@@ -119,16 +149,20 @@ Json AccountAnswers::Regist(SqliteDb& db, const ShelterTables& tables, const Jso
     account.channelId = channel->id;
     account.name = name->get<std::string>();
     account.session = RandomToken();
+    account.loginSecret = RandomToken();
+    MarketAnswers::SeeOffers(account, tables, nowMs / 1000);
     account.Save(db);
     const auto granted = DailyRewardAnswers::Grant(db, tables, account, nowMs);
     account.Save(db);
     MailAnswers::SendWelcome(db, account.srl, nowMs / 1000);
     account.mailCount = MailAnswers::Count(db, account.srl);
     Json answer = LoginAnswer(account, answerTemplate, nowMs);
+    BattleAnswers::LoginUser(db, account.srl, answer["ret"]["user"], nowMs / 1000);
     // A new shelter's wish clock starts at its registration.
     answer["ret"]["user"]["lastDesireTs"] = nowMs / 1000;
+    answer["ret"]["user"][kSecretKey] = account.loginSecret;
+    LobbyRewardAnswers::AddToLogin(db, tables, account.srl, answer["ret"]);
     DailyRewardAnswers::Answer(db, account.srl, granted, answer);
-    GuideAnswers::OnLogin(db, tables, account.srl, answer);
     return answer;
 }
 
@@ -183,6 +217,8 @@ Json AccountAnswers::LoginAnswer(const StoredAccount& a, const Json& answerTempl
     for (const auto& [srl, citizen] : a.citizens) {
         characters.push_back(citizen);
         characters.back().erase(MapAnswers::kExpedition);
+        // Back from a run with its hand-in due: the client queues it at the gate.
+        if (RunAnswers::HandInDue(a, srl)) characters.back()["isExplore"] = true;
     }
     ret["characters"] = std::move(characters);
     ret["autoExplores"] = MapAnswers::ExpeditionsOf(a);
@@ -199,7 +235,11 @@ Json AccountAnswers::LoginAnswer(const StoredAccount& a, const Json& answerTempl
     Json cures = Json::object();
     for (const auto& [job, count] : a.cures) cures[std::to_string(job)] = count;
     ret["monsterDefenceStage"] = Json::array({Json{{"stageId", a.monsterDefenceStage}}});
+    Json occupations = Json::array();
+    for (const std::int32_t area : a.occupations) occupations.push_back({{"areaId", area}});
+    ret["occupations"] = std::move(occupations);
     ret["cureMutation"] = cures.empty() ? Json::array() : Json::array({Json{{"cureList", std::move(cures)}}});
+    MarketAnswers::AddToLogin(a, ret);
     Json answer{{"ret", std::move(ret)}};
     answer["global"] = Json{{"postCnt", a.mailCount}};
     return answer;

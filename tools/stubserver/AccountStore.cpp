@@ -99,13 +99,87 @@ CREATE TABLE prepare_buffs (
     cnt INTEGER NOT NULL,
     PRIMARY KEY (account, buff_id));
 )",
-    // Version 6: the guide step an account is on and its daily login reward (the day of the
-    // calendar last granted and the server day it was granted on).
+    // Version 6: the occupation areas conquered, and the area of the invasion under way.
     R"(
-CREATE TABLE IF NOT EXISTS guide_rewards (
+CREATE TABLE occupations (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    area_id INTEGER NOT NULL,
+    PRIMARY KEY (account, area_id));
+ALTER TABLE accounts ADD COLUMN occupation_started INTEGER NOT NULL DEFAULT 0;
+)",
+    // Version 7: the accounts' PvP standing (PvPRecord).
+    R"(
+CREATE TABLE pvp (
     account INTEGER PRIMARY KEY REFERENCES accounts (srl) ON DELETE CASCADE,
-    depth INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS daily_rewards (
+    season INTEGER NOT NULL,
+    bp INTEGER NOT NULL,
+    best_bp INTEGER NOT NULL,
+    ranked INTEGER NOT NULL,
+    win_cnt INTEGER NOT NULL,
+    lose_cnt INTEGER NOT NULL,
+    search_cnt INTEGER NOT NULL,
+    search_reset_ts INTEGER NOT NULL,
+    match_srl INTEGER NOT NULL,
+    raid_target INTEGER NOT NULL,
+    raiders TEXT NOT NULL,
+    raid_enemy TEXT,
+    prev_rank INTEGER,
+    prev_bp INTEGER);
+CREATE INDEX pvp_season ON pvp (season, ranked);
+)",
+    // Version 8: the collection book (items, monsters and named citizens collected), the claims
+    // of the collection events (per event, with the cycle they count in) and of the citizen sets.
+    R"(
+CREATE TABLE collections (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    type INTEGER NOT NULL,
+    ref_id INTEGER NOT NULL,
+    PRIMARY KEY (account, type, ref_id));
+CREATE TABLE collection_events (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    event_srl INTEGER NOT NULL,
+    cnt INTEGER NOT NULL,
+    cycle INTEGER NOT NULL,
+    PRIMARY KEY (account, event_srl));
+CREATE TABLE collection_sets (
+    srl INTEGER PRIMARY KEY AUTOINCREMENT,
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    set_id INTEGER NOT NULL,
+    reward_complete INTEGER NOT NULL,
+    character_reward TEXT NOT NULL,
+    UNIQUE (account, set_id));
+)",
+    // Version 9: the secret a login of the account's channel must bring; none for accounts made
+    // before it.
+    "ALTER TABLE accounts ADD COLUMN login_secret TEXT;",
+    // Version 10: the shop's sale counters and the store receipts delivered.
+    R"(
+CREATE TABLE market_sales (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    sale_id INTEGER NOT NULL,
+    cnt INTEGER NOT NULL,
+    reg_ts INTEGER NOT NULL,
+    first_view_ts INTEGER NOT NULL,
+    PRIMARY KEY (account, sale_id));
+CREATE TABLE store_receipts (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    digest TEXT NOT NULL,
+    PRIMARY KEY (account, digest));
+)",
+    // Version 11: the lobby's rewards taken (guide steps, theme challenge rewards), kept apart
+    // from the account's own rows by LobbyRewardAnswers.
+    R"(
+CREATE TABLE claims (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    kind INTEGER NOT NULL,
+    ref INTEGER NOT NULL,
+    row_id INTEGER NOT NULL,
+    PRIMARY KEY (account, kind, ref, row_id));
+)",
+    // Version 12: the daily login reward of an account: the day of the calendar granted last and
+    // the server day it was granted on.
+    R"(
+CREATE TABLE daily_rewards (
     account INTEGER PRIMARY KEY REFERENCES accounts (srl) ON DELETE CASCADE,
     day INTEGER NOT NULL,
     server_day INTEGER NOT NULL);

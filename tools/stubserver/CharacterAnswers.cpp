@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Invariant.h"
+#include "stubserver/AccountAnswers.h"
 
 namespace stubserver {
 namespace {
@@ -137,7 +138,7 @@ Json CharacterAnswers::UpdateName(StoredAccount& account, const ShelterTables&, 
     const auto name = body.find("name");
     if (!citizen || name == body.end() || !name->is_string()) return Refusal(kUnknown);
     const std::string text = name->get<std::string>();
-    if (text.empty() || text.size() > kMaxNameBytes) return Refusal(kNotNow);
+    if (text.empty() || text.size() > kMaxNameBytes || !AccountAnswers::NameShows(text)) return Refusal(kNotNow);
     (*citizen)["name"] = text;
     return Answer(Json::object());
 }
@@ -242,16 +243,21 @@ Json CharacterAnswers::EquipItem(StoredAccount& account, const ShelterTables& ta
     const std::int64_t serial = item->get<std::int64_t>();
     if (off->get<bool>()) {
         if (serial != 0 || !citizen->contains(key)) return Refusal(kNotNow);
-        account.AddItem(Field(*citizen, key), 1);
+        const std::int64_t worn = Field(*citizen, key);
+        const ShelterTables::ItemGrade* grade = tables.GradeOf(worn);
+        const std::int64_t price = grade ? grade->clearRuby : 0;
+        if (account.ruby < price) return Refusal(kShort);
+        account.ruby -= price;
+        account.AddItem(worn, 1);
         citizen->erase(key);
     } else {
-        const auto row = tables.itemTypes.find(static_cast<std::int32_t>(serial % 10000));
-        if (serial <= 0 || row == tables.itemTypes.end()) return Refusal(kUnknown);
-        if (row->second != *type || account.ItemCount(serial) < 1) return Refusal(kNotNow);
+        const ShelterTables::Item* row = serial > 0 ? tables.ItemOf(serial) : nullptr;
+        if (!row) return Refusal(kUnknown);
+        if (row->type != *type || row->useGrade != Grade(*citizen) || account.ItemCount(serial) < 1) return Refusal(kNotNow);
         account.AddItem(serial, -1);
         (*citizen)[key] = serial;
     }
-    return Answer({{"updateCharacter", {{"rp", (*citizen)["rp"]}}}});
+    return Answer({{"updateCharacter", {{"rp", (*citizen)["rp"]}}}}, {{"ruby", account.ruby}});
 }
 
 Json CharacterAnswers::SkinChange(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {

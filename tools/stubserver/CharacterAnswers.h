@@ -6,7 +6,8 @@
 //
 // Refusal types: kUnknown (a body value missing or of another type; no such citizen of the
 // account), kNotNow (a character of the wrong kind or place, nothing to cure or clear, the top
-// level, the last citizen at home, a name empty or longer than kMaxNameBytes), kShort (short of
+// level, the last citizen at home, a name empty, longer than kMaxNameBytes or with characters no
+// name shows), kShort (short of
 // the gold or rubies it costs).
 //
 // Where the client leaves the server's choice open: the RP cure costs the missing points (to the

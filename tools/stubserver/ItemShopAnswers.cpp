@@ -1,12 +1,14 @@
 #include "stubserver/ItemShopAnswers.h"
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
-#include "stubserver/MailAnswers.h"
 
 namespace stubserver {
 namespace {
@@ -17,7 +19,6 @@ using stored::Json;
 using stored::Refusal;
 using stored::SerialOf;
 
-constexpr std::int32_t kBuyInApp = 1, kBuyRuby = 2, kBuyGold = 3;
 constexpr std::int32_t kRewardGold = 1, kRewardRuby = 2, kRewardPrepareBuff = 3, kRewardPackage = 4, kRewardItem = 7,
                        kRewardEntity = 11, kRewardFuel = 12;
 constexpr std::int32_t kEntityAdSkip = 4;  // an Entity reward of ad-skip items
@@ -63,7 +64,7 @@ bool Holds(const StoredAccount& account, const std::map<std::int64_t, std::int64
 }
 
 // A bundle handed in for its grade rows' value of each piece (fuel or sell gold): held by the
-// inventory or the carrier, each with a grade row; a sale only of items for sale.
+// inventory or the carrier, each with a grade row and for sale (what may be sold may be burnt).
 Json HandIn(StoredAccount& account, const ShelterTables& tables, const Json& body, bool sale) {
     const auto pairs = PairsOf(body, "items");
     const auto carrier = CarrierOf(account, body);
@@ -72,7 +73,7 @@ Json HandIn(StoredAccount& account, const ShelterTables& tables, const Json& bod
     for (const auto& [serial, count] : *pairs) {
         const ShelterTables::ItemGrade* grade = tables.GradeOf(serial);
         if (!grade) return Refusal(ItemShopAnswers::kUnknown);
-        if (sale && !tables.ItemOf(serial)->isSell) return Refusal(ItemShopAnswers::kNotNow);
+        if (!tables.ItemOf(serial)->isSell) return Refusal(ItemShopAnswers::kNotNow);
         value += count * (sale ? grade->sellGold : grade->fuel);
     }
     if (!Holds(account, *pairs, *carrier)) return Refusal(ItemShopAnswers::kNotNow);
@@ -181,54 +182,80 @@ Json ItemShopAnswers::Sells(StoredAccount& account, const ShelterTables& tables,
     return HandIn(account, tables, body, true);
 }
 
-// Each material gives the target its grade row's material experience; the gold is that gain times
-// the target's grade row's gold weight. The materials leave the inventory.
+// Each material gives its grade row's materialExpWeight x S(its level) in experience and costs its
+// goldWeight x S(its level) in gold. The target stops at the top of its tier of ten (the levels
+// past it wait for a grade-up). The materials leave the inventory.
 Json ItemShopAnswers::LevelUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
     int refusal = kUnknown;
     const auto materials = PairsOf(body, "materialItems", 1);
     if (!materials) return Refusal(kUnknown);
     const std::optional<Target> target = TargetOf(account, tables, body, &refusal);
     if (!target) return Refusal(refusal);
-    std::int64_t gain = 0;
+    std::int64_t gain = 0, price = 0;
     for (const auto& [serial, count] : *materials) {
         const ShelterTables::ItemGrade* grade = tables.GradeOf(serial);
-        if (!grade) return Refusal(kUnknown);
-        gain += count * grade->materialExpWeight;
+        const ShelterTables::Item* row = tables.ItemOf(serial);
+        if (!grade || !row) return Refusal(kUnknown);
+        const std::int32_t level = tables.LevelOf(serial);
+        gain += count * ShelterTables::Curve(grade->materialExpWeight, *row, level);
+        price += count * ShelterTables::Curve(grade->goldWeight, *row, level);
     }
     std::map<std::int64_t, std::int64_t> needed = *materials;
     if (!target->wearer) ++needed[target->serial];
     if (!Holds(account, needed, 0)) return Refusal(kNotNow);
-    const std::int64_t price = gain * tables.GradeOf(target->serial)->goldWeight;
+    const std::int32_t level = tables.LevelOf(target->serial);
+    if (level % 10 == 0 || level >= tables.itemLevelMax) return Refusal(kNotNow);  // a grade-up's turn
     if (account.gold < price) return Refusal(kShort);
     account.gold -= price;
     for (const auto& [serial, count] : *materials) account.AddItem(serial, -static_cast<std::int32_t>(count));
-    const std::int64_t exp = target->serial / kExpUnit + gain;
+    // The tier's top: the least experience of level (level + 10 - level % 10).
+    const std::int32_t cap = level + 10 - level % 10;
+    const std::int64_t capExp = ShelterTables::Curve(tables.GradeOf(target->serial)->expWeight, *target->row, cap - 1);
+    const std::int64_t exp = std::min(target->serial / kExpUnit + gain, capExp);
     const Json ret = Replace(account, *target, exp * kExpUnit + target->serial % kExpUnit);
     return Answer(ret, Currencies(account));
 }
 
-// The target becomes the first item of its type one grade up (its experience kept), for the kits and
-// gold of its grade material row at its grade level; the stand-in's grade-ups always succeed.
+namespace {
+
+std::function<int()> g_gradeUpDraw;
+
+int GradeUpDraw() {
+    if (g_gradeUpDraw) return g_gradeUpDraw();
+    static std::mt19937 source{std::random_device{}()};
+    return std::uniform_int_distribution<int>(1, 100)(source);
+}
+
+}  // namespace
+
+void ItemShopAnswers::SetGradeUpDraw(std::function<int()> draw) { g_gradeUpDraw = std::move(draw); }
+
+// At the top of a tier of ten (not the last level) the target takes the kits and gold of its grade
+// material row at its level, and moves into the next tier (the first experience of the next level)
+// when a draw of 1 to 100 is within the row's upgradePer; a failed grade-up keeps the target as it
+// was and consumes the kits and gold all the same.
 Json ItemShopAnswers::GradeUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
     int refusal = kUnknown;
     const std::optional<Target> target = TargetOf(account, tables, body, &refusal);
     if (!target) return Refusal(refusal);
-    std::int32_t next = 0;
-    for (const auto& [id, row] : tables.items)
-        if (row.type == target->row->type && row.grade == target->row->grade + 1) {
-            next = id;
-            break;
-        }
-    const auto material = tables.gradeMaterials.find({target->row->gradesMaterialId, target->row->gradeLevel});
-    if (next == 0 || material == tables.gradeMaterials.end()) return Refusal(kNotNow);
+    const std::int32_t level = tables.LevelOf(target->serial);
+    const auto material = tables.gradeMaterials.find({target->row->gradesMaterialId, level});
+    if (level % 10 != 0 || level >= tables.itemLevelMax || material == tables.gradeMaterials.end()) return Refusal(kNotNow);
     std::map<std::int64_t, std::int64_t> kits;
     for (const auto& [item, count] : material->second.kits) kits[item] += count;
     if (!Holds(account, kits, 0)) return Refusal(kNoKits);
     if (account.gold < material->second.needGold) return Refusal(kShort);
     account.gold -= material->second.needGold;
     for (const auto& [item, count] : kits) account.AddItem(item, -static_cast<std::int32_t>(count));
-    Json ret = Replace(account, *target, target->serial / kExpUnit * kExpUnit + next);
-    ret["upgradeSuccess"] = 1;
+    const bool success = GradeUpDraw() <= material->second.upgradePer;
+    Json ret{{"changeUpgradeItemId", 0}};
+    if (success) {
+        const std::int64_t exp = ShelterTables::Curve(tables.GradeOf(target->serial)->expWeight, *target->row, level);
+        ret = Replace(account, *target, exp * kExpUnit + target->serial % kExpUnit);
+    } else if (target->wearer) {
+        ret["updateCharacter"] = {{"srl", (*target->wearer)["srl"]}, {"rp", (*target->wearer)["rp"]}};
+    }
+    ret["upgradeSuccess"] = success ? 1 : 0;
     return Answer(ret, Currencies(account));
 }
 
@@ -243,64 +270,6 @@ Json ItemShopAnswers::InventoryUp(StoredAccount& account, const ShelterTables& t
     Json onUser = Currencies(account);
     onUser["inventoryLevel"] = account.inventoryLevel;
     return Answer(Json::object(), onUser);
-}
-
-namespace {
-
-// An active sale of the body (or element) bought its way: a store product with its receipt, a ruby
-// or gold product paid; nullopt and the refusal type otherwise.
-const ShelterTables::Sale* SaleOf(StoredAccount& account, const ShelterTables& tables, const Json& body, bool store,
-                                  int* refusal) {
-    *refusal = ItemShopAnswers::kUnknown;
-    const auto id = IntOf(body, "id");
-    const auto sale = id ? tables.sales.find(*id) : tables.sales.end();
-    if (sale == tables.sales.end()) return nullptr;
-    const ShelterTables::Sale& s = sale->second;
-    const bool receipt = body.contains("inAppPaidObj") && body["inAppPaidObj"].is_string() &&
-                         !body["inAppPaidObj"].get<std::string>().empty() && IntOf(body, "platformType") == 1;
-    if (store != (s.buyType == kBuyInApp) || (store && !receipt)) return nullptr;
-    if (!s.isActive) return nullptr;  // not kNotNow: the client finishes a store purchase refused with that
-    *refusal = ItemShopAnswers::kShort;
-    std::int64_t& purse = s.buyType == kBuyRuby ? account.ruby : account.gold;
-    if (s.buyType == kBuyRuby || s.buyType == kBuyGold) {
-        if (purse < s.price) return nullptr;
-        purse -= s.price;
-    }
-    return &s;
-}
-
-}  // namespace
-
-Json ItemShopAnswers::Buy(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t) {
-    const auto marketType = IntOf(body, "marketType");
-    if (!marketType || *marketType < 0 || *marketType > 2) return Refusal(kUnknown);
-    int refusal = kUnknown;
-    const ShelterTables::Sale* sale = SaleOf(account, tables, body, body.contains("inAppPaidObj"), &refusal);
-    if (!sale) return Refusal(refusal);
-    Json rewards = Json::array();
-    Grant(account, tables, {sale->rewardType, sale->rewardRefId, sale->rewardRef}, rewards);
-    return Answer({{"rewards", rewards}}, Currencies(account));
-}
-
-Json ItemShopAnswers::RePayment(SqliteDb& db, StoredAccount& account, const ShelterTables& tables, const Json& body,
-                                std::int64_t now) {
-    const auto products = body.find("products");
-    if (products == body.end() || !products->is_array()) return Refusal(kUnknown);
-    std::vector<std::pair<std::int32_t, const ShelterTables::Sale*>> sales;  // sale id, its row
-    for (const Json& product : *products) {
-        int refusal = kUnknown;
-        const ShelterTables::Sale* sale = product.is_object() ? SaleOf(account, tables, product, true, &refusal) : nullptr;
-        if (!sale) return Refusal(refusal);
-        sales.push_back({*IntOf(product, "id"), sale});
-    }
-    for (const auto& [id, sale] : sales) {
-        MailAnswers::Post kept;
-        kept.type = MailAnswers::kKeptPurchase;
-        kept.reward = ShelterTables::Reward{sale->rewardType, sale->rewardRefId, sale->rewardRef};
-        kept.ref = id;
-        MailAnswers::Send(db, account.srl, kept, now);
-    }
-    return Answer({{"changed", Json::array()}}, Currencies(account));
 }
 
 }  // namespace stubserver

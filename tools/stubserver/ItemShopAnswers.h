@@ -1,18 +1,16 @@
 #pragma once
-// The item, workshop and shop answers of a stored account ("item/...", "lobby/createFuels",
-// "lobby/levelupItem", "lobby/upgradeItem", "lobby/upgradeInventory", "lobby/buyMarketSale",
-// "lobby/rePayment"). Like ShelterAnswers, each returns the whole answer or a refusal that leaves
-// the account as it was; every body value is outside input.
+// The item and workshop answers of a stored account ("item/...", "lobby/createFuels",
+// "lobby/levelupItem", "lobby/upgradeItem", "lobby/upgradeInventory"; the shop's are
+// MarketAnswers). Like ShelterAnswers, each returns the whole answer or a refusal that leaves the
+// account as it was; every body value is outside input.
 //
-// Refusal types: kUnknown (a body value missing, of another type or out of range; no such citizen,
-// item row or active sale, a store purchase without its receipt; the top inventory level), kNotNow
-// (the items are not held, not for sale, or not equipment; no next grade), kShort (short of gold or
-// ruby), kNoKits (short of grade-up kits). A purchase is never refused with kNotNow, which tells the
-// client that the server has the store purchase already.
+// Refusal types: kUnknown (a body value missing, of another type or out of range; no such citizen
+// or item row; the top inventory level), kNotNow (the items are not held, not for sale, or not
+// equipment; no next grade), kShort (short of gold or ruby), kNoKits (short of grade-up kits).
 #include <cstdint>
+#include <functional>
 
 #include "stubserver/ShelterTables.h"
-#include "stubserver/SqliteDb.h"
 #include "stubserver/StoredAccount.h"
 #include "stubserver/StoredJson.h"
 
@@ -34,12 +32,9 @@ public:
     static Json Sells(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json LevelUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     static Json GradeUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
+    // The grade-up's draw of 1 to 100 (null: a random one); for tests that fix the outcome.
+    static void SetGradeUpDraw(std::function<int()> draw);
     static Json InventoryUp(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
-    static Json Buy(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
-    // Each undelivered store purchase ("products") is kept in the mailbox as a post of kind 5
-    // ({"marketId"}) holding its sale's reward, all or none.
-    static Json RePayment(SqliteDb& db, StoredAccount& account, const ShelterTables& tables, const Json& body,
-                          std::int64_t now);
 
     // Gives the account a reward: gold (1), ruby (2), prepare buffs (3: refId, ref of them), an item
     // (7: refId, ref pieces), ad-skip items (11 with refId 4: ref of them), fuel (12) or a package

@@ -60,22 +60,23 @@ std::optional<IdPw> IdPwOf(const Json& body) {
     return IdPw{std::move(*id), std::move(*pw)};
 }
 
-// [type, id] of a game service (1, 2) or, with anyType, a guest (0) too.
-std::optional<std::pair<std::int32_t, std::string>> ChannelOf(const Json& body, bool anyType) {
+// [type, id] of a game service (1, 2).
+std::optional<std::pair<std::int32_t, std::string>> ChannelOf(const Json& body) {
     const auto it = body.find("channel");
     if (it == body.end() || !it->is_array() || it->size() != 2 || !(*it)[1].is_string()) return std::nullopt;
     const std::optional<std::int32_t> type = stored::ToInt32((*it)[0]);
     const std::string id = (*it)[1].get<std::string>();
-    if (!type || *type < (anyType ? 0 : 1) || *type > 2 || id.empty() || id.size() > LinkAnswers::kMaxChannelBytes)
-        return std::nullopt;
+    if (!type || *type < 1 || *type > 2 || id.empty() || id.size() > LinkAnswers::kMaxChannelBytes) return std::nullopt;
     return std::make_pair(*type, id);
 }
 
-// The two accounts' channels swapped; the caller's row lets go of its channel first, so that no
-// two rows hold one channel, and the caller is saved by whoever saves it afterwards.
+// The two accounts' channels swapped, each with its login secret, so each device's login names
+// the other account. The caller's row lets go of its channel first (a channel type no registration
+// takes), so that no two rows hold one channel; the caller is saved by whoever saves it afterwards.
 void SwapChannels(SqliteDb& db, StoredAccount& caller, StoredAccount& other) {
     std::swap(caller.channelType, other.channelType);
     std::swap(caller.channelId, other.channelId);
+    std::swap(caller.loginSecret, other.loginSecret);
     db.Prepare("UPDATE accounts SET channel_type = -1, channel_id = 'moving-' || srl WHERE srl = ?1").Bind(1, caller.srl).Step();
     other.Save(db);
 }
@@ -125,7 +126,7 @@ Json LinkAnswers::ChangeAccount(SqliteDb& db, StoredAccount& account, const Json
 }
 
 Json LinkAnswers::NameByChannel(SqliteDb& db, StoredAccount&, const Json& body) {
-    const auto channel = ChannelOf(body, true);
+    const auto channel = ChannelOf(body);
     if (!channel) return Refusal(kBadChannel);
     const std::optional<StoredAccount> holder = StoredAccount::FindByChannel(db, channel->first, channel->second);
     if (!holder) return Refusal(kNoChannelAccount);
@@ -133,15 +134,12 @@ Json LinkAnswers::NameByChannel(SqliteDb& db, StoredAccount&, const Json& body) 
 }
 
 Json LinkAnswers::UpdateChannel(SqliteDb& db, StoredAccount& account, const Json& body) {
-    const auto channel = ChannelOf(body, false);
+    const auto channel = ChannelOf(body);
     if (!channel) return Refusal(kBadValue);
-    std::optional<StoredAccount> holder = StoredAccount::FindByChannel(db, channel->first, channel->second);
-    if (holder && holder->srl != account.srl) {
-        SwapChannels(db, account, *holder);
-    } else {
-        account.channelType = channel->first;
-        account.channelId = channel->second;
-    }
+    const std::optional<StoredAccount> holder = StoredAccount::FindByChannel(db, channel->first, channel->second);
+    if (holder && holder->srl != account.srl) return Refusal(kTaken);
+    account.channelType = channel->first;
+    account.channelId = channel->second;
     return Answer(Json::object());
 }
 
@@ -149,6 +147,7 @@ Json LinkAnswers::Promo(StoredAccount& account, const ShelterTables&, const Json
     const std::optional<std::string> code = TextOf(body, "userCode", kMaxCodeBytes);
     const auto codeChar = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-'; };
     if (!code || !std::all_of(code->begin(), code->end(), codeChar)) return Refusal(kBadValue);
+    if (std::find(kPromoCodes.begin(), kPromoCodes.end(), *code) == kPromoCodes.end()) return Refusal(kBadValue);
     if (account.promoCode) return Refusal(kTaken);
     account.promoCode = *code;
     return Answer(Json::object());

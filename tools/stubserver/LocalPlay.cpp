@@ -7,6 +7,9 @@
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
 #include "stubserver/AccountAnswers.h"
+#include "stubserver/CollectionAnswers.h"
+#include "stubserver/GuessThrottle.h"
+#include "stubserver/LinkAnswers.h"
 #include "stubserver/LocalAccount.h"
 #include "stubserver/LocalShelter.h"
 #include "stubserver/MailAnswers.h"
@@ -63,25 +66,46 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
 
     server.AnswerWith("auth/login", [store, tables, answerTemplate, clock](const RecordedRequest& request) {
         const Json body = stored::BodyOf(request.body);
-        return store->Write(
-            [&](SqliteDb& db) { return stored::Text(AccountAnswers::Login(db, *tables, *answerTemplate, body, clock())); });
+        return store->Write([&](SqliteDb& db) {
+            const std::int64_t now = clock();
+            Json answer = AccountAnswers::Login(db, *tables, *answerTemplate, body, now);
+            CollectionAnswers::FillLogin(db, *tables, *answerTemplate, answer, now, true);
+            return stored::Text(answer);
+        });
     });
     server.AnswerWith("auth/regist", [store, tables, answerTemplate, clock](const RecordedRequest& request) {
         const Json body = stored::BodyOf(request.body);
-        return store->Write(
-            [&](SqliteDb& db) { return stored::Text(AccountAnswers::Regist(db, *tables, *answerTemplate, body, clock())); });
+        return store->Write([&](SqliteDb& db) {
+            const std::int64_t now = clock();
+            Json answer = AccountAnswers::Regist(db, *tables, *answerTemplate, body, now);
+            CollectionAnswers::FillLogin(db, *tables, *answerTemplate, answer, now, false);
+            return stored::Text(answer);
+        });
     });
-    // A play request works on the account of its session; a refusal changes nothing.
-    const auto play = [&server, store, tables, clock](const std::string& key, const StoredRules::Path& rule) {
-        server.AnswerWith(key, [store, tables, rule, clock](const RecordedRequest& request) {
+    // A play request works on the account of its session; a refusal changes nothing. A password
+    // guess that must wait is refused unchecked.
+    auto throttle = std::make_shared<GuessThrottle>();
+    const auto play = [&server, store, tables, throttle, clock](const std::string& key, const StoredRules::Path& rule) {
+        server.AnswerWith(key, [store, tables, rule, throttle, clock](const RecordedRequest& request) {
             const Json body = stored::BodyOf(request.body);
             return store->Write([&](SqliteDb& db) {
                 std::optional<StoredAccount> account =
                     request.sessId ? StoredAccount::FindBySession(db, *request.sessId) : std::nullopt;
                 if (!account) return stored::Text(stored::Refusal(AccountAnswers::kNoSession));
-                Json answer = rule.Apply(db, *account, *tables, body, clock() / 1000);
-                if (stored::Refused(answer)) return stored::Text(answer);
+                const auto id = body.find("id");
+                const std::string guessed = id != body.end() && id->is_string() ? id->get<std::string>() : std::string();
+                if (rule.guess && !throttle->Allowed(guessed, request.remoteAddress))
+                    return stored::Text(stored::Refusal(LinkAnswers::kWait));
+                const std::int64_t now = clock() / 1000;
+                Json answer = rule.Apply(db, *account, *tables, body, now);
+                if (stored::Refused(answer)) {
+                    if (rule.guess && answer.at("err").value("type", 0) == LinkAnswers::kNoMatch)
+                        throttle->Failed(guessed, request.remoteAddress);
+                    return stored::Text(answer);
+                }
                 account->Save(db);
+                if (rule.guess) throttle->Succeeded(guessed);
+                CollectionAnswers::AfterPlay(db, *account, *tables, rule.key, body, answer, now);
                 answer["global"]["postCnt"] = MailAnswers::Count(db, account->srl);
                 return stored::Text(answer);
             });

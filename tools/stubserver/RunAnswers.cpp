@@ -75,7 +75,8 @@ std::optional<std::vector<Json>> RescuedOf(const Json& body) {
     const bool ok = ListOf(body, "pickupCharacters", [&](const Json& c) {
         if (!c.is_object()) return false;
         const auto name = c.find("name");
-        if (name == c.end() || !name->is_string() || name->get_ref<const std::string&>().size() > AccountAnswers::kMaxNameBytes)
+        if (name == c.end() || !name->is_string() || name->get_ref<const std::string&>().size() > AccountAnswers::kMaxNameBytes ||
+            !AccountAnswers::NameShows(name->get_ref<const std::string&>()))
             return false;
         Json looks{{"name", *name}};
         for (const char* key : {"grade", "rareType", "sexType", "skinColorId", "hairId", "faceId", "jobId", "pollutionLevel"}) {
@@ -221,6 +222,18 @@ Json RunAnswers::Resurrection(StoredAccount& account, const ShelterTables& table
     if (account.ruby < price) return Refusal(kNoRuby);
     account.ruby -= price;
     return Answer(Json::object(), {{"ruby", account.ruby}});
+}
+
+void RunAnswers::DropOpenRuns(StoredAccount& account) {
+    for (auto& [srl, c] : account.citizens)
+        if (Flag(c, "isExplore")) c["isExplore"] = false;
+}
+
+bool RunAnswers::HandInDue(const StoredAccount& account, std::int32_t srl) {
+    for (const auto& [key, count] : account.items)
+        if (key.second == srl) return true;
+    return std::any_of(account.citizens.begin(), account.citizens.end(),
+                       [srl](const auto& entry) { return Field(entry.second, "ownerSrl") == srl; });
 }
 
 // A citizen home from a run (inside, not on a run) hands in what it carries: the items go into the

@@ -31,6 +31,14 @@ public:
     static Json Resurrection(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
     // "character/reportExplore" {"srl"}: the hand-in at the gate of a citizen home from a run.
     static Json HandIn(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now);
+
+    // At a login, the runs that were never reported (the game ended mid-run) end as drop-outs:
+    // each such citizen is home, with the HP, RP and experience it left with; what the run found
+    // is lost, and its map stays as it was.
+    static void DropOpenRuns(StoredAccount& account);
+    // Whether the citizen of that serial carries loot or rescued characters home, which it hands
+    // in at the gate: the login answer shows it back at the gate ("isExplore") until it does.
+    static bool HandInDue(const StoredAccount& account, std::int32_t srl);
 };
 
 }  // namespace stubserver

@@ -48,7 +48,6 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             t.citizenLevels.push_back(
                 {row.Int("level"), row.Int("nextExp"), row.Int("plusHp"), row.Int("plusRp"), row.Int("plusProductGold"),
                  row.Int("levelUpGold"), row.Int("rpCureGold")});
-        for (CsvRowReader row = table("items"); row.Next();) t.itemTypes[row.Int("id")] = row.Int("type");
         for (CsvRowReader row = table("character_citizen_happiness_desire"); row.Next();)
             t.desireRuby[row.Int("id")] = row.Int("accelRuby");
         for (CsvRowReader row = table("character_mutation_cure_cnts"); row.Next();) ++t.cureSteps;
@@ -69,12 +68,17 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
                                         row.IntList("unlockConditionId")};
         for (CsvRowReader row = table("map_unlock_conditions"); row.Next();)
             t.mapConditions[row.Int("id")] = {row.Int("type"), row.Int("refId"), row.Int("ref")};
-        for (CsvRowReader row = table("map_themas"); row.Next();) t.themaIds.push_back(row.Int("id"));
+        for (CsvRowReader row = table("map_themas"); row.Next();) {
+            t.themaIds.push_back(row.Int("id"));
+            for (const auto& cell : row.IntLists("challengeReward"))  // [id, stars, type, refId, ref]
+                if (cell.size() >= 5)
+                    t.challengeRewards[row.Int("id")].push_back({cell[0], cell[1], {cell[2], cell[3], cell[4]}});
+        }
+        for (CsvRowReader row = table("guide_steps"); row.Next();)
+            t.guideSteps[row.Int("id")] = {row.Int("rewardType"), 0, row.Int("rewardValue")};
         for (CsvRowReader row = table("map_stages"); row.Next();) t.stageRevivalRuby[row.Int("id")] = row.Int("revivalRuby");
         for (CsvRowReader row = table("daily_rewards"); row.Next();)
             t.dailyRewards.push_back({row.Int("day"), {row.Int("rewardType"), row.Int("rewardRefId"), row.Int("rewardRef")}});
-        for (CsvRowReader row = table("guide_steps"); row.Next();)
-            t.guideSteps[row.Int("id")] = {row.Int("rewardType"), 0, row.Int("rewardValue")};
         for (CsvRowReader row = table("missions"); row.Next();)
             if (row.FlagOne("isDefault")) t.defaultMissions.push_back(row.Int("id"));
         if (CsvRowReader row = table("character_default_gens"); row.Next()) {
@@ -109,40 +113,73 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             if (key == "CUSTOMIZE_PRICE_GENDER") t.genderPrice = row.Int("value");
             if (key == "MISSION_CHANGE_RUBY") t.missionChangeRuby = row.Int("value");
             if (key == "RANDOM_AD_GACHA_NEXT_TIME") t.randomAdNextMinutes = row.Int("value");
+            if (key == "PVP_MATCHING_BASE_PRICE") t.pvpSearchPrice = row.Int("value");
+            if (key == "MAX_SEARCH") t.maxSearch = row.Int("value");
+            if (key == "MATCHING_REFRESH_HOUR_TIME") t.searchRefreshHours = row.Int("value");
+            if (key == "ITEM_LEVEL_MAX") t.itemLevelMax = row.Int("value");
         }
         for (CsvRowReader row = table("prepare_buffs"); row.Next();) t.prepareBuffIds.push_back(row.Int("id"));
         for (CsvRowReader row = table("items"); row.Next();)
             t.items[row.Int("id")] = {row.Int("type"),          row.Int("grade"),
                                       row.Int("gradeLevel"),    row.Int("gradesMaterialId"),
                                       row.FlagOne("isSell"),    Heaviest(row.IntLists("decomposeCountRate")),
-                                      Heaviest(row.IntLists("decomposeItemRate"))};
+                                      Heaviest(row.IntLists("decomposeItemRate")), row.Int("useGrade")};
+        for (CsvRowReader row = table("items"); row.Next();) t.items[row.Int("id")].isPillage = row.FlagOne("isPillage");
         for (CsvRowReader row = table("reward_packages"); row.Next();)
             t.packages[row.Int("id")].push_back({row.Int("type"), row.Int("refId"), row.Int("ref")});
         for (CsvRowReader row = table("item_grades"); row.Next();)
             t.itemGrades[{row.Int("type"), row.Int("grade"), row.Int("gradeLevel")}] = {
-                row.Int("sellGold"), row.Int("fuel"), row.Int("materialExpWeight"), row.Int("goldWeight")};
+                row.Int("sellGold"), row.Int("fuel"), row.Int("materialExpWeight"), row.Int("goldWeight"), row.Int("clearRuby"),
+                row.Int("expWeight")};
         for (CsvRowReader row = table("item_grades_material"); row.Next();) {
             GradeMaterial& m = t.gradeMaterials[{row.Int("id"), row.Int("itemLevel")}];
             m.needGold = row.Int("needGold");
+            m.upgradePer = row.Int("upgradePer");
             for (const auto& kit : row.IntLists("needKitCnt"))
                 if (kit.size() >= 2) m.kits.emplace_back(kit[0], kit[1]);
         }
         for (CsvRowReader row = table("inventory_levels"); row.Next();)
             t.inventoryUpgradeRuby[row.Int("level")] = row.Int("upgradeRuby");
         for (CsvRowReader row = table("market_sales"); row.Next();)
-            t.sales[row.Int("id")] = {row.Int("rewardType"), row.Int("rewardRefId"), row.Int("rewardRef"), row.Int("buyType"),
-                                      row.Int("price"),      row.TextWithoutCr("inAppName"), row.BoolWord("isActive")};
-        for (CsvRowReader row = table("daily_rewards"); row.Next();)
-            t.dailyRewards.push_back({row.Int("day"), {row.Int("rewardType"), row.Int("rewardRefId"), row.Int("rewardRef")}});
-        for (CsvRowReader row = table("guide_steps"); row.Next();)
-            t.guideSteps[row.Int("id")] = {row.Int("rewardType"), 0, row.Int("rewardValue")};
+            t.sales[row.Int("id")] = {row.Int("rewardType"),          row.Int("rewardRefId"),
+                                      row.Int("rewardRef"),           row.Int("buyType"),
+                                      row.Int("price"),               row.TextWithoutCr("inAppName"),
+                                      row.BoolWord("isActive"),       row.Int("productType"),
+                                      row.Int("productTypeValue1"),   row.Int("productTypeValue2")};
         for (CsvRowReader row = table("missions"); row.Next();)
             t.missions[row.Int("id")] = {row.OptionalInt("missionRef"), row.Int("rewardType"), row.OptionalInt("rewardRefId"),
                                          row.OptionalInt("rewardRef")};
+        for (CsvRowReader row = table("occupations"); row.Next();) {
+            Occupation& area = t.occupations.emplace_back(Occupation{row.Int("id"), row.Int("gold"), row.Int("fuel"), {}});
+            for (const auto& reward : row.IntLists("rewards"))
+                area.rewards.push_back({reward.size() > 0 ? reward[0] : 0, reward.size() > 1 ? reward[1] : 0,
+                                        reward.size() > 2 ? reward[2] : 0});
+        }
+        for (CsvRowReader row = table("pvp_rank_rewards"); row.Next();) {
+            RankBracket& bracket = t.pvpRankBrackets.emplace_back();
+            bracket.lastRank = row.Int("rank");
+            for (const auto& reward : row.IntLists("rewards"))
+                if (reward.size() >= 3) bracket.rewards.push_back({reward[0], reward[1], reward[2]});
+        }
+        t.collections = CollectionTables::Read([&](std::string_view name) {
+            const auto it = byName.find(name);
+            return it == byName.end() ? nullptr : it->second;
+        });
     } catch (const CsvFault& fault) {
         return R::Failure("bundle " + bundle.string() + ": " + fault.what());
     }
     return R::Success(std::move(t));
+}
+
+const ShelterTables::Occupation* ShelterTables::OccupationOf(std::int32_t id) const {
+    const auto it = std::find_if(occupations.begin(), occupations.end(), [&](const Occupation& o) { return o.id == id; });
+    return it == occupations.end() ? nullptr : &*it;
+}
+
+const ShelterTables::RankBracket* ShelterTables::BracketOf(std::int32_t rank) const {
+    const auto it = std::find_if(pvpRankBrackets.begin(), pvpRankBrackets.end(),
+                                 [&](const RankBracket& b) { return b.lastRank >= rank; });
+    return it == pvpRankBrackets.end() ? nullptr : &*it;
 }
 
 const ShelterTables::Floor* ShelterTables::FloorOf(std::int32_t id) const {
@@ -189,6 +226,21 @@ std::int64_t ShelterTables::RevivalRuby(std::int32_t stageId, std::int32_t maxHp
 const ShelterTables::Item* ShelterTables::ItemOf(std::int64_t serial) const {
     const auto it = serial > 0 ? items.find(static_cast<std::int32_t>(serial % 10000)) : items.end();
     return it == items.end() ? nullptr : &it->second;
+}
+
+std::int64_t ShelterTables::Curve(std::int32_t weight, const Item& row, std::int32_t level) {
+    const std::int32_t s = level * (row.grade + row.gradeLevel) + level * (level + 1) / 2;
+    return static_cast<std::int64_t>(weight) * s;
+}
+
+std::int32_t ShelterTables::LevelOf(std::int64_t serial) const {
+    const Item* row = ItemOf(serial);
+    const ItemGrade* grade = GradeOf(serial);
+    if (!row || !grade) return 1;
+    const std::int64_t exp = serial / 10000;
+    for (std::int32_t level = 1; level <= itemLevelMax; ++level)
+        if (Curve(grade->expWeight, *row, level) > exp) return level;
+    return std::max(1, itemLevelMax);
 }
 
 const ShelterTables::ItemGrade* ShelterTables::GradeOf(std::int64_t serial) const {

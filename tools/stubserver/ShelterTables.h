@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Result.h"
+#include "stubserver/CollectionTables.h"
 
 namespace stubserver {
 
@@ -74,10 +75,8 @@ struct ShelterTables {
     // "global" constants LEVEL_UP_BASIC_RATE and LEVEL_UP_PLUS_RATE.
     std::map<std::int32_t, std::int32_t> desireRuby;
     std::int32_t levelUpBasicRate = 0, levelUpPlusRate = 0;
-    // The type of each item id (1 material, 2 suit, 3 mask, 4 bot); the ruby prices of a new hair,
-    // skin colour and sex (CUSTOMIZE_PRICE_HAIR, _SKIN, _GENDER; the newest skin colour, 4,
-    // costs CUSTOMIZE_PRICE_NEW_SKIN).
-    std::map<std::int32_t, std::int32_t> itemTypes;
+    // The ruby prices of a new hair, skin colour and sex (CUSTOMIZE_PRICE_HAIR, _SKIN, _GENDER; the
+    // newest skin colour, 4, costs CUSTOMIZE_PRICE_NEW_SKIN).
     std::int32_t hairPrice = 0, skinPrice = 0, newSkinPrice = 0, genderPrice = 0;
 
     // ---- Items, shop and missions ----
@@ -86,21 +85,29 @@ struct ShelterTables {
         bool isSell = false;
         // A decomposition: the count and the item of the heaviest rows of its weighted tables.
         std::int32_t decomposeCount = 0, decomposeItem = 0;
+        std::int32_t useGrade = 0;  // the grade of the characters that may wear it
+        bool isPillage = false;  // a raid may take it
     };
     struct Reward {
         std::int32_t type = 0, refId = 0, ref = 0;
     };
     struct ItemGrade {
         std::int32_t sellGold = 0, fuel = 0, materialExpWeight = 0, goldWeight = 0;
+        std::int32_t clearRuby = 0;  // to take the item off its wearer
+        std::int32_t expWeight = 0;
     };
     struct GradeMaterial {
         std::vector<std::pair<std::int32_t, std::int32_t>> kits;  // item id, count
         std::int32_t needGold = 0;
+        std::int32_t upgradePer = 0;  // the grade-up's success chance in per cent
     };
     struct Sale {
         std::int32_t rewardType = 0, rewardRefId = 0, rewardRef = 0, buyType = 0, price = 0;
         std::string inAppName;
         bool isActive = false;
+        // 1 an end (value 1, 0 none) and a limit (value 2, 0 none); 2 a limit (value 2); 3 a renewal
+        // period after each purchase (value 1); 4 a window from the first view (value 1) and a limit.
+        std::int32_t productType = 0, productTypeValue1 = 0, productTypeValue2 = 0;
     };
     struct Mission {
         std::int32_t target = 0, rewardType = 0, rewardRefId = 0, rewardRef = 0;
@@ -115,16 +122,47 @@ struct ShelterTables {
     std::int32_t missionChangeRuby = 0;  // the "global" constant MISSION_CHANGE_RUBY
     std::vector<std::int32_t> prepareBuffIds;  // "prepare_buffs", in table order
     std::int32_t randomAdNextMinutes = 0;      // the "global" constant RANDOM_AD_GACHA_NEXT_TIME
-    // The login calendar ("daily_rewards", day by day in table order) and the guide steps'
-    // rewards by step id ("guide_steps": type 1 gold, 2 ruby).
+    std::int32_t itemLevelMax = 0;             // the "global" constant ITEM_LEVEL_MAX
+    // The item levels: a weight times S(L) = L x (grade + grade level) + L x (L + 1) / 2 of the
+    // item's row; the level of an experience the first whose expWeight x S(L) exceeds it (the top
+    // level when none does).
+    static std::int64_t Curve(std::int32_t weight, const Item& row, std::int32_t level);
+    std::int32_t LevelOf(std::int64_t serial) const;
+    // The login calendar ("daily_rewards", day by day in table order).
     std::vector<std::pair<std::int32_t, Reward>> dailyRewards;  // day, its reward
-    std::map<std::int32_t, Reward> guideSteps;
     // The item row and the grade row of an item serial (experience x 10000 + item id), or null.
     const Item* ItemOf(std::int64_t serial) const;
     const ItemGrade* GradeOf(std::int64_t serial) const;
     std::map<std::int32_t, MapRow> mapRows;              // map id -> its row
     std::map<std::int32_t, Condition> mapConditions;     // "map_unlock_conditions": type 1 floors, 2 upgrades, 3 missions, 4 cures
     std::vector<std::int32_t> themaIds;                  // "map_themas", in table order
+    CollectionTables collections;                        // the collection events and books
+
+    // ---- Occupation areas ----
+    struct Occupation {
+        std::int32_t id = 0, gold = 0, fuel = 0;  // gold: per citizen (grade 2)
+        std::vector<Reward> rewards;
+    };
+    std::vector<Occupation> occupations;  // "occupations", in table order
+    const Occupation* OccupationOf(std::int32_t id) const;
+    // ---- PvP ----
+    struct RankBracket {
+        std::int32_t lastRank = 0;  // the bracket's last rank; it starts after the row before
+        std::vector<Reward> rewards;
+    };
+    std::vector<RankBracket> pvpRankBrackets;  // "pvp_rank_rewards", in table order
+    // The "global" constants PVP_MATCHING_BASE_PRICE (gold per citizen of a search), MAX_SEARCH and
+    // MATCHING_REFRESH_HOUR_TIME (the hours after which the search count starts again).
+    std::int32_t pvpSearchPrice = 0, maxSearch = 0, searchRefreshHours = 0;
+    // The bracket of a final rank (the first row whose last rank is not below it), or null.
+    const RankBracket* BracketOf(std::int32_t rank) const;
+    // A theme's challenge reward row ("challengeReward" of "map_themas"): the stars it asks and its reward.
+    struct ChallengeReward {
+        std::int32_t id = 0, stars = 0;
+        Reward reward;
+    };
+    std::map<std::int32_t, std::vector<ChallengeReward>> challengeRewards;  // theme id -> its rows
+    std::map<std::int32_t, Reward> guideSteps;  // "guide_steps": step id -> its reward (gold 1 or ruby 2)
 
     // The bundle zip; an error names the file or the table, line and column at fault.
     static platform::Result<ShelterTables> Load(const std::filesystem::path& bundle);

@@ -13,11 +13,14 @@ namespace {
 
 }  // namespace
 
-SqliteDb::Statement::Statement(Statement&& other) noexcept : m_db(other.m_db), m_statement(other.m_statement) {
+SqliteDb::Statement::Statement(Statement&& other) noexcept
+    : m_owner(other.m_owner), m_db(other.m_db), m_statement(other.m_statement) {
     other.m_statement = nullptr;
 }
 
-SqliteDb::Statement::~Statement() { sqlite3_finalize(m_statement); }
+SqliteDb::Statement::~Statement() {
+    if (m_statement) m_owner->Keep(m_statement);
+}
 
 SqliteDb::Statement& SqliteDb::Statement::Bind(int index, std::int64_t value) {
     if (sqlite3_bind_int64(m_statement, index, value) != SQLITE_OK) Fail(m_db, "bind");
@@ -64,7 +67,25 @@ SqliteDb::SqliteDb(const std::string& path) {
     sqlite3_extended_result_codes(m_db, 1);
 }
 
-SqliteDb::~SqliteDb() { sqlite3_close(m_db); }
+SqliteDb::~SqliteDb() {
+    for (const auto& [sql, statement] : m_kept) sqlite3_finalize(statement);
+    sqlite3_close(m_db);
+}
+
+void SqliteDb::Keep(sqlite3_stmt* statement) noexcept {
+    sqlite3_reset(statement);  // its last error, if any, was thrown from Step already
+    sqlite3_clear_bindings(statement);
+    const char* sql = sqlite3_sql(statement);
+    if (m_kept.size() >= kKeptStatements || !sql) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    try {
+        m_kept.emplace(std::string_view(sql), statement);
+    } catch (...) {
+        sqlite3_finalize(statement);
+    }
+}
 
 void SqliteDb::Exec(const std::string& sql) {
     char* message = nullptr;
@@ -76,13 +97,23 @@ void SqliteDb::Exec(const std::string& sql) {
 }
 
 SqliteDb::Statement SqliteDb::Prepare(std::string_view sql) {
+    if (const auto kept = m_kept.find(sql); kept != m_kept.end()) {
+        sqlite3_stmt* statement = kept->second;
+        m_kept.erase(kept);
+        return Statement(*this, statement);
+    }
+    if (sql.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) throw Error("prepare: statement too long");
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v3(m_db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
+        SQLITE_OK)
         Fail(m_db, "prepare");
-    return Statement(m_db, statement);
+    if (!statement) throw Error("prepare: the text holds no statement");
+    return Statement(*this, statement);
 }
 
 std::int64_t SqliteDb::LastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
+
+std::int64_t SqliteDb::TotalChanges() const { return sqlite3_total_changes64(m_db); }
 
 std::int64_t SqliteDb::QueryInt(std::string_view sql) {
     Statement s = Prepare(sql);

@@ -1,6 +1,10 @@
 #pragma once
 // A thin owner of one SQLite connection (Debian's libsqlite3) and its prepared statements. Every
-// failure throws SqliteDb::Error with SQLite's message, so a caller's transaction unwinds.
+// failure throws SqliteDb::Error with SQLite's message, so a caller's transaction unwinds. A
+// statement that is done with goes back to the connection, reset and without its bindings, and
+// the next Prepare of the same text takes it again instead of compiling the text anew (up to
+// kKeptStatements of them are kept, by the text SQLite keeps of each: a text with more after its
+// first statement is compiled each time).
 //
 //     SqliteDb::Statement s = db.Prepare("SELECT gold FROM accounts WHERE srl = ?");
 //     s.Bind(1, srl);
@@ -10,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -41,10 +46,12 @@ public:
 
     private:
         friend class SqliteDb;
-        Statement(sqlite3* db, sqlite3_stmt* statement) : m_db(db), m_statement(statement) {}
+        Statement(SqliteDb& owner, sqlite3_stmt* statement) : m_owner(&owner), m_db(owner.m_db), m_statement(statement) {}
+        SqliteDb* m_owner;
         sqlite3* m_db;
         sqlite3_stmt* m_statement;
     };
+    static constexpr std::size_t kKeptStatements = 256;
 
     // Opens (and creates) the database file.
     explicit SqliteDb(const std::string& path);
@@ -56,11 +63,18 @@ public:
     void Exec(const std::string& sql);
     Statement Prepare(std::string_view sql);
     std::int64_t LastInsertId() const;
+    // Rows inserted, changed or deleted through this connection since it opened.
+    std::int64_t TotalChanges() const;
     // A single integer the query returns (0 when no row).
     std::int64_t QueryInt(std::string_view sql);
 
 private:
+    // Takes back a statement that is done with (reset, bindings cleared), or finalizes it.
+    void Keep(sqlite3_stmt* statement) noexcept;
+
     sqlite3* m_db = nullptr;
+    // Ready to run, by their text (each statement's own copy of it).
+    std::unordered_multimap<std::string_view, sqlite3_stmt*> m_kept;
 };
 
 }  // namespace stubserver

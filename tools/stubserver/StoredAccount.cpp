@@ -8,7 +8,8 @@ namespace {
 constexpr const char* kColumns =
     "srl, channel_type, channel_id, session, name, gold, ruby, fuel, product_cnt, last_product_ts, "
     "shelter_upgrade_cnt, tutorial_proc_type, country_code, inventory_level, login_id, pw_salt, pw_hash, promo_code, "
-    "monster_defence_stage, last_free_mission_change_ts, skip_ad_count, last_lobby_random_ad_ts, lobby_ad_box";
+    "monster_defence_stage, last_free_mission_change_ts, skip_ad_count, last_lobby_random_ad_ts, lobby_ad_box, "
+    "occupation_started, login_secret";
 
 std::int32_t Int32(std::int64_t value) {
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
@@ -74,6 +75,8 @@ std::optional<StoredAccount> StoredAccount::Load(SqliteDb& db, SqliteDb::Stateme
     a.skipAdCount = Int32(s.Int(20));
     a.lastLobbyRandomAdTs = s.Int(21);
     a.lobbyAdBox = s.Int(22) != 0;
+    a.occupationStarted = Int32(s.Int(23));
+    if (!s.IsNull(24)) a.loginSecret = s.Text(24);
 
     EachRow(db, "SELECT floor_id, level FROM floors WHERE account = ?", a.srl,
             [&](const SqliteDb::Statement& r) { a.floors[Int32(r.Int(0))] = Int32(r.Int(1)); });
@@ -94,6 +97,12 @@ std::optional<StoredAccount> StoredAccount::Load(SqliteDb& db, SqliteDb::Stateme
             [&](const SqliteDb::Statement& r) { a.cures[Int32(r.Int(0))] = Int32(r.Int(1)); });
     EachRow(db, "SELECT buff_id, cnt FROM prepare_buffs WHERE account = ?", a.srl,
             [&](const SqliteDb::Statement& r) { a.prepareBuffs[Int32(r.Int(0))] = Int32(r.Int(1)); });
+    EachRow(db, "SELECT area_id FROM occupations WHERE account = ?", a.srl,
+            [&](const SqliteDb::Statement& r) { a.occupations.insert(Int32(r.Int(0))); });
+    EachRow(db, "SELECT sale_id, cnt, reg_ts, first_view_ts FROM market_sales WHERE account = ?", a.srl,
+            [&](const SqliteDb::Statement& r) { a.sales[Int32(r.Int(0))] = {Int32(r.Int(1)), r.Int(2), r.Int(3)}; });
+    EachRow(db, "SELECT digest FROM store_receipts WHERE account = ?", a.srl,
+            [&](const SqliteDb::Statement& r) { a.receipts.insert(r.Text(0)); });
     EachRow(db, "SELECT count(*) FROM mail WHERE account = ?", a.srl, [&](const SqliteDb::Statement& r) { a.mailCount = r.Int(0); });
     return a;
 }
@@ -103,13 +112,15 @@ void StoredAccount::Save(SqliteDb& db) {
         srl == 0 ? "INSERT INTO accounts (channel_type, channel_id, session, name, gold, ruby, fuel, product_cnt, "
                    "last_product_ts, shelter_upgrade_cnt, tutorial_proc_type, country_code, inventory_level, login_id, "
                    "pw_salt, pw_hash, promo_code, monster_defence_stage, last_free_mission_change_ts, skip_ad_count, "
-                   "last_lobby_random_ad_ts, lobby_ad_box) "
-                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23)"
+                   "last_lobby_random_ad_ts, lobby_ad_box, occupation_started, login_secret) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, "
+                   "?22, ?23, ?24, ?25)"
                  : "UPDATE accounts SET channel_type = ?1, channel_id = ?2, session = ?3, name = ?4, gold = ?5, ruby = ?6, "
                    "fuel = ?7, product_cnt = ?8, last_product_ts = ?9, shelter_upgrade_cnt = ?10, "
                    "tutorial_proc_type = ?11, country_code = ?12, inventory_level = ?14, login_id = ?15, pw_salt = ?16, "
                    "pw_hash = ?17, promo_code = ?18, monster_defence_stage = ?19, last_free_mission_change_ts = ?20, "
-                   "skip_ad_count = ?21, last_lobby_random_ad_ts = ?22, lobby_ad_box = ?23 "
+                   "skip_ad_count = ?21, last_lobby_random_ad_ts = ?22, lobby_ad_box = ?23, occupation_started = ?24, "
+                   "login_secret = ?25 "
                    "WHERE srl = ?13");
     s.Bind(1, channelType).Bind(2, channelId);
     if (session.empty()) s.BindNull(3); else s.Bind(3, session);
@@ -126,11 +137,13 @@ void StoredAccount::Save(SqliteDb& db) {
     text(17, loginId ? std::optional<std::string>(pwHash) : std::nullopt);
     text(18, promoCode);
     s.Bind(19, monsterDefenceStage).Bind(20, lastFreeMissionChangeTs);
-    s.Bind(21, skipAdCount).Bind(22, lastLobbyRandomAdTs).Bind(23, lobbyAdBox ? 1 : 0);
+    s.Bind(21, skipAdCount).Bind(22, lastLobbyRandomAdTs).Bind(23, lobbyAdBox ? 1 : 0).Bind(24, occupationStarted);
+    text(25, loginSecret.empty() ? std::nullopt : std::optional<std::string>(loginSecret));
     s.Step();
     if (srl == 0) srl = db.LastInsertId();
 
-    for (const char* table : {"floors", "citizens", "items", "maps", "missions", "cures", "prepare_buffs"}) {
+    for (const char* table : {"floors", "citizens", "items", "maps", "missions", "cures", "prepare_buffs", "occupations",
+                              "market_sales", "store_receipts"}) {
         SqliteDb::Statement wipe = db.Prepare(std::string("DELETE FROM ") + table + " WHERE account = ?");
         wipe.Bind(1, srl);
         wipe.Step();
@@ -153,6 +166,9 @@ void StoredAccount::Save(SqliteDb& db) {
     for (const auto& [job, count] : cures) insert("INSERT INTO cures VALUES (?1, ?2, ?3)", job, count);
     for (const auto& [id, count] : prepareBuffs)
         if (count > 0) insert("INSERT INTO prepare_buffs VALUES (?1, ?2, ?3)", id, count);
+    for (const std::int32_t area : occupations) insert("INSERT INTO occupations VALUES (?1, ?2)", area);
+    for (const auto& [id, c] : sales) insert("INSERT INTO market_sales VALUES (?1, ?2, ?3, ?4, ?5)", id, c.cnt, c.regTs, c.firstView);
+    for (const std::string& digest : receipts) insert("INSERT INTO store_receipts VALUES (?1, ?2)", digest);
 }
 
 std::int32_t StoredAccount::NextCitizenSrl() const { return citizens.empty() ? 1 : citizens.rbegin()->first + 1; }

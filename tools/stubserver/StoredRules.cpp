@@ -6,11 +6,13 @@
 #include "stubserver/AdAnswers.h"
 #include "stubserver/BattleAnswers.h"
 #include "stubserver/CharacterAnswers.h"
-#include "stubserver/GuideAnswers.h"
+#include "stubserver/CollectionAnswers.h"
 #include "stubserver/ItemShopAnswers.h"
 #include "stubserver/LinkAnswers.h"
+#include "stubserver/LobbyRewardAnswers.h"
 #include "stubserver/MailAnswers.h"
 #include "stubserver/MapAnswers.h"
+#include "stubserver/MarketAnswers.h"
 #include "stubserver/LocalShelter.h"
 #include "stubserver/MissionEventAnswers.h"
 #include "stubserver/RunAnswers.h"
@@ -42,7 +44,7 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/lobby/levelupItem", &ItemShopAnswers::LevelUp},
             {"play/lobby/upgradeItem", &ItemShopAnswers::GradeUp},
             {"play/lobby/upgradeInventory", &ItemShopAnswers::InventoryUp},
-            {"play/lobby/buyMarketSale", &ItemShopAnswers::Buy},
+            {"play/lobby/buyMarketSale", &MarketAnswers::Buy},
             {"play/mission/change", &MissionEventAnswers::MissionChange},
             {"play/mission/updates", &MissionEventAnswers::MissionUpdates},
             {"play/user/updateTutorialProcType", &MissionEventAnswers::Tutorial},
@@ -64,15 +66,15 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
         for (const auto& [key, rule] : MapAnswers::kRules) p.push_back({std::string(key), rule});
         const Path linked[] = {
             {"play/user/setIdPw", nullptr, &LinkAnswers::SetIdPw},
-            {"play/user/findAccount", nullptr, &LinkAnswers::FindAccount},
-            {"play/user/changeAccount", nullptr, &LinkAnswers::ChangeAccount},
+            {"play/user/findAccount", nullptr, &LinkAnswers::FindAccount, nullptr, true},
+            {"play/user/changeAccount", nullptr, &LinkAnswers::ChangeAccount, nullptr, true},
             {"play/user/getNameByChannel", nullptr, &LinkAnswers::NameByChannel},
             {"play/user/updateChannel", nullptr, &LinkAnswers::UpdateChannel},
             {"play/event/promoDhOpenWithTovik", &LinkAnswers::Promo},
-            {"play/pvp/match", nullptr, &BattleAnswers::Match},
-            {"play/pvp/battleStart", nullptr, &BattleAnswers::RaidStart},
-            {"play/pvp/battleEnd", &BattleAnswers::RaidEnd},
-            {"play/pvp/getWeeklyRank", &BattleAnswers::WeeklyRank},
+            {"play/pvp/match", nullptr, nullptr, &BattleAnswers::Match},
+            {"play/pvp/battleStart", nullptr, nullptr, &BattleAnswers::RaidStart},
+            {"play/pvp/battleEnd", nullptr, nullptr, &BattleAnswers::RaidEnd},
+            {"play/pvp/getWeeklyRank", nullptr, nullptr, &BattleAnswers::WeeklyRank},
             {"play/occupation/captureStart", &BattleAnswers::InvasionStart},
             {"play/occupation/captureEnd", &BattleAnswers::InvasionEnd},
             {"play/infinityExplore/getInfinityRank", &BattleAnswers::TowerRank},
@@ -85,14 +87,23 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/post/gets", nullptr, nullptr, &MailAnswers::Gets},
             {"play/post/reward", nullptr, nullptr, &MailAnswers::Reward},
             {"play/post/removes", nullptr, nullptr, &MailAnswers::Removes},
-            {"play/lobby/rePayment", nullptr, nullptr, &ItemShopAnswers::RePayment},
+            {"play/lobby/rePayment", nullptr, nullptr, &MarketAnswers::RePayment},
             {"play/lobby/refreshRandomAdTs", &AdAnswers::RefreshRandomAd},
             {"play/lobby/rewardAd", &AdAnswers::RewardAd},
             {"play/lobby/skipAd", &AdAnswers::SkipAd},
             {"play/lobby/rewardAdPick", &AdAnswers::RewardAdPick},
-            {"play/lobby/rewardTutorial", nullptr, nullptr, &GuideAnswers::RewardTutorial},
+            {"play/lobby/rewardTutorial", nullptr, nullptr, &LobbyRewardAnswers::Tutorial},
+            {"play/lobby/rewardChallenge", nullptr, nullptr, &LobbyRewardAnswers::Challenge},
+            {"play/lobby/rewardBanish", nullptr, nullptr, &LobbyRewardAnswers::Banish},
         };
         p.insert(p.end(), std::begin(mail), std::end(mail));
+        const Path collections[] = {
+            {"play/lobby/rewardCollection", nullptr, nullptr, &CollectionAnswers::RewardCollection},
+            {"play/lobby/rewardAdCollection", nullptr, nullptr, &CollectionAnswers::RewardAdCollection},
+            {"play/lobby/rewardCharacter", nullptr, nullptr, &CollectionAnswers::RewardCharacter},
+            {"play/lobby/rewardSetCharacter", nullptr, nullptr, &CollectionAnswers::RewardSetCharacter},
+        };
+        p.insert(p.end(), std::begin(collections), std::end(collections));
         return p;
     }();
     return paths;

@@ -26,6 +26,8 @@ public:
         ShelterAnswers::Rule rule;  // on the account alone, or
         Linked linked = nullptr;
         OnStore onStore = nullptr;
+        // A guess at a login id's password ({"id", "pw"}), which LocalPlay slows (GuessThrottle).
+        bool guess = false;
         // The answer of the rule, whichever it is.
         stored::Json Apply(SqliteDb& db, StoredAccount& account, const ShelterTables& tables, const stored::Json& body,
                            std::int64_t now) const {

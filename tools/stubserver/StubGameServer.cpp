@@ -30,6 +30,8 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kBundleKey = "bundle";
 constexpr std::size_t kMaxPayload = RequestReader::kMaxPayload;
+// What a client reads of a failure inside the server; the record and the log have the detail.
+constexpr const char* kInternalError = "internal server error";
 
 struct Reply {
     int status = 200;
@@ -181,6 +183,7 @@ void StubGameServer::Impl::Serve(const httplib::Request& req, httplib::Response&
 Reply StubGameServer::Impl::Decide(const httplib::Request& req, const std::string* body, RecordedRequest& r,
                                    std::chrono::milliseconds& delay) {
     RequestReader::Classify(req.method, req.path, req.get_header_value("Content-Type"), r);
+    r.remoteAddress = req.remote_addr;
 
     std::optional<Script> script;
     {
@@ -206,9 +209,9 @@ Reply StubGameServer::Impl::Envelope(const Script& script, RecordedRequest& r) {
         try {
             answer = script.handler(r);
         } catch (const std::exception& e) {
-            return Refuse(r, 500, std::string("the handler threw: ") + e.what());
+            return Refuse(r, 500, std::string("the handler threw: ") + e.what(), kInternalError);
         } catch (...) {
-            return Refuse(r, 500, "the handler threw");
+            return Refuse(r, 500, "the handler threw", kInternalError);
         }
     }
     Reply reply;
@@ -223,7 +226,7 @@ Reply StubGameServer::Impl::Envelope(const Script& script, RecordedRequest& r) {
         case Fault::CloseConnection: break;
     }
     platform::Result<std::string> hex = WireEnvelope::Encode(answer);
-    if (!hex) return Refuse(r, 500, "the scripted answer does not encode: " + hex.Error());
+    if (!hex) return Refuse(r, 500, "the scripted answer does not encode: " + hex.Error(), kInternalError);
     reply.body = std::move(hex).Value();
     if (script.fault == Fault::NotHex) reply.body[reply.body.size() / 2] = 'z';
     reply.cut = script.fault == Fault::CloseConnection;

@@ -45,6 +45,7 @@ struct RecordedRequest {
     std::string contentType;
     std::vector<std::pair<std::string, std::string>> fields;  // form fields in body order, decoded
     std::optional<std::string> sessId;  // the "sessId" field, when sent
+    std::string remoteAddress;          // the client's address
     std::string body;                   // the deciphered text of "p"; empty when it did not decipher
     int status = 0;                     // the HTTP status answered
     std::string error;                  // why it was refused or failed; empty when answered as scripted
@@ -73,7 +74,8 @@ enum class Fault {
 // Empty, CloseConnection and Endless; it always serves the bundle file otherwise.
 struct Script {
     std::string answer{};  // the whole answer object as JSON text, such as {"ret":{...},"global":{...}}
-    // When set, gives the answer text for each request instead of `answer`; an exception becomes 500.
+    // When set, gives the answer text for each request instead of `answer`; an exception becomes
+    // 500 with a fixed text, its message kept in the record's error (the log line) only.
     std::function<std::string(const RecordedRequest&)> handler{};
     std::chrono::milliseconds delay{0};  // answer this much later; Stop cuts the wait short
     int status = 200;

@@ -1,6 +1,8 @@
 #include "engine/core/Input.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <deque>
 
 #include "engine/core/Time.h"
@@ -23,9 +25,11 @@ struct InputState {
     Vector2 lastSeen;
     bool back = false;
     bool submit = false;
+    bool resumed = false;
     int backspaces = 0;
     std::string text;
     std::uint64_t frame = 0;  // Time::FrameCount when fed
+    std::array<bool, 5> keys{};  // held steering keys, by InputEvent::Key
 };
 
 InputState& S() {
@@ -101,7 +105,7 @@ std::optional<Input::Touch> TouchOf(const PointerState& p) {
 void Input::Feed(const std::vector<InputEvent>& events) {
     InputState& s = S();
     s.frame = Time::FrameCount();
-    s.back = s.submit = false;
+    s.back = s.submit = s.resumed = false;
     s.backspaces = 0;
     s.text.clear();
 
@@ -113,6 +117,11 @@ void Input::Feed(const std::vector<InputEvent>& events) {
             case InputEvent::Type::TextInput: s.text += e.text; break;
             case InputEvent::Type::KeyBackspace: ++s.backspaces; break;
             case InputEvent::Type::KeyEnter: s.submit = true; break;
+            case InputEvent::Type::Resumed: s.resumed = true; break;
+            case InputEvent::Type::KeyDown:
+            case InputEvent::Type::KeyUp:
+                s.keys[static_cast<std::size_t>(e.key)] = e.type == InputEvent::Type::KeyDown;
+                break;
             default: {
                 if (!IsPointer(e.type)) break;
                 const auto it = std::find_if(s.pointers.begin(), s.pointers.end(),
@@ -179,6 +188,15 @@ const std::string& Input::TextTyped() {
 }
 int Input::Backspaces() { return Current() ? S().backspaces : 0; }
 bool Input::SubmitPressed() { return S().submit && Current(); }
+bool Input::Resumed() { return S().resumed && Current(); }
+
+Vector2 Input::HeldDirection() {
+    const auto held = [](InputEvent::Key k) { return S().keys[static_cast<std::size_t>(k)] ? 1.0f : 0.0f; };
+    const Vector2 d{held(InputEvent::Key::Right) - held(InputEvent::Key::Left),
+                    held(InputEvent::Key::Up) - held(InputEvent::Key::Down)};
+    const float length = std::hypot(d.x, d.y);
+    return length > 0 ? Vector2{d.x / length, d.y / length} : Vector2{};
+}
 
 void Input::Reset() { S() = InputState{}; }
 

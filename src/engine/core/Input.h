@@ -52,6 +52,11 @@ public:
     static const std::string& TextTyped();
     static int Backspaces();
     static bool SubmitPressed();
+    // The app came back from the background this frame.
+    static bool Resumed();
+    // The steering keys held now, as a direction of length 0 or 1 (x right, y up); opposite keys
+    // cancel out. A key stays held from its KeyDown to its KeyUp, fed or not in between.
+    static Vector2 HeldDirection();
 
 private:
     friend class Engine;

@@ -17,12 +17,18 @@ struct InputEvent {
         TextInput,      // text typed, in text (UTF-8)
         KeyBackspace,
         KeyEnter,
+        Resumed,        // the app came back from the background (the window restored)
+        KeyDown,        // a steering key went down (key), held until its KeyUp
+        KeyUp,
     };
+    // The steering keys: the arrows and W, A, S, D on the desktop.
+    enum class Key { None, Up, Down, Left, Right };
     Type type = Type::Quit;
     float x = 0.0f;
     float y = 0.0f;
     std::string text = {};
     int pointer = 0;
+    Key key = Key::None;
 };
 
 }  // namespace engine

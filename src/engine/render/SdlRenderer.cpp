@@ -10,6 +10,7 @@
 #include "engine/core/Config.h"
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/render/StandInCaption.h"
 #include "engine/render/detail/BandCanvas.h"
 #include "engine/render/detail/BandOrder.h"
 #include "engine/render/detail/CoverCull.h"
@@ -167,6 +168,7 @@ void SdlRenderer::Emit(DrawCommand& c) {
         m_commands.push_back(c);
     } else {
         m_lastValid = false;  // the canvas no longer holds the last list's frame
+        m_drewDirect = true;
         Execute(c, nullptr, 0);
     }
 }
@@ -179,14 +181,19 @@ void SdlRenderer::SetSdlClip(const DrawCommand& c) {
 }
 
 void SdlRenderer::FlushDraws() {
+    m_change = m_drewDirect ? Change::Whole : Change::None;
+    m_drewDirect = false;
     if (m_commands.empty() || !m_sdl) return;
     m_counts = ListCounts{m_commands.size(), 0, 0, 0, false};
-    // A canvas in memory still holds the last list's frame: only where this list differs is drawn.
+    m_change = Change::Whole;
+    // A kept canvas still holds the last list's frame: only where this list differs is drawn.
     SDL_Surface* canvas = CanvasSurface();
+    const bool kept = KeepsCanvas();
     const detail::FrameDamage::List before{m_lastCommands, m_lastVertices, m_lastTexts};
     const detail::FrameDamage::List now{m_commands, m_vertices, m_textLines};
-    if (canvas && m_lastValid && detail::FrameDamage::Find(before, now, m_width, m_height, m_damage)) {
+    if (kept && m_lastValid && detail::FrameDamage::Find(before, now, m_width, m_height, m_damage)) {
         m_counts.partial = true;
+        m_change = m_damage.empty() ? Change::None : Change::Boxes;
         for (const SDL_Rect& box : m_damage) DrawWithin(box);
     } else if (bool cuttable = false; canvas && ByRows(m_commands, m_width, m_height, cuttable) &&
                                       ((canvas->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(canvas)) || cuttable)) {
@@ -211,7 +218,7 @@ void SdlRenderer::FlushDraws() {
         DrawAll(m_commands);
     }
     m_textBlender->EndFrame();
-    m_lastValid = canvas != nullptr;
+    m_lastValid = kept;
     m_lastCommands.swap(m_commands);
     m_lastVertices.swap(m_vertices);
     m_lastTexts.swap(m_textLines);
@@ -594,6 +601,7 @@ void SdlRenderer::DrawPlaceholder(std::string_view name, const Rect& dst, Color 
         const Color fill = detail::PlaceholderFill(name, tint);
         FillRect(dst, fill);
         DrawRect(dst, detail::PlaceholderEdge(fill), edge);
+        DrawCaption(StandInCaption::Of(name), dst, tint.a);
         return;
     }
     // A framed grey box with the sprite's name, shrunk to fit.
@@ -608,6 +616,26 @@ void SdlRenderer::DrawPlaceholder(std::string_view name, const Rect& dst, Color 
     const float h = MeasureText(name, style).h;
     PushClip(dst);
     DrawText(name, dst.x + dst.w / 2, dst.y + (dst.h - h) / 2, style);
+    PopClip();
+}
+
+void SdlRenderer::DrawCaption(const std::string& caption, const Rect& dst, std::uint8_t alpha) {
+    if (caption.empty() || dst.w < 16 || dst.h < 16) return;
+    // White on the muted fill, shrunk until it fits the box's inner part.
+    TextStyle style;
+    style.size = std::clamp(dst.h * 0.24f, 10.0f, 34.0f);
+    style.color = Color{255, 255, 255, alpha};
+    style.outline = 2;
+    style.outlineColor = Color{0, 0, 0, alpha};
+    style.align = TextAlign::Center;
+    Size s = MeasureText(caption, style);
+    const float room = dst.w * 0.9f;
+    if (s.w > room) {
+        style.size = std::max(8.0f, style.size * room / s.w);
+        s = MeasureText(caption, style);
+    }
+    PushClip(dst);
+    DrawText(caption, dst.x + dst.w / 2, dst.y + (dst.h - s.h) / 2, style);
     PopClip();
 }
 

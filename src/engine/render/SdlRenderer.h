@@ -69,6 +69,12 @@ public:
     };
     ListCounts LastListCounts() const { return m_counts; }
 
+    // What the last FlushDraws changed on the canvas: nothing (the frame before still stands), the
+    // boxes of LastDamage, or all of it.
+    enum class Change { None, Boxes, Whole };
+    Change LastChange() const { return m_change; }
+    const std::vector<SDL_Rect>& LastDamage() const { return m_damage; }
+
     FontLibrary& Fonts() { return m_fonts; }
     // Null until the back end has an SDL renderer.
     const TextCache* Texts() const { return m_texts.get(); }
@@ -90,6 +96,12 @@ protected:
     virtual const SDL_Surface* KeptFrame() const = 0;
     // The canvas in memory that the frame draws into, when there is one (headless), else nullptr.
     virtual SDL_Surface* CanvasSurface() { return nullptr; }
+    // Whether the canvas still holds the last frame when the next begins (a canvas in memory, or a
+    // target texture): then only where the list changed is drawn again.
+    virtual bool KeepsCanvas() { return CanvasSurface() != nullptr; }
+    // Forgets what the canvas holds (its contents were lost): the next frame is drawn whole.
+    void ForgetCanvas() { m_lastValid = false; }
+
 
     // Draws what the frame's list holds; a back end calls it before it ends drawing.
     void FlushDraws();
@@ -117,6 +129,8 @@ private:
     // The whole pixels that the box from (x0, y0) to (x1, y1) may touch, grown by pad, within the clip.
     SDL_Rect Reach(float x0, float y0, float x1, float y1, int pad) const;
     void DrawPlaceholder(std::string_view name, const Rect& dst, Color tint);
+    // The stand-in's caption (engine/render/StandInCaption) centred in dst, shrunk to its width.
+    void DrawCaption(const std::string& caption, const Rect& dst, std::uint8_t alpha);
     // The box around dst turned by degrees about its centre, as two triangles of color.
     void FillRotated(const Rect& dst, float degrees, Color color);
 
@@ -132,6 +146,8 @@ private:
 
     bool m_useList = true;
     ListCounts m_counts;
+    Change m_change = Change::Whole;
+    bool m_drewDirect = false;  // a draw went to SDL at once this frame (the list off)
     std::vector<detail::DrawCommand> m_commands;
     std::vector<SDL_Vertex> m_vertices;    // of the frame's triangles
     std::vector<std::string> m_textLines;  // of the frame's texts

@@ -92,9 +92,20 @@ void WindowRenderer::BeginFrame(bool keep) {
 void WindowRenderer::EndFrame() {
     FlushDraws();
     SetDrawing(false);
+    const Change change = LastChange();
     if (m_painter) {
         SDL_RenderFlush(m_painter);
-        SDL_UpdateTexture(m_canvas, nullptr, m_paint->pixels, m_paint->pitch);
+        // The window's texture takes only what changed in the canvas.
+        if (change == Change::Whole || !m_uploaded) {
+            SDL_UpdateTexture(m_canvas, nullptr, m_paint->pixels, m_paint->pitch);
+        } else if (change == Change::Boxes) {
+            for (const SDL_Rect& box : LastDamage()) {
+                const auto* from = static_cast<const Uint8*>(m_paint->pixels) + static_cast<size_t>(box.y) * m_paint->pitch +
+                                   static_cast<size_t>(box.x) * 4;
+                SDL_UpdateTexture(m_canvas, &box, from, m_paint->pitch);
+            }
+        }
+        m_uploaded = true;
         if (m_keep) {
             for (int y = 0; y < Height(); ++y) {
                 SDL_memcpy(static_cast<Uint8*>(m_frame->pixels) + static_cast<size_t>(y) * m_frame->pitch,
@@ -111,17 +122,23 @@ void WindowRenderer::EndFrame() {
         m_keep = false;
     }
     SDL_SetRenderTarget(m_renderer, nullptr);
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
-    const Rect fit = FitRect(static_cast<float>(ow), static_cast<float>(oh), static_cast<float>(Width()),
-                             static_cast<float>(Height()));
-    const SDL_FRect dst{fit.x, fit.y, fit.w, fit.h};
-    SDL_SetTextureBlendMode(m_canvas, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(m_renderer, m_canvas, nullptr, &dst);
-    SDL_RenderPresent(m_renderer);
+    // A frame where nothing changed shows the one presented before: nothing new is presented,
+    // unless the window needs its picture again (shown, uncovered, resized).
+    if (change != Change::None || m_stale) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+        const Rect fit = FitRect(static_cast<float>(ow), static_cast<float>(oh), static_cast<float>(Width()),
+                                 static_cast<float>(Height()));
+        const SDL_FRect dst{fit.x, fit.y, fit.w, fit.h};
+        SDL_SetTextureBlendMode(m_canvas, SDL_BLENDMODE_NONE);
+        SDL_RenderCopyF(m_renderer, m_canvas, nullptr, &dst);
+        SDL_RenderPresent(m_renderer);
+        ++m_presents;
+        m_stale = false;
+    }
 
     const int awake = Screen::NeverSleep() ? 1 : 0;
     if (awake != m_screenSaver) {
@@ -129,6 +146,8 @@ void WindowRenderer::EndFrame() {
         m_screenSaver = awake;
     }
 }
+
+bool WindowRenderer::KeepsCanvas() { return m_painter ? m_paint != nullptr : m_canvas != nullptr; }
 
 int WindowRenderer::FingerPointer(std::int64_t finger, bool press) {
     if (const auto it = m_fingers.find(finger); it != m_fingers.end()) return it->second;
@@ -160,6 +179,25 @@ void WindowRenderer::ToCanvas(float wx, float wy, float& x, float& y) const {
     y = fit.h > 0 ? (py - fit.y) * Height() / fit.h : 0;
 }
 
+namespace {
+
+// The arrows and W, A, S, D by their place on the keyboard, whatever its layout.
+InputEvent::Key SteeringKey(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_UP:
+        case SDL_SCANCODE_W: return InputEvent::Key::Up;
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_S: return InputEvent::Key::Down;
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_A: return InputEvent::Key::Left;
+        case SDL_SCANCODE_RIGHT:
+        case SDL_SCANCODE_D: return InputEvent::Key::Right;
+        default: return InputEvent::Key::None;
+    }
+}
+
+}  // namespace
+
 std::vector<InputEvent> WindowRenderer::PollEvents() {
     std::vector<InputEvent> out;
     SDL_Event e;
@@ -169,8 +207,15 @@ std::vector<InputEvent> WindowRenderer::PollEvents() {
             case SDL_QUIT:
                 out.push_back({InputEvent::Type::Quit});
                 break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                out.push_back({InputEvent::Type::Resumed});
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back({InputEvent::Type::Quit});
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) out.push_back({InputEvent::Type::Resumed});
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    m_stale = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     if (m_pressed) out.push_back({InputEvent::Type::PointerCancel});
                     m_pressed = false;
@@ -180,6 +225,12 @@ std::vector<InputEvent> WindowRenderer::PollEvents() {
                         out.push_back(ev);
                     }
                     m_fingers.clear();
+                    for (const auto key : {InputEvent::Key::Up, InputEvent::Key::Down, InputEvent::Key::Left,
+                                           InputEvent::Key::Right}) {
+                        ev.type = InputEvent::Type::KeyUp;
+                        ev.key = key;
+                        out.push_back(ev);
+                    }
                 }
                 break;
             case SDL_FINGERDOWN:
@@ -198,6 +249,13 @@ std::vector<InputEvent> WindowRenderer::PollEvents() {
                 if (e.type == SDL_FINGERUP) m_fingers.erase(e.tfinger.fingerId);
                 break;
             }
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The target texture lost what it held: drawn whole, uploaded whole, shown again.
+                ForgetCanvas();
+                m_uploaded = false;
+                m_stale = true;
+                break;
             case SDL_TEXTINPUT:
                 ev.type = InputEvent::Type::TextInput;
                 ev.text = e.text.text;
@@ -218,8 +276,20 @@ std::vector<InputEvent> WindowRenderer::PollEvents() {
                 ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), ev.x, ev.y);
                 out.push_back(ev);
                 break;
+            case SDL_KEYUP:
+                if (const InputEvent::Key key = SteeringKey(e.key.keysym.scancode); key != InputEvent::Key::None) {
+                    ev.type = InputEvent::Type::KeyUp;
+                    ev.key = key;
+                    out.push_back(ev);
+                }
+                break;
             case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+                if (const InputEvent::Key key = SteeringKey(e.key.keysym.scancode); key != InputEvent::Key::None) {
+                    if (e.key.repeat) break;
+                    ev.type = InputEvent::Type::KeyDown;
+                    ev.key = key;
+                    out.push_back(ev);
+                } else if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
                     out.push_back({InputEvent::Type::Back});
                 } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
                     out.push_back({InputEvent::Type::KeyBackspace});

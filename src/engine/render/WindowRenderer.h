@@ -2,7 +2,8 @@
 // The back end with an SDL window. The game draws into a canvas texture of the logical size, which is
 // shown letterboxed in a resizable window scaled to fit the desktop. Pointer positions are mapped back
 // into the canvas. A kept frame is read back from the canvas before it is shown. When the window's
-// renderer is SDL's software one, the canvas is drawn in memory and handed to it once a frame.
+// renderer is SDL's software one, the canvas is drawn in memory and what changed of it is handed to
+// the window's texture once a frame. A frame that changed nothing is not presented.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -32,10 +33,13 @@ public:
     static Rect FitRect(float outerW, float outerH, float innerW, float innerH);
     // A window size for the canvas: as large as fits in 90% of the desktop, never above the canvas.
     static Size WindowSizeFor(int desktopW, int desktopH, int canvasW, int canvasH);
+    // The frames presented so far: a frame whose draws changed nothing presents nothing new.
+    std::uint64_t Presents() const { return m_presents; }
 
 protected:
     const SDL_Surface* KeptFrame() const override { return m_hasFrame ? m_frame : nullptr; }
     SDL_Surface* CanvasSurface() override { return m_paint; }
+    bool KeepsCanvas() override;
 
 private:
     WindowRenderer(int width, int height);
@@ -58,6 +62,9 @@ private:
     bool m_pressed = false;
     std::map<std::int64_t, int> m_fingers;  // held fingers and their pointer numbers
     int m_screenSaver = -1;  // last applied never-sleep state, -1 for none yet
+    bool m_uploaded = false;  // the window's texture holds the canvas (software renderer)
+    bool m_stale = true;      // the window needs the picture presented again
+    std::uint64_t m_presents = 0;
 };
 
 }  // namespace engine

@@ -311,7 +311,8 @@ void Skeleton::DrawBox(Renderer& renderer, const Rect& box, bool facesRight, flo
     Color fill = (ColorF{0.30f, 0.36f, 0.46f, 0.85f} * tint).ToColor();
     Color edge = (ColorF{0.85f, 0.88f, 0.95f, 1} * tint).ToColor();
     if (!named) {
-        fill = detail::PlaceholderFill(label, (ColorF{1, 1, 1, 0.85f} * tint).ToColor());
+        const ColorF own = m_data && m_data->color ? *m_data->color : ColorF{1, 1, 1, 1};
+        fill = detail::PlaceholderFill(label, (ColorF{1, 1, 1, 0.85f} * own * tint).ToColor());
         edge = detail::PlaceholderEdge(fill);
         edge.a = tint.ToColor().a;
     }

@@ -75,6 +75,14 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, s
                 data->size = {Number((*size)[0]), Number((*size)[1])};
             }
         }
+        if (const auto color = doc.find("color"); color != doc.end()) {
+            const auto parsed = color->is_string() ? ColorF::FromHex(color->get<std::string>()) : std::nullopt;
+            if (!parsed) {
+                fail("\"color\" is not a colour \"RRGGBB\"");
+            } else {
+                data->color = parsed;
+            }
+        }
         std::set<std::string> seen;
         if (const Json* animations = list("animations")) {
             for (const Json& a : *animations) {

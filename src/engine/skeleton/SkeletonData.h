@@ -1,8 +1,8 @@
 #pragma once
 // The description of a skeleton, for the skeletal-animation stand-in (Skeleton): its box size
-// in world units, its animations with durations and named events, its skins, its slots with their
+// in world units, the colour of its stand-in box (optional, "RRGGBB"), its animations with durations and named events, its skins, its slots with their
 // starting attachments, and its bones. Loaded from a JSON file under the asset folder:
-//   {"size": [0.8, 1.4],
+//   {"size": [0.8, 1.4], "color": "38C8FF",
 //    "animations": [{"name": "idle", "duration": 1.0},
 //                   {"name": "attack", "duration": 0.6, "events": [{"time": 0.3, "name": "hit"}]}],
 //    "skins": ["default", "red"],
@@ -11,10 +11,12 @@
 // Every key is optional; names must be unique within their list. A bad file loads as null with a
 // warning.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ColorF.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
@@ -37,6 +39,7 @@ public:
 
     std::string name;  // the file's name without folder and extension
     Vector2 size{1, 1};
+    std::optional<ColorF> color;  // of the stand-in, under the tint; else one that follows the skin
     std::vector<Animation> animations;
     std::vector<std::string> skins;
     std::vector<Slot> slots;

@@ -69,6 +69,11 @@ void UiInput::SetCharacterLimit(int limit) {
     SetValue(m_value);
 }
 
+void UiInput::SetMasked(bool masked) {
+    m_masked = masked;
+    Show();
+}
+
 void UiInput::SetLabelPath(std::string path) {
     m_labelPath = std::move(path);
     m_textColorKnown = false;
@@ -121,7 +126,13 @@ void UiInput::Show() {
     }
     label->SetMarkup(false);
     const bool empty = m_value.empty();
-    label->SetText(empty && !IsFocused() ? m_placeholder : m_value + (IsFocused() ? "|" : ""));
+    std::string shown = m_value;
+    if (m_masked) {
+        shown.clear();
+        for (char c : m_value)
+            if (!Continuation(c)) shown += '*';
+    }
+    label->SetText(empty && !IsFocused() ? m_placeholder : shown + (IsFocused() ? "|" : ""));
     label->SetColor(empty && !IsFocused() ? m_placeholderColor : m_textColor);
 }
 

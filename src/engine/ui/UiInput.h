@@ -4,7 +4,7 @@
 // Backspace removes the last character and Enter submits and leaves the field. Its label (the
 // label on its object, or a child named by SetLabelPath, "Label" by default) shows the value, or
 // the placeholder in PlaceholderColor while the value is empty; the label shows text as typed,
-// without markup.
+// without markup, or one '*' per character in a masked field (a password).
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +30,8 @@ public:
     int CharacterLimit() const { return m_limit; }
     void SetCharacterLimit(int limit);
     void SetLabelPath(std::string path);
+    bool Masked() const { return m_masked; }
+    void SetMasked(bool masked);
     UiLabel* Label() const;
 
     bool IsFocused() const;
@@ -62,6 +64,7 @@ private:
     ColorF m_textColor = ColorF::White();
     bool m_textColorKnown = false;
     int m_limit = 0;
+    bool m_masked = false;
     std::string m_labelPath = "Label";
     std::function<void(const std::string&)> m_onSubmit;
     std::function<void(const std::string&)> m_onChange;

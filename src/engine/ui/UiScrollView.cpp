@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr float kSpringStrength = 13;  // per second
+constexpr float kSpringStrength = 13;  // per second: the edges' and CenterOn's spring
 constexpr float kGlideDecay = 6;       // per second
 constexpr float kSnap = 0.5f;          // units: closer than this is there
 constexpr float kMinSpeed = 5;         // units per second
@@ -96,6 +96,7 @@ void UiScrollView::RestrictWithinBounds(bool instant) {
         m_velocity = {};
         m_spring.reset();
     } else {
+        m_springStrength = kSpringStrength;
         m_spring = off;
     }
 }
@@ -125,12 +126,25 @@ void UiScrollView::CenterOn(GameObject* child, bool instant) {
     if (m_movement == Movement::Vertical) move.x = 0;
     if (m_movement == Movement::Horizontal) move.y = 0;
     m_velocity = {};
+    m_springStrength = kSpringStrength;
     if (instant) {
         m_spring.reset();
         MoveRelative(move);
     } else {
         m_spring = move;
     }
+}
+
+void UiScrollView::SpringTo(Vector3 localPosition, float strength) {
+    if (!Owner()) return;
+    const Vector3 at = Transform::Of(Owner())->LocalPosition();
+    const Vector3 s = Transform::Of(Owner())->LocalScale();
+    Vector2 move{s.x != 0 ? (localPosition.x - at.x) / s.x : 0, s.y != 0 ? (localPosition.y - at.y) / s.y : 0};
+    if (m_movement == Movement::Vertical) move.x = 0;
+    if (m_movement == Movement::Horizontal) move.y = 0;
+    m_velocity = {};
+    m_springStrength = strength > 0 ? strength : kSpringStrength;
+    m_spring = move;
 }
 
 bool UiScrollView::ContainsScreenPoint(Vector2 screen) const {
@@ -181,7 +195,7 @@ void UiScrollView::Update() {
         return;
     }
     if (m_spring) {
-        const Vector2 step = *m_spring * (1 - std::exp(-kSpringStrength * dt));
+        const Vector2 step = *m_spring * (1 - std::exp(-m_springStrength * dt));
         Vector2 rest = *m_spring - step;
         if (rest.Length() < kSnap) {
             MoveRelative(*m_spring);

@@ -49,6 +49,9 @@ public:
     void ResetPosition();
     // Brings child's position to the middle of the region (springs there unless instant).
     void CenterOn(GameObject* child, bool instant = false);
+    // Springs the object to a local position (the clip region following), closing the distance by
+    // the share 1 - e^(-strength t) in t seconds.
+    void SpringTo(Vector3 localPosition, float strength);
 
     // Inside the clip region on the screen (and any clipping above).
     bool ContainsScreenPoint(Vector2 screen) const;
@@ -69,6 +72,7 @@ private:
     bool m_movedThisFrame = false;
     Vector2 m_velocity;
     std::optional<Vector2> m_spring;  // remaining move of a centring spring
+    float m_springStrength = 13;      // per second
 };
 
 }  // namespace engine

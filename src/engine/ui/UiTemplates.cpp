@@ -147,6 +147,7 @@ FactoryMap BuiltInFactories() {
             auto* i = o.AddComponent<UiInput>();
             if (f.Has("label")) i->SetLabelPath(f.String("label"));
             i->SetCharacterLimit(f.Int("characterLimit", 0));
+            i->SetMasked(f.Bool("masked", false));
             i->SetPlaceholder(f.String("placeholder"));
             i->SetPlaceholderColor(f.Color("placeholderColor", i->PlaceholderColor()));
             i->SetValue(f.String("value"));
