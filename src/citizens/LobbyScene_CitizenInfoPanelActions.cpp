@@ -166,7 +166,7 @@ void LobbyScene_CitizenInfoPanel::GuideBtn() {
 void LobbyScene_CitizenInfoPanel::DirectGuideBtn() {
     HideSheet();
     if (LobbyScene_Controller* lobby = m_pLobbyScene.Get())
-        lobby->OpenHubPanel(LobbyHubPanel::Id::Guide, {.state = kGuideCitizenInfo, .id = kGuideId});
+        lobby->OpenGuidePanel(static_cast<int>(kGuideId), kGuideCitizenInfo);
 }
 
 void LobbyScene_CitizenInfoPanel::AutoExploreStart() {

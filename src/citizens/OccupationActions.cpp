@@ -38,7 +38,7 @@ void OccupationActions::Guide(int guideState) {
     LobbyScene_Controller* lobby = Lobby();
     if (!lobby) return;
     if (engine::GameObject* black = lobby->m_pBlackBG.Get()) black->SetActive(false);
-    lobby->OpenHubPanel(LobbyHubPanel::Id::Guide, {.state = guideState, .id = LobbyScene_OccupationPanel::kGuideId});
+    lobby->OpenGuidePanel(LobbyScene_OccupationPanel::kGuideId, guideState);
 }
 
 engine::GameObject* OccupationActions::Holder(engine::GameObject* panel) { return panel->Parent() ? panel->Parent() : panel; }

@@ -262,7 +262,7 @@ void LobbyScene_WorkshopPanel::DirectGuideBtn() {
     if (!m_pLobbyScene) FindLobby();
     ClosePanel();
     if (LobbyScene_Controller* lobby = m_pLobbyScene.Get())
-        lobby->OpenHubPanel(LobbyHubPanel::Id::Guide, {.state = 5, .id = kWorkshopGuide});
+        lobby->OpenGuidePanel(kWorkshopGuide, 5);
 }
 
 void LobbyScene_WorkshopPanel::SelectTargetEquip() {

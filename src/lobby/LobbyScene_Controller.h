@@ -261,6 +261,8 @@ public:
     void OpenAutoExploreListPanel();
     void OpenStorageListPanel();
     void OpenGuideListPanel(int state);
+    // The guide page of that guide id, in a LobbyScene_GuidePanel state.
+    void OpenGuidePanel(int guideId, int state);
     void OpenBoxRewardInfoPanel(int state);
     void OpenExploreFindListPanel(bool isTopUp, int type, int state);
     // The loot panel again after an answer: type Normal, the state it was opened in, not scrolled.

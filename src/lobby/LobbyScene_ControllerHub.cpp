@@ -252,6 +252,7 @@ void LobbyScene_Controller::OpenProductItemResultPanel(std::int32_t itemId) {
 }
 void LobbyScene_Controller::OpenStorageListPanel() { OpenHubPanel(Id::StorageList); }
 void LobbyScene_Controller::OpenGuideListPanel(int state) { OpenHubPanel(Id::GuideList, {.state = state}); }
+void LobbyScene_Controller::OpenGuidePanel(int guideId, int state) { OpenHubPanel(Id::Guide, {.state = state, .id = guideId}); }
 void LobbyScene_Controller::OpenBoxRewardInfoPanel(int state) { OpenHubPanel(Id::BoxRewardInfo, {.state = state}); }
 void LobbyScene_Controller::OpenExploreFindListPanel(bool isTopUp, int type, int state) {
     OpenHubPanel(Id::ExploreReturn, {.state = state, .flag = isTopUp, .type = type});

@@ -62,5 +62,5 @@ void LobbyScene_ProtectUI::RefreshProtectUI() {
 
 void LobbyScene_ProtectUI::GuideBtn() {
     if (LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>())
-        lobby->OpenHubPanel(LobbyScene_Controller::HubPanel::Guide, {.state = kGuidePanelProtect, .id = kProtectGuideId});
+        lobby->OpenGuidePanel(kProtectGuideId, kGuidePanelProtect);
 }

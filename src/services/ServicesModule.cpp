@@ -8,6 +8,7 @@
 #include "model/MissionManager.h"
 #include "services/LobbyAccountPanelHost.h"
 #include "services/LobbyAccountRequests.h"
+#include "services/LobbyGuidePanels.h"
 #include "services/LobbyHubRequestSender.h"
 #include "services/LobbyMissionPanelHost.h"
 #include "services/LobbyScene_GuideMissionContent.h"
@@ -29,6 +30,7 @@ void ServicesModule::Register() {
     LobbyScene_MissionPanel::RegisterLayout();
     LobbyScene_MissionContent::RegisterLayout();
     LobbyScene_GuideMissionContent::RegisterLayout();
+    LobbyGuidePanels::Register();
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the mission panel", &LobbyMissionPanelHost::Build);
     SceneParts::RegisterComponent<LobbyStorageRequests>(LobbyScene_Controller::kSceneName, "the mailbox answers");
     SceneParts::RegisterComponent<LobbyHubRequestSender>(LobbyScene_Controller::kSceneName, "the hub's requests");

@@ -202,7 +202,7 @@ TEST_F(PvPPanelTest, ASearchChecksItsPriceThenShowsTheNearestShelterOrNobody) {
     if (auto* dim = const_cast<engine::GameObject*>(Dialog(UI_FeedbackPanel::kBlackBack))) dim->SetActive(false);
     EXPECT_TRUE(panel->ActiveSelf());
     EXPECT_FALSE(Target()->ActiveSelf());
-    EXPECT_EQ(PlayerManager::GetInst().GetGold(), 900) << "the server charged the search";
+    EXPECT_EQ(PlayerManager::GetInst().GetGold(), 1000 + 1000 - 100) << "the server charged the search of its gold, the first daily reward with it";
 
     AddShelter("Bob", 70);
     const std::int64_t cysGold = Stored().gold;

@@ -4,6 +4,7 @@
 // the lobby has settled, the reward reveal's touch area.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "data/LanguageManager.h"
@@ -84,6 +85,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Tap(engine::GameObject::Find("UI Root/FeedbackPanel/OkCancelBack/CancelBtn")));
         ASSERT_NE(feedback_dialogs::Dialog(UI_FeedbackPanel::kOkBack), nullptr) << "the offer's answer";
         ASSERT_NO_FATAL_FAILURE(Tap(engine::GameObject::Find("UI Root/FeedbackPanel/OkBack/OkBtn")));
+        // The first lobby's calendar (day 1 taken) closed by its close button.
+        ASSERT_TRUE(RunUntil([this] { return Lobby() && Lobby()->IsHubPanelOpen(LobbyHubPanel::Id::DailyReward); }, 10));
+        const std::function<engine::GameObject*(engine::GameObject*)> closeOf = [&](engine::GameObject* at) -> engine::GameObject* {
+            if (at->Name() == "CloseBtn") return at;
+            for (engine::GameObject* child : at->Children())
+                if (engine::GameObject* found = closeOf(child)) return found;
+            return nullptr;
+        };
+        ASSERT_NO_FATAL_FAILURE(Tap(closeOf(Lobby()->m_pDailyRewardPanel.Get())));
+        ASSERT_FALSE(Lobby()->IsHubPanelOpen(LobbyHubPanel::Id::DailyReward));
     }
 
     // A start of the same data folder, into the lobby once the screen is tapped.

@@ -5,6 +5,7 @@
 // with the gift credited and the mailbox empty.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 

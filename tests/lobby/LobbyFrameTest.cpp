@@ -59,25 +59,6 @@ protected:
     LobbyCallRecorder* recorder = nullptr;
 };
 
-// A part owning some of the hub's panels: opens and closes their objects and writes down its calls.
-class FakeHubPanels : public engine::Cloneable<FakeHubPanels>, public LobbyHubPanel {
-public:
-    bool OwnsPanel(Id panel) const override { return panel == Id::DailyReward || panel == Id::BoxRewardInfo; }
-    void OpenPanel(Id panel, const Args& args) override {
-        calls.push_back("Open " + std::to_string(static_cast<int>(panel)) + " " + std::to_string(args.state));
-        Object(panel)->SetActive(true);
-    }
-    void ClosePanel(Id panel) override {
-        calls.push_back("Close " + std::to_string(static_cast<int>(panel)));
-        Object(panel)->SetActive(false);
-    }
-    void BackKey(Id panel) override { calls.push_back("Back " + std::to_string(static_cast<int>(panel))); }
-    engine::GameObject* Object(Id panel) const {
-        return SceneController::Find<LobbyScene_Controller>()->HubObject(panel).Get();
-    }
-    std::vector<std::string> calls;
-};
-
 }  // namespace
 
 TEST_F(LobbyFrameTest, OneTickASecondAndALongFrameRunsOnlyOneAndDropsTheExcess) {
@@ -220,12 +201,11 @@ TEST_F(LobbyFrameTest, ReturnsThatEndedAreAskedForInOneTickAndNotAgainUntilAnswe
 }
 
 TEST_F(LobbyFrameTest, TheBackKeyTakesExactlyOneStepOfTheChain) {
-    auto* fake = lobby->Owner()->AddComponent<FakeHubPanels>();
     engine::GameObject* room = lobby->m_pRoomPanel.Get();
     lobby->m_pSelectRoom = lobby->GetRoomById(2);
 
-    // The room panel's gold breakdown first, then the panel, then the panel a part owns (its
-    // own back step), then the exit question.
+    // The room panel's gold breakdown first, then the panel, then the calendar (its part's own
+    // back step), then the exit question.
     lobby->OpenHubPanel(Id::DailyReward, {.state = 1});
     lobby->OpenRoomPanel(1);
     lobby->RoomPanel()->OpenProductGoldInfo(*Citizen(101));
@@ -236,11 +216,9 @@ TEST_F(LobbyFrameTest, TheBackKeyTakesExactlyOneStepOfTheChain) {
     Back();
     EXPECT_FALSE(Shown(room));
     EXPECT_TRUE(Shown(lobby->m_pDailyRewardPanel.Get()));
-    fake->calls.clear();
     Back();
-    EXPECT_EQ(fake->calls, (std::vector<std::string>{"Back " + std::to_string(static_cast<int>(Id::DailyReward))}));
+    EXPECT_FALSE(lobby->IsHubPanelOpen(Id::DailyReward)) << "the calendar's own back step";
     EXPECT_EQ(Asked(), nullptr);
-    fake->Object(Id::DailyReward)->SetActive(false);
     Back();
     ASSERT_NE(Asked(), nullptr);
     EXPECT_EQ(Asked()->m_pState, UI_OkCancel::State::Exit);

@@ -81,7 +81,7 @@ TEST_F(LobbyPopupQueueTest, TheQueueShowsOneThingAtATimeInItsOrder) {
 
     // A refused ad-box request shows its error and the queue goes on to the daily reward.
     lobby->CloseHubPanel(Id::DailyReward);
-    player.m_isLobbyRandomAdBox = true;
+    player.m_isLobbyRandomAdBox = player.m_isGetDailyReward = true;  // the next day's grant
     m_server.AnswerError("play/lobby/refreshRandomAdTs", 4);
     lobby->m_iLobbySceneStep = 2;
     lobby->LobbySceneStepCheck();

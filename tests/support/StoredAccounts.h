@@ -5,6 +5,9 @@
 // through the client's request queue, as the login scene sends them.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -37,12 +40,18 @@ public:
         if (!tables) return testing::AssertionFailure() << "the server's tables: " << tables.Error();
         m_store = std::move(store).Value();
         m_tables = std::make_shared<stubserver::ShelterTables>(std::move(tables).Value());
-        auto installed = stubserver::LocalPlay::InstallStored(server, kAnswers, m_store, m_tables);
+        auto installed = stubserver::LocalPlay::InstallStored(server, kAnswers, m_store, m_tables, nullptr,
+                                                              [clock = m_clockMs] {
+                                                                  const std::int64_t set = clock->load();
+                                                                  return set != 0 ? set : SystemMs();
+                                                              });
         if (!installed) return testing::AssertionFailure() << "the stored answers: " << installed.Error();
         return testing::AssertionSuccess();
     }
 
     stubserver::AccountStore& Store() const { return *m_store; }
+    // The server's clock from now on (milliseconds since 1970); 0 for the system clock.
+    void SetClock(std::int64_t ms) { m_clockMs->store(ms); }
     // The tables the server answers from; a change holds from the next request on.
     stubserver::ShelterTables& Tables() { return *m_tables; }
 
@@ -102,6 +111,9 @@ public:
     }
 
 private:
+    static std::int64_t SystemMs() {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    }
     std::optional<StoredAccount> Find(const std::string& session) {
         return m_store->Write([&](stubserver::SqliteDb& db) { return StoredAccount::FindBySession(db, session); });
     }
@@ -117,6 +129,7 @@ private:
         return testing::AssertionSuccess();
     }
 
+    std::shared_ptr<std::atomic<std::int64_t>> m_clockMs = std::make_shared<std::atomic<std::int64_t>>(0);
     std::shared_ptr<stubserver::AccountStore> m_store;
     std::shared_ptr<stubserver::ShelterTables> m_tables;
     std::string m_session;  // the guest's

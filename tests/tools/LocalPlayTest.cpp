@@ -258,5 +258,6 @@ TEST(DuskhollowServerTest, AKilledServerKeepsEveryAnsweredChange) {
     const std::int64_t productions = user(after, "productCnt");
     EXPECT_GE(productions, answered);
     EXPECT_LE(productions, answered + 9) << "at most the requests in flight at each kill";
-    EXPECT_EQ(user(after, "gold"), 1000 + 20 * productions) << "the level-1 gold room gives 20 a production";
+    EXPECT_EQ(user(after, "gold"), 1000 + 1000 + 20 * productions)
+        << "a new shelter's gold, its first daily reward, and 20 a production of the level-1 gold room";
 }

@@ -50,7 +50,7 @@ TEST(StoredPlayTest, AGuestsShelterOutlivesARestartOfTheServer) {
         oldSession = ret["sessId"];
         EXPECT_TRUE(guestId.starts_with("guest-")) << guestId;
         EXPECT_EQ(ret["user"]["name"], "Newcomer");
-        EXPECT_EQ(ret["user"]["gold"], 1000);
+        EXPECT_EQ(ret["user"]["gold"], 1000 + 1000) << "a new shelter's gold and its first daily reward";
         EXPECT_EQ(ret["shelterFloors"], Json::parse(R"([{"shelterFloorId":1,"level":1},{"shelterFloorId":2,"level":1}])"));
         ASSERT_EQ(ret["characters"].size(), 1u) << "a first citizen";
         for (const char* key : login_keys::kCitizen) EXPECT_TRUE(ret["characters"][0].contains(key)) << key;
@@ -62,8 +62,8 @@ TEST(StoredPlayTest, AGuestsShelterOutlivesARestartOfTheServer) {
                       ["onEntryCharacter"]["data"]["shelterRoomSlot"],
                   1);
         const Json produced = server.Ask("/play/shelterFloor/procProduction", Json::object(), s);
-        // 1000 - 300 for the upgrade + 30 of the level-2 gold room + 1 of its level-1 worker.
-        EXPECT_EQ(produced["global"]["onUser"]["gold"], 731);
+        // 2000 - 300 for the upgrade + 30 of the level-2 gold room + 1 of its level-1 worker.
+        EXPECT_EQ(produced["global"]["onUser"]["gold"], 1731);
         EXPECT_TRUE(server.Ask("/play/user/updateCountryCode", {{"countryCode", 7}}, s).contains("ret"));
         EXPECT_TRUE(server.Ask("/play/mission/progress", {{"cntPerId", {{"1", 40}, {"999", 3}, {"x", 1}}}}, s).contains("ret"));
     }
@@ -71,7 +71,7 @@ TEST(StoredPlayTest, AGuestsShelterOutlivesARestartOfTheServer) {
     const Json ret = Login(server, guestId)["ret"];
     EXPECT_NE(ret["sessId"], oldSession);
     EXPECT_EQ(ret["user"]["name"], "Newcomer");
-    EXPECT_EQ(ret["user"]["gold"], 731);
+    EXPECT_EQ(ret["user"]["gold"], 1731);
     EXPECT_EQ(ret["user"]["productCnt"], 1);
     EXPECT_EQ(ret["user"]["shelterUpgradeCnt"], 1);
     EXPECT_EQ(ret["user"]["countryCode"], 7);
@@ -91,6 +91,8 @@ TEST(StoredPlayTest, TheFloorRulesChargeAndRefuseByTheBundle) {
     TempFolder data;
     StoredServer server(data.Path());
     const std::string s = Regist(server, "Rules")["ret"]["sessId"];
+    // The rules from a new shelter's own gold: its first daily reward spent elsewhere.
+    server.ChangeAccount(s, [](stubserver::StoredAccount& a) { a.gold -= 1000; });
     const struct {
         const char* path;
         const char* body;
@@ -174,7 +176,7 @@ TEST(StoredPlayTest, WorkshopAndCureRoomFollowTheirTables) {
     const Json login = Login(server, ret["user"]["channelRefId"])["ret"];
     // Recipe 1 took items 101 x3 and 102 and 200 gold and made one of item 302.
     EXPECT_EQ(login["items"], Json::parse(R"([{"characterSrl":0,"itemId":302,"cnt":1}])"));
-    EXPECT_EQ(login["user"]["gold"], 800);
+    EXPECT_EQ(login["user"]["gold"], 800 + 1000) << "with the first daily reward";
     EXPECT_EQ(login["cureMutation"], Json::parse(R"([{"cureList":{"3":1}}])"));
     EXPECT_EQ((*CitizenIn(login, 2))["shelterFloorId"], 0);
 }
@@ -268,7 +270,7 @@ TEST(StoredPlayTest, ARunReportComesHomeToTheNextLogin) {
     for (const auto& [key, value] : carried.items()) EXPECT_EQ(found[key], value) << key;
     EXPECT_EQ(exited["ret"]["maps"], Json::parse(R"({"mapId":1,"isClear":true,"challengeTime":0,"star":0})"));
     EXPECT_EQ(exited["ret"]["clearRewards"], Json::array());
-    EXPECT_EQ(exited["global"]["onUser"], Json::parse(R"({"gold":1025,"ruby":10})"));
+    EXPECT_EQ(exited["global"]["onUser"], Json::parse(R"({"gold":2025,"ruby":10})")) << "with the first daily reward";
 
     const Json login = Login(server, guestId)["ret"];
     const Json* runner = CitizenIn(login, 1);
@@ -281,7 +283,7 @@ TEST(StoredPlayTest, ARunReportComesHomeToTheNextLogin) {
         << "carried home until the hand-in";
     ASSERT_NE(CitizenIn(login, 2), nullptr);
     EXPECT_EQ(*CitizenIn(login, 2), found) << "carried by its rescuer until the hand-in";
-    EXPECT_EQ(login["user"]["gold"], 1025);
+    EXPECT_EQ(login["user"]["gold"], 2025);
     EXPECT_EQ(login["user"]["ruby"], 10);
     for (const Json& map : login["maps"])
         EXPECT_EQ(map["isClear"], map["mapId"] == 1) << map.dump();

@@ -50,6 +50,8 @@ public:
         return Play("shelterFloor/" + path, body, session);
     }
     AccountStore& Store() { return m_accounts.Store(); }
+    // The server's clock (milliseconds since 1970; 0 for the system clock).
+    void SetClock(std::int64_t ms) { m_accounts.SetClock(ms); }
     // The tables the server answers from; a change holds from the next request on.
     ShelterTables& Tables() { return m_accounts.Tables(); }
     // Changes the account of the session in the store.

@@ -2,6 +2,7 @@
 
 #include "stubserver/AdAnswers.h"
 #include "stubserver/BattleAnswers.h"
+#include "stubserver/DailyRewardAnswers.h"
 #include "stubserver/LobbyRewardAnswers.h"
 #include "stubserver/MailAnswers.h"
 #include "stubserver/MapAnswers.h"
@@ -121,11 +122,13 @@ Json AccountAnswers::Login(SqliteDb& db, const ShelterTables& tables, const Json
     account->session = RandomToken();
     RunAnswers::DropOpenRuns(*account);
     MarketAnswers::SeeOffers(*account, tables, nowMs / 1000);
+    const auto granted = DailyRewardAnswers::Grant(db, tables, *account, nowMs);
     account->Save(db);
     Json answer = LoginAnswer(*account, answerTemplate, nowMs);
     BattleAnswers::LoginUser(db, account->srl, answer["ret"]["user"], nowMs / 1000);
     if (firstSecret) answer["ret"]["user"][kSecretKey] = account->loginSecret;
-    LobbyRewardAnswers::AddToLogin(db, account->srl, answer["ret"]);
+    LobbyRewardAnswers::AddToLogin(db, tables, account->srl, answer["ret"]);
+    DailyRewardAnswers::Answer(db, account->srl, granted, answer);
     return answer;
 }
 
@@ -149,6 +152,8 @@ Json AccountAnswers::Regist(SqliteDb& db, const ShelterTables& tables, const Jso
     account.loginSecret = RandomToken();
     MarketAnswers::SeeOffers(account, tables, nowMs / 1000);
     account.Save(db);
+    const auto granted = DailyRewardAnswers::Grant(db, tables, account, nowMs);
+    account.Save(db);
     MailAnswers::SendWelcome(db, account.srl, nowMs / 1000);
     account.mailCount = MailAnswers::Count(db, account.srl);
     Json answer = LoginAnswer(account, answerTemplate, nowMs);
@@ -156,6 +161,8 @@ Json AccountAnswers::Regist(SqliteDb& db, const ShelterTables& tables, const Jso
     // A new shelter's wish clock starts at its registration.
     answer["ret"]["user"]["lastDesireTs"] = nowMs / 1000;
     answer["ret"]["user"][kSecretKey] = account.loginSecret;
+    LobbyRewardAnswers::AddToLogin(db, tables, account.srl, answer["ret"]);
+    DailyRewardAnswers::Answer(db, account.srl, granted, answer);
     return answer;
 }
 

@@ -38,7 +38,9 @@ public:
 
     using Json = stored::Json;
 
-    // The timed shop offers not seen yet are first seen at the login (and at the registration).
+    // The timed shop offers not seen yet are first seen at the login (and at the registration); the
+    // login answer also brings the daily reward (DailyRewardAnswers) and the guide step
+    // (LobbyRewardAnswers).
     static Json Login(SqliteDb& db, const ShelterTables& tables, const Json& answerTemplate, const Json& body,
                       std::int64_t nowMs);
     // A guest (type 0) that sends no id gets a new one, "guest-" and 32 random hex digits.

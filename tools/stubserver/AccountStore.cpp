@@ -191,6 +191,14 @@ CREATE TABLE monster_defence (
     search_cnt INTEGER NOT NULL,
     started_stage INTEGER NOT NULL);
 )",
+    // Version 14: the daily login reward of an account: the day of the calendar granted last and
+    // the server day it was granted on.
+    R"(
+CREATE TABLE daily_rewards (
+    account INTEGER PRIMARY KEY REFERENCES accounts (srl) ON DELETE CASCADE,
+    day INTEGER NOT NULL,
+    server_day INTEGER NOT NULL);
+)",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

@@ -41,7 +41,7 @@ Json LobbyRewardAnswers::Tutorial(SqliteDb& db, StoredAccount& account, const Sh
     ItemShopAnswers::Grant(account, tables, row->second, reward);
     Json global = ItemShopAnswers::Currencies(account);
     global["tutorialDepth"] = *step + 1;
-    global["tutorialReward"] = 0;
+    global["tutorialReward"] = GoalReached(tables, *step + 1) ? 1 : 0;
     return Answer({{"reward", std::move(reward)}}, std::move(global));
 }
 
@@ -72,8 +72,14 @@ Json LobbyRewardAnswers::Banish(SqliteDb&, StoredAccount&, const ShelterTables&,
     return Refusal(kShort);
 }
 
-void LobbyRewardAnswers::AddToLogin(SqliteDb& db, std::int64_t account, Json& ret) {
-    if (ret.contains("user") && ret["user"].is_object()) ret["user"]["tutorialDepth"] = NextStep(db, account);
+bool LobbyRewardAnswers::GoalReached(const ShelterTables& tables, std::int32_t step) { return tables.guideSteps.count(step) > 0; }
+
+void LobbyRewardAnswers::AddToLogin(SqliteDb& db, const ShelterTables& tables, std::int64_t account, Json& ret) {
+    if (ret.contains("user") && ret["user"].is_object()) {
+        const std::int32_t next = NextStep(db, account);
+        ret["user"]["tutorialDepth"] = next;
+        ret["user"]["tutorialReward"] = GoalReached(tables, next) ? 1 : 0;
+    }
     Json challenge = Json::array();
     SqliteDb::Statement s = db.Prepare("SELECT ref, row_id FROM claims WHERE account = ?1 AND kind = ?2 ORDER BY ref, row_id");
     s.Bind(1, account).Bind(2, kChallenge);

@@ -24,7 +24,8 @@ public:
     static constexpr int kUnknown = 1, kNotNow = 2, kShort = 3, kCondition = 4;
 
     // {"tutorialDepth": step}: the account's next step pays its gold or ruby ("reward"); the next
-    // step follows in "global"."tutorialDepth". The stand-in does not follow the steps' goals.
+    // step follows in "global"."tutorialDepth" and "tutorialReward". The stand-in does not follow
+    // the steps' goals: the goal of every step of the bundle counts as reached.
     static Json Tutorial(SqliteDb& db, StoredAccount& account, const ShelterTables& tables, const Json& body,
                          std::int64_t now);
     // {"themaId", "challengeReward": a row id}: once, when the stars of the theme's maps reach the row's.
@@ -33,14 +34,16 @@ public:
     static Json Banish(SqliteDb& db, StoredAccount& account, const ShelterTables& tables, const Json& body,
                        std::int64_t now);
 
-    // The login answer's "user"."tutorialDepth" (the next guide step) and "challenge" (the rewards
-    // taken, [{"themaId", "challengeReward": [row ids]}]) of the account.
-    static void AddToLogin(SqliteDb& db, std::int64_t account, Json& ret);
+    // The login answer's "user"."tutorialDepth" (the next guide step), "tutorialReward" (its goal
+    // reached: 1 while the bundle has that step) and "challenge" (the rewards taken,
+    // [{"themaId", "challengeReward": [row ids]}]) of the account.
+    static void AddToLogin(SqliteDb& db, const ShelterTables& tables, std::int64_t account, Json& ret);
 
 private:
     static constexpr std::int64_t kGuideStep = 1, kChallenge = 2;
     // The next guide step of the account: one past the last taken, from the first.
     static std::int32_t NextStep(SqliteDb& db, std::int64_t account);
+    static bool GoalReached(const ShelterTables& tables, std::int32_t step);
     static bool Taken(SqliteDb& db, std::int64_t account, std::int64_t kind, std::int64_t ref, std::int64_t row);
     static void Take(SqliteDb& db, std::int64_t account, std::int64_t kind, std::int64_t ref, std::int64_t row);
 };

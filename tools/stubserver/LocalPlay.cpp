@@ -55,7 +55,8 @@ platform::Result<std::size_t> LocalPlay::Install(StubGameServer& server, const s
 platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, const std::string& answerFolder,
                                                        std::shared_ptr<AccountStore> store,
                                                        std::shared_ptr<const ShelterTables> tables,
-                                                       std::vector<std::string>* problems) {
+                                                       std::vector<std::string>* problems, Clock clock) {
+    if (!clock) clock = &NowMs;
     using stored::Json;
     platform::Result<std::size_t> loaded = server.LoadAnswerFolder(answerFolder, problems);
     if (!loaded) return loaded;
@@ -63,19 +64,19 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
     if (!regist) return platform::Result<std::size_t>::Failure("answer folder " + answerFolder + " has no auth/regist.json");
     auto answerTemplate = std::make_shared<const Json>(stored::BodyOf(regist->answer));
 
-    server.AnswerWith("auth/login", [store, tables, answerTemplate](const RecordedRequest& request) {
+    server.AnswerWith("auth/login", [store, tables, answerTemplate, clock](const RecordedRequest& request) {
         const Json body = stored::BodyOf(request.body);
         return store->Write([&](SqliteDb& db) {
-            const std::int64_t now = NowMs();
+            const std::int64_t now = clock();
             Json answer = AccountAnswers::Login(db, *tables, *answerTemplate, body, now);
             CollectionAnswers::FillLogin(db, *tables, *answerTemplate, answer, now, true);
             return stored::Text(answer);
         });
     });
-    server.AnswerWith("auth/regist", [store, tables, answerTemplate](const RecordedRequest& request) {
+    server.AnswerWith("auth/regist", [store, tables, answerTemplate, clock](const RecordedRequest& request) {
         const Json body = stored::BodyOf(request.body);
         return store->Write([&](SqliteDb& db) {
-            const std::int64_t now = NowMs();
+            const std::int64_t now = clock();
             Json answer = AccountAnswers::Regist(db, *tables, *answerTemplate, body, now);
             CollectionAnswers::FillLogin(db, *tables, *answerTemplate, answer, now, false);
             return stored::Text(answer);
@@ -84,8 +85,8 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
     // A play request works on the account of its session; a refusal changes nothing. A password
     // guess that must wait is refused unchecked.
     auto throttle = std::make_shared<GuessThrottle>();
-    const auto play = [&server, store, tables, throttle](const std::string& key, const StoredRules::Path& rule) {
-        server.AnswerWith(key, [store, tables, rule, throttle](const RecordedRequest& request) {
+    const auto play = [&server, store, tables, throttle, clock](const std::string& key, const StoredRules::Path& rule) {
+        server.AnswerWith(key, [store, tables, rule, throttle, clock](const RecordedRequest& request) {
             const Json body = stored::BodyOf(request.body);
             return store->Write([&](SqliteDb& db) {
                 std::optional<StoredAccount> account =
@@ -95,7 +96,7 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
                 const std::string guessed = id != body.end() && id->is_string() ? id->get<std::string>() : std::string();
                 if (rule.guess && !throttle->Allowed(guessed, request.remoteAddress))
                     return stored::Text(stored::Refusal(LinkAnswers::kWait));
-                const std::int64_t now = NowMs() / 1000;
+                const std::int64_t now = clock() / 1000;
                 Json answer = rule.Apply(db, *account, *tables, body, now);
                 if (stored::Refused(answer)) {
                     if (rule.guess && answer.at("err").value("type", 0) == LinkAnswers::kNoMatch)

@@ -5,6 +5,7 @@
 // AccountStore, so that what a player does lasts between runs.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,12 +28,14 @@ public:
                                                  std::vector<std::string>* problems = nullptr);
     // Loads the folder as Install does, then answers "auth/login", "auth/regist" (AccountAnswers)
     // and every play path of StoredRules from the accounts of the store, each request in one
-    // transaction of the store, with the bundle's tables. Fails when the folder cannot be read or
-    // has no "auth/regist" answer, the template of the login answer.
+    // transaction of the store, with the bundle's tables, at the time of clock (milliseconds since
+    // 1970; the system clock when empty). Fails when the folder cannot be read or has no
+    // "auth/regist" answer, the template of the login answer.
+    using Clock = std::function<std::int64_t()>;
     static platform::Result<std::size_t> InstallStored(StubGameServer& server, const std::string& answerFolder,
                                                        std::shared_ptr<AccountStore> store,
                                                        std::shared_ptr<const ShelterTables> tables,
-                                                       std::vector<std::string>* problems = nullptr);
+                                                       std::vector<std::string>* problems = nullptr, Clock clock = {});
     // The answer with "ret"."serverTime" set to nowMs (milliseconds since 1970); unchanged when it
     // has no "ret" object.
     static std::string WithServerTime(std::string_view answer, std::int64_t nowMs);

@@ -77,6 +77,8 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
         for (CsvRowReader row = table("guide_steps"); row.Next();)
             t.guideSteps[row.Int("id")] = {row.Int("rewardType"), 0, row.Int("rewardValue")};
         for (CsvRowReader row = table("map_stages"); row.Next();) t.stageRevivalRuby[row.Int("id")] = row.Int("revivalRuby");
+        for (CsvRowReader row = table("daily_rewards"); row.Next();)
+            t.dailyRewards.push_back({row.Int("day"), {row.Int("rewardType"), row.Int("rewardRefId"), row.Int("rewardRef")}});
         for (CsvRowReader row = table("missions"); row.Next();)
             if (row.FlagOne("isDefault")) t.defaultMissions.push_back(row.Int("id"));
         if (CsvRowReader row = table("character_default_gens"); row.Next()) {

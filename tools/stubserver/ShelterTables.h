@@ -128,6 +128,8 @@ struct ShelterTables {
     // level when none does).
     static std::int64_t Curve(std::int32_t weight, const Item& row, std::int32_t level);
     std::int32_t LevelOf(std::int64_t serial) const;
+    // The login calendar ("daily_rewards", day by day in table order).
+    std::vector<std::pair<std::int32_t, Reward>> dailyRewards;  // day, its reward
     // The item row and the grade row of an item serial (experience x 10000 + item id), or null.
     const Item* ItemOf(std::int64_t serial) const;
     const ItemGrade* GradeOf(std::int64_t serial) const;
