@@ -176,6 +176,13 @@ CREATE TABLE claims (
     row_id INTEGER NOT NULL,
     PRIMARY KEY (account, kind, ref, row_id));
 )",
+    // Version 12: the factory recipes the account has learned.
+    R"(
+CREATE TABLE recipes (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    recipe_id INTEGER NOT NULL,
+    PRIMARY KEY (account, recipe_id));
+)",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 
