@@ -78,6 +78,7 @@ std::string Rows(SqliteDb& db) {
             {"occupations", "account, area_id", "account, area_id"},
             {"market_sales", "account, sale_id, cnt, reg_ts, first_view_ts", "account, sale_id"},
             {"store_receipts", "account, digest", "account, digest"},
+            {"recipes", "account, recipe_id", "account, recipe_id"},
             {"mail", "id, account, reward_type, ref_id, ref, reg_ts, post_type, send_user_srl, send_user_name, memo, post_ref", "id"}};
         std::string q = "SELECT ''";
         for (const auto& [table, columns, key] : kTables) {
