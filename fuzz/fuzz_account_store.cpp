@@ -2,7 +2,9 @@
 // path among the stored answers' paths, then the body text up to a line feed. The requests of one
 // input run on one registered account inside a savepoint that is rolled back afterwards, so every
 // input starts from the same fresh account (one connection kept open in one write transaction for
-// the whole run, reset by rolling back to the savepoint: no transaction begins or ends). No
+// the whole run, reset by rolling back to the savepoint: no transaction begins or ends). An
+// account is loaded again only after a write: the fresh one once for the run, then after each
+// accepted request (a refusal writes nothing, so a load after it gives what was loaded before). No
 // crash and no exception out of a rule; a refusal ("err") changes nothing: the rule leaves the
 // loaded account as it was (so saving it would write the rows it came from), and neither it nor a
 // refused login or registration writes to the database; a login or registration answers with the
@@ -65,7 +67,7 @@ std::string Rows(SqliteDb& db) {
             {"accounts", "srl, channel_type, channel_id, session, name, gold, ruby, fuel, product_cnt, last_product_ts, "
                          "shelter_upgrade_cnt, tutorial_proc_type, country_code, inventory_level, login_id, pw_salt, pw_hash, "
                          "promo_code, monster_defence_stage, last_free_mission_change_ts, skip_ad_count, last_lobby_random_ad_ts, "
-                         "lobby_ad_box, login_secret", "srl"},
+                         "lobby_ad_box, occupation_started, login_secret", "srl"},
             {"floors", "account, floor_id, level", "account, floor_id"},
             {"citizens", "account, srl, data", "account, srl"},
             {"items", "account, serial, character_srl, cnt", "account, serial, character_srl"},
@@ -73,6 +75,10 @@ std::string Rows(SqliteDb& db) {
             {"missions", "account, mission_id, cnt", "account, mission_id"},
             {"cures", "account, job_id, cnt", "account, job_id"},
             {"prepare_buffs", "account, buff_id, cnt", "account, buff_id"},
+            {"occupations", "account, area_id", "account, area_id"},
+            {"market_sales", "account, sale_id, cnt, reg_ts, first_view_ts", "account, sale_id"},
+            {"store_receipts", "account, digest", "account, digest"},
+            {"recipes", "account, recipe_id", "account, recipe_id"},
             {"mail", "id, account, reward_type, ref_id, ref, reg_ts, post_type, send_user_srl, send_user_name, memo, post_ref", "id"}};
         std::string q = "SELECT ''";
         for (const auto& [table, columns, key] : kTables) {
@@ -95,6 +101,22 @@ struct Fixture {
     ShelterTables tables;
     Json answerTemplate;
     std::string session;  // the fuzz player's, committed once
+    StoredAccount fresh;  // the fuzz player as every input finds it, loaded once
+};
+
+// The account of a session as the database holds it, while the connection has written nothing since
+// it was loaded: every input starts on the fresh account (the savepoint rolled back restores its
+// rows), and a refusal writes nothing (checked), so the load that would follow gives the same
+// account. An accepted request saves, which writes, and the next request loads again.
+struct Known {
+    std::string session;
+    std::int64_t changes = -1;
+    const StoredAccount* account = nullptr;  // the fixture's fresh account or `loaded`
+    StoredAccount loaded;
+
+    const StoredAccount* Find(SqliteDb& db, const std::string& of) const {
+        return of == session && db.TotalChanges() == changes ? account : nullptr;
+    }
 };
 
 Fixture& Setup() {
@@ -124,6 +146,9 @@ Fixture& Setup() {
         // sets its own, with the savepoints' journal in memory.
         f->db = std::make_unique<SqliteDb>((f->folder / AccountStore::kFileName).string());
         f->db->Exec("PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY; BEGIN IMMEDIATE");
+        std::optional<StoredAccount> fresh = StoredAccount::FindBySession(*f->db, f->session);
+        if (!fresh) fuzz::Fail("the fuzz player does not load", f->session);
+        f->fresh = std::move(*fresh);
         return f;
     }();
     return *fixture;
@@ -149,7 +174,7 @@ void CheckLoginAnswer(const Json& answer, std::string_view path) {
 // saved when the rule accepts. A refusal changes nothing: the rule leaves the loaded account as it
 // was (so that saving it would write the rows it came from), and neither it nor a refused login or
 // registration writes to the database.
-Json Answer(Fixture& f, SqliteDb& db, std::string_view path, const Json& body, std::string& session) {
+Json Answer(Fixture& f, SqliteDb& db, std::string_view path, const Json& body, std::string& session, Known& known) {
     const auto refusalChanges = [&](const char* what) {
         fuzz::Fail(what, std::string(path) + " " + body.dump(-1, ' ', false, Json::error_handler_t::replace));
     };
@@ -164,17 +189,25 @@ Json Answer(Fixture& f, SqliteDb& db, std::string_view path, const Json& body, s
         }
         return answer;
     }
-    std::optional<StoredAccount> account = StoredAccount::FindBySession(db, session);
-    if (!account) fuzz::Fail("the session names no account", session);
-    const StoredAccount loaded = *account;
+    const StoredAccount* found = known.Find(db, session);
+    if (!found) {
+        std::optional<StoredAccount> stored = StoredAccount::FindBySession(db, session);
+        if (!stored) fuzz::Fail("the session names no account", session);
+        known.session = session;
+        known.changes = writes;
+        known.loaded = std::move(*stored);
+        found = known.account = &known.loaded;
+    }
+    const StoredAccount& loaded = *found;
+    StoredAccount account = loaded;
     Json answer;
     for (const auto& stored : stubserver::StoredRules::All())
-        if (stored.key == path) answer = stored.Apply(db, *account, f.tables, body, kNowMs / 1000);
+        if (stored.key == path) answer = stored.Apply(db, account, f.tables, body, kNowMs / 1000);
     if (!stubserver::stored::Refused(answer)) {
-        account->Save(db);
+        account.Save(db);
         return answer;
     }
-    if (!(*account == loaded)) refusalChanges("a refusal changes the account");
+    if (!(account == loaded)) refusalChanges("a refusal changes the account");
     if (db.TotalChanges() != writes) refusalChanges("a refusal writes to the database");
     return answer;
 }
@@ -198,6 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     db.Exec("SAVEPOINT input");
     std::string session = f.session;
+    Known known{f.session, db.TotalChanges(), &f.fresh, {}};
     std::string accepted;  // the last accepted request's path, if any
     std::size_t at = 0;
     for (std::size_t n = 0; n < kMaxRequests && at < input.size(); ++n) {
@@ -208,7 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Json body = stubserver::stored::BodyOf(text);
         Json answer;
         try {
-            answer = Answer(f, db, path, body, session);
+            answer = Answer(f, db, path, body, session, known);
         } catch (const std::exception& e) {
             fuzz::Fail("an exception out of the rule", std::string(path) + ": " + e.what() + "\n" + std::string(text));
         }

@@ -45,7 +45,7 @@ public:
     std::int32_t monsterDefenceStage = 1;  // the next monster-defence stage to play
     std::int64_t lastFreeMissionChangeTs = 0;  // server seconds of the last free "mission/change"
     // What a login of the account's channel must bring ("loginToken"), hex digits; it goes with
-    // the channel. Empty for an account made before the stand-in kept one (schema version 6).
+    // the channel. Empty for an account made before the stand-in kept one (schema 8 and older).
     std::string loginSecret;
     std::int32_t skipAdCount = 0;              // ad-skip items ("lobby/skipAd" spends one)
     std::int64_t lastLobbyRandomAdTs = 0;      // server seconds the lobby's random ad box was last placed
