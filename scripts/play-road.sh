@@ -5,9 +5,9 @@
 #   ./scripts/play-road.sh [OUT_DIR]        (default: road-shots)
 #
 # A new player (a fresh data folder) registers as a guest, puts the tutorial aside, collects
-# production, opens a floor and upgrades it, opens each panel of the hub's menus, opens the
-# inventory and the mailbox, switches the language to Korean and logs out; a second start logs the
-# guest in again to the same shelter. The local game server is started as ./scripts/play.sh starts
+# production, opens a floor and upgrades it, opens each panel of the hub's menus, takes the
+# mailbox's gift, switches the language to Korean and logs out; a second start (the returning
+# guest's tap on the screen) comes back to the same shelter. The local game server is started as ./scripts/play.sh starts
 # it (DUSKHOLLOW_BUILD_DIR plays an existing build folder instead of building one).
 # Environment: ROAD_DISPLAY (default :99), ROAD_PACE (seconds after each action, default 1.5).
 set -euo pipefail
@@ -51,7 +51,8 @@ canvas_w=1080
 canvas_h=1920
 # Starts the game (with its server) and waits for its window.
 start_game() {
-  "$root/scripts/play.sh" --config "$config" >"$work/game-$1.log" 2>&1 &
+  game_log=$work/game-$1.log
+  "$root/scripts/play.sh" --config "$config" >"$game_log" 2>&1 &
   play_pid=$!
   window=""
   for _ in $(seq 600); do
@@ -92,6 +93,15 @@ key() {
   sleep "$pace"
 }
 wait_s() { sleep "$1"; }
+game_log=""
+# Waits (up to 5 minutes) until the game's log tells the Nth load of a scene, then 3 seconds more.
+wait_scene() {
+  for _ in $(seq 1500); do
+    [ "$(grep -c "scene \"$1\" loaded" "$game_log" 2>/dev/null || true)" -ge "$2" ] && break
+    sleep 0.2
+  done
+  sleep 3
+}
 n=0
 shot() {
   n=$((n + 1))
@@ -101,33 +111,41 @@ shot() {
   echo "$file"
 }
 
-# The road: each line a step's name and its actions (tap X Y, key NAME, wait S, restart), taken
-# on the canvas's points; a screenshot after each step.
+# The road: each line a step's name and its actions (tap X Y, key NAME, wait S, scene NAME N: the
+# Nth load of a scene in this start, restart), taken on the canvas's points; a screenshot after
+# each step.
 road=$(cat <<'ROAD'
-register|wait 20
-tutorial offer put aside|tap 690 1110; wait 2; tap 540 1110
-collect production|tap 960 1330; wait 3
-floor 1|tap 540 700
-upgrade floor 1|tap 820 1560; wait 2
-gold shop|tap 200 60
-close shop|key Escape
-ruby shop|tap 440 60
-close ruby shop|key Escape
-citizens|tap 660 60
-close citizens|key Escape
-map select|tap 540 1810
-close map select|key Escape
-inventory|tap 330 1810
-close inventory|key Escape
-missions|tap 750 1810
-close missions|key Escape
-settings|tap 960 1810
-languages|tap 540 900
-korean|tap 700 700; wait 5
-settings in korean|tap 960 1810
-logout|tap 540 1400; wait 3
-second start|restart; wait 20
-guest login|tap 540 1300; wait 15
+register|scene LobbyScene 1; wait 5
+tutorial offer put aside|tap 710 1150; wait 2; tap 540 1150
+review question put aside|wait 3; tap 710 1150
+collect production|tap 920 1580; wait 3
+floor 1|tap 150 520
+upgrade floor 1|tap 540 880; wait 2
+gold|tap 179 59
+gold question put aside|tap 710 1150
+shop|tap 500 59; wait 2
+shop closed|tap 1010 234
+citizens|tap 820 59
+citizens closed|key Escape
+mailbox|tap 1000 219
+gift taken|tap 870 538; wait 2
+gift revealed|tap 540 960; tap 540 960; tap 540 960; tap 540 960
+map select|tap 209 1820
+map select closed|key Escape
+missions|tap 350 1820
+missions closed|key Escape
+expeditions|tap 490 1820
+expeditions closed|key Escape
+inventory|tap 630 1820
+inventory closed|key Escape
+settings|tap 770 1820
+languages|tap 770 1070
+korean|tap 350 590; scene LobbyScene 2
+settings in korean|tap 770 1820
+logout|tap 310 1520; wait 5
+second start|restart; scene LoginScene 1; wait 5
+touch to start|tap 540 960; scene LobbyScene 1
+floor 1 kept|tap 150 520
 ROAD
 )
 
@@ -141,6 +159,7 @@ while IFS='|' read -r name actions; do
       tap) tap "${words[1]}" "${words[2]}" ;;
       key) key "${words[1]}" ;;
       wait) wait_s "${words[1]}" ;;
+      scene) wait_scene "${words[1]}" "${words[2]}" ;;
       restart) stop_game; start_game 2 ;;
     esac
   done

@@ -228,17 +228,12 @@ protected:
         if (!root) return bad;
         static const std::regex key("[A-Z][A-Z0-9]*(_[A-Z0-9]+)+");
         const engine::Vector2 canvas = engine::UiRoot::CanvasSize();
-        std::vector<const engine::GameObject*> open(root->Children().begin(), root->Children().end());
-        while (!open.empty()) {
-            const engine::GameObject* object = open.back();
-            open.pop_back();
-            if (!object->ActiveInHierarchy()) continue;
-            open.insert(open.end(), object->Children().begin(), object->Children().end());
+        labels_in_boxes::ForEachShown(root, [&](const engine::GameObject* object) {
             if (object->Name() == LobbyScene_Controller::kPlaceholderName) bad.push_back("placeholder: " + object->Path());
             const auto* label = object->GetComponent<engine::UiLabel>();
-            if (!label || label->Text().empty() || !label->Visible() || label->FinalAlpha() <= 0.01f) continue;
+            if (!label || label->Text().empty() || !label->Visible() || label->FinalAlpha() <= 0.01f) return;
             const engine::Rect r = label->ScreenRect();
-            if (!engine::UiWidget::InsideClipping(object, {r.x + r.w / 2, r.y + r.h / 2})) continue;  // scrolled away
+            if (!engine::UiWidget::InsideClipping(object, {r.x + r.w / 2, r.y + r.h / 2})) return;  // scrolled away
             const std::string& text = label->Text();
             const std::string where = object->Path() + ": " + text;
             if (language.HasKey(text) && language.GetText(text) != text) bad.push_back("bare key: " + where);
@@ -257,7 +252,7 @@ protected:
             const bool seen = r.x < canvas.x && r.y < canvas.y && r.x + r.w > 0 && r.y + r.h > 0;
             if (seen && (r.x < -kSlack || r.y < -kSlack || r.x + r.w > canvas.x + kSlack || r.y + r.h > canvas.y + kSlack))
                 bad.push_back("off screen: " + where);
-        }
+        });
         for (const std::string& missing : language.MissingKeys()) bad.push_back("no text for key: " + missing);
         return bad;
     }
@@ -523,13 +518,7 @@ protected:
         }
         RunWalker walker(*run);
         walker.StartPlay();
-        const int stages = static_cast<int>(run->m_dStageMap.size());
-        for (int n = 1; n <= stages; ++n) {
-            SCOPED_TRACE("stage " + std::to_string(n));
-            ASSERT_TRUE(walker.LeaveEntry()) << walker.Log();
-            ASSERT_TRUE(walker.ClearStage(50 * 600)) << walker.Log();
-            ASSERT_TRUE(walker.LeaveByExit(50 * 60)) << walker.Log();
-        }
+        ASSERT_TRUE(walker.PlayStages(static_cast<int>(run->m_dStageMap.size())));
         ASSERT_TRUE(walker.FramesUntil(300, [&] { return run->m_pResultPanel && run->m_pResultPanel->ActiveInHierarchy(); }))
             << walker.Log();
         RunFor(1);

@@ -40,19 +40,27 @@ inline const engine::UiSprite* ScreenBoxOf(const engine::GameObject* label) {
     return nullptr;
 }
 
-// "name: text" of each shown label under root whose drawn text reaches out of its box.
-inline std::vector<std::string> Outside(const engine::GameObject* root, std::string_view backName = "Back") {
-    std::vector<std::string> outside;
+// Each object shown under root (root itself left out), in no set order.
+template <class Visit>
+void ForEachShown(const engine::GameObject* root, Visit visit) {
     std::vector<const engine::GameObject*> open(root->Children().begin(), root->Children().end());
     while (!open.empty()) {
         const engine::GameObject* object = open.back();
         open.pop_back();
         if (!object->ActiveInHierarchy()) continue;
         open.insert(open.end(), object->Children().begin(), object->Children().end());
-        const auto* label = object->GetComponent<engine::UiLabel>();
-        if (!label || label->Text().empty()) continue;
-        if (!InsideBox(*label, BoxOf(object, root, backName))) outside.push_back(object->Name() + ": " + label->Text());
+        visit(object);
     }
+}
+
+// "name: text" of each shown label under root whose drawn text reaches out of its box.
+inline std::vector<std::string> Outside(const engine::GameObject* root, std::string_view backName = "Back") {
+    std::vector<std::string> outside;
+    ForEachShown(root, [&](const engine::GameObject* object) {
+        const auto* label = object->GetComponent<engine::UiLabel>();
+        if (!label || label->Text().empty()) return;
+        if (!InsideBox(*label, BoxOf(object, root, backName))) outside.push_back(object->Name() + ": " + label->Text());
+    });
     return outside;
 }
 
