@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build and the tests need, and those named as arguments, when any
+# is missing.
 set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
@@ -7,6 +8,7 @@ pkgs=(
   libbox2d-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libzip-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsimdjson-dev
   fonts-nanum locales
+  "$@"
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -4,12 +4,17 @@
 # free loopback port with the sample data bundle, the game is pointed at it, and the server is
 # stopped when the game ends.
 set -euo pipefail
+# DUSKHOLLOW_BUILD_DIR names a build folder whose game and server are played as they are (not
+# configured nor built here).
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/deps.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDH_TESTS=OFF -DDH_BENCH=OFF >/dev/null
-targets=(duskhollow)
-[ -f "$root/tools/stubserver/main.cpp" ] && targets+=(duskhollow-server)
-cmake --build "$root/build" --target "${targets[@]}"
+build=${DUSKHOLLOW_BUILD_DIR:-$root/build}
+if [ -z "${DUSKHOLLOW_BUILD_DIR:-}" ]; then
+  "$root/scripts/deps.sh"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDH_TESTS=OFF -DDH_BENCH=OFF >/dev/null
+  targets=(duskhollow)
+  [ -f "$root/tools/stubserver/main.cpp" ] && targets+=(duskhollow-server)
+  cmake --build "$build" --target "${targets[@]}"
+fi
 cd "$root"
 
 # The config the game reads: --config FILE, else $DUSKHOLLOW_CONFIG, else the user's.
@@ -38,15 +43,15 @@ fi
 names() { [ -f "$config" ] && grep -qE "^[[:space:]]*$1[[:space:]]*=" "$config"; }
 
 if [ "$explicit" = 1 ] && [ ! -f "$config" ]; then
-  exec "$root/build/duskhollow" --config "$config" "${args[@]}"  # which reports it
+  exec "$build/duskhollow" --config "$config" "${args[@]}"  # which reports it
 fi
-if names 'server\.base' || [ ! -x "$root/build/duskhollow-server" ]; then
-  if [ "$explicit" = 1 ]; then exec "$root/build/duskhollow" --config "$config" "${args[@]}"; fi
-  exec "$root/build/duskhollow" "${args[@]}"
+if names 'server\.base' || [ ! -x "$build/duskhollow-server" ]; then
+  if [ "$explicit" = 1 ]; then exec "$build/duskhollow" --config "$config" "${args[@]}"; fi
+  exec "$build/duskhollow" "${args[@]}"
 fi
 
 # The sample data bundle, packed from its tables.
-bundle="$root/build/fixtures/bundle.duskhollow"
+bundle="$build/fixtures/bundle.duskhollow"
 cmake -DSOURCE_DIR="$root/tests/fixtures/bundle" -DOUTPUT="$bundle" -P "$root/scripts/pack-bundle.cmake" >/dev/null
 
 # The local server keeps its accounts in the game's data folder (as the game finds it), so the next
@@ -76,7 +81,7 @@ trap 'exit 130' INT TERM
 # The game's config with the local server's address added; the server reads the same cipher settings.
 play_config="$work/duskhollow.conf"
 if [ -f "$config" ]; then cp "$config" "$play_config"; else : >"$play_config"; fi
-"$root/build/duskhollow-server" --port 0 --bundle "$bundle" --config "$play_config" --data "$game_data/local-server" \
+"$build/duskhollow-server" --port 0 --bundle "$bundle" --config "$play_config" --data "$game_data/local-server" \
   >"$work/server.log" 2>&1 &
 server_pid=$!
 base=""
@@ -96,5 +101,5 @@ names 'content\.base' || echo "content.base = $base" >>"$play_config"
 echo "play.sh: local game server at $base" >&2
 
 status=0
-"$root/build/duskhollow" --config "$play_config" "${args[@]}" || status=$?
+"$build/duskhollow" --config "$play_config" "${args[@]}" || status=$?
 exit "$status"

@@ -193,13 +193,7 @@ TEST_F(RealGamePlayTest, AColdStartTheTutorialTheLobbysPanelsAndARunCallNoSeamUn
     ASSERT_NE(run->GetExplorer(), nullptr);
     RunWalker walker(*run);
     walker.StartPlay();
-    const int stages = static_cast<int>(run->m_dStageMap.size());
-    for (int n = 1; n <= stages; ++n) {
-        SCOPED_TRACE("stage " + std::to_string(n));
-        ASSERT_TRUE(walker.LeaveEntry()) << walker.Log();
-        ASSERT_TRUE(walker.ClearStage(50 * 600)) << walker.Log();
-        ASSERT_TRUE(walker.LeaveByExit(50 * 60)) << walker.Log();
-    }
+    ASSERT_TRUE(walker.PlayStages(static_cast<int>(run->m_dStageMap.size())));
     ASSERT_TRUE(walker.FramesUntil(300, [&] { return run->m_pResultPanel && run->m_pResultPanel->ActiveInHierarchy(); }))
         << walker.Log();
     EXPECT_EQ(Seam::UnboundCount(), 0u) << "the run: " << Unbound();

@@ -507,6 +507,16 @@ public:
         if (dead()) Note("a monster fell; HP " + std::to_string(static_cast<int>(Alive() ? Explorer()->GetHp() : 0)));
     }
 
+    // Each of the run's stages in turn: off its entry, cleared, out by its exit door; the failure
+    // names the stage and the step, with the log.
+    testing::AssertionResult PlayStages(int stages, int clearFrames = 50 * 600, int exitFrames = 50 * 60) {
+        for (int n = 1; n <= stages; ++n) {
+            const char* failed = !LeaveEntry() ? "off the entry" : !ClearStage(clearFrames) ? "clearing" : !LeaveByExit(exitFrames) ? "out by the exit" : nullptr;
+            if (failed) return testing::AssertionFailure() << "stage " << n << ": " << failed << "\n" << Log();
+        }
+        return testing::AssertionSuccess();
+    }
+
     // Once the stage is clear and the door has opened: into the exit, until the stage changes or
     // the run leaves the map.
     bool LeaveByExit(int maxFrames) {

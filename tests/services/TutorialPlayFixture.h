@@ -23,6 +23,7 @@
 #include "engine/core/Config.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -78,9 +79,24 @@ protected:
     static bool Press(engine::GameObject* object) {
         auto* button = object ? object->GetComponent<engine::UiButton>() : nullptr;
         if (!button || !button->Enabled() || !object->ActiveInHierarchy()) return false;
-        button->Click();
+        if (!s_byTouch) {
+            button->Click();
+            return true;
+        }
+        TouchAt(engine::UiRoot::WorldToScreen(engine::Transform::Of(object)->Position()));
         return true;
     }
+    // A touch through the input layer at a point of the screen, and its frames.
+    static void TouchAt(engine::Vector2 at) {
+        engine::Input::Feed({{engine::InputEvent::Type::PointerDown, at.x, at.y}});
+        Frame();
+        engine::Input::Feed({{engine::InputEvent::Type::PointerUp, at.x, at.y}});
+        Frame();
+        engine::Input::Feed({});
+    }
+    // Presses and room choices go through the input layer as touches (else buttons are clicked
+    // and rooms chosen directly).
+    inline static bool s_byTouch = false;
     // The page panel on screen, or null.
     static Tutorial_PagePanel* Page() {
         engine::GameObject* holder = engine::GameObject::Find(TutorialManager::kPanelName);
@@ -246,7 +262,12 @@ inline bool TutorialPlayFixture::Move() {
         if (auto* room = target->GetComponent<LobbyScene_Room>()) {
             LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>();
             if (!lobby) return false;
-            lobby->SelectRoom(*room);
+            if (s_byTouch) {
+                const engine::Vector3 at = engine::Transform::Of(room->Owner())->Position();
+                TouchAt(engine::Camera::Main()->WorldToScreen({at.x, at.y - 0.3f, 0}));
+            } else {
+                lobby->SelectRoom(*room);
+            }
             return true;
         }
         return Press(target);
