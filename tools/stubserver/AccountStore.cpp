@@ -176,6 +176,15 @@ CREATE TABLE claims (
     row_id INTEGER NOT NULL,
     PRIMARY KEY (account, kind, ref, row_id));
 )",
+    // Version 12: the citizen with which an account first cleared each tower floor, kept by
+    // TowerAnswers.
+    R"(
+CREATE TABLE tower_clears (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    map_id INTEGER NOT NULL,
+    record TEXT NOT NULL,
+    PRIMARY KEY (account, map_id));
+)",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 
