@@ -27,6 +27,8 @@
 #include "items/LobbyScene_MarketNormalContent.h"
 #include "items/LobbyScene_MarketPackageContent.h"
 #include "items/LobbyScene_MarketPanel.h"
+#include "items/LobbyScene_ItemRecipeGetPanel.h"
+#include "items/LobbyScene_ItemRecipeListContent.h"
 #include "items/LobbyScene_WorkshopPanel.h"
 #include "items/LobbyScene_RewardResultPanel.h"
 #include "items/MarketBuyer.h"
@@ -173,6 +175,8 @@ void ItemsModule::Register() {
     LobbyScene_EquipItemPanel::RegisterLayout();
     LobbyScene_ItemExplainPanel::RegisterLayout();
     LobbyScene_WorkshopPanel::RegisterLayout();
+    LobbyScene_ItemRecipeListContent::RegisterLayout();
+    LobbyScene_ItemRecipeGetPanel::RegisterLayout();
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the item lists", &LobbyItemLists::Build);
     // The mailbox, the reward box prompt, the factory's product and the reward list.
     LobbyRewardPanels::Register();

@@ -8,9 +8,12 @@
 #include "items/LobbyScene_InventoryPanel.h"
 #include "items/LobbyScene_ItemExplainPanel.h"
 #include "items/LobbyScene_ItemListContent.h"
+#include "items/LobbyScene_ItemRecipeGetPanel.h"
+#include "items/LobbyScene_ItemRecipeListContent.h"
 #include "items/LobbyScene_WorkshopPanel.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/PanelParts.h"
+#include "lobby/WorkshopSteps.h"
 #include "model/CollectionEventManager.h"
 #include "model/InventoryManager.h"
 
@@ -33,6 +36,7 @@ void LobbyItemLists::Build() {
     PanelParts::Mount("EquipItemListPanel", LobbyScene_EquipItemPanel::kTemplate);
     PanelParts::Mount("ItemExplainPanel", LobbyScene_ItemExplainPanel::kTemplate);
     PanelParts::Mount("WorkshopPanel", LobbyScene_WorkshopPanel::kTemplate);
+    PanelParts::Mount("ItemRecipeGetPanel", LobbyScene_ItemRecipeGetPanel::kTemplate);
 }
 
 LobbyScene_InventoryPanel* LobbyItemLists::Inventory() {
@@ -47,13 +51,17 @@ LobbyScene_WorkshopPanel* LobbyItemLists::Workshop() {
     return PanelUnder<LobbyScene_WorkshopPanel>(&LobbyScene_Controller::m_pWorkshopPanel);
 }
 
+LobbyScene_ItemRecipeGetPanel* LobbyItemLists::ItemRecipeGet() {
+    return PanelUnder<LobbyScene_ItemRecipeGetPanel>(&LobbyScene_Controller::m_pItemRecipeGetPanel);
+}
+
 LobbyScene_ItemExplainPanel* LobbyItemLists::ItemExplain() {
     return PanelUnder<LobbyScene_ItemExplainPanel>(&LobbyScene_Controller::itemExplainPanel);
 }
 
 bool LobbyItemLists::OwnsPanel(Id panel) const {
     return panel == Id::ItemList || panel == Id::EquipItemList || panel == Id::ItemExplain || panel == Id::DecomposeItemList ||
-           panel == Id::Workshop;
+           panel == Id::Workshop || panel == Id::ItemRecipeList || panel == Id::ItemRecipeGet;
 }
 
 void LobbyItemLists::OpenPanel(Id panel, const Args& args) {
@@ -67,6 +75,9 @@ void LobbyItemLists::OpenPanel(Id panel, const Args& args) {
             if (LobbyScene_EquipItemPanel* slot = EquipItem()) slot->OpenPanel(static_cast<LobbyScene_EquipItemPanel::PanelState>(args.state));
             return;
         case Id::Workshop: return OpenWorkshop(args);
+        case Id::ItemRecipeGet:
+            if (LobbyScene_ItemRecipeGetPanel* found = ItemRecipeGet()) found->OpenPanel();
+            return;
         case Id::ItemExplain: {
             LobbyScene_ItemExplainPanel* popup = ItemExplain();
             if (!popup) return;
@@ -101,6 +112,12 @@ void LobbyItemLists::ClosePanel(Id panel) {
             return;
         case Id::DecomposeItemList:
             if (LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>()) lobby->CloseDecomposeItemListPanel();
+            return;
+        case Id::ItemRecipeList:
+            if (LobbyScene_Controller* lobby = SceneController::Find<LobbyScene_Controller>()) lobby->CloseItemRecipeListPanel();
+            return;
+        case Id::ItemRecipeGet:
+            if (LobbyScene_ItemRecipeGetPanel* found = ItemRecipeGet()) found->ClosePanel();
             return;
         default: return;
     }
@@ -140,11 +157,36 @@ int LobbyItemLists::PanelState(Id panel) const {
 }
 
 void LobbyItemLists::Refresh(Id panel, const Args& args) {
+    if (panel == Id::Workshop) return RefreshWorkshop(args);
     LobbyScene_InventoryPanel* inventory = panel == Id::ItemList ? Inventory() : nullptr;
     if (inventory && inventory->IsShown()) inventory->UpdatePanel(args.flag);
 }
 
+// The steps of the upgrade answers, by args.state.
+void LobbyItemLists::RefreshWorkshop(const Args& args) {
+    LobbyScene_WorkshopPanel* workshop = Workshop();
+    if (!workshop) return;
+    switch (args.state) {
+        case workshopsteps::kUpgradeResult: return workshop->ShowUpgradeResultUI();
+        case workshopsteps::kGradeUpMaterials: return workshop->RemoveAllMaterialsForGradeUp();
+        case workshopsteps::kGradeUpEffect: return workshop->ShowGradeUpEffect();
+        case workshopsteps::kGradeUpOutcome: return workshop->SetGradeUpSuccessResult(args.flag);
+        default: engine::Log::Warning("the workshop has no step " + std::to_string(args.state));
+    }
+}
+
+void LobbyItemLists::BackKey(Id panel) {
+    if (panel != Id::Workshop) return ClosePanel(panel);
+    if (LobbyScene_WorkshopPanel* workshop = Workshop()) workshop->BackKey();
+}
+
 void LobbyItemLists::AddRow(Id panel, engine::GameObject* table, const Args& args) {
+    if (panel == Id::ItemRecipeList) {
+        const auto recipe = ItemManager::GetInst().GetItemRecipeData(static_cast<std::int32_t>(args.id));
+        if (LobbyScene_ItemRecipeListContent* row = recipe ? LobbyScene_ItemRecipeListContent::AddTo(table) : nullptr)
+            row->Init(recipe, args.flag);
+        return;
+    }
     if (panel != Id::DecomposeItemList) return;
     for (const auto& stack : InventoryManager::GetInst().m_lDecomposeItemList) {
         if (!stack || stack->m_iSrl != args.id) continue;

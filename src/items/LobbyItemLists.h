@@ -1,7 +1,8 @@
 #pragma once
 // The lobby's item lists (a scene part of ItemsModule): the inventory, the equipment slot panel, the
-// workshop and the where-to-find popup, each from its layout under the lobby's holder of its name, and the
-// hub's side of them (LobbyHubPanel), with the rows of the lobby's decompose result list.
+// workshop, the where-to-find popup and the found recipes, each from its layout under the lobby's
+// holder of its name, and the hub's side of them (LobbyHubPanel), with the rows of the lobby's
+// decompose result list and recipe list (args.id the recipe, args.flag isProduct).
 //
 // Hub arguments: the inventory args.flag isFirst, args.type its Type, args.state its PanelState;
 // the slot panel args.state its PanelState; the workshop args.flag isFirst, args.state 1 its guide,
@@ -14,6 +15,7 @@
 class LobbyScene_EquipItemPanel;
 class LobbyScene_InventoryPanel;
 class LobbyScene_ItemExplainPanel;
+class LobbyScene_ItemRecipeGetPanel;
 class LobbyScene_WorkshopPanel;
 
 class LobbyItemLists : public engine::Cloneable<LobbyItemLists>, public LobbyHubPanel {
@@ -24,15 +26,20 @@ public:
     static LobbyScene_EquipItemPanel* EquipItem();
     static LobbyScene_ItemExplainPanel* ItemExplain();
     static LobbyScene_WorkshopPanel* Workshop();
+    static LobbyScene_ItemRecipeGetPanel* ItemRecipeGet();
 
     bool OwnsPanel(Id panel) const override;
     void OpenPanel(Id panel, const Args& args) override;
     void ClosePanel(Id panel) override;
     int PanelState(Id panel) const override;
-    // The inventory redrawn where it stands (UpdatePanel, args.flag isTopUp).
+    // The inventory redrawn where it stands (UpdatePanel, args.flag isTopUp); the workshop's answer
+    // steps (args.state, workshopsteps).
     void Refresh(Id panel, const Args& args) override;
+    // The workshop skips its smith first.
+    void BackKey(Id panel) override;
     void AddRow(Id panel, engine::GameObject* table, const Args& args) override;
 
 private:
     static void OpenWorkshop(const Args& args);
+    static void RefreshWorkshop(const Args& args);
 };

@@ -6,6 +6,7 @@
 #include "data/Seam.h"
 #include "lobby/LobbyAlarmSteps.h"
 #include "lobby/LobbyScene_Controller.h"
+#include "lobby/WorkshopSteps.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ void LobbyItemStepHost::UpdateInventoryPanel(bool isTopUp) {
     if (LobbyScene_Controller* lobby = Driver()) lobby->RefreshHubPanel(Hub::ItemList, {.flag = isTopUp});
 }
 
-void LobbyItemStepHost::ShowUpgradeResultUI() { Workshop(kUpgradeResult); }
-void LobbyItemStepHost::RemoveAllMaterialsForGradeUp() { Workshop(kGradeUpMaterials); }
-void LobbyItemStepHost::ShowGradeUpEffect() { Workshop(kGradeUpEffect); }
+void LobbyItemStepHost::ShowUpgradeResultUI() { Workshop(workshopsteps::kUpgradeResult); }
+void LobbyItemStepHost::RemoveAllMaterialsForGradeUp() { Workshop(workshopsteps::kGradeUpMaterials); }
+void LobbyItemStepHost::ShowGradeUpEffect() { Workshop(workshopsteps::kGradeUpEffect); }
 
 void LobbyItemStepHost::CloseMapSelectPanel() {
     if (LobbyScene_Controller* lobby = Driver()) lobby->CloseHubPanel(Hub::MapSelect);

@@ -16,9 +16,7 @@ public:
     // The inventory redrawn (its Refresh, the args' flag isTopUp).
     void UpdateInventoryPanel(bool isTopUp) override;
 
-    // The workshop redrawn: the args' state tells which step (kUpgradeResult, kGradeUpMaterials,
-    // kGradeUpEffect).
-    static constexpr int kUpgradeResult = 1, kGradeUpMaterials = 2, kGradeUpEffect = 3;
+    // The workshop redrawn: the args' state tells which step (workshopsteps).
     void ShowUpgradeResultUI() override;
     void RemoveAllMaterialsForGradeUp() override;
     void ShowGradeUpEffect() override;

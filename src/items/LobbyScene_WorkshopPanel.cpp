@@ -8,14 +8,20 @@
 #include "data/SceneController.h"
 #include "data/SubUtill.h"
 #include "engine/core/Log.h"
+#include "engine/core/Wait.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/ui/UiTemplates.h"
 #include "lobby/LobbyScene_Controller.h"
 #include "lobby/LobbyScene_WebRequest.h"
+#include "items/LobbyScene_GradeUpCondiSlotContent.h"
 #include "lobby/PanelParts.h"
+#include "data/ResourcesManager.h"
+#include "model/CharacterManager.h"
 #include "model/InventoryManager.h"
 #include "model/PlayerManager.h"
 #include "model/PublicFunction.h"
 #include "platform/JsonText.h"
+#include "shell/SoundManager.h"
 #include "shell/UI_OkCancel.h"
 
 using namespace sheetwidgets;
@@ -41,6 +47,30 @@ void Frame(engine::GameObject* slot, const std::string& name) {
     if (!slot) return;
     if (auto* sprite = slot->GetComponent<engine::UiSprite>()) sprite->SetSpriteName(name);
     if (auto* button = slot->GetComponent<engine::UiButton>()) button->SetNormalSprite(name);
+}
+
+void PlaySound(std::string_view clip) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayShot(clip);
+}
+
+// The main view's parts that the smith and the result view cover.
+constexpr std::string_view kMainParts[] = {"TargetItem", "LvUp", "GradeUp", "ButtonConfirm", "CloseBtn", "GuideBtn"};
+constexpr std::string_view kResult = "UpgradeResult", kSmith = "SmithAnim", kSkip = "SkipBtn", kSuccess = "UpgradeResult/effect_Success";
+constexpr std::string_view kEffects[] = {"CureEffect", "FailEffect"};
+
+// The gauge under root's "ProgressBar": the percent of gauge with its "Expect" fill at expect, or a
+// full green "MAX" at the tier's top.
+void DrawGauge(const engine::GameObject* root, float gauge, float expect) {
+    if (gauge != 1.0f) {
+        Slider(root, "ProgressBar/Expect", expect);
+        Sprite(root, "ProgressBar/Expect", "workshop_gage_bar_red");
+        Text(root, "ProgressBar/Percent", std::to_string(static_cast<int>(gauge * 100)) + "%");
+    } else {
+        Slider(root, "ProgressBar", 0);
+        Slider(root, "ProgressBar/Expect", 1);
+        Sprite(root, "ProgressBar/Expect", "workshop_gage_bar_green");
+        Text(root, "ProgressBar/Percent", "MAX");
+    }
 }
 
 bool KitLocked(const ItemManager::ItemGradeMaterial& row) {
@@ -190,6 +220,8 @@ void LobbyScene_WorkshopPanel::Awake() {
     OnClick(owner, "ButtonConfirm", [this] { UpgradeBtn(); });
     OnClick(owner, "CloseBtn", [this] { ClosePanel(); });
     OnClick(owner, "GuideBtn", [this] { DirectGuideBtn(); });
+    OnClick(owner, std::string(kResult) + "/CloseBtn", [this] { CloseResultUI(); });
+    OnClick(owner, kSkip, [this] { OnClick_Skip(); });
 }
 
 void LobbyScene_WorkshopPanel::FindLobby() { m_pLobbyScene = SceneController::Find<LobbyScene_Controller>(); }
@@ -214,6 +246,9 @@ void LobbyScene_WorkshopPanel::HidePanel() {
 }
 
 void LobbyScene_WorkshopPanel::ClosePanel() {
+    // The smith's target is already upgraded: its result shows before anything is let go.
+    if (isUpgradeEffecting) OnClick_Skip();
+    if (IsResultShown()) return CloseResultUI();
     ReleaseMaterials();
     m_isLvUpMode = true;
     GiveBack(m_pTargetEquip, m_isInvenTEquip);
@@ -335,10 +370,9 @@ void LobbyScene_WorkshopPanel::DrawGradeUp(std::int32_t level) {
         const ItemManager::Item kitItem(kit, 1);
         DrawItem(slot, kitItem);
         PublicFunction::IconSetting_Upgrade(nullptr, slot);
-        Text(slot, "Count", std::to_string(have) + " / " + std::to_string(need));
-        Color(slot, "Count", SubUtill::GetColor(have < need ? ColorPreset::Red : ColorPreset::Green));
-        Show(slot, "Lock", found.atLast);
-        PublicFunction::IconLockSetting(kit, slot);
+        auto* condition = slot->GetComponent<LobbyScene_GradeUpCondiSlotContent>();
+        if (!condition) condition = slot->AddComponent<LobbyScene_GradeUpCondiSlotContent>();
+        condition->Init(kit, have, need, found.atLast);
     }
     PanelParts::Reposition(grid);
     if (!found.atLast)
@@ -347,6 +381,7 @@ void LobbyScene_WorkshopPanel::DrawGradeUp(std::int32_t level) {
 
 void LobbyScene_WorkshopPanel::UpdatePage() {
     engine::GameObject* owner = Owner();
+    for (const std::string_view part : {kSmith, kSkip, kSuccess}) Show(owner, part, false);
     Text(owner, "TargetItem/UpgradeValue", "");
     for (int slot = 1; slot <= MATERIAL_SLOT; ++slot) {
         engine::GameObject* part = Part(owner, SlotName(slot));
@@ -435,15 +470,154 @@ void LobbyScene_WorkshopPanel::UpdatePage() {
     } else {
         Color(owner, "TargetItem/Level", kWhite);
     }
-    if (preview.gauge != 1.0f) {
-        Slider(owner, "TargetItem/ProgressBar/Expect", preview.gauge);
-        Sprite(owner, "TargetItem/ProgressBar/Expect", "workshop_gage_bar_red");
-        Text(owner, "TargetItem/ProgressBar/Percent", std::to_string(static_cast<int>(preview.gauge * 100)) + "%");
-    } else {
-        Slider(owner, "TargetItem/ProgressBar", 0);
-        Slider(owner, "TargetItem/ProgressBar/Expect", 1);
-        Sprite(owner, "TargetItem/ProgressBar/Expect", "workshop_gage_bar_green");
-        Text(owner, "TargetItem/ProgressBar/Percent", "MAX");
-    }
+    DrawGauge(Part(owner, "TargetItem"), preview.gauge, preview.gauge);
     Text(owner, "TargetItem/UpgradeValue", "");
+}
+
+// ---- Result and smith ----
+
+bool LobbyScene_WorkshopPanel::IsResultShown() const { return sheetwidgets::IsShown(Owner(), kResult); }
+
+void LobbyScene_WorkshopPanel::ShowMainView(bool shown) {
+    for (const std::string_view part : kMainParts) Show(Owner(), part, shown);
+}
+
+void LobbyScene_WorkshopPanel::RemoveAllMaterialsForGradeUp() {
+    if (!m_pTargetEquip || !m_pTargetEquip->tableData) return;
+    const auto* row = ItemManager::GetInst().GetItemGradeMaterial(m_pTargetEquip->tableData->m_iGradesMaterialId, m_pTargetEquip->GetLevel());
+    if (!row) return engine::Log::Warning("the workshop's grade-up target has no kit row at its level");
+    for (int i = 0; i < row->m_aNeedKitCount.Rows(); ++i)
+        InventoryManager::GetInst().MinusItem(row->m_aNeedKitCount.At(i, 0), row->m_aNeedKitCount.At(i, 1));
+}
+
+void LobbyScene_WorkshopPanel::ShowGradeUpEffect() { StartTask(WaitSmithEffect()); }
+
+engine::Task LobbyScene_WorkshopPanel::WaitSmithEffect() {
+    engine::GameObject* owner = Owner();
+    isUpgradeEffecting = true;
+    ShowMainView(false);
+    Show(owner, kSmith, true);
+    Show(owner, kSkip, true);
+    engine::GameObject* anvil = Part(owner, std::string(kSmith) + "/SlotBtn");
+    if (anvil) anvil->SetActive(true);
+    if (m_pTargetEquip) DrawItem(anvil, *m_pTargetEquip);
+    if (auto* smith = PartOf<engine::Skeleton>(owner, kSmith)) smith->SetAnimation(0, "temper", false);
+    co_await engine::Wait::Seconds(kSmithSteps[0]);
+    PlaySound("snd_itemUpgrade");
+    co_await engine::Wait::Seconds(kSmithSteps[1]);
+    if (anvil) anvil->SetActive(false);
+    co_await engine::Wait::Seconds(kSmithSteps[2]);
+    isUpgradeEffecting = false;
+    Show(owner, kSmith, false);
+    Show(owner, kSkip, false);
+    ShowUpgradeResultUI();
+}
+
+void LobbyScene_WorkshopPanel::OnClick_Skip() {
+    if (!isUpgradeEffecting) return;
+    engine::Tasks::StopAll(Owner());
+    isUpgradeEffecting = false;
+    Show(Owner(), kSmith, false);
+    Show(Owner(), kSkip, false);
+    ShowUpgradeResultUI();
+}
+
+void LobbyScene_WorkshopPanel::BackKey() {
+    if (isUpgradeEffecting) return OnClick_Skip();
+    ClosePanel();
+}
+
+// The target as it is after the answer: the citizen's worn piece of its type, or the inventory's
+// new stack (one unit held again by the workshop); a failed grade-up keeps an inventory target.
+void LobbyScene_WorkshopPanel::RefreshTarget() {
+    if (!m_pTargetEquip || !m_pTargetEquip->tableData) return;
+    const std::int32_t type = m_pTargetEquip->tableData->m_iType;
+    if (!m_isInvenTEquip) {
+        const auto citizen = CharacterManager::FindCharacter(PlayerManager::GetInst().m_lCharacterList, m_iEquipedCharSrl);
+        if (const auto worn = citizen ? citizen->GetEquipItem(type) : nullptr) m_pTargetEquip = worn;
+        return;
+    }
+    if (!m_isLvUpMode && !m_isGradeUpSuccess) return;
+    InventoryManager& inventory = InventoryManager::GetInst();
+    const auto stack = inventory.GetItem(inventory.m_iLastUpgradedItemId);
+    if (!stack) {
+        // Nothing to hold: the server's item is not in the inventory; the panel starts empty.
+        engine::Log::Warning("the workshop's upgraded item " + std::to_string(inventory.m_iLastUpgradedItemId) + " is not in the inventory");
+        m_pTargetEquip.reset();
+        m_isInvenTEquip = false;
+        return;
+    }
+    m_pTargetEquip = stack;
+    inventory.MinusItem(stack->m_iSrl, 1);
+}
+
+void LobbyScene_WorkshopPanel::ShowUpgradeResultUI() {
+    RefreshTarget();
+    if (!m_pTargetEquip || !m_pTargetEquip->tableData) return CloseResultUI();
+    ShowMainView(false);
+    Show(Owner(), kResult, true);
+    DrawResult();
+}
+
+void LobbyScene_WorkshopPanel::DrawResult() {
+    const engine::GameObject* view = Part(Owner(), std::string(kResult) + "/TargetItem");
+    const ItemManager::Item& target = *m_pTargetEquip;
+    const ItemManager::ItemData& row = *target.tableData;
+    const ItemManager& items = ItemManager::GetInst();
+    engine::GameObject* slot = Part(view, "SlotBtn");
+    DrawItem(slot, target);
+    for (const std::string_view effect : kEffects)
+        while (engine::GameObject* old = Part(slot, std::string(effect) + "(Clone)")) engine::GameObject::DestroyImmediate(old);
+    const bool success = m_isLvUpMode || m_isGradeUpSuccess;
+    PlaySound(success ? "snd_itemUpgrade_up" : "snd_itemUpgrade_fail");
+    if (!m_isLvUpMode) Text(view, "MainTitle", Txt(success ? "GRADE_UP_SUCCESS" : "GRADE_UP_FAIL"));
+    if (const auto effect = slot ? ResourcesManager::GetInst().GetEffectResources(success ? kEffects[0] : kEffects[1]) : nullptr) {
+        engine::GameObject* copy = engine::GameObject::Instantiate(effect->Root(), slot);
+        engine::Transform::Of(copy)->SetLocalPosition({0, 0, 0});
+        engine::Transform::Of(copy)->SetLocalScale({1, 1, 1});
+    }
+    Show(Owner(), kSuccess, !m_isLvUpMode && m_isGradeUpSuccess);
+
+    Text(view, "Level", "Lv." + std::to_string(items.GetUILevel(m_iPrevLevel)));
+    const Preview now = PreviewOf(target, 0);
+    Slider(view, "ProgressBar", now.gauge);
+    for (const std::string_view part : {"itemName", "itemLevel", "itemSkill"}) Show(view, part, true);
+    Text(view, "itemName", "[ " + Txt("ITEM_" + std::to_string(row.m_iId)) + " ]");
+    if (m_isLvUpMode) {
+        Text(view, "itemLevel", "Level");
+        Text(view, "itemLevel/value", std::to_string(items.GetUILevel(m_iPrevLevel)));
+    } else {
+        Text(view, "itemLevel", Txt("GRADE"));
+        Text(view, "itemLevel/value", "+" + std::to_string(m_iPrevGrade));
+    }
+    const std::int32_t level = target.GetLevel();
+    const Stat before = StatOf(row, m_iPrevLevel), after = StatOf(row, level);
+    Text(view, "itemSkill", before.name);
+    Text(view, "itemSkill/value", std::to_string(before.value));
+    static constexpr std::string_view kNextParts[] = {"NextIcon1", "NextIcon2", "itemNextLevel", "itemNextSkill"};
+    const bool changed = level != m_iPrevLevel;
+    for (const std::string_view part : kNextParts) Show(view, part, changed);
+    Show(view, "UpIcon", changed && success);
+    if (!changed) {
+        if (m_isLvUpMode) Text(view, "MainTitle", Txt("LV_EXP_SUCCESS"));
+        Color(view, "Level", kWhite);
+    } else {
+        if (m_isLvUpMode) Text(view, "MainTitle", Txt("LV_UP_SUCCESS"));
+        Color(view, "Level", kRed);
+        Text(view, "Level", "Lv." + std::to_string(items.GetUILevel(level)));
+        Text(view, "itemNextLevel", m_isLvUpMode ? std::to_string(items.GetUILevel(level)) : "+" + std::to_string(target.GetGrade()));
+        Text(view, "itemNextSkill", std::to_string(after.value));
+    }
+    DrawGauge(view, now.gauge, 0);
+}
+
+void LobbyScene_WorkshopPanel::CloseResultUI() {
+    ShowMainView(true);
+    Show(Owner(), "GradeUp", false);
+    Show(Owner(), kResult, false);
+    for (int i = 0; i < MATERIAL_SLOT; ++i) {
+        m_pMaterials[i].reset();
+        m_isInvenMat[i] = false;
+    }
+    UpdatePage();
 }

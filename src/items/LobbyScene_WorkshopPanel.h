@@ -11,7 +11,14 @@
 // "itemName", "itemLevel" ("value"), "itemSkill" ("value"), "itemNextLevel", "itemNextSkill",
 // "UpgradeValue"), "LvUp" ("Grid" with "SlotBtn1" .. "SlotBtn6", each with "Img" and "CloseBtn"),
 // "GradeUp" ("Grid", "percent", and the hidden kit slot "CondiSlot" with "Img", "Count", "Lock"),
-// "ButtonConfirm" ("Label"), "CloseBtn", "GuideBtn".
+// "ButtonConfirm" ("Label"), "CloseBtn", "GuideBtn"; the result view "UpgradeResult" ("TargetItem" with
+// "SlotBtn", "MainTitle", "Level", "ProgressBar", "itemName", "itemLevel", "itemSkill", "NextIcon1",
+// "NextIcon2", "UpIcon", "itemNextLevel", "itemNextSkill"; "effect_Success"; "CloseBtn"), the smith
+// "SmithAnim" (a skeleton with the anvil's "SlotBtn") and "SkipBtn".
+//
+// After the answer: a level-up shows the result view at once; a grade-up takes its kits out of the
+// inventory and plays the smith (kSmithSteps, skippable) before it. The result view shows the target
+// before and after; its close empties the material slots (the server used them) and redraws.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -20,6 +27,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Task.h"
+#include "engine/core/Tasks.h"
 #include "engine/core/WeakRef.h"
 #include "model/ItemManager.h"
 
@@ -107,6 +116,24 @@ public:
     std::int32_t m_iPrevGrade = 0;
     std::int32_t m_iNextLevel = 0;
 
+    // ---- Result and smith ----
+    // The smith's waits: the lift, the strikes, the settle.
+    static constexpr float kSmithSteps[] = {0.7f, 2.0f, 0.3f};
+    void ShowUpgradeResultUI();
+    // The kits of the target's grade-up row leave the inventory (the answer took them, success or not).
+    void RemoveAllMaterialsForGradeUp();
+    void ShowGradeUpEffect();
+    // Only while the smith works: it stops and the result shows at once.
+    void OnClick_Skip();
+    void SetGradeUpSuccessResult(bool isSuccess) { m_isGradeUpSuccess = isSuccess; }
+    // Back to the main view, the material slots emptied without giving anything back.
+    void CloseResultUI();
+    bool IsResultShown() const;
+    // The back key: skips the smith, else closes (the result view first).
+    void BackKey();
+    bool m_isGradeUpSuccess = false;
+    bool isUpgradeEffecting = false;
+
 protected:
     void Awake() override;
 
@@ -117,4 +144,8 @@ private:
     void DrawItem(engine::GameObject* slot, const ItemManager::Item& item) const;
     void DrawGradeUp(std::int32_t level);
     void GiveBack(const ItemPtr& item, bool isInven) const;
+    engine::Task WaitSmithEffect();
+    void ShowMainView(bool shown);
+    void RefreshTarget();
+    void DrawResult();
 };

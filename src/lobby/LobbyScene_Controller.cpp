@@ -1,3 +1,4 @@
+#include "lobby/WorkshopSteps.h"
 #include "lobby/LobbyScene_Controller.h"
 
 #include <algorithm>
@@ -634,7 +635,9 @@ void LobbyScene_Controller::GrantAdReward(AdManager::State state, const AdManage
     LobbyAdRewards::Grant(state, data);
 }
 
-void LobbyScene_Controller::SetGradeUpSuccessResult(bool) {}
+void LobbyScene_Controller::SetGradeUpSuccessResult(bool success) {
+    RefreshHubPanel(HubPanel::Workshop, {.state = workshopsteps::kGradeUpOutcome, .flag = success});
+}
 
 // ---- The panels the confirmations work on ----
 

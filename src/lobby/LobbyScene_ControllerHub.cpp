@@ -549,6 +549,7 @@ void LobbyScene_Controller::BindButtons() {
     bind("BelowMenus/MenuGrid/AutoExploreBtn", &LobbyScene_Controller::AutoExploreListBtn, Id::AutoExploreList);
     bind("BelowMenus/MenuGrid/InventoryBtn", &LobbyScene_Controller::OpenInventoryPanel, Id::ItemList);
     bind("DecomposeItemListPanel/CloseBtn", &LobbyScene_Controller::CloseDecomposeItemListPanel);
+    bind("ItemRecipeListPanel/CloseBtn", &LobbyScene_Controller::CloseItemRecipeListPanel);
     bind("BelowMenus/MenuPopupBtn", &LobbyScene_Controller::MenuShowToggle);
     bind("BelowMenus/SubMenuGrid/BanishPointBtn", &LobbyScene_Controller::OpenMenuBanishPointPanel, Id::BanishPoint);
     bind("BelowMenus/SubMenuGrid/CollectionBtn", &LobbyScene_Controller::OpenColletionPanel, Id::Collection);

@@ -55,15 +55,16 @@ protected:
     void ChangeStored(Change change) {
         EXPECT_TRUE(m_accounts.ChangeGuest(change));
     }
-    // Changes the stored account, then logs in again and enters the lobby.
-    void SeedAndEnter(const std::function<void(stubserver::StoredAccount&)>& seed) {
+    // Changes the stored account, then logs in again and enters the lobby; the item steps are
+    // recorded (recorder) unless the lobby's own are asked for.
+    void SeedAndEnter(const std::function<void(stubserver::StoredAccount&)>& seed, bool recordItemSteps = true) {
         ChangeStored(seed);
         ASSERT_NO_FATAL_FAILURE(LogInAgain());
         lobby = Enter();
         ASSERT_NE(lobby, nullptr);
         request = lobby->m_pLobbyWebRequest.Get();
         ASSERT_NE(request, nullptr);
-        recorder = ItemCallRecorder::Install(*lobby->Owner());
+        if (recordItemSteps) recorder = ItemCallRecorder::Install(*lobby->Owner());
         Events();
     }
     // The stored account as it is now.

@@ -133,6 +133,7 @@ TEST(StoredPlayTest, WorkshopAndCureRoomFollowTheirTables) {
         a->floors[5] = 1;
         a->AddItem(101, 3);
         a->AddItem(102, 1);
+        a->recipes = {1};
         Json mutant = a->citizens[1];
         mutant["srl"] = 2;
         mutant["grade"] = 1;
@@ -145,6 +146,8 @@ TEST(StoredPlayTest, WorkshopAndCureRoomFollowTheirTables) {
     const auto floor = [&](const char* path, const char* body) { return server.Floor(path, Json::parse(body), s); };
 
     EXPECT_FALSE(floor("entry", R"({"id":5,"slot":1,"characterSrl":1,"isSelectSlot":true})").contains("err"));
+    EXPECT_EQ(floor("procFactorySetItemRecipe", R"({"characterSrl":1,"itemRecipeId":7521})"), Json::parse(R"({"err":1})"))
+        << "a recipe not learned";
     EXPECT_EQ(floor("procFactorySetItemRecipe", R"({"characterSrl":1,"itemRecipeId":1})")["character"]["itemRecipeId"], 1);
     EXPECT_EQ(floor("procFactorySetItemRecipe", R"({"characterSrl":1,"itemRecipeId":1})"), Json::parse(R"({"err":2})"));
     EXPECT_TRUE(floor("procFactoryCreateItem", R"({"characterSrl":1,"isAccel":false,"itemRecipeId":1})").contains("character"));

@@ -231,6 +231,7 @@ Json AccountAnswers::LoginAnswer(const StoredAccount& a, const Json& answerTempl
     Json occupations = Json::array();
     for (const std::int32_t area : a.occupations) occupations.push_back({{"areaId", area}});
     ret["occupations"] = std::move(occupations);
+    ret["itemRecipeIds"] = a.recipes;
     ret["cureMutation"] = cures.empty() ? Json::array() : Json::array({Json{{"cureList", std::move(cures)}}});
     MarketAnswers::AddToLogin(a, ret);
     Json answer{{"ret", std::move(ret)}};
@@ -252,6 +253,11 @@ StoredAccount AccountAnswers::NewAccount(const ShelterTables& tables, const Json
     for (const std::int32_t id : tables.defaultMaps) a.maps[id] = {};
     for (const std::int32_t id : tables.defaultMissions) a.missions[id] = 0;
     a.citizens[1] = NewCitizen(tables, 1, nowSeconds);
+    // The recipes a new shelter knows: the template's that the tables hold.
+    if (const auto known = TemplateRet(answerTemplate).find("itemRecipeIds");
+        known != TemplateRet(answerTemplate).end() && known->is_array())
+        for (const Json& id : *known)
+            if (const auto recipe = stored::ToInt32(id); recipe && tables.recipes.contains(*recipe)) a.recipes.insert(*recipe);
     return a;
 }
 

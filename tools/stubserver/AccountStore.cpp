@@ -176,7 +176,14 @@ CREATE TABLE claims (
     row_id INTEGER NOT NULL,
     PRIMARY KEY (account, kind, ref, row_id));
 )",
-    // Version 12: the citizen with which an account first cleared each tower floor, kept by
+    // Version 12: the factory recipes the account has learned.
+    R"(
+CREATE TABLE recipes (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    recipe_id INTEGER NOT NULL,
+    PRIMARY KEY (account, recipe_id));
+)",
+    // Version 13: the citizen with which an account first cleared each tower floor, kept by
     // TowerAnswers.
     R"(
 CREATE TABLE tower_clears (

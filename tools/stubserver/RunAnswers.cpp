@@ -257,7 +257,10 @@ Json RunAnswers::HandIn(StoredAccount& account, const ShelterTables& tables, con
             continue;
         }
         for (const auto& [id, recipe] : tables.recipes)
-            if (recipe.recipeItemId == serial % kSerialStep) recipeIds.push_back(id);
+            if (recipe.recipeItemId == serial % kSerialStep) {
+                recipeIds.push_back(id);
+                account.recipes.insert(id);
+            }
     }
     for (auto& [rescuedSrl, rescued] : account.citizens)
         if (Field(rescued, "ownerSrl") == *srl) rescued["ownerSrl"] = 0;

@@ -189,13 +189,15 @@ Json ShelterAnswers::ExpUpAll(StoredAccount& account, const ShelterTables& table
     return Answer({{"characters", std::move(characters)}});
 }
 
-// A workshop worker without a recipe starts one: its gold and items are taken.
+// A workshop worker without a recipe starts a recipe the account has learned: its gold and items are
+// taken.
 Json ShelterAnswers::SetRecipe(StoredAccount& account, const ShelterTables& tables, const Json& body, std::int64_t now) {
     Json* citizen = CitizenOf(account, body);
     const auto recipeId = IntOf(body, "itemRecipeId");
     const auto recipe = recipeId ? tables.recipes.find(*recipeId) : tables.recipes.end();
     if (!citizen || recipe == tables.recipes.end()) return Refusal(kUnknown);
     if (SlotRoomType(account, tables, *citizen) != kWorkshop || Field(*citizen, "itemRecipeId") != 0) return Refusal(kNotNow);
+    if (!account.recipes.contains(*recipeId)) return Refusal(kUnknown);
     if (account.gold < recipe->second.needGold) return Refusal(kNoGold);
     for (const auto& [item, count] : recipe->second.needItems)
         if (account.ItemCount(item) < count) return Refusal(kNoMaterial);

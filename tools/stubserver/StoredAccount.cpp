@@ -99,6 +99,8 @@ std::optional<StoredAccount> StoredAccount::Load(SqliteDb& db, SqliteDb::Stateme
             [&](const SqliteDb::Statement& r) { a.prepareBuffs[Int32(r.Int(0))] = Int32(r.Int(1)); });
     EachRow(db, "SELECT area_id FROM occupations WHERE account = ?", a.srl,
             [&](const SqliteDb::Statement& r) { a.occupations.insert(Int32(r.Int(0))); });
+    EachRow(db, "SELECT recipe_id FROM recipes WHERE account = ?", a.srl,
+            [&](const SqliteDb::Statement& r) { a.recipes.insert(Int32(r.Int(0))); });
     EachRow(db, "SELECT sale_id, cnt, reg_ts, first_view_ts FROM market_sales WHERE account = ?", a.srl,
             [&](const SqliteDb::Statement& r) { a.sales[Int32(r.Int(0))] = {Int32(r.Int(1)), r.Int(2), r.Int(3)}; });
     EachRow(db, "SELECT digest FROM store_receipts WHERE account = ?", a.srl,
@@ -143,7 +145,7 @@ void StoredAccount::Save(SqliteDb& db) {
     if (srl == 0) srl = db.LastInsertId();
 
     for (const char* table : {"floors", "citizens", "items", "maps", "missions", "cures", "prepare_buffs", "occupations",
-                              "market_sales", "store_receipts"}) {
+                              "market_sales", "store_receipts", "recipes"}) {
         SqliteDb::Statement wipe = db.Prepare(std::string("DELETE FROM ") + table + " WHERE account = ?");
         wipe.Bind(1, srl);
         wipe.Step();
@@ -167,6 +169,7 @@ void StoredAccount::Save(SqliteDb& db) {
     for (const auto& [id, count] : prepareBuffs)
         if (count > 0) insert("INSERT INTO prepare_buffs VALUES (?1, ?2, ?3)", id, count);
     for (const std::int32_t area : occupations) insert("INSERT INTO occupations VALUES (?1, ?2)", area);
+    for (const std::int32_t recipe : recipes) insert("INSERT INTO recipes VALUES (?1, ?2)", recipe);
     for (const auto& [id, c] : sales) insert("INSERT INTO market_sales VALUES (?1, ?2, ?3, ?4, ?5)", id, c.cnt, c.regTs, c.firstView);
     for (const std::string& digest : receipts) insert("INSERT INTO store_receipts VALUES (?1, ?2)", digest);
 }

@@ -52,6 +52,7 @@ public:
     bool lobbyAdBox = false;                   // a random ad box is placed and not yet opened
     std::map<std::int32_t, std::int32_t> prepareBuffs;  // prepare buff id -> count held
     std::set<std::int32_t> occupations;        // the occupation areas conquered
+    std::set<std::int32_t> recipes;            // the factory recipes learned (schema version 12)
     std::int32_t occupationStarted = 0;        // the area of the invasion under way, 0 for none
     std::map<std::int32_t, std::int32_t> floors;  // floor id -> level
     std::map<std::int32_t, Json> citizens;        // serial -> citizen object

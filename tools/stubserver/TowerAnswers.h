@@ -1,7 +1,7 @@
 #pragma once
 // The endless tower of the stored accounts. A tower run (play type 3) whose "explore/exit" clears a
 // tower floor keeps the citizen that cleared it, as it came home, in `tower_clears` (schema
-// version 12; a floor's first clear stays). From these:
+// version 13; a floor's first clear stays). From these:
 // - "infinityExplore/getInfinityRank" {}: the floor an account is on (the first tower map in table
 //   order it has not cleared, else the top one) opened for it and answered in "maps"; the ranks by
 //   the highest floor each account cleared: "rankTable" the floors reached, highest first (a rank
