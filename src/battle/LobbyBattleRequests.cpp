@@ -88,6 +88,14 @@ void LobbyBattleRequests::GetInfinityShelterClearCharacterInfo(std::int32_t mapI
     Send("infinityExplore/getHighFloorPlayer", body);
 }
 
+void LobbyBattleRequests::GetInfinityShelterClearCharacterInfo(std::int32_t mapID) {
+    platform::JsonMap body;
+    body.Set("isAD", 0);
+    body.Set("mapId", mapID);
+    body.Set("shownCharacter", nullptr);
+    Send("infinityExplore/getHighFloorPlayer", body);
+}
+
 void LobbyBattleRequests::MonsterDefenceStart(bool isAd) {
     platform::JsonMap body;
     body.Set("stageId", PlayerManager::GetInst().m_MonsterDefenceStage);

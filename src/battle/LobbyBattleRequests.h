@@ -47,6 +47,8 @@ public:
     // "infinityExplore/getHighFloorPlayer" {"isAD" 0 or 1, "mapId", "shownCharacter" as given}.
     static void GetInfinityShelterClearCharacterInfo(std::int32_t mapID, const std::vector<std::int32_t>& shownCharacter,
                                                      std::int32_t isAd);
+    // The same from a floor row: "isAD" 0 and "shownCharacter" null.
+    static void GetInfinityShelterClearCharacterInfo(std::int32_t mapID);
     // "monsterDefence/start" {"stageId": the player's monster-defence stage, "ad"}.
     static void MonsterDefenceStart(bool isAd);
     // "monsterDefence/exit" {"isWin"}.

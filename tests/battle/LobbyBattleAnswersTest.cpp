@@ -159,9 +159,9 @@ TEST_F(LobbyBattleAnswersTest, TheTowerShowsItsPanelsAndTellsWhenNobodyClearedTh
     EXPECT_EQ(Sent(), "infinityExplore/getInfinityRank {}");
     EXPECT_TRUE(Shown(lobby->infinityShelterPanel));
 
-    // The stand-in keeps no clears: a search paid with an ad is refused before any ad plays.
-    Requests::GetInfinityShelterClearCharacterInfo(3004, {9}, 1);
-    EXPECT_EQ(Sent(), R"(infinityExplore/getHighFloorPlayer {"isAD":1,"mapId":3004,"shownCharacter":[9]})");
+    // Nobody cleared the floor: a search paid with an ad is refused before any ad plays.
+    Requests::GetInfinityShelterClearCharacterInfo(1001, {9}, 1);
+    EXPECT_EQ(Sent(), R"(infinityExplore/getHighFloorPlayer {"isAD":1,"mapId":1001,"shownCharacter":[9]})");
     EXPECT_EQ(TakeOkText(), Text("INFINITY_CLEARUSER_NONE"));
     EXPECT_FALSE(Shown(lobby->infinityClearUserPanel));
     answers->GetInfinityShelterClearCharacterInfoFail(7);

@@ -88,6 +88,8 @@ TEST_F(LobbyBattleRequestsTest, EachRequestSendsItsBodyInKeyOrder) {
         {"infinityExplore/getHighFloorPlayer",
          [] { LobbyBattleRequests::GetInfinityShelterClearCharacterInfo(3004, {9, 2}, 5); },
          R"({"isAD":1,"mapId":3004,"shownCharacter":[9,2]})"},
+        {"infinityExplore/getHighFloorPlayer", [] { LobbyBattleRequests::GetInfinityShelterClearCharacterInfo(1001); },
+         R"({"isAD":0,"mapId":1001,"shownCharacter":null})"},
         {"monsterDefence/start", [] { LobbyBattleRequests::MonsterDefenceStart(false); }, R"({"stageId":6,"ad":false})"},
         {"monsterDefence/exit", [] { LobbyBattleRequests::MonsterDefenceExit(true); }, R"({"isWin":true})"},
     };

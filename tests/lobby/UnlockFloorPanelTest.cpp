@@ -149,8 +149,9 @@ TEST_F(UnlockFloorPanelTest, TheOpenButtonSendsOnlyWithConditionsAndGold) {
 
 TEST_F(UnlockFloorPanelTest, TheJobExplanationListsEachThemeOnce) {
     // Job 1 comes from citizen set 1, which every stage of maps 1, 2 (theme 1), 3 (theme 2) and
-    // the tower's 1001 and 1002 (theme 3) offers; map 100 is left out.
-    EXPECT_EQ(LobbyScene_UnlockFloorPanel::JobMapsOf({1}).maps, (std::vector<std::int32_t>{1, 2, 3, 1001, 1002}));
+    // the tower's 1001 to 1008 (theme 3) offers; map 100 is left out.
+    EXPECT_EQ(LobbyScene_UnlockFloorPanel::JobMapsOf({1}).maps,
+              (std::vector<std::int32_t>{1, 2, 3, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008}));
     EXPECT_EQ(LobbyScene_UnlockFloorPanel::JobMapsOf({1}).themas, (std::vector<std::int32_t>{1, 2, 3}));
     EXPECT_TRUE(LobbyScene_UnlockFloorPanel::JobMapsOf({9}).maps.empty());
     Open();

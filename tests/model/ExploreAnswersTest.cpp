@@ -149,9 +149,12 @@ TEST_F(ExploreAnswers, TheExitAppliesTheRunsOutcome) {
     // cleared tower floor drops the tower's records.
     maps().SetNowSelectMap(3);
     characters().ParseExploreExit(*Answer(R"({"clearRewards":[]})"), Request(R"({"characterSrl":99})"));
-    EXPECT_FALSE(player().m_isAllClear) << "tower floor 1002 has a boss";
-    maps().SetNowSelectMap(1002);
+    EXPECT_FALSE(player().m_isAllClear) << "tower floors 1001 and 1002 have bosses";
     maps().selectPlayType = MapManager::kPlayTower;
+    maps().SetNowSelectMap(1001);
+    characters().ParseExploreExit(*Answer(R"({"clearRewards":[]})"), Request(R"({"characterSrl":99})"));
+    EXPECT_FALSE(player().m_isAllClear) << "floor 1002 is left";
+    maps().SetNowSelectMap(1002);
     characters().ParseExploreExit(*Answer(R"({"clearRewards":[]})"), Request(R"({"characterSrl":99})"));
     EXPECT_TRUE(player().m_isAllClear);
     EXPECT_TRUE(InfinityShelterManager::Instance()->shownCharacterList.empty()) << "the tower's records dropped";

@@ -142,7 +142,7 @@ TEST_F(Maps, UnlockingTheLastLockedMapReportsTheAchievement) {
     platform::Services::Pump(0.05f);
     auto& games = platform::Services::Games();
 
-    Open({100, 1, 2, 1001});
+    Open({100, 1, 2, 1001, 1003, 1004, 1005, 1006, 1007, 1008});
     maps().ParseUnlockMapData(Parse(R"({"mapId":3})").AsMap());
     EXPECT_FALSE(Map(3)->m_isLock);
     games.ClearCalls();

@@ -199,6 +199,15 @@ CREATE TABLE daily_rewards (
     day INTEGER NOT NULL,
     server_day INTEGER NOT NULL);
 )",
+    // Version 15: the citizen with which an account first cleared each tower floor, kept by
+    // TowerAnswers.
+    R"(
+CREATE TABLE tower_clears (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    map_id INTEGER NOT NULL,
+    record TEXT NOT NULL,
+    PRIMARY KEY (account, map_id));
+)",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

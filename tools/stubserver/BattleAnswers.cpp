@@ -355,17 +355,6 @@ Json BattleAnswers::InvasionEnd(StoredAccount& account, const ShelterTables& tab
     return Answer(Json::object());
 }
 
-Json BattleAnswers::TowerRank(StoredAccount&, const ShelterTables&, const Json&, std::int64_t) {
-    return Answer({{"rankTable", Json::array()}, {"top5Ranks", Json::array()}});
-}
-
-Json BattleAnswers::TowerClearUser(StoredAccount&, const ShelterTables&, const Json& body, std::int64_t) {
-    const std::optional<std::int32_t> isAd = IntOf(body, "isAD");
-    if (!isAd || (*isAd != 0 && *isAd != 1) || !IntOf(body, "mapId") || !IntsOf(body, "shownCharacter"))
-        return Refusal(kBadValue);
-    return Refusal(kNoClearUser);
-}
-
 Json BattleAnswers::DefenceStart(SqliteDb& db, StoredAccount& account, const ShelterTables& tables, const Json& body,
                                  std::int64_t now) {
     const std::optional<std::int32_t> stage = IntOf(body, "stageId");

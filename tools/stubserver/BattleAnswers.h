@@ -1,7 +1,6 @@
 #pragma once
 // The battle paths of a stored account: the PvP raid (search, start, the raid report, the weekly
-// ranks), the invasion of an occupation area, the endless tower and monster defence. The stand-in
-// keeps no tower clears: the tower's best clearer is never found. It keeps the occupation areas
+// ranks), the invasion of an occupation area, and monster defence (the endless tower: TowerAnswers). It keeps the occupation areas
 // conquered and the one under way.
 //
 // Refusal types: kBadValue (a body value missing, of another type or out of range, a serial that
@@ -10,8 +9,7 @@
 // raider not at home or without HP, no raid under way, a monster-defence stage that is not the
 // account's next or has no row, today's free defences spent without an ad, a defence's end without
 // its start, an area that is not the next to conquer, the end of an invasion that was not
-// started), kShort (short of gold for a search, short of fuel or gold for an invasion),
-// kNoClearUser (the tower floor's best clearer: nobody).
+// started), kShort (short of gold for a search, short of fuel or gold for an invasion).
 //
 // Raids (their standing in PvPRecord): a search finds the other account whose battle points are
 // nearest the searcher's (the lower serial on a tie) and costs PVP_MATCHING_BASE_PRICE gold per
@@ -45,7 +43,6 @@ public:
     static constexpr int kBadValue = 1;
     static constexpr int kNotNow = 2;
     static constexpr int kShort = 3;
-    static constexpr int kNoClearUser = 2;
     static constexpr std::int32_t kWinBP = 20;
     static constexpr std::int32_t kLoseBP = 10;
     static constexpr std::int64_t kStealPercent = 10;
@@ -74,8 +71,6 @@ public:
     static Json InvasionStart(StoredAccount& account, const ShelterTables&, const Json& body, std::int64_t now);
     // "occupation/captureEnd" {"isClear", after a defeat "penaltySrls"}.
     static Json InvasionEnd(StoredAccount& account, const ShelterTables&, const Json& body, std::int64_t now);
-    static Json TowerRank(StoredAccount& account, const ShelterTables&, const Json& body, std::int64_t now);
-    static Json TowerClearUser(StoredAccount& account, const ShelterTables&, const Json& body, std::int64_t now);
     // "monsterDefence/start" {"stageId", "ad"}: the run of the account's stage starts; today's
     // count in "global"."onUser"."MonsterDefenceSearchCnt".
     static Json DefenceStart(SqliteDb& db, StoredAccount& account, const ShelterTables& tables, const Json& body,

@@ -14,6 +14,7 @@
 #include "stubserver/LocalShelter.h"
 #include "stubserver/MailAnswers.h"
 #include "stubserver/StoredRules.h"
+#include "stubserver/TowerAnswers.h"
 #include "stubserver/UserAnswers.h"
 
 namespace stubserver {
@@ -106,6 +107,7 @@ platform::Result<std::size_t> LocalPlay::InstallStored(StubGameServer& server, c
                 account->Save(db);
                 if (rule.guess) throttle->Succeeded(guessed);
                 CollectionAnswers::AfterPlay(db, *account, *tables, rule.key, body, answer, now);
+                TowerAnswers::AfterPlay(db, *account, *tables, rule.key, body, answer);
                 answer["global"]["postCnt"] = MailAnswers::Count(db, account->srl);
                 return stored::Text(answer);
             });

@@ -63,6 +63,10 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
             if (row.FlagOne("isDefaultUnlock")) t.defaultMaps.push_back(row.Int("id"));
             t.mapStages[row.Int("id")] = row.IntList("stage");
         }
+        for (CsvRowReader row = table("maps_infinity"); row.Next();) {
+            t.towerMaps.push_back(row.Int("id"));
+            t.mapStages[row.Int("id")] = row.IntList("stage");
+        }
         for (CsvRowReader row = table("maps"); row.Next();)
             t.mapRows[row.Int("id")] = {row.Int("nextId"), row.Int("themaId"), row.Int("unlockGold"), row.Int("bossMonsterRate"),
                                         row.IntList("unlockConditionId")};
@@ -79,6 +83,7 @@ platform::Result<ShelterTables> ShelterTables::Load(const std::filesystem::path&
         for (CsvRowReader row = table("map_stages"); row.Next();) t.stageRevivalRuby[row.Int("id")] = row.Int("revivalRuby");
         for (CsvRowReader row = table("daily_rewards"); row.Next();)
             t.dailyRewards.push_back({row.Int("day"), {row.Int("rewardType"), row.Int("rewardRefId"), row.Int("rewardRef")}});
+        for (CsvRowReader row = table("map_stages_infinity"); row.Next();) t.stageRevivalRuby[row.Int("id")] = row.Int("revivalRuby");
         for (CsvRowReader row = table("missions"); row.Next();)
             if (row.FlagOne("isDefault")) t.defaultMissions.push_back(row.Int("id"));
         if (CsvRowReader row = table("character_default_gens"); row.Next()) {

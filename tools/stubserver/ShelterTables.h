@@ -59,6 +59,7 @@ struct ShelterTables {
     std::int32_t cureSteps = 0;  // the cure steps of a mutant
     std::map<std::int32_t, Recipe> recipes;
     std::vector<std::int32_t> defaultMaps, defaultMissions;
+    std::vector<std::int32_t> towerMaps;  // the tower's floors ("maps_infinity"), in table order
     std::map<std::int32_t, std::vector<std::int32_t>> mapStages;  // map id -> its stage ids
     std::map<std::int32_t, std::int32_t> stageRevivalRuby;         // stage id -> its "revivalRuby"
     // The "global" constants HP_CURE_ACCEL_RUBY, HP_CURE_ACCEL_SECOND and HP_ONE_CURE_BY_SECOND.

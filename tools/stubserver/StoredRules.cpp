@@ -16,6 +16,7 @@
 #include "stubserver/LocalShelter.h"
 #include "stubserver/MissionEventAnswers.h"
 #include "stubserver/RunAnswers.h"
+#include "stubserver/TowerAnswers.h"
 
 namespace stubserver {
 
@@ -77,8 +78,8 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/pvp/getWeeklyRank", nullptr, nullptr, &BattleAnswers::WeeklyRank},
             {"play/occupation/captureStart", &BattleAnswers::InvasionStart},
             {"play/occupation/captureEnd", &BattleAnswers::InvasionEnd},
-            {"play/infinityExplore/getInfinityRank", &BattleAnswers::TowerRank},
-            {"play/infinityExplore/getHighFloorPlayer", &BattleAnswers::TowerClearUser},
+            {"play/infinityExplore/getInfinityRank", nullptr, nullptr, &TowerAnswers::Rank},
+            {"play/infinityExplore/getHighFloorPlayer", nullptr, nullptr, &TowerAnswers::ClearUser},
             {"play/monsterDefence/start", nullptr, nullptr, &BattleAnswers::DefenceStart},
             {"play/monsterDefence/exit", nullptr, nullptr, &BattleAnswers::DefenceExit},
         };
