@@ -1,5 +1,6 @@
 #include "explore/Character.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -152,10 +153,14 @@ void Character::Start() {
     }
     if (!m_pCharacterOwn) return;
     const CharacterManager::CharacterOwn& own = *m_pCharacterOwn;
+    // Both maxima and both points first: the setters step the buffs, and a buff given before the
+    // start (a prepare buff) activates there, so a heal must find the citizen's HP, not 0 of 0.
     m_fMaxRp = static_cast<float>(citizens.GetMaxRp(own));
-    SetRp(static_cast<float>(own.m_iRp));
     SetMaxHp(static_cast<float>(citizens.GetMaxHp(own)));
-    SetHp(static_cast<float>(own.m_iHp));
+    m_fRp = std::max(0.0f, static_cast<float>(own.m_iRp));
+    UnitBase::SetHp(static_cast<float>(own.m_iHp));
+    SetRp(GetRp());
+    SetHp(GetHp());
     SetMoveSpeed(citizens.GetMaxSpeed(own));
     m_iItemMaxCnt = citizens.GetItemMaxCount(own);
     m_iAvoid = citizens.GetAvoid(own);

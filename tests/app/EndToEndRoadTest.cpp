@@ -609,8 +609,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(CheckPanel("the purchase's question"));
         ASSERT_NO_FATAL_FAILURE(Tap(fd::Dialog(UI_FeedbackPanel::kOkCancelBack)->FindChild("OkBtn")));
         if (const engine::GameObject* done = fd::Dialog(UI_FeedbackPanel::kOkBack)) { ASSERT_NO_FATAL_FAILURE(Tap(done->FindChild("OkBtn"))); }
-        EXPECT_EQ(player.GetRuby(), ruby - 50);
+        EXPECT_EQ(player.GetRuby(), ruby - 50) << "the price leaves with the answer";
+        // The gold comes with the reveal's touches, which the answer opens over the closed shop;
+        // its close opens a new shop.
+        ASSERT_NE(RevealTouchArea(), nullptr) << "the reveal shows the gold";
+        ASSERT_NO_FATAL_FAILURE(TapThroughReveal());
         EXPECT_EQ(player.GetGold(), gold + 10000);
+        shop = LobbyMarketHost::Panel();
+        ASSERT_NE(shop, nullptr) << "the reveal's close opens the shop again";
+        if (shop->GetPanelTap() == LobbyScene_MarketPanel::PanelTap::SpecialShop) {
+            ASSERT_NO_FATAL_FAILURE(Tap(shop->Owner()->FindChild("NormalTapBtn")));
+        }
 
         ASSERT_NO_FATAL_FAILURE(TapInList(SaleRow(*shop, Section::Ruby, kStoreRubies), {540, 1000}));
         RunUntil([] { return fd::Dialog(UI_FeedbackPanel::kLoadingPanel) == nullptr && !WebServer::Existing()->GetIsRequesting(); });
@@ -884,13 +893,11 @@ protected:
          "map 1 cleared and the loot handed in (Run() below): the scripted walker clears the stage in one "
          "start and wanders in the next (frame timing), so it waits; RealGamePlayTest plays this run"},
         {"prepare buff", nullptr,
-         "a run started with prepare buff 1 chosen on the sheet: the explorer is dead on the run's first frames "
-         "(the result panel's death and DEAD_GUIDE), a fault still to mend"},
+         "a run started with prepare buff 1 chosen on the sheet, still to be scripted here (the heal that killed "
+         "the explorer at its start is mended; PrepareBuffRunTest starts a run with each prepare buff)"},
         {"inventory sell and fuel", &EndToEndRoadTest::Inventory},
         {"workshop level-up", nullptr, "a touch on floor 1's workshop does not open it yet in this script (Workshop() below)"},
-        {"shop", nullptr,
-         "gold for rubies and rubies through the store (Shop() below): after the gold purchase's answer the "
-         "client's rubies drop but its gold stays, and the shop is rebuilt; not yet looked into"},
+        {"shop", &EndToEndRoadTest::Shop},
         {"raid", nullptr,
          "the second account raided (Raid() below) plays to its result, but home again the lobby's menus stay "
          "hidden and the camera off the floors, which stops the road: a fault to mend"},
