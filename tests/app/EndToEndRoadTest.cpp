@@ -59,6 +59,7 @@
 #include "engine/ui/UiSprite.h"
 #include "items/LobbyItemLists.h"
 #include "items/LobbyRewardPanels.h"
+#include "items/LobbyScene_BoxRewardInfoPanel.h"
 #include "items/LobbyScene_InventoryPanel.h"
 #include "items/LobbyScene_ItemListContent.h"
 #include "items/LobbyScene_RewardResultPanel.h"
@@ -113,6 +114,14 @@ protected:
 
     static LobbyScene_Controller* Lobby() { return SceneController::Find<LobbyScene_Controller>(); }
     static bool InLobby() { return Settled(SceneTransManager::kLobbyScene); }
+    // The lobby as a player drives it: its menus shown, the floors scrollable, the camera on them.
+    static bool LobbyBack() {
+        const LobbyScene_Controller* lobby = Lobby();
+        const engine::Camera* camera = engine::Camera::Main();
+        if (!lobby || !camera || lobby->m_isRoomScrollLock || !lobby->m_pTopMenu || !lobby->m_pTopMenu->ActiveInHierarchy()) return false;
+        const engine::Vector3 at = engine::Transform::Of(camera->Owner())->LocalPosition();
+        return std::abs(at.x) < 0.01f && at.y <= lobby->GetCameraTopY() && at.y >= lobby->GetCameraBottomY();
+    }
     static engine::GameObject* Menu(std::string_view path) {
         LobbyScene_Controller* lobby = Lobby();
         return lobby ? lobby->m_pBasicPanel->Owner()->FindChild(path) : nullptr;
@@ -722,7 +731,8 @@ protected:
         Shot("end_to_end/raid_result.png");
         ASSERT_NO_FATAL_FAILURE(Tap(control->m_pPvPResultPanel->FindChild("OkBtn")));
         ASSERT_TRUE(RunUntil([] { return SceneTransManager::GetInst().GetLobbyViewPoint() == SceneTransManager::ViewPoint::ePlayerView; }, 20));
-        RunFor(1);
+        // The raiders' first return home plays the gate's show: the menus come back after it.
+        ASSERT_TRUE(RunUntil([] { return InLobby() && LobbyBack(); }, 20)) << "the lobby's menus and camera back";
         ASSERT_NO_FATAL_FAILURE(CloseAll());
         EXPECT_GT(PlayerManager::GetInst().m_iPvPWin, 0) << "the raid was won";
     }
@@ -790,7 +800,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Tap(scene->m_pGameResultImg->FindChild("EndBtn")));
         ASSERT_TRUE(RunUntil(InLobby, 30));
         RunFor(2);
-        ASSERT_NO_FATAL_FAILURE(CloseAll());  // the occupation's rewards
+        // The occupation's reward box has neither a close button nor a back step: its OK opens the reveal.
+        const LobbyScene_BoxRewardInfoPanel* box = LobbyRewardPanels::BoxRewardInfo();
+        ASSERT_TRUE(box && box->IsShown()) << "the occupation's reward box";
+        ASSERT_NO_FATAL_FAILURE(CheckPanel("the occupation's reward box"));
+        ASSERT_NO_FATAL_FAILURE(Tap(box->Owner()->FindChild("OkBtn")));
+        ASSERT_NO_FATAL_FAILURE(TapThroughReveal());
+        ASSERT_NO_FATAL_FAILURE(CloseAll());
+        EXPECT_TRUE(LobbyBack());
         EXPECT_TRUE(won) << "the strong team conquers";
         EXPECT_EQ(InvasionManager::GetInst().GetOccupationData(area)->m_isClear, won);
         m_areaWon = won ? area : 0;
@@ -898,16 +915,12 @@ protected:
         {"inventory sell and fuel", &EndToEndRoadTest::Inventory},
         {"workshop level-up", nullptr, "a touch on floor 1's workshop does not open it yet in this script (Workshop() below)"},
         {"shop", &EndToEndRoadTest::Shop},
-        {"raid", nullptr,
-         "the second account raided (Raid() below) plays to its result, but home again the lobby's menus stay "
-         "hidden and the camera off the floors, which stops the road: a fault to mend"},
+        {"raid", &EndToEndRoadTest::Raid},
         {"mail", &EndToEndRoadTest::Mail},
         {"monster defence", nullptr, "the monster defence panel (issue 80) is not on main yet"},
         {"tower floor", nullptr, "the tower's panels (issue 81) are not on main yet"},
         {"collection reward", &EndToEndRoadTest::CollectionReward},
-        {"invasion", nullptr,
-         "an area conquered from the occupation list (Invasion() below) plays to its result and home, but there "
-         "a panel stays open that neither a close button nor the back key closes, which stops the road"},
+        {"invasion", &EndToEndRoadTest::Invasion},
         {"daily reward", nullptr, "the daily reward (issue 82) is not on main yet"},
         {"language", &EndToEndRoadTest::Language},
         {"logout", &EndToEndRoadTest::Logout},

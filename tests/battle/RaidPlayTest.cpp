@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,18 +17,23 @@
 #include "battle/LobbyScene_PvPControl.h"
 #include "citizens/LobbyScene_CitizenListContent.h"
 #include "citizens/LobbyScene_CitizenListPanel.h"
+#include "data/SceneController.h"
 #include "data/SubUtill.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Input.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSprite.h"
 #include "items/LobbyRewardPanels.h"
 #include "items/LobbyScene_StorageContent.h"
 #include "items/LobbyScene_StoragePanel.h"
 #include "items/PanelProbe.h"
+#include "lobby/LobbyScene_Controller.h"
 #include "lobby/StoredLobbyFixture.h"
 #include "model/PvPManager.h"
+#include "shell/AutoFade.h"
 #include "model/SceneTransManager.h"
 #include "stubserver/PvPRecord.h"
 
@@ -212,6 +218,17 @@ TEST_F(RaidPlayTest, TheSecondShelterRaidsTheFirstAndTheFirstReplaysTheReportFro
     ASSERT_TRUE(FramesUntilDone([] { return SceneTransManager::GetInst().GetLobbyViewPoint() == ViewPoint::ePlayerView; }));
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(PlayerManager::GetInst().m_lExploreWaitList.size(), 2u) << "the raiders wait at the gate";
+    // Home again, the raiders' first return plays the gate's show; after it the lobby's menus, its
+    // scroll and its camera on the floors come back.
+    EXPECT_TRUE(FramesUntilDone([] {
+        const auto* home = SceneController::Find<LobbyScene_Controller>();
+        const engine::Camera* camera = engine::Camera::Main();
+        if (AutoFade::Fading() || !home || !camera || home->m_isRoomScrollLock || !home->m_pTopMenu ||
+            !home->m_pTopMenu->ActiveInHierarchy() || !home->m_pBelowMenus->ActiveInHierarchy())
+            return false;
+        const engine::Vector3 at = engine::Transform::Of(camera->Owner())->LocalPosition();
+        return std::abs(at.x) < 0.01f && at.y <= home->GetCameraTopY() && at.y >= home->GetCameraBottomY();
+    }, 500)) << "the lobby after the raid";
     EXPECT_EQ(PlayerManager::GetInst().m_lExploreWaitList[0]->m_lHaveItem.size(), 1u) << "carrying the scrap";
 
     // Both next logins show what moved.
