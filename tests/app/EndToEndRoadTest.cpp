@@ -1,8 +1,9 @@
 // The whole game played end to end, headless, against the local server that keeps its accounts:
-// a cold start registers a new player, who plays the tutorial; the next day (the account's stock
-// for the road given behind the client's back) the player collects production, upgrades a floor,
-// opens every panel the hub offers, sells and fuels in the inventory, buys in the shop with rubies
-// and through the store stand-in, takes the mail, claims a collection reward, changes the language
+// a cold start registers a new player, who plays the tutorial and takes day 1 of the calendar; the
+// next day (the account's stock for the road given behind the client's back) the player collects
+// production, upgrades a floor, opens every panel the hub offers, sells and fuels in the inventory,
+// levels a suit up in the workshop, buys in the shop with rubies and through the store stand-in,
+// takes the mail, wins a monster defence stage, claims a collection reward, changes the language
 // and logs out; a second start returns to the same shelter with all of it kept. The road is a
 // table of steps: a step still to be scripted is a named TODO entry that is reported, never faked.
 //
@@ -26,6 +27,9 @@
 #include <vector>
 
 #include "battle/InvasionScene_Buff.h"
+#include "battle/LobbyMonsterDefence.h"
+#include "battle/MonsterDefenceGate.h"
+#include "battle/MonsterDefencePanel.h"
 #include "battle/LobbyScene_BattleResultPanel.h"
 #include "battle/LobbyScene_PvPControl.h"
 #include "battle/InvasionScene_Controller.h"
@@ -69,12 +73,15 @@
 #include "lobby/LobbyHubPanel.h"
 #include "lobby/LobbyScene_RoomPanel.h"
 #include "model/InventoryManager.h"
+#include "model/MonsterDefenceManager.h"
 #include "model/InvasionManager.h"
 #include "model/PvPManager.h"
 #include "model/SceneTransManager.h"
 #include "model/StorageManager.h"
 #include "stubserver/PvPRecord.h"
 #include "services/LobbyAccountPanelHost.h"
+#include "services/LobbyGuidePanels.h"
+#include "services/LobbyScene_DailyRewardPanel.h"
 #include "services/LobbyScene_LanguagePanel.h"
 #include "services/LobbyScene_SettingPanel.h"
 #include "services/TutorialPlayFixture.h"
@@ -176,6 +183,36 @@ protected:
         const engine::Vector2 at = PointOn(target);
         ASSERT_GE(at.x, 0) << what << " shows nowhere a touch reaches it";
         ASSERT_NO_FATAL_FAILURE(TapAt(at, what));
+    }
+    // A drag from one screen point straight down or up to another, the fling come to rest.
+    void Drag(engine::Vector2 from, engine::Vector2 to) {
+        m_taps.push_back(std::string(m_step) + " drag " + std::to_string(int(from.x)) + " " + std::to_string(int(from.y)) + " " +
+                         std::to_string(int(to.y - from.y)));
+        engine::Input::Feed({{Event::Type::PointerDown, from.x, from.y}});
+        Frame();
+        for (int i = 1; i <= 6; ++i) {
+            engine::Input::Feed({{Event::Type::PointerMove, from.x, from.y + (to.y - from.y) * i / 6}});
+            Frame();
+        }
+        engine::Input::Feed({{Event::Type::PointerUp, to.x, to.y}});
+        Frame();
+        engine::Input::Feed({});
+        RunFor(1);
+    }
+    // A tap on a shelter object's point (its position plus offset in world units), the shelter
+    // dragged until that point shows clear of the interface.
+    void TapInShelter(const engine::GameObject* object, engine::Vector2 offset, const std::string& what) {
+        ASSERT_NE(object, nullptr);
+        for (int drags = 0; drags < 12; ++drags) {
+            const engine::Vector3 at = engine::Transform::Of(const_cast<engine::GameObject*>(object))->Position();
+            const engine::Vector2 point = engine::Camera::Main()->WorldToScreen({at.x + offset.x, at.y + offset.y, 0});
+            if (point.y > 200 && point.y < 1700 && !engine::UiRoot::IsOverUi(point)) {
+                ASSERT_NO_FATAL_FAILURE(TapAt(point, what));
+                return;
+            }
+            ASSERT_NO_FATAL_FAILURE(Drag({540, 1300}, {540, point.y > 1700 ? 1100.0f : 1500.0f}));
+        }
+        FAIL() << what << " never came into view";
     }
     // The back key (Escape in a window).
     void BackKey() {
@@ -313,6 +350,20 @@ protected:
         ASSERT_TRUE(RunUntil(InLobby));
         RunFor(1);
     }
+    // The first lobby's popup queue: the calendar with day 1 stamped in, closed by its button.
+    void DailyReward() {
+        ASSERT_TRUE(RunUntil([] { return Lobby() && Lobby()->IsHubPanelOpen(Hub::DailyReward); }, 10)) << "the popup queue's calendar";
+        EXPECT_EQ(PlayerManager::GetInst().m_iLastDailyRewardDay, 1);
+        RunFor(1.6f);  // the stamp
+        LobbyScene_DailyRewardPanel* calendar = LobbyGuidePanels::DailyReward();
+        ASSERT_NE(calendar, nullptr);
+        const auto tick = [calendar](int day) { return calendar->m_pDailyRewardGrid->Children().at(day - 1)->FindChild("Checker"); };
+        EXPECT_TRUE(tick(1)->ActiveSelf()) << "day 1 stamped";
+        EXPECT_FALSE(tick(2)->ActiveSelf());
+        ASSERT_NO_FATAL_FAILURE(CheckPanel("the calendar"));
+        ASSERT_NO_FATAL_FAILURE(Tap(calendar->Owner()->FindChild("CloseBtn")));
+        EXPECT_FALSE(Lobby()->IsHubPanelOpen(Hub::DailyReward));
+    }
     // The next day: production due, and the stock the road spends (gold, rubies, scrap to sell,
     // burn and hand in for a collection event).
     void NextDay() {
@@ -342,6 +393,11 @@ protected:
                 citizen["hp"] = 300;
                 citizen["rp"] = 40;
             }
+            a.maps[kMap].isClear = true;  // the workshop's unlock
+            // Citizen 1 on duty at the gate, strong enough to hold it.
+            a.citizens.at(1)["shelterFloorId"] = 1;
+            a.citizens.at(1)["shelterRoomSlot"] = 1;
+            a.citizens.at(1)["str"] = 40;
         }));
         // The second local account, a shelter to raid: gold, scrap to take, a citizen at its gate.
         stubserver::StoredAccount defender = m_accounts.Guest();
@@ -397,7 +453,7 @@ protected:
     void HubPanels() {
         for (const std::string_view button :
              {"TopMenu/Gold", "TopMenu/Ruby", "TopMenu/CitizenCount", "TopMenu/StorageBtn", "TopMenu/SpecialProduct",
-              "TopMenu/CollectionEventButton", "TopMenu/OccupationBtn", "TopMenu/OccupationCitizenBtn",
+              "TopMenu/CollectionEventButton", "TopMenu/MonsterDefence", "TopMenu/OccupationBtn", "TopMenu/OccupationCitizenBtn",
               "BelowMenus/MenuGrid/TotalRankBtn", "BelowMenus/MenuGrid/MissionBtn", "BelowMenus/MenuGrid/AutoExploreBtn",
               "BelowMenus/MenuGrid/MapSelectBtn", "BelowMenus/MenuGrid/InventoryBtn", "BelowMenus/MenuGrid/SettingBtn",
               "BelowMenus/SubMenuGrid/BanishPointBtn", "BelowMenus/SubMenuGrid/CollectionBtn",
@@ -584,18 +640,7 @@ protected:
                 return;
             }
             const float dy = at.y > list.y ? -300.0f : 300.0f;
-            m_taps.push_back(std::string(m_step) + " drag " + std::to_string(int(list.x)) + " " + std::to_string(int(list.y)) + " " +
-                             std::to_string(int(dy)));
-            engine::Input::Feed({{Event::Type::PointerDown, list.x, list.y}});
-            Frame();
-            for (int i = 1; i <= 6; ++i) {
-                engine::Input::Feed({{Event::Type::PointerMove, list.x, list.y + dy * i / 6}});
-                Frame();
-            }
-            engine::Input::Feed({{Event::Type::PointerUp, list.x, list.y + dy}});
-            Frame();
-            engine::Input::Feed({});
-            RunFor(1);
+            ASSERT_NO_FATAL_FAILURE(Drag(list, {list.x, list.y + dy}));
         }
         FAIL() << "the row stays out of view: " << row->Path();
     }
@@ -641,16 +686,15 @@ protected:
 
     // ---- The workshop ----
 
-    // The workshop on floor 1 tapped; a suit as the target, another as its material, the level-up.
+    // The bench on floor 1 tapped; a suit as the target, another as its material, the level-up and
+    // its result closed.
     void Workshop() {
         LobbyScene_Controller* lobby = Lobby();
         const engine::GameObject* workshop = lobby->GetRoomByNowFloor(1)->Owner()->FindChild("workshop");
         ASSERT_NE(workshop, nullptr);
-        ASSERT_NO_FATAL_FAILURE(TapOnShelter(workshop, "the workshop"));
-        const engine::GameObject* panel = lobby->HubObject(Hub::Workshop).Get();
-        ASSERT_TRUE(panel && panel->ActiveInHierarchy()) << "the workshop";
-        auto* bench = panel->GetComponentInChildren<LobbyScene_WorkshopPanel>(true);
-        ASSERT_TRUE(bench && bench->IsShown());
+        ASSERT_NO_FATAL_FAILURE(TapInShelter(workshop, {0, 0.6f}, "the workshop"));
+        LobbyScene_WorkshopPanel* bench = LobbyItemLists::Workshop();
+        ASSERT_TRUE(bench && bench->IsShown()) << "the workshop";
         const engine::GameObject* root = bench->Owner();
         ASSERT_NO_FATAL_FAILURE(CheckPanel("the empty workshop"));
         const auto pick = [this](std::int64_t serial) {
@@ -676,15 +720,55 @@ protected:
         if (const engine::GameObject* ask = fd::Dialog(UI_FeedbackPanel::kOkCancelBack)) {
             ASSERT_NO_FATAL_FAILURE(Tap(ask->FindChild("OkBtn")));
         }
-        TapThroughReveal();
-        if (const engine::GameObject* done = fd::Dialog(UI_FeedbackPanel::kOkBack)) {
-            ASSERT_NO_FATAL_FAILURE(Tap(done->FindChild("OkBtn")));
-        }
+        ASSERT_TRUE(RunUntil([bench] { return bench->IsResultShown(); }, 10)) << "the level-up's result";
+        ASSERT_NO_FATAL_FAILURE(CheckPanel("the workshop's result"));
+        ASSERT_NO_FATAL_FAILURE(Tap(root->FindChild("UpgradeResult/CloseBtn")));
+        ASSERT_NO_FATAL_FAILURE(Tap(root->FindChild("CloseBtn")));
         bool sent = false;
         for (const auto& r : m_server.Requests()) sent = sent || r.path == "lobby/levelupItem";
         EXPECT_TRUE(sent) << "the level-up asked";
         EXPECT_EQ(InventoryManager::GetInst().GetItemHaveCount(kOtherSuit), 0) << "the material is spent";
         ASSERT_NO_FATAL_FAILURE(CloseAll());
+    }
+
+    // ---- The monster defence ----
+
+    // The top menu's button, the current stage started with citizen 1 at the gate; every shot hits
+    // (the gate's draws fixed), the banner's confirm, the clear's reveal tapped through, home.
+    void MonsterDefence() {
+        LobbyScene_Controller* lobby = Lobby();
+        const std::int32_t stage = PlayerManager::GetInst().m_MonsterDefenceStage;
+        ASSERT_NO_FATAL_FAILURE(Tap(Menu("TopMenu/MonsterDefence")));
+        MonsterDefencePanel* panel = LobbyMonsterDefence::Panel();
+        ASSERT_TRUE(panel && panel->IsShown()) << "the monster defence panel";
+        MonsterDefenceGate* gate = MonsterDefenceGate::Find();
+        ASSERT_NE(gate, nullptr);
+        gate->SetDraws([](int, int) { return 99; }, [](float min, float) { return min; });
+        ASSERT_NO_FATAL_FAILURE(Tap(panel->Owner()->FindChild("BackGround/StartButton")));
+        ASSERT_TRUE(MonsterDefenceManager::Instance()->isPlaying) << "the stage started";
+        ASSERT_TRUE(RunUntil(MonstersCame, 30)) << "the monsters come";
+        ASSERT_NO_FATAL_FAILURE(CheckPanel("the fight at the gate"));
+        const auto banner = [] {
+            const LobbyScene_BattleResultPanel* b = LobbyScene_BattleResultPanel::Find();
+            return b && b->IsShown();
+        };
+        ASSERT_TRUE(RunUntil(banner, 120)) << "the result banner";
+        RunFor(0.5f);
+        LobbyScene_BattleResultPanel* result = LobbyScene_BattleResultPanel::Find();
+        EXPECT_TRUE(result->isWin);
+        ASSERT_NO_FATAL_FAILURE(CheckPanel("the defence's result"));
+        ASSERT_NO_FATAL_FAILURE(Tap(result->Owner()->FindChild("MonsterDefence/ConfirmBtn")));
+        EXPECT_FALSE(MonsterDefenceManager::Instance()->isPlaying);
+        RunFor(1);
+        ASSERT_NO_FATAL_FAILURE(TapThroughReveal());
+        ASSERT_NO_FATAL_FAILURE(CloseAll());
+        EXPECT_TRUE(Menu("TopMenu")->ActiveSelf()) << "the menus are back";
+        EXPECT_FALSE(lobby->m_isControllLock);
+        EXPECT_EQ(PlayerManager::GetInst().m_MonsterDefenceStage, stage + 1);
+    }
+    static bool MonstersCame() {
+        const MonsterDefenceGate* gate = MonsterDefenceGate::Find();
+        return gate && gate->Monsters().size() >= 2;
     }
 
     // ---- A raid ----
@@ -902,6 +986,7 @@ protected:
     const std::vector<RoadStep> kRoad = {
         {"register", &EndToEndRoadTest::Register},
         {"tutorial", &EndToEndRoadTest::Tutorial},
+        {"daily reward", &EndToEndRoadTest::DailyReward},
         {"next day", &EndToEndRoadTest::NextDay},
         {"collect production", &EndToEndRoadTest::CollectProduction},
         {"upgrade a floor", &EndToEndRoadTest::UpgradeFloor},
@@ -913,15 +998,14 @@ protected:
          "a run started with prepare buff 1 chosen on the sheet, still to be scripted here (the heal that killed "
          "the explorer at its start is mended; PrepareBuffRunTest starts a run with each prepare buff)"},
         {"inventory sell and fuel", &EndToEndRoadTest::Inventory},
-        {"workshop level-up", nullptr, "a touch on floor 1's workshop does not open it yet in this script (Workshop() below)"},
+        {"workshop level-up", &EndToEndRoadTest::Workshop},
         {"shop", &EndToEndRoadTest::Shop},
         {"raid", &EndToEndRoadTest::Raid},
         {"mail", &EndToEndRoadTest::Mail},
-        {"monster defence", nullptr, "the monster defence panel (issue 80) is not on main yet"},
-        {"tower floor", nullptr, "the tower's panels (issue 81) are not on main yet"},
+        {"monster defence", &EndToEndRoadTest::MonsterDefence},
+        {"tower floor", nullptr, "a tower floor, still to be scripted here (TowerPlayTest plays one by touch to its record)"},
         {"collection reward", &EndToEndRoadTest::CollectionReward},
         {"invasion", &EndToEndRoadTest::Invasion},
-        {"daily reward", nullptr, "the daily reward (issue 82) is not on main yet"},
         {"language", &EndToEndRoadTest::Language},
         {"logout", &EndToEndRoadTest::Logout},
         {"second start", &EndToEndRoadTest::SecondStart},
