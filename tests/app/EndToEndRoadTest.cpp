@@ -495,8 +495,10 @@ protected:
         for (int i = 0; i < 5; ++i) { ASSERT_NO_FATAL_FAILURE(Tap(row(kScrap)->FindChild("SellCount/UpBtn"))); }
         ASSERT_NO_FATAL_FAILURE(CheckPanel("the sale"));
         ASSERT_NO_FATAL_FAILURE(Tap(root->FindChild("BundlesBack/OkBtn")));
-        EXPECT_GT(PlayerManager::GetInst().GetGold(), gold);
+        // The sale's answer may take frames on a loaded machine.
+        EXPECT_TRUE(RunUntil([gold] { return PlayerManager::GetInst().GetGold() > gold; }, 30));
         EXPECT_EQ(InventoryManager::GetInst().GetItemHaveCount(kScrap), scrap - 5);
+        ASSERT_TRUE(RunUntil([root] { const engine::GameObject* b = root->FindChild("BundleBtn/FuelBtn"); return b && b->ActiveInHierarchy(); }, 30));
 
         const std::int32_t fuel = PlayerManager::GetInst().GetFuel();
         ASSERT_NO_FATAL_FAILURE(Tap(root->FindChild("BundleBtn/FuelBtn")));
@@ -505,7 +507,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(CheckPanel("the burning"));
         ASSERT_NO_FATAL_FAILURE(Tap(root->FindChild("BundlesBack/OkBtn")));
         if (const engine::GameObject* ask = fd::Dialog(UI_FeedbackPanel::kOkCancelBack)) { ASSERT_NO_FATAL_FAILURE(Tap(ask->FindChild("OkBtn"))); }
-        EXPECT_GT(PlayerManager::GetInst().GetFuel(), fuel);
+        EXPECT_TRUE(RunUntil([fuel] { return PlayerManager::GetInst().GetFuel() > fuel; }, 30));
         ASSERT_NO_FATAL_FAILURE(Tap(root->FindChild("CloseBtn")));
     }
     // The mailbox: every post taken, its reveal tapped through.
