@@ -8,21 +8,25 @@
 // crash and no exception out of a rule; a refusal ("err") changes nothing: the rule leaves the
 // loaded account as it was (so saving it would write the rows it came from), and neither it nor a
 // refused login or registration writes to the database; a login or registration answers with the
-// client's keys; and the account an input leaves after its accepted requests loads, saves back to
-// the same rows and builds a login answer with the client's keys (checked once, at the input's end:
-// every state a longer input passes through is the end of a shorter one).
+// client's keys; and the account an input leaves after its accepted requests loads as the last of
+// them saved it, saves back to the same rows and builds a login answer with the client's keys
+// (checked once, at the input's end: every state a longer input passes through is the end of a
+// shorter one; the rows' part once for each store it meets, by a hash of its rows).
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
 #include <unistd.h>
 #include <vector>
 
@@ -48,61 +52,65 @@ constexpr std::int64_t kNowMs = 1'800'000'000'000;
 constexpr const char* kPlayer = R"({"platformType":1,"channel":[1,"fuzz-player"],"clientVer":"84","name":"Fuzz"})";
 constexpr std::size_t kMaxRequests = 8;
 
-// The two account paths, then every play path of the stored answers.
-const std::vector<std::string>& Paths() {
-    static const std::vector<std::string> paths = [] {
-        std::vector<std::string> p = {"auth/login", "auth/regist"};
-        for (const auto& stored : stubserver::StoredRules::All()) p.push_back(stored.key);
-        return p;
-    }();
-    return paths;
-}
-
-// Every stored row of every table, each value quoted with its type, in key order: one query that
-// gives the whole text.
-std::string Rows(SqliteDb& db) {
-    static const std::string query = [] {
-        // Each table with its columns and its key, whose index gives the order without a sort.
-        static constexpr const char* kTables[][3] = {
-            {"accounts", "srl, channel_type, channel_id, session, name, gold, ruby, fuel, product_cnt, last_product_ts, "
-                         "shelter_upgrade_cnt, tutorial_proc_type, country_code, inventory_level, login_id, pw_salt, pw_hash, "
-                         "promo_code, monster_defence_stage, last_free_mission_change_ts, skip_ad_count, last_lobby_random_ad_ts, "
-                         "lobby_ad_box, occupation_started, login_secret", "srl"},
-            {"floors", "account, floor_id, level", "account, floor_id"},
-            {"citizens", "account, srl, data", "account, srl"},
-            {"items", "account, serial, character_srl, cnt", "account, serial, character_srl"},
-            {"maps", "account, map_id, is_clear, star, challenge_time", "account, map_id"},
-            {"missions", "account, mission_id, cnt", "account, mission_id"},
-            {"cures", "account, job_id, cnt", "account, job_id"},
-            {"prepare_buffs", "account, buff_id, cnt", "account, buff_id"},
-            {"occupations", "account, area_id", "account, area_id"},
-            {"market_sales", "account, sale_id, cnt, reg_ts, first_view_ts", "account, sale_id"},
-            {"store_receipts", "account, digest", "account, digest"},
-            {"recipes", "account, recipe_id", "account, recipe_id"},
-            {"mail", "id, account, reward_type, ref_id, ref, reg_ts, post_type, send_user_srl, send_user_name, memo, post_ref", "id"}};
-        std::string q = "SELECT ''";
+// Every stored row of every table the account's save writes (and the mail), in key order, each
+// value with its type and, for a text, its length: one text of the whole store, written into `out`
+// (kept between inputs, so that it allocates nothing once it is large enough).
+void Rows(SqliteDb& db, std::string& out) {
+    // Each table with its columns and its key, whose index gives the order without a sort.
+    static constexpr const char* kTables[][3] = {
+        {"accounts", "srl, channel_type, channel_id, session, name, gold, ruby, fuel, product_cnt, last_product_ts, "
+                     "shelter_upgrade_cnt, tutorial_proc_type, country_code, inventory_level, login_id, pw_salt, pw_hash, "
+                     "promo_code, monster_defence_stage, last_free_mission_change_ts, skip_ad_count, last_lobby_random_ad_ts, "
+                     "lobby_ad_box, occupation_started, login_secret", "srl"},
+        {"floors", "account, floor_id, level", "account, floor_id"},
+        {"citizens", "account, srl, data", "account, srl"},
+        {"items", "account, serial, character_srl, cnt", "account, serial, character_srl"},
+        {"maps", "account, map_id, is_clear, star, challenge_time", "account, map_id"},
+        {"missions", "account, mission_id, cnt", "account, mission_id"},
+        {"cures", "account, job_id, cnt", "account, job_id"},
+        {"prepare_buffs", "account, buff_id, cnt", "account, buff_id"},
+        {"occupations", "account, area_id", "account, area_id"},
+        {"market_sales", "account, sale_id, cnt, reg_ts, first_view_ts", "account, sale_id"},
+        {"store_receipts", "account, digest", "account, digest"},
+        {"recipes", "account, recipe_id", "account, recipe_id"},
+        {"mail", "id, account, reward_type, ref_id, ref, reg_ts, post_type, send_user_srl, send_user_name, memo, post_ref", "id"}};
+    struct Query {
+        std::string table, sql;
+        int columns;
+    };
+    static const std::vector<Query> queries = [] {
+        std::vector<Query> q;
         for (const auto& [table, columns, key] : kTables) {
-            std::string quoted;
-            std::stringstream names(columns);
-            for (std::string column; std::getline(names, column, ',');)
-                quoted += (quoted.empty() ? "" : "||'|'||") + ("quote(" + column + ")");
-            q += std::string(" || '") + table + "' || char(10) || coalesce((SELECT group_concat(line, char(10)) FROM (SELECT " +
-                 quoted + " AS line FROM " + table + " ORDER BY " + key + ")), '') || char(10)";
+            const std::string_view list(columns);
+            q.push_back({table, std::string("SELECT ") + columns + " FROM " + table + " ORDER BY " + key,
+                         1 + static_cast<int>(std::count(list.begin(), list.end(), ','))});
         }
         return q;
     }();
-    SqliteDb::Statement s = db.Prepare(query);
-    return s.Step() ? s.Text(0) : std::string();
+    using Type = SqliteDb::Statement::Type;
+    out.clear();
+    char number[32];
+    for (const Query& query : queries) {
+        out += query.table;
+        out += '\n';
+        SqliteDb::Statement s = db.Prepare(query.sql);
+        while (s.Step()) {
+            for (int c = 0; c < query.columns; ++c) {
+                const Type type = s.TypeOf(c);
+                if (type == Type::Null) {
+                    out += "n|";
+                    continue;
+                }
+                const std::string_view bytes = type == Type::Integer ? std::string_view() : s.Bytes(c);
+                const int length = type == Type::Integer ? std::snprintf(number, sizeof number, "i%lld|", static_cast<long long>(s.Int(c)))
+                                                         : std::snprintf(number, sizeof number, "%c%zu:", "irtb"[static_cast<int>(type)], bytes.size());
+                out.append(number, static_cast<std::size_t>(length));
+                out += bytes;
+            }
+            out += '\n';
+        }
+    }
 }
-
-struct Fixture {
-    std::filesystem::path folder;
-    std::unique_ptr<SqliteDb> db;  // in a write transaction that never commits
-    ShelterTables tables;
-    Json answerTemplate;
-    std::string session;  // the fuzz player's, committed once
-    StoredAccount fresh;  // the fuzz player as every input finds it, loaded once
-};
 
 // The account of a session as the database holds it, while the connection has written nothing since
 // it was loaded: every input starts on the fresh account (the savepoint rolled back restores its
@@ -117,6 +125,59 @@ struct Known {
     const StoredAccount* Find(SqliteDb& db, const std::string& of) const {
         return of == session && db.TotalChanges() == changes ? account : nullptr;
     }
+};
+
+// A set of hashes in one block, open addressing: an insert allocates nothing but when it doubles
+// the block (freeing the old one), so that an input that adds to it keeps as many allocations as it
+// frees (libFuzzer looks for a leak after an input that does not).
+class HashSet {
+public:
+    bool Holds(std::uint64_t hash) const { return m_slots[Slot(hash)] == Key(hash); }
+    void Insert(std::uint64_t hash) {
+        if (2 * (m_used + 1) > m_slots.size()) {
+            std::vector<std::uint64_t> old(m_slots.size() * 2);
+            old.swap(m_slots);
+            m_used = 0;
+            for (const std::uint64_t key : old)
+                if (key != 0) Insert(key);
+        }
+        std::uint64_t& slot = m_slots[Slot(hash)];
+        if (slot == 0) ++m_used;
+        slot = Key(hash);
+    }
+
+private:
+    static std::uint64_t Key(std::uint64_t hash) { return hash == 0 ? 1 : hash; }
+    // The slot that holds the hash, or the empty one where it goes.
+    std::size_t Slot(std::uint64_t hash) const {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t at = static_cast<std::size_t>(Key(hash)) & mask;
+        while (m_slots[at] != 0 && m_slots[at] != Key(hash)) at = (at + 1) & mask;
+        return at;
+    }
+    std::vector<std::uint64_t> m_slots = std::vector<std::uint64_t>(1 << 16);
+    std::size_t m_used = 0;
+};
+
+// The rules by the index the input's byte picks (after the two account paths), each path once.
+struct Rule {
+    std::string_view path;
+    const stubserver::StoredRules::Path* stored = nullptr;  // null for login and registration
+};
+
+struct Fixture {
+    std::filesystem::path folder;
+    std::unique_ptr<SqliteDb> db;  // in a write transaction that never commits
+    ShelterTables tables;
+    Json answerTemplate;
+    std::string playerSession;  // the fuzz player's, committed once
+    StoredAccount fresh;  // the fuzz player as every input finds it, loaded once
+    std::vector<Rule> rules;
+    // The stores the end-of-input check passed on, by a hash of the session and the rows: the check
+    // reads nothing else, so on the same rows it passes again.
+    HashSet checked;
+    // Kept between inputs, so that an input allocates none of them anew.
+    std::string rows, rowsAfter, session;
 };
 
 Fixture& Setup() {
@@ -141,17 +202,33 @@ Fixture& Setup() {
             return AccountAnswers::Regist(db, f->tables, f->answerTemplate, Json::parse(kPlayer), kNowMs);
         });
         if (!answer.contains("ret")) fuzz::Fail("the fuzz player does not register", stubserver::stored::Text(answer));
-        f->session = answer["ret"]["sessId"];
+        f->playerSession = answer["ret"]["sessId"];
         // The store's file (migrated, in WAL mode) on a connection of its own, set as the store
         // sets its own, with the savepoints' journal in memory.
         f->db = std::make_unique<SqliteDb>((f->folder / AccountStore::kFileName).string());
         f->db->Exec("PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY; BEGIN IMMEDIATE");
-        std::optional<StoredAccount> fresh = StoredAccount::FindBySession(*f->db, f->session);
-        if (!fresh) fuzz::Fail("the fuzz player does not load", f->session);
+        std::optional<StoredAccount> fresh = StoredAccount::FindBySession(*f->db, f->playerSession);
+        if (!fresh) fuzz::Fail("the fuzz player does not load", f->playerSession);
         f->fresh = std::move(*fresh);
+        f->rules = {{"auth/login"}, {"auth/regist"}};
+        for (const auto& stored : stubserver::StoredRules::All()) {
+            for (const Rule& rule : f->rules)
+                if (rule.path == stored.key) fuzz::Fail("two rules of one path", stored.key);
+            f->rules.push_back({stored.key, &stored});
+        }
         return f;
     }();
     return *fixture;
+}
+
+// Whether the object holds every key of the list: one look-up of each of its keys.
+template <const auto& Keys>
+bool HoldsAll(const Json& object) {
+    static const std::unordered_set<std::string_view> wanted(Keys.begin(), Keys.end());
+    if (!object.is_object()) return false;
+    std::size_t found = 0;
+    for (auto it = object.begin(); it != object.end(); ++it) found += wanted.count(it.key());
+    return found == wanted.size();
 }
 
 // A login answer of the account with the client's keys, or a finding.
@@ -161,31 +238,36 @@ void CheckLoginAnswer(const Json& answer, std::string_view path) {
     };
     const auto ret = answer.find("ret");
     if (ret == answer.end() || !ret->is_object()) fail("a login answer without \"ret\"", "");
-    for (const char* key : login_keys::kRet)
-        if (!ret->contains(key)) fail("a login answer without a key", key);
-    for (const char* key : login_keys::kUser)
-        if (!(*ret)["user"].contains(key)) fail("a login answer's user without a key", key);
+    const auto missing = [&](const Json& object, bool holdsAll, const auto& keys, const char* what) {
+        if (holdsAll) return;
+        for (const char* key : keys)
+            if (!object.contains(key)) fail(what, key);
+    };
+    missing(*ret, HoldsAll<login_keys::kRet>(*ret), login_keys::kRet, "a login answer without a key");
+    const Json& user = (*ret)["user"];
+    missing(user, HoldsAll<login_keys::kUser>(user), login_keys::kUser, "a login answer's user without a key");
     for (const Json& citizen : (*ret)["characters"])
-        for (const char* key : login_keys::kCitizen)
-            if (!citizen.contains(key)) fail("a stored citizen without a key", key);
+        missing(citizen, HoldsAll<login_keys::kCitizen>(citizen), login_keys::kCitizen, "a stored citizen without a key");
 }
 
 // The answer of one request, as the stored server's wiring gives it: the account of the session
 // saved when the rule accepts. A refusal changes nothing: the rule leaves the loaded account as it
 // was (so that saving it would write the rows it came from), and neither it nor a refused login or
 // registration writes to the database.
-Json Answer(Fixture& f, SqliteDb& db, std::string_view path, const Json& body, std::string& session, Known& known) {
+Json Answer(Fixture& f, SqliteDb& db, const Rule& rule, const Json& body, std::string& session, Known& known,
+            std::optional<StoredAccount>& saved) {
     const auto refusalChanges = [&](const char* what) {
-        fuzz::Fail(what, std::string(path) + " " + body.dump(-1, ' ', false, Json::error_handler_t::replace));
+        fuzz::Fail(what, std::string(rule.path) + " " + body.dump(-1, ' ', false, Json::error_handler_t::replace));
     };
     const std::int64_t writes = db.TotalChanges();
-    if (path == "auth/login" || path == "auth/regist") {
-        Json answer = path == "auth/login" ? AccountAnswers::Login(db, f.tables, f.answerTemplate, body, kNowMs)
-                                           : AccountAnswers::Regist(db, f.tables, f.answerTemplate, body, kNowMs);
+    if (!rule.stored) {
+        Json answer = rule.path == "auth/login" ? AccountAnswers::Login(db, f.tables, f.answerTemplate, body, kNowMs)
+                                                : AccountAnswers::Regist(db, f.tables, f.answerTemplate, body, kNowMs);
         if (stubserver::stored::Refused(answer) && db.TotalChanges() != writes) refusalChanges("a refusal writes to the database");
         if (!stubserver::stored::Refused(answer)) {
-            CheckLoginAnswer(answer, path);
+            CheckLoginAnswer(answer, rule.path);
             session = answer["ret"]["sessId"];
+            saved.reset();
         }
         return answer;
     }
@@ -200,11 +282,10 @@ Json Answer(Fixture& f, SqliteDb& db, std::string_view path, const Json& body, s
     }
     const StoredAccount& loaded = *found;
     StoredAccount account = loaded;
-    Json answer;
-    for (const auto& stored : stubserver::StoredRules::All())
-        if (stored.key == path) answer = stored.Apply(db, account, f.tables, body, kNowMs / 1000);
+    Json answer = rule.stored->Apply(db, account, f.tables, body, kNowMs / 1000);
     if (!stubserver::stored::Refused(answer)) {
         account.Save(db);
+        saved = std::move(account);
         return answer;
     }
     if (!(account == loaded)) refusalChanges("a refusal changes the account");
@@ -212,15 +293,39 @@ Json Answer(Fixture& f, SqliteDb& db, std::string_view path, const Json& body, s
     return answer;
 }
 
-// The account of the session, as the accepted requests left it: it loads, saves back to the same
-// rows and builds a login answer with the client's keys.
-void CheckAccount(Fixture& f, SqliteDb& db, const std::string& session, std::string_view last) {
+// What a save keeps of an account: no prepare buff it holds none of, no password without a login
+// id, and the mail count of the mail table (which the account only reads).
+void AsSaved(StoredAccount& account, std::int64_t mailCount) {
+    std::erase_if(account.prepareBuffs, [](const auto& buff) { return buff.second <= 0; });
+    if (!account.loginId) {
+        account.pwSalt.clear();
+        account.pwHash.clear();
+    }
+    account.mailCount = mailCount;
+}
+
+// The account of the session, as the accepted requests left it: it loads as the last of them saved
+// it (when that was a play path's), saves back to the same rows and builds a login answer with the
+// client's keys. But for the first, the check reads the store's rows and the session alone, so
+// rows it passed on before pass again and are not checked twice.
+void CheckAccount(Fixture& f, SqliteDb& db, const std::string& session, std::string_view last,
+                  std::optional<StoredAccount>& saved) {
+    Rows(db, f.rows);
+    const std::uint64_t seen = std::hash<std::string_view>{}(f.rows) * 31 + std::hash<std::string_view>{}(session);
+    const bool passed = f.checked.Holds(seen);
+    if (passed && !saved) return;
     std::optional<StoredAccount> stored = StoredAccount::FindBySession(db, session);
     if (!stored) fuzz::Fail("accepted requests lose the account", std::string(last));
-    const std::string rows = Rows(db);
+    if (saved) {
+        AsSaved(*saved, stored->mailCount);
+        if (!(*saved == *stored)) fuzz::Fail("an account loads otherwise than it was saved", std::string(last) + "\n" + f.rows);
+    }
+    if (passed) return;
     stored->Save(db);
-    if (Rows(db) != rows) fuzz::Fail("a loaded account saves back otherwise", std::string(last) + "\n" + rows);
+    Rows(db, f.rowsAfter);
+    if (f.rowsAfter != f.rows) fuzz::Fail("a loaded account saves back otherwise", std::string(last) + "\n" + f.rows);
     CheckLoginAnswer(AccountAnswers::LoginAnswer(*stored, f.answerTemplate, kNowMs), last);
+    f.checked.Insert(seen);
 }
 
 }  // namespace
@@ -229,29 +334,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fixture& f = Setup();
     SqliteDb& db = *f.db;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    db.Exec("SAVEPOINT input");
-    std::string session = f.session;
-    Known known{f.session, db.TotalChanges(), &f.fresh, {}};
-    std::string accepted;  // the last accepted request's path, if any
+    db.Prepare("SAVEPOINT input").Step();
+    std::string& session = f.session;
+    session = f.playerSession;
+    Known known{f.playerSession, db.TotalChanges(), &f.fresh, {}};
+    std::optional<StoredAccount> saved;  // the account the last accepted request saved, when a play path's
+    std::string_view accepted;  // the last accepted request's path, if any
     std::size_t at = 0;
     for (std::size_t n = 0; n < kMaxRequests && at < input.size(); ++n) {
-        const std::string_view path = Paths()[static_cast<std::uint8_t>(input[at]) % Paths().size()];
+        const Rule& rule = f.rules[static_cast<std::uint8_t>(input[at]) % f.rules.size()];
         const std::size_t end = std::min(input.find('\n', at + 1), input.size());
         const std::string_view text = input.substr(at + 1, end - at - 1);
         at = end + 1;
         const Json body = stubserver::stored::BodyOf(text);
         Json answer;
         try {
-            answer = Answer(f, db, path, body, session, known);
+            answer = Answer(f, db, rule, body, session, known, saved);
         } catch (const std::exception& e) {
-            fuzz::Fail("an exception out of the rule", std::string(path) + ": " + e.what() + "\n" + std::string(text));
+            fuzz::Fail("an exception out of the rule", std::string(rule.path) + ": " + e.what() + "\n" + std::string(text));
         }
         if (!answer.is_object() || answer.contains("err") == answer.contains("ret"))
-            fuzz::Fail("an answer neither refused nor accepted", std::string(path) + " " + stubserver::stored::Text(answer));
-        if (!stubserver::stored::Refused(answer)) accepted = path;
+            fuzz::Fail("an answer neither refused nor accepted", std::string(rule.path) + " " + stubserver::stored::Text(answer));
+        if (!stubserver::stored::Refused(answer)) accepted = rule.path;
     }
-    if (!accepted.empty()) CheckAccount(f, db, session, accepted);
-    db.Exec("ROLLBACK TO input");
-    db.Exec("RELEASE input");
+    if (!accepted.empty()) CheckAccount(f, db, session, accepted, saved);
+    db.Prepare("ROLLBACK TO input").Step();
+    db.Prepare("RELEASE input").Step();
     return 0;
 }

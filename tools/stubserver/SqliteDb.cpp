@@ -56,6 +56,23 @@ std::string SqliteDb::Statement::Text(int column) const {
 
 bool SqliteDb::Statement::IsNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
 
+SqliteDb::Statement::Type SqliteDb::Statement::TypeOf(int column) const {
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER: return Type::Integer;
+    case SQLITE_FLOAT: return Type::Real;
+    case SQLITE_TEXT: return Type::Text;
+    case SQLITE_BLOB: return Type::Blob;
+    default: return Type::Null;
+    }
+}
+
+std::string_view SqliteDb::Statement::Bytes(int column) const {
+    const void* bytes = sqlite3_column_type(m_statement, column) == SQLITE_BLOB ? sqlite3_column_blob(m_statement, column)
+                                                                                : sqlite3_column_text(m_statement, column);
+    const int size = sqlite3_column_bytes(m_statement, column);
+    return bytes ? std::string_view(static_cast<const char*>(bytes), static_cast<std::size_t>(size)) : std::string_view();
+}
+
 SqliteDb::SqliteDb(const std::string& path) {
     constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(path.c_str(), &m_db, kFlags, nullptr) != SQLITE_OK) {
@@ -68,7 +85,8 @@ SqliteDb::SqliteDb(const std::string& path) {
 }
 
 SqliteDb::~SqliteDb() {
-    for (const auto& [sql, statement] : m_kept) sqlite3_finalize(statement);
+    for (const auto& [sql, statements] : m_kept)
+        for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
     sqlite3_close(m_db);
 }
 
@@ -76,12 +94,21 @@ void SqliteDb::Keep(sqlite3_stmt* statement) noexcept {
     sqlite3_reset(statement);  // its last error, if any, was thrown from Step already
     sqlite3_clear_bindings(statement);
     const char* sql = sqlite3_sql(statement);
-    if (m_kept.size() >= kKeptStatements || !sql) {
+    if (m_keptCount >= kKeptStatements || !sql) {
         sqlite3_finalize(statement);
         return;
     }
     try {
-        m_kept.emplace(std::string_view(sql), statement);
+        auto kept = m_kept.find(std::string_view(sql));
+        if (kept == m_kept.end()) {
+            if (m_kept.size() >= kKeptStatements) {
+                sqlite3_finalize(statement);
+                return;
+            }
+            kept = m_kept.emplace(sql, std::vector<sqlite3_stmt*>()).first;
+        }
+        kept->second.push_back(statement);
+        ++m_keptCount;
     } catch (...) {
         sqlite3_finalize(statement);
     }
@@ -97,9 +124,10 @@ void SqliteDb::Exec(const std::string& sql) {
 }
 
 SqliteDb::Statement SqliteDb::Prepare(std::string_view sql) {
-    if (const auto kept = m_kept.find(sql); kept != m_kept.end()) {
-        sqlite3_stmt* statement = kept->second;
-        m_kept.erase(kept);
+    if (const auto kept = m_kept.find(sql); kept != m_kept.end() && !kept->second.empty()) {
+        sqlite3_stmt* statement = kept->second.back();
+        kept->second.pop_back();
+        --m_keptCount;
         return Statement(*this, statement);
     }
     if (sql.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) throw Error("prepare: statement too long");

@@ -3,8 +3,9 @@
 // failure throws SqliteDb::Error with SQLite's message, so a caller's transaction unwinds. A
 // statement that is done with goes back to the connection, reset and without its bindings, and
 // the next Prepare of the same text takes it again instead of compiling the text anew (up to
-// kKeptStatements of them are kept, by the text SQLite keeps of each: a text with more after its
-// first statement is compiled each time).
+// kKeptStatements of them, of as many texts, are kept, by the text SQLite keeps of each: a text
+// with more after its first statement is compiled each time). Taking and giving back a kept
+// statement allocates nothing once its text has been seen.
 //
 //     SqliteDb::Statement s = db.Prepare("SELECT gold FROM accounts WHERE srl = ?");
 //     s.Bind(1, srl);
@@ -15,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -43,6 +45,11 @@ public:
         std::int64_t Int(int column) const;
         std::string Text(int column) const;
         bool IsNull(int column) const;
+        // The column's storage class (Type::Integer ... Type::Null) and, for a text or a blob, its
+        // bytes as SQLite holds them (valid until the next Step or the statement's end).
+        enum class Type { Integer, Real, Text, Blob, Null };
+        Type TypeOf(int column) const;
+        std::string_view Bytes(int column) const;
 
     private:
         friend class SqliteDb;
@@ -73,8 +80,13 @@ private:
     void Keep(sqlite3_stmt* statement) noexcept;
 
     sqlite3* m_db = nullptr;
-    // Ready to run, by their text (each statement's own copy of it).
-    std::unordered_multimap<std::string_view, sqlite3_stmt*> m_kept;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    };
+    // Ready to run, by their text; a text stays with an empty list when its statements are out.
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>, TextHash, std::equal_to<>> m_kept;
+    std::size_t m_keptCount = 0;
 };
 
 }  // namespace stubserver
