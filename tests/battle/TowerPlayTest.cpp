@@ -28,7 +28,7 @@
 #include "engine/ui/UiRoot.h"
 #include "explore/RunWalker.h"
 #include "items/RewardCheckPanel.h"
-#include "lobby/StoredLobbyFixture.h"
+#include "lobby/StoredLobbyTaps.h"
 #include "model/InfinityShelterManager.h"
 #include "model/SceneTransManager.h"
 #include "platform/Services.h"
@@ -39,51 +39,13 @@
 
 namespace {
 
-using Event = engine::InputEvent;
-
-class TowerPlayTest : public StoredLobbyFixture {
+class TowerPlayTest : public StoredLobbyTaps {
 protected:
-    static void Frame(std::vector<Event> events = {}) {
-        engine::Input::Feed(events);
-        PacedFrame(1.0f / 60);
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    // A tap on an interface object where it is on the screen.
-    static void Tap(const engine::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        ASSERT_TRUE(object->ActiveInHierarchy()) << object->Name();
-        const engine::Vector2 p =
-            engine::UiRoot::WorldToScreen(engine::Transform::Of(const_cast<engine::GameObject*>(object))->Position());
-        Frame({{Event::Type::PointerDown, p.x, p.y}});
-        Frame({{Event::Type::PointerUp, p.x, p.y}});
-        Frame();
-    }
-    // Frames until the request queue is idle and cond holds.
-    static bool Until(const std::function<bool()>& cond, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (!WebServer::Instance()->GetIsRequesting() && cond()) return true;
-            platform::Services::Pump(0.05f);  // an ad plays to its end
-            Frame();
-        }
-        return false;
-    }
-    std::size_t Sent(std::string_view path) const {
-        std::size_t n = 0;
-        for (const auto& r : m_server.Requests()) n += r.path == path;
-        return n;
-    }
     std::string LastBody(std::string_view path) const {
         std::string body;
         for (const auto& r : m_server.Requests())
             if (r.path == path) body = r.body;
         return body;
-    }
-    static std::string Says(const engine::GameObject* root, std::string_view path) {
-        const engine::GameObject* part = root ? root->FindChild(path) : nullptr;
-        const auto* label = part ? part->GetComponent<engine::UiLabel>() : nullptr;
-        return label ? label->Text() : "";
     }
     engine::GameObject* Basic() const { return SceneController::Find<LobbyScene_Controller>()->m_pBasicPanel->Owner(); }
 

@@ -8,6 +8,7 @@
 #include "stubserver/CharacterAnswers.h"
 #include "stubserver/CollectionAnswers.h"
 #include "stubserver/ItemShopAnswers.h"
+#include "stubserver/LeaderBoardAnswers.h"
 #include "stubserver/LinkAnswers.h"
 #include "stubserver/LobbyRewardAnswers.h"
 #include "stubserver/MailAnswers.h"
@@ -80,6 +81,7 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/occupation/captureEnd", &BattleAnswers::InvasionEnd},
             {"play/infinityExplore/getInfinityRank", nullptr, nullptr, &TowerAnswers::Rank},
             {"play/infinityExplore/getHighFloorPlayer", nullptr, nullptr, &TowerAnswers::ClearUser},
+            {"play/leaderBoard/getTopRank", nullptr, nullptr, &LeaderBoardAnswers::TopRank},
             {"play/monsterDefence/start", nullptr, nullptr, &BattleAnswers::DefenceStart},
             {"play/monsterDefence/exit", nullptr, nullptr, &BattleAnswers::DefenceExit},
         };
