@@ -3,7 +3,8 @@
 // service's name of its user; the player's own row is blue and takes no touch, and a player without
 // a score sees "NoneMyRankBack" instead; the chooser's entry of the board on show loads nothing.
 // The play: by taps only, the hub's ranking button opens the gold board, and the chooser each other
-// board, each ranking the player among two other accounts. Picture: total_rank.png in the build folder.
+// board, each ranking the player among two other accounts. Pictures: total_rank.png and
+// total_rank_unranked.png in the build folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -173,6 +174,7 @@ TEST_F(TotalRankTest, TheHubsRankingButtonShowsEachBoardWithThePlayerRankedAmong
         EXPECT_EQ(root->FindChild("BackGround/MyRank/NoneMyRankBack")->ActiveSelf(), b.mine.empty());
         EXPECT_EQ(labels_in_boxes::Outside(root), std::vector<std::string>{});
         if (b.board == 1) Screenshot("total_rank.png");
+        if (b.mine.empty()) Screenshot("total_rank_unranked.png");
     }
     Tap(root->FindChild("BackGround/LeaderBoardBtn"));
     const auto calls = platform::Services::Games().Calls();
