@@ -81,7 +81,6 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/occupation/captureEnd", &BattleAnswers::InvasionEnd},
             {"play/infinityExplore/getInfinityRank", nullptr, nullptr, &TowerAnswers::Rank},
             {"play/infinityExplore/getHighFloorPlayer", nullptr, nullptr, &TowerAnswers::ClearUser},
-            {"play/leaderBoard/getTopRank", nullptr, nullptr, &LeaderBoardAnswers::TopRank},
             {"play/monsterDefence/start", nullptr, nullptr, &BattleAnswers::DefenceStart},
             {"play/monsterDefence/exit", nullptr, nullptr, &BattleAnswers::DefenceExit},
         };
@@ -107,6 +106,7 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/lobby/rewardSetCharacter", nullptr, nullptr, &CollectionAnswers::RewardSetCharacter},
         };
         p.insert(p.end(), std::begin(collections), std::end(collections));
+        p.push_back({"play/leaderBoard/getTopRank", nullptr, nullptr, &LeaderBoardAnswers::TopRank});
         return p;
     }();
     return paths;
