@@ -6,6 +6,7 @@
 #include "battle/InvasionScene_Controller.h"
 #include "battle/LobbyBattleRequests.h"
 #include "battle/LobbyMonsterDefence.h"
+#include "battle/LobbyTotalRank.h"
 #include "battle/LobbyTowerPanels.h"
 #include "battle/LobbyScene_BattleResultPanel.h"
 #include "battle/LobbyScene_PvPControl.h"
@@ -108,6 +109,7 @@ void BattleModule::Register() {
     LobbyScene_BattleResultPanel::RegisterLayout();
     LobbyScene_PvPRewardContent::RegisterLayout();
     LobbyTowerPanels::Register();
+    LobbyTotalRank::Register();
     SceneParts::Register(LobbyScene_Controller::kSceneName, "the PvP control and the battle result", [] {
         LobbyScene_PvPControl::Build();
         PanelParts::Mount("BattleResultPanel", LobbyScene_BattleResultPanel::kTemplate);

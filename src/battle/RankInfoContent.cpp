@@ -17,9 +17,11 @@ std::string RankInfoContent::BackgroundOf(std::int32_t rank, bool toggleBG) {
 void RankInfoContent::Fill(const InfinityShelterManager::RankData& data) {
     engine::GameObject* row = Owner();
     row->SetActive(true);
-    Text(row, "Rank", std::to_string(data.rank));
+    // A player without a cleared floor has no rank (0): no number then.
+    const bool ranked = data.rank > 0;
+    Text(row, "Rank", ranked ? std::to_string(data.rank) : "-");
     Text(row, "Name", LobbyScene_Controller::PeerName(data.name));
-    Text(row, "Floor", std::to_string(data.mapId % 1000));
+    Text(row, "Floor", ranked ? std::to_string(data.mapId % 1000) : "-");
     Sprite(row, "Nation", std::to_string(data.countryCode));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/GameServices.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Config.h"
 #include "platform/ServiceKeys.h"
@@ -84,6 +85,17 @@ void GameServices::LoadScores(const std::string& leaderboardId, int count,
     Record("LoadScores " + leaderboardId + " " + std::to_string(count));
     const bool valid = m_isSignedIn && !m_isFailNextLoad;
     m_isFailNextLoad = false;
+    if (valid && m_boardSource) {
+        std::optional<Score> own;
+        if (HasScore(leaderboardId, m_settings.userId)) own = ScoreOf(leaderboardId, m_settings.userId);
+        m_boardSource(leaderboardId, count, own ? &*own : nullptr,
+                      [this, done = std::move(done)](const ScoreList& list, const std::vector<Profile>& profiles) {
+                          for (const Profile& profile : profiles) m_dProfiles[profile.id] = profile.name;
+                          Later(std::string("LoadScores ") + (list.valid ? "valid" : "invalid"),
+                                [list, done] { if (done) done(list); });
+                      });
+        return;
+    }
     Later(std::string("LoadScores ") + (valid ? "valid" : "invalid"), [this, leaderboardId, count, valid,
                                                                        done = std::move(done)] {
         ScoreList list;

@@ -66,6 +66,14 @@ public:
     void ShowAchievementsUI();
     void ShowLeaderboardUI();
 
+    // Boards kept beyond this process (the accounts of a game server): asked for a board's top
+    // `count` with the player's own best on it (null without one), it answers later with the list
+    // and the profiles of the players listed, which the service then knows. Unset (empty): the
+    // boards this stand-in holds.
+    using BoardAnswer = std::function<void(const ScoreList& list, const std::vector<Profile>& profiles)>;
+    using BoardSource = std::function<void(const std::string& leaderboardId, int count, const Score* own, BoardAnswer done)>;
+    void SetBoardSource(BoardSource source) { m_boardSource = std::move(source); }
+
     // What the service holds, and test switches.
     double AchievementProgress(const std::string& achievementId) const;  // 0 when never reported
     bool HasScore(const std::string& leaderboardId, const std::string& userId) const;
@@ -88,6 +96,7 @@ private:
     void Answer(const std::string& event, bool success, Done done);
 
     Settings m_settings;
+    BoardSource m_boardSource;
     bool m_isActive = false;
     bool m_isSignedIn = false;
     bool m_isFailNextLoad = false;

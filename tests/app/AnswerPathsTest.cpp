@@ -168,6 +168,7 @@ TEST_F(AnswerPathsTest, EveryPathReachesItsScenesHandlerAndItsFailHandler) {
         // The run registers its shop handler before the items module registers the lobby's.
         {"lobby/buyMarketSale", "Play.MarketBuyComplete 7 false", R"(Play.MarketBuyFail 5 {"id":7})"},
         {"lobby/skipAd", "", ""},  // the ad service's, whatever the scene (AdManagerTest)
+        {"leaderBoard/getTopRank", "", ""},  // the game-services stand-in's boards' (TotalRankTest)
         {"login", "Login.LoginComplete", "Login.LoginFail 5"},
         {"mission/progress", "", ""},
         {"occupation/captureEnd", "Invasion.InvasionEndComplete", "Invasion.InvasionEndFail 5"},

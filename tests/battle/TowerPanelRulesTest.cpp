@@ -133,6 +133,10 @@ TEST_F(TowerPanelRulesTest, RankRowsTakeMedalsThenAlternateAndShowTheFloorOfThei
     EXPECT_EQ(row->FindChild("BG")->GetComponent<engine::UiSprite>()->SpriteName(), "blue") << "the own row keeps its background";
     content->SetUI(false, {2, 3, 1025, "Ann", 82});
     EXPECT_EQ(row->FindChild("BG")->GetComponent<engine::UiSprite>()->SpriteName(), "lobby_2_rankinfo_bg_silver");
+    // A player who has cleared no floor has no rank: no "0" for the rank or the floor.
+    content->SetMyUI({0, 3, 0, "Ann", 82});
+    EXPECT_EQ(row->FindChild("Rank")->GetComponent<engine::UiLabel>()->Text(), "-");
+    EXPECT_EQ(row->FindChild("Floor")->GetComponent<engine::UiLabel>()->Text(), "-");
 }
 
 TEST_F(TowerPanelRulesTest, TheCardsHeightFollowsTheSkillAndEquipmentRowsShown) {

@@ -18,6 +18,7 @@
 #include "citizens/LobbyCitizenSheet.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "citizens/LobbyScene_CitizenListPanel.h"
+#include "data/LanguageManager.h"
 #include "data/Seam.h"
 #include "data/SceneController.h"
 #include "engine/core/Input.h"
@@ -26,9 +27,10 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRecycledList.h"
 #include "engine/ui/UiRoot.h"
+#include "explore/PlayScene_ItemContent.h"
 #include "explore/RunWalker.h"
 #include "items/RewardCheckPanel.h"
-#include "lobby/StoredLobbyFixture.h"
+#include "lobby/StoredLobbyTaps.h"
 #include "model/InfinityShelterManager.h"
 #include "model/SceneTransManager.h"
 #include "platform/Services.h"
@@ -39,56 +41,18 @@
 
 namespace {
 
-using Event = engine::InputEvent;
-
-class TowerPlayTest : public StoredLobbyFixture {
+class TowerPlayTest : public StoredLobbyTaps {
 protected:
-    static void Frame(std::vector<Event> events = {}) {
-        engine::Input::Feed(events);
-        PacedFrame(1.0f / 60);
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    // A tap on an interface object where it is on the screen.
-    static void Tap(const engine::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        ASSERT_TRUE(object->ActiveInHierarchy()) << object->Name();
-        const engine::Vector2 p =
-            engine::UiRoot::WorldToScreen(engine::Transform::Of(const_cast<engine::GameObject*>(object))->Position());
-        Frame({{Event::Type::PointerDown, p.x, p.y}});
-        Frame({{Event::Type::PointerUp, p.x, p.y}});
-        Frame();
-    }
-    // Frames until the request queue is idle and cond holds.
-    static bool Until(const std::function<bool()>& cond, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (!WebServer::Instance()->GetIsRequesting() && cond()) return true;
-            platform::Services::Pump(0.05f);  // an ad plays to its end
-            Frame();
-        }
-        return false;
-    }
-    std::size_t Sent(std::string_view path) const {
-        std::size_t n = 0;
-        for (const auto& r : m_server.Requests()) n += r.path == path;
-        return n;
-    }
     std::string LastBody(std::string_view path) const {
         std::string body;
         for (const auto& r : m_server.Requests())
             if (r.path == path) body = r.body;
         return body;
     }
-    static std::string Says(const engine::GameObject* root, std::string_view path) {
-        const engine::GameObject* part = root ? root->FindChild(path) : nullptr;
-        const auto* label = part ? part->GetComponent<engine::UiLabel>() : nullptr;
-        return label ? label->Text() : "";
-    }
     engine::GameObject* Basic() const { return SceneController::Find<LobbyScene_Controller>()->m_pBasicPanel->Owner(); }
 
-    // Another account that cleared the floors with a citizen of that name.
-    void AddRival(const std::string& name, const std::string& citizen, std::vector<int> floors) {
+    // Another account that cleared the floors with a citizen of that name (wearing that bot, or none).
+    void AddRival(const std::string& name, const std::string& citizen, std::vector<int> floors, int bot = 0) {
         stubserver::StoredAccount rival;
         rival.channelType = 0;
         rival.channelId = "rival-" + name;
@@ -98,7 +62,7 @@ protected:
             for (const int floor : floors) {
                 const Json record{{"name", citizen}, {"sexType", 1}, {"skinColorId", 1}, {"hairId", 0}, {"faceId", 1},
                                   {"jobId", 1}, {"rareType", 2}, {"citizenNamedId", 0}, {"str", 3}, {"dex", 4}, {"luck", 2},
-                                  {"con", 4}, {"exp", 150}, {"itemSuitId", 0}, {"itemMaskId", 302}, {"itemBotId", 0}};
+                                  {"con", 4}, {"exp", 150}, {"itemSuitId", 0}, {"itemMaskId", 302}, {"itemBotId", bot}};
                 stubserver::SqliteDb::Statement s = db.Prepare("INSERT INTO tower_clears (account, map_id, record) VALUES (?1, ?2, ?3)");
                 s.Bind(1, rival.srl).Bind(2, floor).Bind(3, record.dump());
                 s.Step();
@@ -116,7 +80,7 @@ TEST_F(TowerPlayTest, AFloorIsClimbedFromTheLobbyRankedAndARivalsRecordIsFoundBy
         a.citizens.at(1)["itemBotId"] = 401;  // the bot that shoots the floor's boss
     }));
     AddRival("Rival", "Tall Ida", {1001, 1002, 1003});
-    AddRival("Second", "Quick Ode", {1001, 1002});
+    AddRival("Second", "Quick Ode", {1001, 1002}, 401);
     Frames(30);
 
     // ---- The floor list on floor 1 ----
@@ -214,6 +178,7 @@ TEST_F(TowerPlayTest, AFloorIsClimbedFromTheLobbyRankedAndARivalsRecordIsFoundBy
     Frames(5);
     EXPECT_EQ(labels_in_boxes::Outside(card->Owner()), std::vector<std::string>{});
     Frames(30);
+    LanguageManager::GetInst().SetBaseLanguage("English");  // the bot's row in English, its longer names
     Tap(bg->FindChild("SearchBtn"));
     ASSERT_TRUE(Until([] { return true; }));
     const std::string search = LastBody("infinityExplore/getHighFloorPlayer");
@@ -237,6 +202,14 @@ TEST_F(TowerPlayTest, AFloorIsClimbedFromTheLobbyRankedAndARivalsRecordIsFoundBy
     EXPECT_TRUE(card->IsShown());
     EXPECT_EQ(Says(bg, "CharacterInfo/Name"), "Quick Ode");
     Frames(5);
+    // The bot's row: its ability names clear of their values.
+    const engine::GameObject* botRow = bg->FindChild("CharacterInfo/SkillnEquipGrid/EquipItem_2");
+    ASSERT_TRUE(botRow && botRow->ActiveSelf()) << "the second rival's bot";
+    const auto* names = botRow->GetComponentInChildren<PlayScene_ItemContent>()->Owner()->FindChild("AbilityName1")->GetComponent<engine::UiLabel>();
+    const auto* values = botRow->GetComponentInChildren<PlayScene_ItemContent>()->Owner()->FindChild("AbilityValue1")->GetComponent<engine::UiLabel>();
+    ASSERT_FALSE(names->Text().empty());
+    EXPECT_LE(names->ScreenRect().x + names->ScreenRect().w, values->ScreenRect().x) << names->Text() << " | " << values->Text();
+    EXPECT_EQ(labels_in_boxes::Outside(card->Owner()), std::vector<std::string>{});
     Screenshot("tower_card.png");
     EXPECT_EQ(Seam::UnboundCount(), 0u);
 }

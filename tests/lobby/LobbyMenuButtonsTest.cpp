@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/LanguageManager.h"
+#include "data/SceneController.h"
 #include "data/SceneParts.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/render/StandInCaption.h"
@@ -23,13 +24,16 @@ namespace {
 
 using Id = LobbyHubPanel::Id;
 
-// Claims one hub panel, as a folder's part does once its panel is built.
-class TowerRanking : public engine::Cloneable<TowerRanking>, public LobbyHubPanel {
-public:
-    bool OwnsPanel(Id panel) const override { return panel == Id::TotalRank; }
-    void OpenPanel(Id, const Args&) override {}
-    void ClosePanel(Id) override {}
-};
+// While set, the lobby is built without the part that owns the ranking view, as a build without
+// that panel would be.
+bool g_withoutRanking = false;
+
+void TakeAwayTheRankingsOwner() {
+    engine::GameObject* driver = engine::GameObject::Find(SceneController::kObjectName);
+    if (!g_withoutRanking || !driver) return;
+    for (LobbyHubPanel* part : driver->GetComponents<LobbyHubPanel>())
+        if (part->OwnsPanel(Id::TotalRank)) driver->RemoveComponent(dynamic_cast<engine::Component*>(part));
+}
 
 class LobbyMenuButtonsTest : public LobbySceneFixture {
 protected:
@@ -94,9 +98,11 @@ TEST_F(LobbyMenuButtonsTest, EveryShownButtonSaysWhatItDoesInThePlayersLanguageA
 
 TEST_F(LobbyMenuButtonsTest, AButtonWhosePanelNoPartOwnsIsNotShownWhateverShowsItAndShowsOnceAPartOwnsIt) {
     const char* kRank = "BelowMenus/MenuGrid/TotalRankBtn";
+    SceneParts::Register(LobbyScene_Controller::kSceneName, "LobbyMenuButtonsTest", &TakeAwayTheRankingsOwner);
+    g_withoutRanking = true;
     LobbyScene_Controller* lobby = Enter();
     ASSERT_NE(lobby, nullptr);
-    ASSERT_EQ(lobby->HubOwner(Id::TotalRank), nullptr) << "the ranking view is built: pick another panel here";
+    ASSERT_EQ(lobby->HubOwner(Id::TotalRank), nullptr);
     const engine::GameObject* basic = lobby->m_pBasicPanel->Owner();
     // The lobby's panels this build has: a button shows only when a part owns what it opens.
     const struct {
@@ -125,9 +131,10 @@ TEST_F(LobbyMenuButtonsTest, AButtonWhosePanelNoPartOwnsIsNotShownWhateverShowsI
     EXPECT_TRUE(basic->FindChild("BelowMenus/MenuGrid/MapSelectBtn")->ActiveSelf());
 
     // Once a part owns the ranking view, its button is there on the next entry.
-    SceneParts::RegisterComponent<TowerRanking>(LobbyScene_Controller::kSceneName, "LobbyMenuButtonsTest");
+    g_withoutRanking = false;
     lobby = Enter();
     ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(lobby->HubOwner(Id::TotalRank), nullptr);
     Frames(1);
     EXPECT_TRUE(lobby->m_pBasicPanel->Owner()->FindChild(kRank)->ActiveSelf());
 }

@@ -56,7 +56,7 @@ TEST(StoredAccessTest, AnAccountKeptBeforeSecretsTakesItsFirstLogin) {
     // The store as it was before the secrets' step (version 9): that column and the later steps' tables gone.
     const std::string before =
         "ALTER TABLE accounts DROP COLUMN login_secret; DROP TABLE market_sales; DROP TABLE store_receipts; "
-        "DROP TABLE claims; DROP TABLE recipes; DROP TABLE monster_defence; DROP TABLE daily_rewards; DROP TABLE tower_clears; PRAGMA user_version = 8;";
+        "DROP TABLE claims; DROP TABLE recipes; DROP TABLE monster_defence; DROP TABLE daily_rewards; DROP TABLE tower_clears; DROP TABLE leaderboard_scores; PRAGMA user_version = 8;";
     ASSERT_EQ(sqlite3_exec(db, before.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 

@@ -180,6 +180,7 @@ TEST(StoredItemShopTest, AnAccountOfTheFirstSchemaStartsAtInventoryLevelOne) {
         db.Exec("DROP TABLE collections; DROP TABLE collection_events; DROP TABLE collection_sets;");
         db.Exec("DROP TABLE market_sales; DROP TABLE store_receipts;");
         db.Exec("DROP TABLE claims; DROP TABLE recipes; DROP TABLE monster_defence; DROP TABLE daily_rewards; DROP TABLE tower_clears;");
+        db.Exec("DROP TABLE leaderboard_scores;");
         for (const char* column : {"login_id", "pw_salt", "pw_hash", "promo_code", "monster_defence_stage", "inventory_level",
                                    "last_free_mission_change_ts", "skip_ad_count", "last_lobby_random_ad_ts", "lobby_ad_box",
                                    "occupation_started", "login_secret"})

@@ -208,6 +208,18 @@ CREATE TABLE tower_clears (
     record TEXT NOT NULL,
     PRIMARY KEY (account, map_id));
 )",
+    // Version 16: each account's best score on each of the four leaderboards, with the score's
+    // metadata and the time it was reached (LeaderBoardAnswers).
+    R"(
+CREATE TABLE leaderboard_scores (
+    account INTEGER NOT NULL REFERENCES accounts (srl) ON DELETE CASCADE,
+    board INTEGER NOT NULL,
+    value INTEGER NOT NULL,
+    metadata TEXT NOT NULL,
+    reached INTEGER NOT NULL,
+    PRIMARY KEY (account, board));
+CREATE INDEX leaderboard_rank ON leaderboard_scores (board, value DESC, reached, account);
+)",
 };
 static_assert(std::size(kMigrations) == AccountStore::kSchemaVersion);
 

@@ -18,7 +18,7 @@ namespace stubserver {
 
 class AccountStore {
 public:
-    static constexpr int kSchemaVersion = 15;
+    static constexpr int kSchemaVersion = 16;
     static constexpr int kBusyTimeoutMs = 5000;
     static constexpr const char* kFileName = "accounts.sqlite3";
 

@@ -8,6 +8,7 @@
 #include "stubserver/CharacterAnswers.h"
 #include "stubserver/CollectionAnswers.h"
 #include "stubserver/ItemShopAnswers.h"
+#include "stubserver/LeaderBoardAnswers.h"
 #include "stubserver/LinkAnswers.h"
 #include "stubserver/LobbyRewardAnswers.h"
 #include "stubserver/MailAnswers.h"
@@ -105,6 +106,7 @@ const std::vector<StoredRules::Path>& StoredRules::All() {
             {"play/lobby/rewardSetCharacter", nullptr, nullptr, &CollectionAnswers::RewardSetCharacter},
         };
         p.insert(p.end(), std::begin(collections), std::end(collections));
+        p.push_back({"play/leaderBoard/getTopRank", nullptr, nullptr, &LeaderBoardAnswers::TopRank});
         return p;
     }();
     return paths;

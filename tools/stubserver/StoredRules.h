@@ -3,7 +3,8 @@
 // (country code, mission progress), the floors' (ShelterAnswers), the run's (RunAnswers), the items'
 // and the shop's (ItemShopAnswers), and the missions', tutorial's, random event's and gate's
 // (MissionEventAnswers), the account links' (LinkAnswers), the battles' (BattleAnswers), the mail's
-// (MailAnswers, with the store purchases kept as mail) and the lobby's ads' (AdAnswers).
+// (MailAnswers, with the store purchases kept as mail), the lobby's ads' (AdAnswers) and the
+// leaderboards' (LeaderBoardAnswers).
 // LocalPlay::InstallStored registers them; the fuzz target runs them.
 #include <string>
 #include <vector>
