@@ -7,15 +7,16 @@
 # A new player (a fresh data folder) registers as a guest, puts the tutorial aside and closes the
 # daily calendar; the game is closed and, as the headless road (tests/app/EndToEndRoadTest) does,
 # the local server's account store is given the next day's stock behind the client's back (gold,
-# rubies, scrap, circuits, two suits, a bot on the citizen, prepare buff 1, map 1 and the invasion's
-# map cleared, production due) and a second account to raid. The next start collects production,
-# upgrades a floor, opens each panel of the hub's menus, starts a run from the citizen's sheet with
-# the prepare buff (its first stage looked at, then given up by Escape: a scripted mouse cannot
-# walk a run's stages), sells and burns in the inventory, levels a suit up in the workshop, puts a
-# guard at the gate and plays a monster defence, buys in the shop, raids the second account, takes
-# the mail, starts a tower floor (given up likewise), claims a collection reward, plays an invasion,
-# switches the language to Korean and logs out; a second start (the returning guest's tap on the
-# screen) comes back to the same shelter.
+# rubies, scrap, circuits, two suits, a bot on the citizen, prepare buff 1, map 1 and the
+# invasion's map cleared, production due) and a second account to raid. The next start collects
+# production, upgrades a floor, opens each panel of the hub's menus, brings up a run's sheet with
+# the prepare buff chosen (and closes it again: a fixed list of clicks cannot walk the stages of a
+# run laid out at random; the headless road plays them), sells and burns in the inventory, levels
+# a suit up in the workshop, puts a guard at the gate and plays a monster defence, buys in the
+# shop, raids the second account, takes the mail, brings up a tower floor's sheet (closed
+# likewise), claims a collection reward, plays an invasion, switches the language to Korean and
+# logs out; a second start (the returning guest's tap on the screen) comes back to the same
+# shelter.
 # Environment: ROAD_DISPLAY (default :99), ROAD_PACE (seconds after each action, default 1.5).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -226,13 +227,9 @@ map select|tap 209 1583
 map 1|tap 139 469; tap 540 1670
 explore types|tap 540 1325
 run citizen list|tap 540 716
-prepare buff chosen|tap 164 1160
-run first stage|tap 885 1160; next PlayScene; wait 3
-run hint closed|tap 540 1150; wait 2
-run given up|key Escape
-run given up confirmed|tap 370 1150; wait 4
-run result closed|tap 740 1530; next LobbyScene; wait 5
-inventory|tap 630 1820
+prepare buff chosen|tap 164 1160; wait 1
+sheet closed|key Escape; wait 1; key Escape; wait 1; key Escape
+inventory|tap 630 1583
 sale|tap 340 1630; tap 940 1429; tap 940 1429; tap 940 1429; tap 940 1429; tap 940 1429
 sold|tap 900 1630; wait 2
 burning|tap 740 1630; tap 940 823
@@ -265,11 +262,8 @@ mailbox|tap 1000 219
 mail taken|tap 870 538; wait 2
 mail revealed|tap 540 960; tap 540 960; tap 540 960; tap 540 960; key Escape
 tower|tap 79 440
-tower citizen|tap 340 1690; tap 540 716
-tower first stage|tap 885 1160; next PlayScene; wait 3
-tower given up|key Escape
-tower given up confirmed|tap 370 1150; wait 4
-tower result closed|tap 740 1530; next LobbyScene; wait 5; key Escape
+tower sheet|tap 340 1690; tap 540 716
+tower sheet closed|key Escape; wait 1; key Escape; wait 1; key Escape
 collection reward|tap 1000 329; tap 925 572; wait 2
 collection reward revealed|tap 540 960; tap 540 960; tap 540 960; key Escape
 invasion|tap 79 550; tap 283 933
