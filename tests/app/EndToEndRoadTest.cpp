@@ -1,11 +1,14 @@
 // The whole game played end to end, headless, against the local server that keeps its accounts:
 // a cold start registers a new player, who plays the tutorial and takes day 1 of the calendar; the
 // next day (the account's stock for the road given behind the client's back) the player collects
-// production, upgrades a floor, opens every panel the hub offers, sells and fuels in the inventory,
-// levels a suit up in the workshop, buys in the shop with rubies and through the store stand-in,
-// takes the mail, wins a monster defence stage, claims a collection reward, changes the language
-// and logs out; a second start returns to the same shelter with all of it kept. The road is a
-// table of steps: a step still to be scripted is a named TODO entry that is reported, never faked.
+// production, upgrades a floor, opens every panel the hub offers, runs map 1 from a citizen's sheet
+// with a prepare buff and hands the loot in, sells and fuels in the inventory, levels a suit up in
+// the workshop, puts a guard back at the gate the run emptied and wins a monster defence stage,
+// buys in the shop with rubies and through the store stand-in, raids a second account and welcomes
+// the raiders home, takes the mail, climbs a tower floor, claims a collection reward, conquers an
+// invasion area, changes the language and logs out; a second start returns to the same shelter
+// with all of it kept. The road is a table of steps: a step still to be scripted is a named TODO
+// entry that is reported, never faked.
 //
 // After every step the screen must be readable (each shown text: no bare or unknown text key, no
 // sprite name, inside its box, on the screen), no placeholder panel may show, no error dialog the
@@ -21,6 +24,8 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
+#include <set>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -33,11 +38,15 @@
 #include "battle/LobbyScene_BattleResultPanel.h"
 #include "battle/LobbyScene_PvPControl.h"
 #include "battle/InvasionScene_Controller.h"
+#include "battle/InfinityShelterPanel.h"
+#include "battle/LobbyTowerPanels.h"
 #include "citizens/LobbyCitizenList.h"
 #include "citizens/LobbyCitizenSheet.h"
 #include "citizens/LobbyScene_CitizenInfoPanel.h"
 #include "citizens/LobbyScene_CitizenListContent.h"
 #include "citizens/LobbyScene_CitizenListPanel.h"
+#include "citizens/LobbyScene_CitizenSlotContent.h"
+#include "citizens/LobbyScene_PrepareBuffContent.h"
 #include "citizens/LobbyScene_OccupationContent.h"
 #include "citizens/LobbyScene_OccupationInfoPanel.h"
 #include "citizens/LobbyScene_OccupationPanel.h"
@@ -73,6 +82,7 @@
 #include "lobby/LobbyHubPanel.h"
 #include "lobby/LobbyScene_RoomPanel.h"
 #include "model/InventoryManager.h"
+#include "model/MapManager.h"
 #include "model/MonsterDefenceManager.h"
 #include "model/InvasionManager.h"
 #include "model/PvPManager.h"
@@ -96,7 +106,10 @@ using Hub = LobbyHubPanel::Id;
 constexpr std::int64_t kScrap = 101, kCircuit = 102;
 constexpr std::int64_t kBot = 401;       // the bot drone at experience 0, which does the shooting
 constexpr std::int32_t kMap = 1;
-constexpr std::uint32_t kSeed = 1;       // the stages' layout and what lies on them
+constexpr std::int32_t kExplorer = 1;    // citizen 1, who wears the bot
+constexpr std::int32_t kClimber = 3;     // citizen 3, who climbs the tower with a bot of its own
+constexpr std::int32_t kPrepareBuff = 1;  // the radiation blocker, chosen on the sheet
+constexpr std::uint32_t kSeed = 3;       // the stages' layout and what lies on them
 constexpr std::int32_t kGoldForRuby = 3;     // the shop's 10000 gold for 50 rubies
 constexpr std::int32_t kStoreRubies = 7306;  // 550 rubies through the store
 constexpr std::int32_t kScrapDrive = 7701;   // the collection event: 3 scrap for 10 rubies
@@ -221,6 +234,12 @@ protected:
         Frame();
         engine::Input::Feed({});
         RunFor(0.4f);
+    }
+
+    // Frames (of game time) until done holds, at most n; whether it holds.
+    static bool FramesUntil(int n, const std::function<bool()>& done) {
+        for (int i = 0; i < n && !done(); ++i) Frame();
+        return done();
     }
 
     // ---- What shows ----
@@ -377,6 +396,7 @@ protected:
             a.AddItem(kSuit, 1);
             a.AddItem(kOtherSuit, 1);
             a.citizens.at(1)["itemBotId"] = kBot;
+            a.prepareBuffs[kPrepareBuff] = 1;
             // Two more citizens, and the invasion opened, for a team of three strong ones.
             a.maps[GlobalManager::GetInst().GetConstValue_Int("INVASION_UNLOCK_MAP_ID")] = {true, 3, 0};
             for (std::int32_t srl = 2; srl <= 3; ++srl) {
@@ -386,6 +406,7 @@ protected:
                 citizen.erase("itemBotId");
                 a.citizens[srl] = citizen;
             }
+            a.citizens.at(kClimber)["itemBotId"] = kBot;
             for (auto& [srl, citizen] : a.citizens) {
                 citizen["str"] = 20;
                 citizen["dex"] = 20;
@@ -449,17 +470,16 @@ protected:
         EXPECT_EQ(floor->m_iLevel, level + 1);
         ASSERT_NO_FATAL_FAILURE(CloseAll());
     }
-    // Each button of the hub's menus, what it opens looked at and closed again.
+    // Each button the hub's menus show (the sub-menu's once its arrow opened it), what it opens
+    // looked at and closed again; the figures' touch toggle opens nothing.
     void HubPanels() {
-        for (const std::string_view button :
-             {"TopMenu/Gold", "TopMenu/Ruby", "TopMenu/CitizenCount", "TopMenu/StorageBtn", "TopMenu/SpecialProduct",
-              "TopMenu/CollectionEventButton", "TopMenu/MonsterDefence", "TopMenu/OccupationBtn", "TopMenu/OccupationCitizenBtn",
-              "BelowMenus/MenuGrid/TotalRankBtn", "BelowMenus/MenuGrid/MissionBtn", "BelowMenus/MenuGrid/AutoExploreBtn",
-              "BelowMenus/MenuGrid/MapSelectBtn", "BelowMenus/MenuGrid/InventoryBtn", "BelowMenus/MenuGrid/SettingBtn",
-              "BelowMenus/SubMenuGrid/BanishPointBtn", "BelowMenus/SubMenuGrid/CollectionBtn",
-              "BelowMenus/SubMenuGrid/CollectionRewardBtn"}) {
-            SCOPED_TRACE(std::string(button));
-            if (button.rfind("BelowMenus/SubMenuGrid/", 0) == 0 && !Menu(button)->ActiveInHierarchy()) {
+        std::vector<std::string> buttons;
+        for (const char* menu : {"TopMenu", "BelowMenus/MenuGrid", "BelowMenus/SubMenuGrid"})
+            for (const engine::GameObject* b : Menu(menu)->Children())
+                if (b->GetComponent<engine::UiButton>() && b->Name() != "CitizenTouchAbleBtn") buttons.push_back(std::string(menu) + "/" + b->Name());
+        for (const std::string& button : buttons) {
+            SCOPED_TRACE(button);
+            if (button.rfind("BelowMenus/SubMenuGrid/", 0) == 0 && !Lobby()->m_bBelowMenusOpen) {
                 ASSERT_NO_FATAL_FAILURE(Tap(Menu("BelowMenus/MenuPopupBtn")));
             }
             engine::GameObject* b = Menu(button);
@@ -470,10 +490,10 @@ protected:
             }
             ASSERT_NO_FATAL_FAILURE(Tap(b));
             RunFor(0.3f);
-            ASSERT_NO_FATAL_FAILURE(CheckPanel(std::string(button)));
+            ASSERT_NO_FATAL_FAILURE(CheckPanel(button));
             ASSERT_NO_FATAL_FAILURE(CloseAll());
         }
-        if (Menu("BelowMenus/SubMenuGrid/CollectionBtn")->ActiveInHierarchy()) {
+        if (Lobby()->m_bBelowMenusOpen) {
             ASSERT_NO_FATAL_FAILURE(Tap(Menu("BelowMenus/MenuPopupBtn")));
         }
     }
@@ -550,9 +570,71 @@ protected:
     }
     // ---- A run ----
 
+    // The sheet of the citizen with that serial, from the citizen list a start button opened.
+    LobbyScene_CitizenInfoPanel* SheetOf(std::int32_t srl) {
+        LobbyScene_CitizenListPanel* list = LobbyCitizenList::Panel();
+        if (!list || list->m_pReuseGrid->Cells().empty()) {
+            ADD_FAILURE() << "the citizen list of the run's start";
+            return nullptr;
+        }
+        CheckPanel("the run's citizen list");
+        const engine::GameObject* row = nullptr;
+        for (auto* cell : list->m_pReuseGrid->Cells())
+            if (auto* r = dynamic_cast<LobbyScene_CitizenListContent*>(cell); r && r->GetCharacterOwn() && r->GetCharacterOwn()->m_iId == srl)
+                row = r->Owner();
+        if (!row) {
+            ADD_FAILURE() << "citizen " << srl << " in the list";
+            return nullptr;
+        }
+        Tap(row);
+        LobbyScene_CitizenInfoPanel* sheet = LobbyCitizenSheet::Panel();
+        if (!sheet || !sheet->IsShown()) {
+            ADD_FAILURE() << "the sheet";
+            return nullptr;
+        }
+        return sheet;
+    }
+    // The run the sheet's start button began, played by a finger on the stick through its stages
+    // to its result screen, whose OK leads home.
+    void PlayRunToResult(const char* what) {
+        ASSERT_TRUE(RunUntil([] { return SceneController::Find<PlayScene_Controller>() != nullptr && !AutoFade::Fading(); }, 30));
+        RunFor(0.1f);
+        PlayScene_Controller* run = SceneController::Find<PlayScene_Controller>();
+        ASSERT_NE(run, nullptr);
+        RunFor(0.5f);
+        ASSERT_NO_FATAL_FAILURE(CheckPanel(std::string(what) + "'s first stage"));
+        // The first run's hint, once the stage has come in. The wait counts frames, not real
+        // time: the stage's monsters move meanwhile and draw on the run's seeded random numbers,
+        // so a wait as long as a loaded machine makes it would change the whole run.
+        if (FramesUntil(150, [] { return fd::Dialog(UI_FeedbackPanel::kOkBack) != nullptr; })) {
+            ASSERT_NO_FATAL_FAILURE(CheckPanel("the first run's hint"));
+            ASSERT_NO_FATAL_FAILURE(Tap(fd::Dialog(UI_FeedbackPanel::kOkBack)->FindChild("OkBtn")));
+        }
+        RunWalker walker(*run);
+        walker.StartPlay();
+        ASSERT_TRUE(walker.PlayStages(static_cast<int>(run->m_dStageMap.size())));
+        ASSERT_TRUE(walker.FramesUntil(300, [&] { return run->m_pResultPanel && run->m_pResultPanel->ActiveInHierarchy(); }))
+            << walker.Log();
+        RunFor(1);
+        ASSERT_NO_FATAL_FAILURE(CheckPanel(std::string(what) + "'s result"));
+        ASSERT_NO_FATAL_FAILURE(Tap(run->m_pResultPanel->FindChild("OkBtn")));
+        ASSERT_TRUE(RunUntil([] {
+            platform::Services::Pump(0.05f);  // an interstitial ad plays to its end
+            return InLobby();
+        }, 40));
+        RunUntil([] { return Lobby() && Lobby()->m_pBasicPanel->Owner()->ActiveSelf(); }, 10);
+        RunFor(3);  // the return's show
+    }
+    std::string LastBody(std::string_view path) const {
+        std::string body;
+        for (const auto& r : m_server.Requests())
+            if (r.path == path) body = r.body;
+        return body;
+    }
+
     // From the map button through the map selection, the explore type, the citizen list and the
-    // sheet's start; the run played by a finger on the
-    // stick to its result screen and home, where the explorer's loot is handed in at the gate.
+    // sheet, where prepare buff 1 is chosen before the start; the run played to its result screen
+    // and home, where the explorer's loot is handed in at the gate.
     void Run() {
         const char* seedText = std::getenv("RUN_WALKER_SEED");
         const std::uint32_t seed = seedText ? static_cast<std::uint32_t>(std::atoi(seedText)) : kSeed;
@@ -564,52 +646,39 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Tap(maps->Part("Start/StartBtn")));
         ASSERT_NO_FATAL_FAILURE(CheckPanel("the explore types"));
         ASSERT_NO_FATAL_FAILURE(Tap(maps->Part("ExploreTypeSelect/ExploreReadyBtn")));
-        LobbyScene_CitizenListPanel* list = LobbyCitizenList::Panel();
-        ASSERT_TRUE(list && !list->m_pReuseGrid->Cells().empty()) << "the citizen list of the run's start";
-        ASSERT_NO_FATAL_FAILURE(CheckPanel("the run's citizen list"));
-        ASSERT_NO_FATAL_FAILURE(Tap(list->m_pReuseGrid->Cells().front()->Owner()));
-        LobbyScene_CitizenInfoPanel* sheet = LobbyCitizenSheet::Panel();
-        ASSERT_TRUE(sheet && sheet->IsShown());
-        ASSERT_NO_FATAL_FAILURE(CheckPanel("the sheet's run start"));
+        LobbyScene_CitizenInfoPanel* sheet = SheetOf(kExplorer);
+        ASSERT_NE(sheet, nullptr);
+        LobbyScene_PrepareBuffContent* buff = nullptr;
+        for (LobbyScene_PrepareBuffContent* cell : sheet->PrepareBuffCells())
+            if (cell->Id() == kPrepareBuff) buff = cell;
+        ASSERT_NE(buff, nullptr) << "prepare buff " << kPrepareBuff << " on the sheet";
+        ASSERT_NO_FATAL_FAILURE(Tap(buff->Owner()));
+        EXPECT_TRUE(buff->IsSelected());
+        ASSERT_NO_FATAL_FAILURE(CheckPanel("the sheet's run start with a prepare buff"));
         ASSERT_NO_FATAL_FAILURE(Tap(sheet->Owner()->FindChild("ExploreBack/StartBtn")));
-        ASSERT_TRUE(RunUntil([] { return SceneController::Find<PlayScene_Controller>() != nullptr && !AutoFade::Fading(); }, 30));
-        RunFor(0.1f);
-        PlayScene_Controller* run = SceneController::Find<PlayScene_Controller>();
-        ASSERT_NE(run, nullptr);
-        RunFor(0.5f);
-        ASSERT_NO_FATAL_FAILURE(CheckPanel("the run's first stage"));
-        // The first run's hint, once the stage has come in.
-        if (RunUntil([] { return fd::Dialog(UI_FeedbackPanel::kOkBack) != nullptr; }, 3)) {
-            ASSERT_NO_FATAL_FAILURE(CheckPanel("the first run's hint"));
-            ASSERT_NO_FATAL_FAILURE(Tap(fd::Dialog(UI_FeedbackPanel::kOkBack)->FindChild("OkBtn")));
-        }
-        RunWalker walker(*run);
-        walker.StartPlay();
-        ASSERT_TRUE(walker.PlayStages(static_cast<int>(run->m_dStageMap.size())));
-        ASSERT_TRUE(walker.FramesUntil(300, [&] { return run->m_pResultPanel && run->m_pResultPanel->ActiveInHierarchy(); }))
-            << walker.Log();
-        RunFor(1);
-        ASSERT_NO_FATAL_FAILURE(CheckPanel("the run's result"));
-        Shot("end_to_end/run_result.png");
-        ASSERT_NO_FATAL_FAILURE(Tap(run->m_pResultPanel->FindChild("OkBtn")));
-        ASSERT_TRUE(RunUntil([] {
-            platform::Services::Pump(0.05f);  // an interstitial ad plays to its end
-            return InLobby();
-        }, 40));
-        RunUntil([] { return Lobby() && Lobby()->m_pBasicPanel->Owner()->ActiveSelf(); }, 10);
-        RunFor(3);  // the return's show
+        EXPECT_NE(LastBody("explore/start").find("\"prepareBuffIds\":[1]"), std::string::npos) << LastBody("explore/start");
+        ASSERT_NO_FATAL_FAILURE(PlayRunToResult("the run"));
+        m_accounts.SetGuest(PlayerManager::GetInst().m_strSessionId);
+        EXPECT_EQ(m_accounts.Guest().prepareBuffs[kPrepareBuff], 0) << "the prepare buff is spent";
         ASSERT_NO_FATAL_FAILURE(CloseAll());
         ASSERT_NO_FATAL_FAILURE(HandInLoot());
     }
     // A tap on the explorer's figure where no interface covers it (it strolls: frames until a
     // point shows), then the loot panel's hand-in.
-    void HandInLoot() {
+    void HandInLoot(std::shared_ptr<CharacterManager::CharacterOwn> citizen = PlayerManager::GetInst().m_pSelectCharacter,
+                    bool loot = true) {
         LobbyScene_Controller* lobby = Lobby();
-        const auto citizen = PlayerManager::GetInst().m_pSelectCharacter;
         ASSERT_NE(citizen, nullptr);
         LobbyScene_CharacterUnit* figure = lobby->GetCharacterUnitByCharOwn(*citizen);
         ASSERT_NE(figure, nullptr);
-        ASSERT_FALSE(citizen->m_lHaveItem.empty()) << "the explorer brought loot home";
+        if (loot) { ASSERT_FALSE(citizen->m_lHaveItem.empty()) << "the explorer brought loot home"; }
+        std::map<std::int32_t, std::int32_t> expected;
+        for (const auto& item : citizen->m_lHaveItem)
+            if (item) {
+                m_lootIds.insert(item->m_iId);
+                if (!expected.contains(item->m_iId)) expected[item->m_iId] = InventoryManager::GetInst().GetItemHaveCount(item->m_iId);
+                expected[item->m_iId] += item->m_iCount;
+            }
         for (int tries = 0; tries < 300 && !Shows(lobby->m_pExploreReturnPanel); ++tries) {
             const engine::Vector2 at = PointOn(figure->Owner());
             if (at.x >= 0) {
@@ -628,6 +697,8 @@ protected:
         RunFor(1);
         ASSERT_NO_FATAL_FAILURE(CloseAll());
         EXPECT_TRUE(citizen->m_lHaveItem.empty()) << "the loot is in the inventory";
+        EXPECT_EQ(citizen->m_iExploreWaitType, 0) << "home, no longer waiting at the gate";
+        for (const auto& [id, count] : expected) EXPECT_EQ(InventoryManager::GetInst().GetItemHaveCount(id), count) << "loot item " << id;
     }
 
     // ---- The shop ----
@@ -747,6 +818,14 @@ protected:
         ASSERT_NE(gate, nullptr);
         gate->SetDraws([](int, int) { return 99; }, [](float min, float) { return min; });
         ASSERT_NO_FATAL_FAILURE(Tap(panel->Owner()->FindChild("BackGround/StartButton")));
+        if (!MonsterDefenceManager::Instance()->isPlaying) {
+            // The explorer left its post at the gate for the run: the start asks for a guard first.
+            ASSERT_NO_FATAL_FAILURE(PlaceAtGate(kExplorer));
+            ASSERT_NO_FATAL_FAILURE(Tap(Menu("TopMenu/MonsterDefence")));
+            panel = LobbyMonsterDefence::Panel();
+            ASSERT_TRUE(panel && panel->IsShown()) << "the monster defence panel again";
+            ASSERT_NO_FATAL_FAILURE(Tap(panel->Owner()->FindChild("BackGround/StartButton")));
+        }
         ASSERT_TRUE(MonsterDefenceManager::Instance()->isPlaying) << "the stage started";
         ASSERT_TRUE(RunUntil(MonstersCame, 30)) << "the monsters come";
         ASSERT_NO_FATAL_FAILURE(CheckPanel("the fight at the gate"));
@@ -767,6 +846,42 @@ protected:
         EXPECT_TRUE(Menu("TopMenu")->ActiveSelf()) << "the menus are back";
         EXPECT_FALSE(lobby->m_isControllLock);
         EXPECT_EQ(PlayerManager::GetInst().m_MonsterDefenceStage, stage + 1);
+    }
+    // No citizen guards the gate: the start's question, whose OK opens the gate floor's panel; its
+    // empty slot opens the citizen list, where the citizen is picked for the post.
+    void PlaceAtGate(std::int32_t srl) {
+        const engine::GameObject* ask = fd::Dialog(UI_FeedbackPanel::kOkCancelBack);
+        ASSERT_NE(ask, nullptr) << "the start asks for a guard at the gate";
+        EXPECT_EQ(fd::DialogText(UI_FeedbackPanel::kOkCancelBack), LanguageManager::GetInst().GetText("MONSTER_DEFENCE_ERR_CITIZEN"));
+        ASSERT_NO_FATAL_FAILURE(CheckPanel("no guard at the gate"));
+        ASSERT_NO_FATAL_FAILURE(Tap(ask->FindChild("OkBtn")));
+        LobbyScene_Controller* lobby = Lobby();
+        ASSERT_TRUE(Shows(lobby->m_pRoomPanel)) << "the gate floor's panel";
+        ASSERT_NO_FATAL_FAILURE(CheckPanel("the gate floor's panel"));
+        const engine::GameObject* slot = nullptr;
+        for (const auto* cell : lobby->m_pRoomPanel->GetComponentsInChildren<LobbyScene_CitizenSlotContent>())
+            if (!slot && cell->IsSlotOpen() && cell->GetCellData() && !cell->GetCellData()->Worker() && cell->Owner()->ActiveInHierarchy())
+                slot = cell->Owner();
+        ASSERT_NE(slot, nullptr) << "an open empty slot at the gate";
+        ASSERT_NO_FATAL_FAILURE(Tap(slot));
+        auto* list = LobbyCitizenList::Panel();
+        ASSERT_TRUE(list && list->IsShown()) << "the citizens to place";
+        ASSERT_NO_FATAL_FAILURE(CheckPanel("the citizens to place at the gate"));
+        const engine::GameObject* row = nullptr;
+        for (auto* r : list->Owner()->GetComponentsInChildren<LobbyScene_CitizenListContent>())
+            if (r->GetCharacterOwn() && r->GetCharacterOwn()->m_iId == srl) row = r->Owner();
+        ASSERT_NE(row, nullptr) << "citizen " << srl;
+        ASSERT_NO_FATAL_FAILURE(Tap(row));
+        if (const engine::GameObject* confirm = fd::Dialog(UI_FeedbackPanel::kOkCancelBack)) { ASSERT_NO_FATAL_FAILURE(Tap(confirm->FindChild("OkBtn"))); }
+        const auto guarded = [srl] {
+            const auto gate = RoomManager::GetInst().GetRoomFloorData(MonsterDefencePanel::kGateFloorId);
+            if (!gate) return false;
+            for (const auto& [n, citizen] : gate->m_dWorkSlotList)
+                if (citizen && citizen->m_iId == srl) return true;
+            return false;
+        };
+        EXPECT_TRUE(RunUntil(guarded, 10)) << "citizen " << srl << " at the gate";
+        ASSERT_NO_FATAL_FAILURE(CloseAll());
     }
     static bool MonstersCame() {
         const MonsterDefenceGate* gate = MonsterDefenceGate::Find();
@@ -821,6 +936,53 @@ protected:
         ASSERT_TRUE(RunUntil([] { return InLobby() && LobbyBack(); }, 20)) << "the lobby's menus and camera back";
         ASSERT_NO_FATAL_FAILURE(CloseAll());
         EXPECT_GT(PlayerManager::GetInst().m_iPvPWin, 0) << "the raid was won";
+        // The raiders wait at the gate, with what they took, until they are welcomed home.
+        int carriers = 0;
+        for (const auto& citizen : PlayerManager::GetInst().m_lCharacterList)
+            if (citizen && citizen->m_iExploreWaitType != 0) {
+                SCOPED_TRACE("raider " + std::to_string(citizen->m_iId));
+                carriers += !citizen->m_lHaveItem.empty();
+                ASSERT_NO_FATAL_FAILURE(HandInLoot(citizen, false));
+            }
+        EXPECT_GT(carriers, 0) << "the raid's loot came home";
+    }
+
+    // ---- A tower floor ----
+
+    // The tower's floor list from the top menu, its start through the citizen list and the sheet;
+    // the floor played to its end, the lobby's popups after the clear closed, the list one floor up.
+    void Tower() {
+        const std::int32_t floor = TowerFloor();
+        ASSERT_GT(floor, InfinityShelterPanel::kTowerMaps) << "the tower's first floor is open";
+        ASSERT_NO_FATAL_FAILURE(Tap(Menu("TopMenu/InfinityTower")));
+        ASSERT_TRUE(RunUntil([] { return LobbyTowerPanels::Floors() && LobbyTowerPanels::Floors()->IsShown(); }, 10)) << "the floor list";
+        EXPECT_EQ(LobbyTowerPanels::Floors()->currentFloorID, floor);
+        ASSERT_NO_FATAL_FAILURE(CheckPanel("the tower's floors"));
+        ASSERT_NO_FATAL_FAILURE(Tap(LobbyTowerPanels::Floors()->Owner()->FindChild("BackGround/StartBtn")));
+        LobbyScene_CitizenInfoPanel* sheet = SheetOf(kClimber);
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_NO_FATAL_FAILURE(CheckPanel("the sheet's tower start"));
+        ASSERT_NO_FATAL_FAILURE(Tap(sheet->Owner()->FindChild("ExploreBack/InfinityStartBtn")));
+        EXPECT_NE(LastBody("explore/start").find("\"playType\":3"), std::string::npos) << LastBody("explore/start");
+        ASSERT_NO_FATAL_FAILURE(PlayRunToResult("the tower floor"));
+        EXPECT_NE(LastBody("explore/exit").find("\"isClear\":true"), std::string::npos) << LastBody("explore/exit");
+        for (int popups = 0; popups < 6; ++popups) {
+            if (RevealTouchArea()) { ASSERT_NO_FATAL_FAILURE(TapThroughReveal()); }
+            if (const LobbyScene_BoxRewardInfoPanel* box = LobbyRewardPanels::BoxRewardInfo(); box && box->IsShown()) {
+                ASSERT_NO_FATAL_FAILURE(CheckPanel("the floor's reward box"));
+                ASSERT_NO_FATAL_FAILURE(Tap(box->Owner()->FindChild("OkBtn")));
+                continue;
+            }
+            ASSERT_NO_FATAL_FAILURE(CloseAll());
+            if (!RevealTouchArea()) break;
+        }
+        // The floor list's ranking answer brings the next floor's map in.
+        ASSERT_NO_FATAL_FAILURE(Tap(Menu("TopMenu/InfinityTower")));
+        ASSERT_TRUE(RunUntil([] { return LobbyTowerPanels::Floors() && LobbyTowerPanels::Floors()->IsShown(); }, 10));
+        EXPECT_EQ(LobbyTowerPanels::Floors()->currentFloorID, floor + 1);
+        EXPECT_EQ(TowerFloor(), floor + 1) << "one floor up";
+        ASSERT_NO_FATAL_FAILURE(CheckPanel("the tower one floor up"));
+        ASSERT_NO_FATAL_FAILURE(CloseAll());
     }
 
     // ---- The collection event ----
@@ -915,23 +1077,35 @@ protected:
     }
     // What the shelter holds as the client shows it, to be found again at the next start.
     struct Kept {
-        std::int32_t gold = 0, ruby = 0, fuel = 0, scrap = 0, circuits = 0, floor = 0, mail = 0;
+        std::int32_t gold = 0, ruby = 0, fuel = 0, scrap = 0, circuits = 0, floor = 0, mail = 0, towerFloor = 0;
         bool areaClear = false;
+        std::map<std::int32_t, std::int32_t> loot;  // the run's loot: item id -> count held
         std::string language;
         bool operator==(const Kept&) const = default;
     };
-    static Kept Holds(std::int32_t area) {
+    Kept Holds(std::int32_t area) const {
         const PlayerManager& player = PlayerManager::GetInst();
+        const InventoryManager& inventory = InventoryManager::GetInst();
         const auto* occupation = area ? InvasionManager::GetInst().GetOccupationData(area) : nullptr;
-        return {player.GetGold(), player.GetRuby(), player.GetFuel(), InventoryManager::GetInst().GetItemHaveCount(kScrap),
-                InventoryManager::GetInst().GetItemHaveCount(kCircuit), RoomManager::GetInst().GetRoomFloorData(1)->m_iLevel,
-                StorageManager::GetInst().m_iNowStorageCount, occupation && occupation->m_isClear,
-                LanguageManager::GetInst().GetBaseLanguage()};
+        Kept k{player.GetGold(), player.GetRuby(), player.GetFuel(), inventory.GetItemHaveCount(kScrap),
+               inventory.GetItemHaveCount(kCircuit), RoomManager::GetInst().GetRoomFloorData(1)->m_iLevel,
+               StorageManager::GetInst().m_iNowStorageCount, TowerFloor(), occupation && occupation->m_isClear,
+               {}, LanguageManager::GetInst().GetBaseLanguage()};
+        for (const std::int32_t id : m_lootIds) k.loot[id] = inventory.GetItemHaveCount(id);
+        return k;
+    }
+    // The tower floor the player stands on: the highest open tower map.
+    static std::int32_t TowerFloor() {
+        std::int32_t floor = 0;
+        for (const auto& map : MapManager::GetInst().m_lMapDataList)
+            if (map && !map->m_isLock && map->m_iId > InfinityShelterPanel::kTowerMaps) floor = std::max(floor, map->m_iId);
+        return floor;
     }
     friend void PrintTo(const Kept& k, std::ostream* os) {
         *os << "gold " << k.gold << ", ruby " << k.ruby << ", fuel " << k.fuel << ", scrap " << k.scrap << ", circuits " << k.circuits
-            << ", floor 1 at " << k.floor << ", mail " << k.mail << ", area " << (k.areaClear ? "clear" : "open") << ", "
-            << k.language;
+            << ", floor 1 at " << k.floor << ", mail " << k.mail << ", tower floor " << k.towerFloor << ", area "
+            << (k.areaClear ? "clear" : "open") << ", " << k.language << ", loot";
+        for (const auto& [id, count] : k.loot) *os << " " << id << "x" << count;
     }
 
     void Logout() {
@@ -976,6 +1150,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(CloseAll());
         EXPECT_EQ(Holds(m_areaWon), m_kept);
         EXPECT_EQ(m_kept.language, "Korean");
+        EXPECT_EQ(m_kept.towerFloor, InfinityShelterPanel::kTowerMaps + 2) << "the tower's second floor reached";
+        EXPECT_FALSE(m_kept.loot.empty()) << "the run's loot";
         m_accounts.SetGuest(PlayerManager::GetInst().m_strSessionId);
         const stubserver::StoredAccount stored = m_accounts.Guest();
         EXPECT_EQ(stored.gold, m_kept.gold);
@@ -993,19 +1169,14 @@ protected:
         {"collect production", &EndToEndRoadTest::CollectProduction},
         {"upgrade a floor", &EndToEndRoadTest::UpgradeFloor},
         {"every hub panel", &EndToEndRoadTest::HubPanels},
-        {"a run", nullptr,
-         "map 1 cleared and the loot handed in (Run() below): the scripted walker clears the stage in one "
-         "start and wanders in the next (frame timing), so it waits; RealGamePlayTest plays this run"},
-        {"prepare buff", nullptr,
-         "a run started with prepare buff 1 chosen on the sheet, still to be scripted here (the heal that killed "
-         "the explorer at its start is mended; PrepareBuffRunTest starts a run with each prepare buff)"},
+        {"a run with a prepare buff", &EndToEndRoadTest::Run},
         {"inventory sell and fuel", &EndToEndRoadTest::Inventory},
         {"workshop level-up", &EndToEndRoadTest::Workshop},
         {"monster defence", &EndToEndRoadTest::MonsterDefence},
         {"shop", &EndToEndRoadTest::Shop},
         {"raid", &EndToEndRoadTest::Raid},
         {"mail", &EndToEndRoadTest::Mail},
-        {"tower floor", nullptr, "a tower floor, still to be scripted here (TowerPlayTest plays one by touch to its record)"},
+        {"tower floor", &EndToEndRoadTest::Tower},
         {"collection reward", &EndToEndRoadTest::CollectionReward},
         {"invasion", &EndToEndRoadTest::Invasion},
         {"language", &EndToEndRoadTest::Language},
@@ -1016,6 +1187,7 @@ protected:
     const char* m_step = "";
     std::vector<std::string> m_taps;
     std::int32_t m_areaWon = 0;
+    std::set<std::int32_t> m_lootIds;
     int m_shots = 0;
     Kept m_kept;
 };
