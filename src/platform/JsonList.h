@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "platform/JsonKey.h"
 #include "platform/JsonValue.h"
-#include "platform/JsonVector.h"
 
 namespace platform {
 
@@ -27,13 +27,12 @@ public:
 
     // A list value of the values of the n pairs from first on (their keys are left), moved out;
     // its storage is taken from the arena.
-    static JsonValue Make(JsonArena& arena, std::pair<JsonText, JsonValue>* first, std::size_t n);
+    static JsonValue Make(JsonArena& arena, std::pair<JsonKey, JsonValue>* first, std::size_t n);
 
 private:
     friend class JsonValue;
-    struct Rep : detail::JsonShared {
-        JsonVector<JsonValue> items;
-    };
+    using Rep = detail::JsonSharedArray<JsonValue, false>;
+    static_assert(sizeof(Rep) == 24);
     explicit JsonList(Rep* counted) noexcept : m_rep(counted) {}
     void BeforeChange();  // a parsed document's views are made first
     detail::SharedRef<Rep> m_rep;

@@ -5,25 +5,27 @@
 #include <cstddef>
 #include <string_view>
 
+#include <utility>
+
+#include "platform/JsonKey.h"
 #include "platform/JsonValue.h"
-#include "platform/OrderedDictionary.h"
 
 namespace platform {
 
 class JsonMap {
 public:
-    using Entry = OrderedDictionary<JsonValue>::Entry;
+    using Entry = std::pair<JsonKey, JsonValue>;
 
     JsonMap() = default;  // a new empty map
 
     std::size_t Size() const noexcept;
     bool Empty() const noexcept { return Size() == 0; }
     const JsonValue* Find(std::string_view key) const noexcept;
-    static constexpr std::size_t npos = OrderedDictionary<JsonValue>::npos;
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     std::size_t IndexOf(std::string_view key) const noexcept;  // npos when absent
     bool Contains(std::string_view key) const noexcept { return Find(key) != nullptr; }
     // Adds the member at the end; a key already held keeps its position and takes the new value.
-    void Set(JsonText key, JsonValue value);
+    void Set(JsonKey key, JsonValue value);
     void Reserve(std::size_t n);
     // Set for every member of [first, last), moved out of the range.
     void SetAll(Entry* first, Entry* last);
@@ -41,11 +43,14 @@ public:
 
 private:
     friend class JsonValue;
-    struct Rep : detail::JsonShared {
-        OrderedDictionary<JsonValue> dict;
-    };
+    using Rep = detail::JsonSharedArray<Entry, true>;
+    static_assert(sizeof(Rep) == 24 && sizeof(Entry) == 24);
     explicit JsonMap(Rep* counted) noexcept : m_rep(counted) {}
     void BeforeChange();  // a parsed document's views are made first
+    std::size_t LinearIndexOf(std::string_view key) const noexcept;
+    std::size_t HashedIndexOf(std::string_view key, std::size_t hash) const noexcept;
+    void Grow(std::size_t capacity);     // the hash table made again for the new capacity
+    static void Place(Rep& rep, std::size_t index, std::size_t hash) noexcept;
     detail::SharedRef<Rep> m_rep;
 };
 

@@ -4,9 +4,9 @@
 // build one node per value in the same pass:
 //   using Node = ...;
 //   static constexpr bool kBuilds;     false: no nodes at all
-//   Node Scalar(const JsonText& name, const JsonValue& value);
-//   Node Object(const JsonText& name, const JsonValue& map, Node* children, std::size_t n);
-//   Node Array(const JsonText& name, const JsonValue& list, Node* children, std::size_t n);
+//   Node Scalar(const JsonKey& name, const JsonValue& value);
+//   Node Object(const JsonKey& name, const JsonValue& map, Node* children, std::size_t n);
+//   Node Array(const JsonKey& name, const JsonValue& list, Node* children, std::size_t n);
 // where children holds the n nodes of the members or elements of the finished map or list, in
 // order, to be moved from.
 // Texts and keys come out as valid UTF-8: every byte sequence that is not becomes U+FFFD, one
@@ -27,6 +27,7 @@
 
 #include "platform/Invariant.h"
 #include "platform/JsonArena.h"
+#include "platform/JsonKey.h"
 #include "platform/JsonList.h"
 #include "platform/JsonMap.h"
 #include "platform/JsonVector.h"
@@ -40,12 +41,12 @@ public:
     using Node = typename Nodes::Node;
 
     JsonScanner(std::string_view text, JsonArena& arena, Nodes& nodes)
-        : m_p(text.data()), m_end(text.data() + text.size()), m_arena(arena), m_nodes(nodes) {}
+        : m_p(text.data()), m_end(text.data() + text.size()), m_arena(arena), m_nodes(nodes), m_keys(arena) {}
 
     // The text's first complete value and its node; false when the text does not begin with one,
     // nests deeper than kJsonMaxDepth or holds an integer beyond 64 bits.
     bool Read(JsonValue& value, Node& node) {
-        if (!Value(JsonText(), 0) || m_outOfRange) return false;
+        if (!Value(JsonKey(), 0) || m_outOfRange) return false;
         value = std::move(m_stack.back().second);
         if constexpr (Nodes::kBuilds) node = std::move(m_children.back());
         return true;
@@ -81,13 +82,13 @@ private:
             while (m_p != m_end && IsSpace(*m_p)) ++m_p;
     }
 
-    [[gnu::always_inline]] void Push(JsonText&& key, JsonValue&& value) {
+    [[gnu::always_inline]] void Push(JsonKey&& key, JsonValue&& value) {
         if constexpr (Nodes::kBuilds) m_children.push_back(m_nodes.Scalar(key, value));
         m_stack.emplace_back(std::move(key), std::move(value));
     }
 
     // Reads one value and pushes it, with the key it has in its object ("" in an array).
-    bool Value(JsonText&& key, int depth) {
+    bool Value(JsonKey&& key, int depth) {
         SkipSpace();
         if (m_p == m_end) return false;
         switch (*m_p) {
@@ -133,7 +134,7 @@ private:
         return true;
     }
 
-    bool Object(JsonText&& name, int depth) {
+    bool Object(JsonKey&& name, int depth) {
         if (depth > kJsonMaxDepth) return false;
         ++m_p;
         SkipSpace();
@@ -149,7 +150,7 @@ private:
                 if (!Take('"')) return false;
                 std::string_view keyText;
                 if (!String(keyText)) return false;
-                JsonText key(keyText, &m_arena);
+                JsonKey key = m_keys.Get(keyText);
                 if (!merge) merge = SeenBefore(key, base, seen);
                 if (!Take(':')) return false;
                 if (!Value(std::move(key), depth)) return false;
@@ -162,7 +163,7 @@ private:
         return true;
     }
 
-    bool Array(JsonText&& name, int depth) {
+    bool Array(JsonKey&& name, int depth) {
         if (depth > kJsonMaxDepth) return false;
         ++m_p;
         SkipSpace();
@@ -171,7 +172,7 @@ private:
             ++m_p;
         } else {
             for (bool done = false; !done;) {
-                if (!Value(JsonText(), depth)) return false;
+                if (!Value(JsonKey(), depth)) return false;
                 if (!AfterItem(']', done)) return false;
             }
         }
@@ -181,7 +182,7 @@ private:
     }
 
     // Replaces the members or elements from base on by the finished map or list and its node.
-    void Finish(std::size_t base, JsonText&& name, JsonValue&& value, bool object) {
+    void Finish(std::size_t base, JsonKey&& name, JsonValue&& value, bool object) {
         Node node{};
         if constexpr (Nodes::kBuilds) {
             const std::size_t n = m_children.size() - base;
@@ -196,7 +197,7 @@ private:
 
     // True when key may repeat one of the members from base on: it does, or there are too many to
     // tell.
-    bool SeenBefore(const JsonText& key, std::size_t base, std::uint64_t seen[8]) {
+    bool SeenBefore(const JsonKey& key, std::size_t base, std::uint64_t seen[8]) {
         const std::size_t members = m_stack.size() - base;
         if (members >= kFilterLimit) return true;
         const std::uint64_t h = key.QuickHash() >> 55;  // 9 bits
@@ -212,7 +213,7 @@ private:
     // Objects up to this size that have no duplicate key are checked as they are read; for them
     // the dictionary needs no hashes.
     static constexpr std::size_t kFilterLimit = 64;
-    static_assert(OrderedDictionary<JsonValue>::kLinearLimit >= kFilterLimit);
+    static_assert(detail::JsonSharedArray<JsonMap::Entry, true>::kLinearLimit >= kFilterLimit);
 
     // A key that occurs twice keeps its first position and takes the later value (and node).
     // Returns how many members are left from base on, with their keys' hashes in m_hashes.
@@ -234,7 +235,7 @@ private:
                 const std::size_t into = m_slots[s] - 1;
                 e[into].second = std::move(e[i].second);
                 if constexpr (Nodes::kBuilds) m_children[base + into] = std::move(m_children[base + i]);
-                e[i].first = JsonText();
+                e[i].first = JsonKey();
                 continue;
             }
             if (kept != i) {
@@ -479,6 +480,7 @@ private:
     std::vector<std::uint32_t> m_slots;  // the key table of a large object being finished
     std::vector<std::size_t> m_hashes;   // the hashes of its keys
     std::string m_buffer;            // the decoded text of a string with escapes
+    JsonKey::Pool m_keys;            // the document's long keys, one block each
     bool m_outOfRange = false;       // a whole number beyond 64 bits was read
 };
 

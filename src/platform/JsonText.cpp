@@ -7,7 +7,7 @@
 
 namespace platform {
 
-void JsonText::MakeHeap(std::string_view text, JsonArena* arena) {
+JsonText::Heap* JsonText::NewBlock(std::string_view text, JsonArena* arena) {
     const std::size_t n = text.size();
     if (n > UINT32_MAX) throw std::length_error("JSON text too long");
     void* raw = arena != nullptr ? arena->Allocate(sizeof(Heap) + n) : ::operator new(sizeof(Heap) + n);
@@ -15,6 +15,12 @@ void JsonText::MakeHeap(std::string_view text, JsonArena* arena) {
     h->size = static_cast<std::uint32_t>(n);
     h->arena = arena;
     std::memcpy(h->Chars(), text.data(), text.size());
+    return h;
+}
+
+void JsonText::MakeHeap(std::string_view text, JsonArena* arena) { SetBlock(NewBlock(text, arena)); }
+
+void JsonText::SetBlock(Heap* h) noexcept {
     const std::uint64_t high = std::uint64_t{kHeapTag} << 56;
 #if defined(__SSE2__)
     _mm_storeu_si128(reinterpret_cast<__m128i*>(m_bytes),

@@ -135,6 +135,7 @@ public:
     friend bool operator==(const JsonText& a, const char* b) noexcept { return a.View() == b; }
 
 private:
+    friend class JsonKey;
     struct Heap {
         RefCount<std::uint32_t> refs;
         std::uint32_t size;
@@ -182,6 +183,10 @@ private:
 #endif
     }
     void MakeHeap(std::string_view text, JsonArena* arena);
+    // A block holding text, with one count.
+    static Heap* NewBlock(std::string_view text, JsonArena* arena);
+    // Takes over one count of h, a block of more than kInline bytes.
+    void SetBlock(Heap* h) noexcept;
     // Inline texts are zero-padded with their length last: equal texts have equal words.
     std::pair<std::uint64_t, std::uint64_t> InlineWords() const noexcept {
         std::uint64_t w0, w1;

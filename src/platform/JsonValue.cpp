@@ -20,9 +20,9 @@ JsonValue::JsonValue(const JsonList& list) noexcept {
 
 void JsonValue::FreeShared(Kind kind, detail::JsonShared* shared) noexcept {
     if (kind == Kind::Map)
-        detail::FreeShared(static_cast<JsonMap::Rep*>(shared));
+        JsonMap::Rep::Free(static_cast<JsonMap::Rep*>(shared));
     else
-        detail::FreeShared(static_cast<JsonList::Rep*>(shared));
+        JsonList::Rep::Free(static_cast<JsonList::Rep*>(shared));
 }
 
 const char* JsonValue::KindName(Kind kind) {

@@ -17,6 +17,7 @@
 
 #include "platform/JsonArena.h"
 #include "platform/JsonError.h"
+#include "platform/JsonSharedArray.h"
 #include "platform/JsonText.h"
 #include "platform/RefCount.h"
 
@@ -26,28 +27,11 @@ class JsonMap;
 class JsonList;
 
 namespace detail {
-struct JsonShared {
-    RefCount<std::uint32_t> refs;
-    JsonArena* arena = nullptr;  // where the storage lives; null for the heap
-};
-
-// Frees a map's or list's storage when its last count has gone.
-template <class Rep>
-void FreeShared(Rep* rep) noexcept {
-    JsonArena* arena = rep->arena;
-    if (arena == nullptr) {
-        delete rep;
-        return;
-    }
-    rep->~Rep();
-    arena->Release();
-}
-
 // Counted reference to a map's or list's storage: copies share it, the last one frees it.
 template <class Rep>
 class SharedRef {
 public:
-    SharedRef() : m_rep(new Rep) {}
+    SharedRef() : m_rep(Rep::New()) {}
     explicit SharedRef(Rep* counted) noexcept : m_rep(counted) {}  // takes over one count
     SharedRef(const SharedRef& other) noexcept : m_rep(other.m_rep) {
         m_rep->refs.Add();
@@ -59,9 +43,10 @@ public:
         return *this;
     }
     ~SharedRef() {
-        if (m_rep->refs.Sub() == 0) FreeShared(m_rep);
+        if (m_rep->refs.Sub() == 0) Rep::Free(m_rep);
     }
     Rep* operator->() const noexcept { return m_rep; }
+    Rep& operator*() const noexcept { return *m_rep; }
     Rep* Get() const noexcept { return m_rep; }
 
 private:

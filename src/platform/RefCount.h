@@ -23,6 +23,8 @@ public:
         else
             m_count.fetch_add(n, std::memory_order_relaxed);
     }
+    // For a count no other thread can see yet (an object still being made by its thread).
+    void AddUnshared(T n = 1) noexcept { m_count.store(m_count.load(std::memory_order_relaxed) + n, std::memory_order_relaxed); }
     // The count after taking n off.
     T Sub(T n = 1) noexcept {
         if (DH_SINGLE_THREADED()) {

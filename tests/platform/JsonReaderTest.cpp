@@ -189,24 +189,32 @@ TEST(JsonReader, NestingIsBounded) {
     EXPECT_EQ(Reread(Nested(200000, "{\"a\":", "}")), "<none>");
 }
 
+// Short keys (held inline) and long ones (one block per document), linear and hashed maps.
 TEST(JsonReader, ObjectsOfEverySizeFindDuplicateKeys) {
-    for (int n = 1; n <= 140; ++n) {
-        std::string text = "{";
-        for (int i = 0; i < n; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
-        text += "\"k" + std::to_string(n / 2) + "\":-1}";
-        const auto v = JsonReader::Read(text);
-        ASSERT_TRUE(v) << n;
-        platform::JsonMap map = v->AsMap();
-        ASSERT_EQ(map.Size(), static_cast<std::size_t>(n));
-        EXPECT_EQ(map.At(static_cast<std::size_t>(n / 2)).second.AsInt64(), -1) << n;
-        for (int i = 0; i < n; ++i) {
-            const JsonValue* v = map.Find("k" + std::to_string(i));
-            ASSERT_NE(v, nullptr) << n << " " << i;
-            EXPECT_EQ(v->AsInt64(), i == n / 2 ? -1 : i);
+    for (const std::string prefix : {"k", "a_long_member_name_"}) {
+        for (int n = 1; n <= 140; ++n) {
+            std::string text = "{";
+            for (int i = 0; i < n; ++i) text += "\"" + prefix + std::to_string(i) + "\":" + std::to_string(i) + ",";
+            text += "\"" + prefix + std::to_string(n / 2) + "\":-1}";
+            const auto v = JsonReader::Read(text);
+            ASSERT_TRUE(v) << n;
+            platform::JsonMap map = v->AsMap();
+            ASSERT_EQ(map.Size(), static_cast<std::size_t>(n));
+            EXPECT_EQ(map.At(static_cast<std::size_t>(n / 2)).second.AsInt64(), -1) << n;
+            for (int i = 0; i < n; ++i) {
+                const JsonValue* v = map.Find(prefix + std::to_string(i));
+                ASSERT_NE(v, nullptr) << n << " " << i;
+                EXPECT_EQ(v->AsInt64(), i == n / 2 ? -1 : i);
+                EXPECT_EQ(map.At(static_cast<std::size_t>(i)).first, prefix + std::to_string(i));
+            }
+            EXPECT_EQ(map.Find(prefix + std::to_string(n)), nullptr);
+            map.Set("added", 1);  // grows past the filled-in-bulk state
+            map.Set(prefix + "added", 2);
+            EXPECT_EQ(map.Find("added")->AsInt64(), 1);
+            EXPECT_EQ(map.Find(prefix + "added")->AsInt64(), 2);
+            ASSERT_NE(map.Find(prefix + "0"), nullptr) << n;
+            EXPECT_EQ(map.Size(), static_cast<std::size_t>(n) + 2);
         }
-        EXPECT_EQ(map.Find("k" + std::to_string(n)), nullptr);
-        map.Set("added", 1);  // grows past the filled-in-bulk state
-        EXPECT_EQ(map.Find("added")->AsInt64(), 1);
     }
     std::string text = "{";
     for (int i = 0; i < 100; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
@@ -220,4 +228,40 @@ TEST(JsonReader, ObjectsOfEverySizeFindDuplicateKeys) {
     ASSERT_NE(map.Find("k99"), nullptr);
     EXPECT_EQ(map.Find("k99")->AsInt64(), 99);
     EXPECT_EQ(map.Find("k100"), nullptr);
+}
+
+// Records that repeat long keys share them; maps and lists of a document change (growing onto
+// the heap) without touching the rest of it, and keys and parts taken out outlive it.
+TEST(JsonReader, PartsOfADocumentChangeAndOutliveIt) {
+    std::string text = "[";
+    for (int i = 0; i < 50; ++i)
+        text += std::string(i ? "," : "") + "{\"characterSrl\":" + std::to_string(i) + ",\"hp\":[1,2,3],\"empty\":[]}";
+    text += "]";
+    platform::JsonKey key;
+    JsonValue record, hp, empty;
+    {
+        const auto v = JsonReader::Read(text);
+        ASSERT_TRUE(v);
+        const platform::JsonList records = v->AsList();
+        ASSERT_EQ(records.Size(), 50u);
+        key = records[7].AsMap().At(0).first;
+        record = records[0];
+        hp = *records[49].AsMap().Find("hp");
+        empty = *records[3].AsMap().Find("empty");
+
+        platform::JsonMap map = record.AsMap();
+        map.Set("characterSrl", 99);                           // in place
+        map.Set("workSlotStartTime", "2024-03-01 12:34:56");  // grows onto the heap
+        platform::JsonList list = hp.AsList();
+        list.RemoveAt(0);
+        for (int i = 0; i < 9; ++i) list.Add(i);
+        empty.AsList().Add("x");
+        EXPECT_EQ(JsonWriter::Write(records[1]), "{\"characterSrl\":1,\"hp\":[1,2,3],\"empty\":[]}");
+        EXPECT_EQ(JsonWriter::Write(records[48]), "{\"characterSrl\":48,\"hp\":[1,2,3],\"empty\":[]}");
+    }
+    EXPECT_EQ(key, "characterSrl");
+    EXPECT_EQ(JsonWriter::Write(record),
+              "{\"characterSrl\":99,\"hp\":[1,2,3],\"empty\":[],\"workSlotStartTime\":\"2024-03-01 12:34:56\"}");
+    EXPECT_EQ(JsonWriter::Write(hp), "[2,3,0,1,2,3,4,5,6,7,8]");
+    EXPECT_EQ(JsonWriter::Write(empty), "[\"x\"]");
 }

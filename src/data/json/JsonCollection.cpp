@@ -29,8 +29,8 @@ private:
 };
 thread_local int DepthGuard::s_depth = 0;
 
-bool IsPlain(const platform::JsonText& name, const platform::JsonValue& value) {
-    return !value.IsMap() && !value.IsList() && !(value.IsNull() && name.Empty());
+bool IsPlain(bool unnamed, const platform::JsonValue& value) {
+    return !value.IsMap() && !value.IsList() && !(value.IsNull() && unnamed);
 }
 
 // The node of a member or element that is not plain: a parsed collection when parsed is given.
@@ -75,13 +75,13 @@ void JsonCollection::MakeView() {
 void JsonCollection::FillFrom(const platform::JsonMap& map, platform::JsonArena* parsed) {
     const DepthGuard guard;
     std::size_t plain = 0;
-    for (const auto& [key, value] : map) plain += IsPlain(key, value);
+    for (const auto& [key, value] : map) plain += IsPlain(key.Empty(), value);
     std::shared_ptr<JsonObject[]> block = plain ? std::make_shared_for_overwrite<JsonObject[]>(plain) : nullptr;
     m_kObjList.reserve(m_kObjList.size() + map.Size());
     std::size_t next = 0;
     for (const auto& [key, value] : map) {
         JsonNode node;
-        if (IsPlain(key, value)) {
+        if (IsPlain(key.Empty(), value)) {
             JsonObject& slot = block[next++];
             slot.m_strName = key;
             slot.m_pObj = value;
@@ -97,12 +97,12 @@ void JsonCollection::FillFrom(const platform::JsonList& list, platform::JsonAren
     const DepthGuard guard;
     const platform::JsonText unnamed;
     std::size_t plain = 0;
-    for (const auto& value : list) plain += IsPlain(unnamed, value);
+    for (const auto& value : list) plain += IsPlain(true, value);
     std::shared_ptr<JsonObject[]> block = plain ? std::make_shared_for_overwrite<JsonObject[]>(plain) : nullptr;
     m_kObjList.reserve(m_kObjList.size() + list.Size());
     std::size_t next = 0;
     for (const auto& value : list) {
-        if (IsPlain(unnamed, value)) {
+        if (IsPlain(true, value)) {
             JsonObject& slot = block[next++];
             slot.m_pObj = value;
             m_kObjList.emplace_back(block, &slot);
