@@ -274,6 +274,7 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
             e.pose = WorldPose(e.collider->Owner());
             b2BodyDef def;
             def.type = b2_staticBody;
+            def.enabled = false;  // into the broad phase at the next step (EnterPending)
             def.position = ToB2(e.pose.position.XY());
             def.angle = e.pose.rotation * kRadians;
             e.still = m_world->CreateBody(&def);
@@ -294,7 +295,9 @@ void PhysicsWorld::BeforeProxiesGo() {
 }
 
 void PhysicsWorld::DropFixtures(ColliderEntry& e) {
-    if (e.fixtureCount > 0) BeforeProxiesGo();
+    if (e.fixtureCount > 0 && !e.pending) BeforeProxiesGo();
+    if (e.pending) --m_pendingCount;
+    e.pending = false;
     for (std::size_t i = m_sensorPairs.size(); e.sensorPairs > 0 && i-- > 0;) {
         if (m_sensorPairs[i].a == &e || m_sensorPairs[i].b == &e) RemoveSensorPair(i);
     }
@@ -403,8 +406,13 @@ void PhysicsWorld::MakeFixtures(ColliderEntry& e) {
     Shapes(e, key, [&](const b2Shape& shape) {
         def.shape = &shape;
         e.fixtures[e.fixtureCount++] = e.body->CreateFixture(&def);
-        ++m_buffered;
     });
+    if (e.body->IsEnabled()) {
+        m_buffered += e.fixtureCount;
+    } else if (e.fixtureCount > 0) {
+        e.pending = true;
+        ++m_pendingCount;
+    }
     // Its proxy in the still colliders' tree is made by the next query of them, so that colliders
     // shown and hidden again before then (a stage set up) cost that tree nothing.
     if (e.still && e.body == e.still) m_stillMade = true;
@@ -434,6 +442,54 @@ b2AABB PhysicsWorld::StillBox(const ColliderEntry& e) {
 
 void PhysicsWorld::MoveStill(ColliderEntry& e) {
     if (e.stillProxy >= 0) m_stillTree->MoveProxy(e.stillProxy, StillBox(e), b2Vec2(0, 0));
+}
+
+void PhysicsWorld::EnterPending() {
+    if (m_pendingCount == 0) return;
+    std::vector<ColliderEntry*> pending;
+    for (const auto& e : m_colliders) {
+        if (e->pending) pending.push_back(e.get());
+    }
+    // In the order they were added, as their proxies would have entered.
+    std::sort(pending.begin(), pending.end(), [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; });
+    for (ColliderEntry* e : pending) {
+        e->still->SetEnabled(true);
+        e->pending = false;
+        m_buffered += e->fixtureCount;
+    }
+    m_pendingCount = 0;
+}
+
+template <class F>
+void PhysicsWorld::ForPendingIn(const b2AABB& box, F&& fn) {
+    if (m_pendingCount == 0) return;
+    SyncStill();
+    struct Callback {
+        const b2DynamicTree* tree;
+        F* fn;
+        bool QueryCallback(int32 proxy) {
+            auto* e = static_cast<ColliderEntry*>(tree->GetUserData(proxy));
+            if (e->pending) (*fn)(*e);
+            return true;
+        }
+    } callback{m_stillTree.get(), &fn};
+    m_stillTree->Query(&callback, box);
+}
+
+template <class F>
+void PhysicsWorld::ForPendingOnRay(const b2RayCastInput& ray, F&& fn) {
+    if (m_pendingCount == 0) return;
+    SyncStill();
+    struct Callback {
+        const b2DynamicTree* tree;
+        F* fn;
+        float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
+            auto* e = static_cast<ColliderEntry*>(tree->GetUserData(proxy));
+            if (e->pending) (*fn)(*e);
+            return input.maxFraction;  // on to the end of the ray
+        }
+    } callback{m_stillTree.get(), &fn};
+    m_stillTree->RayCast(&callback, ray);
 }
 
 b2Transform PhysicsWorld::ApartTransform(const ColliderEntry& e) const {
@@ -578,6 +634,7 @@ void PhysicsWorld::SyncApart() {
 void PhysicsWorld::Step() {
     if (!m_world) return;
     Sync();
+    EnterPending();
     std::vector<Touch> touches;
     Triggers(touches);  // where the colliders stand before the step, as Box2D's contacts are updated
     m_world->Step(Time::FixedDeltaTime(), 8, 3);
@@ -823,13 +880,21 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 from, Vector2 to) {
     input.p1 = ToB2(from);
     input.p2 = ToB2(to);
     input.maxFraction = 1;
+    const auto hit = [&](ColliderEntry& e, const b2RayCastOutput& out) {
+        const b2Vec2 point = input.p1 + out.fraction * (input.p2 - input.p1);
+        found.push_back({&e, {e.collider, FromB2(point), {out.normal.x, out.normal.y}, out.fraction * length, out.fraction}});
+    };
+    ForPendingOnRay(input, [&](ColliderEntry& e) {
+        for (int i = 0; i < e.fixtureCount; ++i) {
+            b2RayCastOutput out;
+            if (e.fixtures[i]->RayCast(&out, input, 0)) hit(e, out);
+        }
+    });
     ForApartOnRay(input, [&](ColliderEntry& e) {
         const b2Transform where = ApartTransform(e);
         for (int i = 0; i < e.shapeCount; ++i) {
             b2RayCastOutput out;
-            if (!e.shapes[i]->RayCast(&out, input, where, 0)) continue;
-            const b2Vec2 point = input.p1 + out.fraction * (input.p2 - input.p1);
-            found.push_back({&e, {e.collider, FromB2(point), {out.normal.x, out.normal.y}, out.fraction * length, out.fraction}});
+            if (e.shapes[i]->RayCast(&out, input, where, 0)) hit(e, out);
         }
     });
     std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
@@ -887,6 +952,10 @@ bool PhysicsWorld::RaycastAny(Vector2 from, Vector2 to, const std::function<bool
         } atStart(match, start);
         m_world->QueryAABB(&atStart, around);
         found = atStart.found;
+        ForPendingIn(around, [&](ColliderEntry& e) {
+            if (found || !match(*e.collider)) return;
+            for (int i = 0; i < e.fixtureCount && !found; ++i) found = e.fixtures[i]->TestPoint(start);
+        });
     }
     ForApartIn(around, [&](ColliderEntry& e) {
         if (found || !match(*e.collider)) return;
@@ -937,6 +1006,13 @@ bool PhysicsWorld::RaycastAny(Vector2 from, Vector2 to, const std::function<bool
             }
         } ray{&m_world->GetContactManager().m_broadPhase, &match, &found};
         ray.broadPhase->RayCast(&ray, input);
+        ForPendingOnRay(input, [&](ColliderEntry& e) {
+            if (found || !match(*e.collider)) return;
+            for (int i = 0; i < e.fixtureCount && !found; ++i) {
+                b2RayCastOutput out;
+                found = e.fixtures[i]->RayCast(&out, input, 0);
+            }
+        });
     }
     if (found) return true;
     ForApartOnRay(input, [&](ColliderEntry& e) {
@@ -962,6 +1038,11 @@ std::vector<Collider2D*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Tra
     for (b2Fixture* f : candidates.found) {
         if (b2TestOverlap(&shape, 0, f->GetShape(), 0, where, f->GetBody()->GetTransform())) hits.push_back(EntryOf(f));
     }
+    ForPendingIn(box, [&](ColliderEntry& e) {
+        for (int i = 0; i < e.fixtureCount; ++i) {
+            if (b2TestOverlap(&shape, 0, e.fixtures[i]->GetShape(), 0, where, e.still->GetTransform())) hits.push_back(&e);
+        }
+    });
     SyncApart();
     ForApartIn(box, [&](ColliderEntry& e) {
         const b2Transform at = ApartTransform(e);
@@ -989,6 +1070,11 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vector2 point) {
     for (b2Fixture* f : candidates.found) {
         if (f->TestPoint(p)) hits.push_back(EntryOf(f));
     }
+    ForPendingIn(box, [&](ColliderEntry& e) {
+        for (int i = 0; i < e.fixtureCount; ++i) {
+            if (e.fixtures[i]->TestPoint(p)) hits.push_back(&e);
+        }
+    });
     SyncApart();
     ForApartIn(box, [&](ColliderEntry& e) {
         const b2Transform at = ApartTransform(e);
@@ -1016,6 +1102,7 @@ void PhysicsWorld::Reset() {
     m_apart.reset();
     m_stillTree.reset();
     m_stillMade = false;
+    m_pendingCount = 0;
     m_apartCount = 0;
     m_seenApartChanges = 0;
     m_nextId = 1;

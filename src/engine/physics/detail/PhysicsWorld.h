@@ -6,10 +6,12 @@
 // own that only the queries search (brought up to date by them), so that many of them standing
 // together cost the step nothing. The colliders on still bodies of their own are also kept in a
 // tree of their own (one proxy a collider), so that a query of the still colliders passes no
-// moving fixture. Triggers make no Box2D contacts: their overlaps are tested
-// before each step, where Box2D updates its contacts, once per two colliders, among the fixture
-// pairs Box2D's broad phase reported for them (kept as Box2D keeps its contacts: until their boxes
-// part). Internal to the engine.
+// moving fixture. A new still body enters Box2D's broad phase at the next step (it is pending
+// until then, found by the queries through that tree): colliders shown and hidden between two
+// steps, as a stage is set up or torn down, cost Box2D nothing. Triggers make no Box2D contacts:
+// their overlaps are tested before each step, where Box2D updates its contacts, once per two
+// colliders, among the fixture pairs Box2D's broad phase reported for them (kept as Box2D keeps
+// its contacts: until their boxes part). Internal to the engine.
 #include <box2d/b2_dynamic_tree.h>
 #include <box2d/box2d.h>
 
@@ -93,6 +95,7 @@ private:
         int proxy = -1;
         int stillProxy = -1;        // in the tree of still colliders (fixtures on e.still, once queried)
         int sensorPairs = 0;        // of m_sensorPairs it is in
+        bool pending = false;       // its fixtures are on a still body not yet in Box2D's broad phase
     };
     struct BodyEntry {
         Rigidbody2D* rigidbody = nullptr;
@@ -182,6 +185,13 @@ private:
     // Box2D's broad phase found the fat boxes of two fixtures to meet, one of them a trigger's.
     void SensorsMeet(b2Fixture* a, b2Fixture* b);
     void RemoveSensorPair(std::size_t index);
+    // Puts the pending still bodies into Box2D's broad phase (before a step).
+    void EnterPending();
+    // Runs fn on each pending collider whose box meets box / that the ray may cross.
+    template <class F>
+    void ForPendingIn(const b2AABB& box, F&& fn);
+    template <class F>
+    void ForPendingOnRay(const b2RayCastInput& ray, F&& fn);
     // The triggers' overlaps with what they meet, added to touches.
     void Triggers(std::vector<Touch>& touches);
     // Box2D's touching contacts added to touches; then one pair per two colliders, in order.
@@ -194,6 +204,7 @@ private:
     std::unique_ptr<b2DynamicTree> m_apart;  // the colliders apart
     std::unique_ptr<b2DynamicTree> m_stillTree;  // the colliders on still bodies of their own
     bool m_stillMade = false;                    // some of them may have no proxy there yet
+    std::size_t m_pendingCount = 0;              // colliders pending
     std::size_t m_apartCount = 0;
     std::uint64_t m_seenApartChanges = 0;
     std::vector<std::unique_ptr<ColliderEntry>> m_colliders;
