@@ -1,6 +1,7 @@
 // 2D physics: bodies stepped at the fixed step, trigger and contact reports, queries.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -597,3 +598,58 @@ TEST_F(PhysicsTest, CollidersShownAndHiddenBetweenStepsAreFoundAtOnceAndMeetFrom
     Steps(1);
     EXPECT_TRUE(at({3, 0}).empty());
 }
+
+namespace {
+
+// A still trigger and a body overlapping it all along: what it senses follows each change made
+// between steps, whether or not the two boxes part in Box2D's broad phase.
+TEST_F(PhysicsTest, ATriggerSensesWhatOverlapsItAfterLayersBodiesAndCollidersChange) {
+    using Type = Rigidbody2D::BodyType;
+    Box(At("Tile", {0, 0}), {1, 1}, true)->Owner()->AddComponent<Recorder>();
+    GameObject* hero = At("Hero", {0.1f, 0});
+    auto* body = hero->AddComponent<Rigidbody2D>();
+    BoxCollider2D* heroBox = Box(hero, {0.2f, 0.2f});
+    BoxCollider2D* other = nullptr;
+    const std::vector<std::string> enter{"Tile enter Hero"}, exit{"Tile exit Hero"};
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Change> changes{
+        {"overlapping at the first step", [] {}, enter},
+        {"nothing new while it stays", [] {}, {}},
+        {"its mask leaves the tile's layer out", [&] { heroBox->SetMask(0x0002); }, exit},
+        {"and takes it in again", [&] { heroBox->SetMask(0xFFFF); }, enter},
+        {"its body turned kinematic: a still trigger senses moving bodies only", [&] { body->SetBodyType(Type::Kinematic); },
+         exit},
+        {"and dynamic again", [&] { body->SetBodyType(Type::Dynamic); }, enter},
+        {"moved within the tile", [&] { Transform::Of(hero)->SetLocalPosition({-0.3f, 0.2f}); }, {}},
+        {"moved out of it and back between two steps",
+         [&] {
+             Transform::Of(hero)->SetLocalPosition({5, 5});
+             Physics2D::OverlapPoint({5, 5});  // brought up to date out there
+             Transform::Of(hero)->SetLocalPosition({0, 0});
+         },
+         {}},
+        {"its collider switched off, another made where it was",
+         [&] {
+             heroBox->SetEnabled(false);
+             GameObject* next = At("Next", {0, 0});
+             next->AddComponent<Rigidbody2D>();
+             other = Box(next, {0.2f, 0.2f});
+         },
+         {"Tile exit Hero", "Tile enter Next"}},
+        {"the other turned a trigger: a moving and a still trigger sense each other", [&] { other->SetTrigger(true); }, {}},
+        {"and its layer out of the tile's mask", [&] { other->SetCategory(0x0004); other->SetMask(0x0004); }, {"Tile exit Next"}},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Steps(1);
+        EXPECT_EQ(events, c.heard);
+        events.clear();
+    }
+}
+
+}  // namespace

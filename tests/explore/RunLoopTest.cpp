@@ -282,6 +282,13 @@ TEST_F(RunLoopTest, ThePhysicsStepMovesTheExplorerByTheStickReversedUnderControl
 }
 
 TEST_F(RunLoopTest, TheCameraFollowsInThePhysicsStepOrInTheFrameDuringTheWalkOut) {
+    // The set-up's frames until the server answered leave the fixed-step clock anywhere: short
+    // frames up to the next step, so that the three frames below run none.
+    int steps = 0;
+    const int counter = engine::FrameLoop::Add(engine::FrameLoop::Stage::FixedUpdate, [&] { ++steps; });
+    for (int i = 0; i < 25 && steps == 0; ++i) Frames(1);
+    engine::FrameLoop::Remove(counter);
+    ASSERT_EQ(steps, 1);
     run->m_pFollowCamera->SetTarget(engine::Transform::Of(explorer->Owner()));
     engine::Transform* camera = engine::Transform::Of(run->m_pFollowCamera->Owner());
     const auto moved = [&] {

@@ -121,15 +121,6 @@ public:
     std::vector<Hit> hits;
 };
 
-// Box2D makes no contacts for triggers: their overlaps are found by PhysicsWorld::Triggers, once
-// per two colliders instead of once per two of their fixtures at every step.
-class SolidContacts final : public b2ContactFilter {
-public:
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        return !a->IsSensor() && !b->IsSensor() && b2ContactFilter::ShouldCollide(a, b);
-    }
-};
-
 class Candidates final : public b2QueryCallback {
 public:
     bool ReportFixture(b2Fixture* fixture) override {
@@ -140,6 +131,21 @@ public:
 };
 
 }  // namespace
+
+// Box2D makes no contacts for triggers: their overlaps are found by PhysicsWorld::Triggers, once
+// per two colliders instead of once per two of their fixtures at every step, among the pairs of
+// fixtures the broad phase gives here (after its own checks: two bodies, one of them dynamic).
+class PhysicsWorld::Filter final : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (a->IsSensor() || b->IsSensor()) {
+            world->SensorsMeet(a, b);
+            return false;
+        }
+        return b2ContactFilter::ShouldCollide(a, b);
+    }
+    PhysicsWorld* world = nullptr;
+};
 
 PhysicsWorld& PhysicsWorld::Get() {
     static auto* world = [] {
@@ -157,8 +163,9 @@ void PhysicsWorld::Ensure() {
     if (m_world) return;
     m_world = std::make_unique<b2World>(b2Vec2(0, 0));
     m_world->SetAllowSleeping(false);  // so that lasting contacts are reported at every step
-    static SolidContacts solid;
-    m_world->SetContactFilter(&solid);
+    static Filter filter;
+    filter.world = this;
+    m_world->SetContactFilter(&filter);
     m_apart = std::make_unique<b2DynamicTree>();
     m_stillTree = std::make_unique<b2DynamicTree>();
 }
@@ -267,6 +274,7 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
             e.pose = WorldPose(e.collider->Owner());
             b2BodyDef def;
             def.type = b2_staticBody;
+            def.enabled = false;  // into the broad phase at the next step (EnterPending)
             def.position = ToB2(e.pose.position.XY());
             def.angle = e.pose.rotation * kRadians;
             e.still = m_world->CreateBody(&def);
@@ -287,7 +295,12 @@ void PhysicsWorld::BeforeProxiesGo() {
 }
 
 void PhysicsWorld::DropFixtures(ColliderEntry& e) {
-    if (e.fixtureCount > 0) BeforeProxiesGo();
+    if (e.fixtureCount > 0 && !e.pending) BeforeProxiesGo();
+    if (e.pending) --m_pendingCount;
+    e.pending = false;
+    for (std::size_t i = m_sensorPairs.size(); e.sensorPairs > 0 && i-- > 0;) {
+        if (m_sensorPairs[i].a == &e || m_sensorPairs[i].b == &e) RemoveSensorPair(i);
+    }
     for (int i = 0; i < e.fixtureCount; ++i) e.body->DestroyFixture(e.fixtures[i]);
     e.fixtureCount = 0;
     if (e.proxy >= 0) m_apart->DestroyProxy(e.proxy);
@@ -393,8 +406,13 @@ void PhysicsWorld::MakeFixtures(ColliderEntry& e) {
     Shapes(e, key, [&](const b2Shape& shape) {
         def.shape = &shape;
         e.fixtures[e.fixtureCount++] = e.body->CreateFixture(&def);
-        ++m_buffered;
     });
+    if (e.body->IsEnabled()) {
+        m_buffered += e.fixtureCount;
+    } else if (e.fixtureCount > 0) {
+        e.pending = true;
+        ++m_pendingCount;
+    }
     // Its proxy in the still colliders' tree is made by the next query of them, so that colliders
     // shown and hidden again before then (a stage set up) cost that tree nothing.
     if (e.still && e.body == e.still) m_stillMade = true;
@@ -424,6 +442,54 @@ b2AABB PhysicsWorld::StillBox(const ColliderEntry& e) {
 
 void PhysicsWorld::MoveStill(ColliderEntry& e) {
     if (e.stillProxy >= 0) m_stillTree->MoveProxy(e.stillProxy, StillBox(e), b2Vec2(0, 0));
+}
+
+void PhysicsWorld::EnterPending() {
+    if (m_pendingCount == 0) return;
+    std::vector<ColliderEntry*> pending;
+    for (const auto& e : m_colliders) {
+        if (e->pending) pending.push_back(e.get());
+    }
+    // In the order they were added, as their proxies would have entered.
+    std::sort(pending.begin(), pending.end(), [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; });
+    for (ColliderEntry* e : pending) {
+        e->still->SetEnabled(true);
+        e->pending = false;
+        m_buffered += e->fixtureCount;
+    }
+    m_pendingCount = 0;
+}
+
+template <class F>
+void PhysicsWorld::ForPendingIn(const b2AABB& box, F&& fn) {
+    if (m_pendingCount == 0) return;
+    SyncStill();
+    struct Callback {
+        const b2DynamicTree* tree;
+        F* fn;
+        bool QueryCallback(int32 proxy) {
+            auto* e = static_cast<ColliderEntry*>(tree->GetUserData(proxy));
+            if (e->pending) (*fn)(*e);
+            return true;
+        }
+    } callback{m_stillTree.get(), &fn};
+    m_stillTree->Query(&callback, box);
+}
+
+template <class F>
+void PhysicsWorld::ForPendingOnRay(const b2RayCastInput& ray, F&& fn) {
+    if (m_pendingCount == 0) return;
+    SyncStill();
+    struct Callback {
+        const b2DynamicTree* tree;
+        F* fn;
+        float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
+            auto* e = static_cast<ColliderEntry*>(tree->GetUserData(proxy));
+            if (e->pending) (*fn)(*e);
+            return input.maxFraction;  // on to the end of the ray
+        }
+    } callback{m_stillTree.get(), &fn};
+    m_stillTree->RayCast(&callback, ray);
 }
 
 b2Transform PhysicsWorld::ApartTransform(const ColliderEntry& e) const {
@@ -568,6 +634,7 @@ void PhysicsWorld::SyncApart() {
 void PhysicsWorld::Step() {
     if (!m_world) return;
     Sync();
+    EnterPending();
     std::vector<Touch> touches;
     Triggers(touches);  // where the colliders stand before the step, as Box2D's contacts are updated
     m_world->Step(Time::FixedDeltaTime(), 8, 3);
@@ -608,59 +675,90 @@ void PhysicsWorld::Step() {
     Deliver(reports);
 }
 
+namespace {
+
+// The broad phase's proxy of a fixture's only child (our shapes have one).
+int ProxyOf(const b2Fixture* f) { return reinterpret_cast<const b2FixtureProxy*>(&f->GetAABB(0))->proxyId; }
+
+}  // namespace
+
+void PhysicsWorld::SensorsMeet(b2Fixture* fa, b2Fixture* fb) {
+    ColliderEntry* ea = EntryOf(fa);
+    ColliderEntry* eb = EntryOf(fb);
+    if (!ea || !eb || ea == eb) return;
+    if (ea->id > eb->id) {
+        std::swap(ea, eb);
+        std::swap(fa, fb);
+    }
+    const auto [at, made] = m_sensorIndex.try_emplace(PairKey{ea, eb}, m_sensorPairs.size());
+    if (made) {
+        SensorPair& p = m_sensorPairs.emplace_back();
+        p.a = ea;
+        p.b = eb;
+        ++ea->sensorPairs;
+        ++eb->sensorPairs;
+    }
+    SensorPair& p = m_sensorPairs[at->second];
+    for (int i = 0; i < p.count; ++i) {
+        if (p.fixtures[i].a == fa && p.fixtures[i].b == fb) return;  // reported again (moved, refiltered)
+    }
+    if (p.count == static_cast<int>(std::size(p.fixtures))) return;
+    p.fixtures[p.count++] = {fa, fb, ProxyOf(fa), ProxyOf(fb)};
+}
+
+void PhysicsWorld::RemoveSensorPair(std::size_t index) {
+    SensorPair& p = m_sensorPairs[index];
+    --p.a->sensorPairs;
+    --p.b->sensorPairs;
+    m_sensorIndex.erase(PairKey{p.a, p.b});
+    if (index + 1 != m_sensorPairs.size()) {
+        p = m_sensorPairs.back();
+        m_sensorIndex[PairKey{p.a, p.b}] = index;
+    }
+    m_sensorPairs.pop_back();
+}
+
 void PhysicsWorld::Triggers(std::vector<Touch>& touches) {
-    struct Query final : public b2QueryCallback {
-        bool ReportFixture(b2Fixture* fixture) override {
-            found.push_back(fixture);
-            return true;
-        }
-        std::vector<b2Fixture*> found;
-    } query;
-    std::vector<std::uint64_t> touching;
-    for (std::size_t slot = 0; slot < m_colliders.size(); ++slot) {
-        if (m_apartSlots[slot]) continue;
-        ColliderEntry& t = *m_colliders[slot];
-        if (t.fixtureCount == 0 || !t.fixtures[0]->IsSensor()) continue;
-        const b2Transform& at = t.body->GetTransform();
-        const bool dynamic = t.body->GetType() == b2_dynamicBody;
-        b2AABB boxes[3];
-        b2AABB all;
-        t.fixtures[0]->GetShape()->ComputeAABB(&all, at, 0);
-        boxes[0] = all;
-        for (int i = 1; i < t.fixtureCount; ++i) {
-            t.fixtures[i]->GetShape()->ComputeAABB(&boxes[i], at, 0);
-            all.Combine(boxes[i]);
-        }
-        query.found.clear();
-        m_world->QueryAABB(&query, all);
-        touching.clear();
-        for (b2Fixture* f : query.found) {
-            ColliderEntry* o = EntryOf(f);
-            if (!o || o == &t || f->GetBody() == t.body) continue;
-            // Two triggers: once, from the first.
-            if (f->IsSensor() && o->id < t.id) continue;
-            // As Box2D pairs fixtures: one of the bodies moves, and each meets the other's layers.
-            if (!dynamic && f->GetBody()->GetType() != b2_dynamicBody) continue;
-            const b2Filter& mine = t.fixtures[0]->GetFilterData();
-            const b2Filter& other = f->GetFilterData();
-            if ((mine.maskBits & other.categoryBits) == 0 || (mine.categoryBits & other.maskBits) == 0) continue;
-            if (std::find(touching.begin(), touching.end(), o->id) != touching.end()) continue;
-            const b2AABB& near = f->GetAABB(0);
-            for (int i = 0; i < t.fixtureCount; ++i) {
-                if (!b2TestOverlap(boxes[i], near)) continue;
-                if (!b2TestOverlap(t.fixtures[i]->GetShape(), 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())) continue;
-                touching.push_back(o->id);
-                const bool swap = t.id > o->id;
-                Touch touch;
-                touch.a = swap ? o->id : t.id;
-                touch.b = swap ? t.id : o->id;
-                touch.trigger = true;
-                touch.first = swap ? o->collider : t.collider;
-                touch.second = swap ? t.collider : o->collider;
-                touches.push_back(touch);
-                break;
+    // The pairs of the proxies moved or made since the step, as the step would find them first.
+    const_cast<b2ContactManager&>(m_world->GetContactManager()).FindNewContacts();
+    m_buffered = 0;
+    const b2BroadPhase& broadPhase = m_world->GetContactManager().m_broadPhase;
+    for (std::size_t i = 0; i < m_sensorPairs.size();) {
+        SensorPair& p = m_sensorPairs[i];
+        bool touching = false;
+        for (int k = 0; k < p.count;) {
+            const SensorPair::Fixtures& f = p.fixtures[k];
+            // Box2D's rule for its contacts: kept while the fat boxes meet.
+            if (!broadPhase.TestOverlap(f.proxyA, f.proxyB)) {
+                p.fixtures[k] = p.fixtures[--p.count];
+                continue;
             }
+            ++k;
+            if (touching) continue;
+            const b2Body* ba = f.a->GetBody();
+            const b2Body* bb = f.b->GetBody();
+            // As Box2D pairs fixtures: one of the bodies moves, and each meets the other's layers.
+            if (ba->GetType() != b2_dynamicBody && bb->GetType() != b2_dynamicBody) continue;
+            const b2Filter& fa = f.a->GetFilterData();
+            const b2Filter& fb = f.b->GetFilterData();
+            if ((fa.maskBits & fb.categoryBits) == 0 || (fa.categoryBits & fb.maskBits) == 0) continue;
+            if (!b2TestOverlap(f.a->GetAABB(0), f.b->GetAABB(0))) continue;
+            touching = b2TestOverlap(f.a->GetShape(), 0, f.b->GetShape(), 0, ba->GetTransform(), bb->GetTransform());
         }
+        if (p.count == 0) {
+            RemoveSensorPair(i);
+            continue;
+        }
+        if (touching) {
+            Touch touch;
+            touch.a = p.a->id;
+            touch.b = p.b->id;
+            touch.trigger = true;
+            touch.first = p.a->collider;
+            touch.second = p.b->collider;
+            touches.push_back(touch);
+        }
+        ++i;
     }
 }
 
@@ -782,13 +880,21 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 from, Vector2 to) {
     input.p1 = ToB2(from);
     input.p2 = ToB2(to);
     input.maxFraction = 1;
+    const auto hit = [&](ColliderEntry& e, const b2RayCastOutput& out) {
+        const b2Vec2 point = input.p1 + out.fraction * (input.p2 - input.p1);
+        found.push_back({&e, {e.collider, FromB2(point), {out.normal.x, out.normal.y}, out.fraction * length, out.fraction}});
+    };
+    ForPendingOnRay(input, [&](ColliderEntry& e) {
+        for (int i = 0; i < e.fixtureCount; ++i) {
+            b2RayCastOutput out;
+            if (e.fixtures[i]->RayCast(&out, input, 0)) hit(e, out);
+        }
+    });
     ForApartOnRay(input, [&](ColliderEntry& e) {
         const b2Transform where = ApartTransform(e);
         for (int i = 0; i < e.shapeCount; ++i) {
             b2RayCastOutput out;
-            if (!e.shapes[i]->RayCast(&out, input, where, 0)) continue;
-            const b2Vec2 point = input.p1 + out.fraction * (input.p2 - input.p1);
-            found.push_back({&e, {e.collider, FromB2(point), {out.normal.x, out.normal.y}, out.fraction * length, out.fraction}});
+            if (e.shapes[i]->RayCast(&out, input, where, 0)) hit(e, out);
         }
     });
     std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
@@ -846,6 +952,10 @@ bool PhysicsWorld::RaycastAny(Vector2 from, Vector2 to, const std::function<bool
         } atStart(match, start);
         m_world->QueryAABB(&atStart, around);
         found = atStart.found;
+        ForPendingIn(around, [&](ColliderEntry& e) {
+            if (found || !match(*e.collider)) return;
+            for (int i = 0; i < e.fixtureCount && !found; ++i) found = e.fixtures[i]->TestPoint(start);
+        });
     }
     ForApartIn(around, [&](ColliderEntry& e) {
         if (found || !match(*e.collider)) return;
@@ -896,6 +1006,13 @@ bool PhysicsWorld::RaycastAny(Vector2 from, Vector2 to, const std::function<bool
             }
         } ray{&m_world->GetContactManager().m_broadPhase, &match, &found};
         ray.broadPhase->RayCast(&ray, input);
+        ForPendingOnRay(input, [&](ColliderEntry& e) {
+            if (found || !match(*e.collider)) return;
+            for (int i = 0; i < e.fixtureCount && !found; ++i) {
+                b2RayCastOutput out;
+                found = e.fixtures[i]->RayCast(&out, input, 0);
+            }
+        });
     }
     if (found) return true;
     ForApartOnRay(input, [&](ColliderEntry& e) {
@@ -921,6 +1038,11 @@ std::vector<Collider2D*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Tra
     for (b2Fixture* f : candidates.found) {
         if (b2TestOverlap(&shape, 0, f->GetShape(), 0, where, f->GetBody()->GetTransform())) hits.push_back(EntryOf(f));
     }
+    ForPendingIn(box, [&](ColliderEntry& e) {
+        for (int i = 0; i < e.fixtureCount; ++i) {
+            if (b2TestOverlap(&shape, 0, e.fixtures[i]->GetShape(), 0, where, e.still->GetTransform())) hits.push_back(&e);
+        }
+    });
     SyncApart();
     ForApartIn(box, [&](ColliderEntry& e) {
         const b2Transform at = ApartTransform(e);
@@ -948,6 +1070,11 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vector2 point) {
     for (b2Fixture* f : candidates.found) {
         if (f->TestPoint(p)) hits.push_back(EntryOf(f));
     }
+    ForPendingIn(box, [&](ColliderEntry& e) {
+        for (int i = 0; i < e.fixtureCount; ++i) {
+            if (e.fixtures[i]->TestPoint(p)) hits.push_back(&e);
+        }
+    });
     SyncApart();
     ForApartIn(box, [&](ColliderEntry& e) {
         const b2Transform at = ApartTransform(e);
@@ -968,11 +1095,14 @@ void PhysicsWorld::Reset() {
     m_apartSlots.clear();
     m_bodies.clear();
     m_pairs.clear();
+    m_sensorPairs.clear();
+    m_sensorIndex.clear();
     m_pendingExits.clear();
     m_world.reset();
     m_apart.reset();
     m_stillTree.reset();
     m_stillMade = false;
+    m_pendingCount = 0;
     m_apartCount = 0;
     m_seenApartChanges = 0;
     m_nextId = 1;

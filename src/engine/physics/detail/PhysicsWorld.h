@@ -6,15 +6,19 @@
 // own that only the queries search (brought up to date by them), so that many of them standing
 // together cost the step nothing. The colliders on still bodies of their own are also kept in a
 // tree of their own (one proxy a collider), so that a query of the still colliders passes no
-// moving fixture. Triggers make no Box2D contacts: their overlaps are tested
-// before each step, where Box2D updates its contacts, once per two colliders. Internal to the
-// engine.
+// moving fixture. A new still body enters Box2D's broad phase at the next step (it is pending
+// until then, found by the queries through that tree): colliders shown and hidden between two
+// steps, as a stage is set up or torn down, cost Box2D nothing. Triggers make no Box2D contacts:
+// their overlaps are tested before each step, where Box2D updates its contacts, once per two
+// colliders, among the fixture pairs Box2D's broad phase reported for them (kept as Box2D keeps
+// its contacts: until their boxes part). Internal to the engine.
 #include <box2d/b2_dynamic_tree.h>
 #include <box2d/box2d.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/WeakRef.h"
@@ -90,6 +94,8 @@ private:
         int shapeCount = 0;
         int proxy = -1;
         int stillProxy = -1;        // in the tree of still colliders (fixtures on e.still, once queried)
+        int sensorPairs = 0;        // of m_sensorPairs it is in
+        bool pending = false;       // its fixtures are on a still body not yet in Box2D's broad phase
     };
     struct BodyEntry {
         Rigidbody2D* rigidbody = nullptr;
@@ -117,6 +123,31 @@ private:
         b2Vec2 points[2];
         b2Vec2 normal;              // from first toward second
     };
+    // Two colliders, one of them a trigger, with the pairs of their fixtures whose fat boxes meet in
+    // Box2D's broad phase, as it reported them (where it would have made contacts).
+    struct SensorPair {
+        struct Fixtures {
+            b2Fixture* a = nullptr;
+            b2Fixture* b = nullptr;
+            int proxyA = -1, proxyB = -1;
+        };
+        ColliderEntry* a = nullptr;  // the lower id
+        ColliderEntry* b = nullptr;
+        Fixtures fixtures[9];        // at most three fixtures a collider
+        int count = 0;
+    };
+    struct PairKey {
+        const ColliderEntry* a;
+        const ColliderEntry* b;
+        bool operator==(const PairKey&) const = default;
+    };
+    struct PairKeyHash {
+        std::size_t operator()(const PairKey& k) const {
+            const auto x = reinterpret_cast<std::uintptr_t>(k.a), y = reinterpret_cast<std::uintptr_t>(k.b);
+            return std::hash<std::uintptr_t>()(x * 0x9E3779B97F4A7C15ull ^ y);
+        }
+    };
+    class Filter;
     enum class ReportKind { TriggerEnter, TriggerExit, CollisionEnter, CollisionStay };
     struct Report {
         ReportKind kind;
@@ -151,6 +182,16 @@ private:
     void MoveStill(ColliderEntry& entry);
     // Gives the still colliders made since the last query of them their proxies (before a query).
     void SyncStill();
+    // Box2D's broad phase found the fat boxes of two fixtures to meet, one of them a trigger's.
+    void SensorsMeet(b2Fixture* a, b2Fixture* b);
+    void RemoveSensorPair(std::size_t index);
+    // Puts the pending still bodies into Box2D's broad phase (before a step).
+    void EnterPending();
+    // Runs fn on each pending collider whose box meets box / that the ray may cross.
+    template <class F>
+    void ForPendingIn(const b2AABB& box, F&& fn);
+    template <class F>
+    void ForPendingOnRay(const b2RayCastInput& ray, F&& fn);
     // The triggers' overlaps with what they meet, added to touches.
     void Triggers(std::vector<Touch>& touches);
     // Box2D's touching contacts added to touches; then one pair per two colliders, in order.
@@ -163,6 +204,7 @@ private:
     std::unique_ptr<b2DynamicTree> m_apart;  // the colliders apart
     std::unique_ptr<b2DynamicTree> m_stillTree;  // the colliders on still bodies of their own
     bool m_stillMade = false;                    // some of them may have no proxy there yet
+    std::size_t m_pendingCount = 0;              // colliders pending
     std::size_t m_apartCount = 0;
     std::uint64_t m_seenApartChanges = 0;
     std::vector<std::unique_ptr<ColliderEntry>> m_colliders;
@@ -170,6 +212,8 @@ private:
     // not read the entries of the other.
     std::vector<std::uint8_t> m_apartSlots;
     std::vector<std::unique_ptr<BodyEntry>> m_bodies;
+    std::vector<SensorPair> m_sensorPairs;
+    std::unordered_map<PairKey, std::size_t, PairKeyHash> m_sensorIndex;  // into m_sensorPairs
     std::vector<Pair> m_pairs;           // contacts reported at the last step, by collider ids
     std::vector<Report> m_pendingExits;  // trigger exits of colliders taken out since then
     std::uint64_t m_nextId = 1;
