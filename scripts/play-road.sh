@@ -32,6 +32,8 @@ xvfb_pid=""
 play_pid=""
 stop() {
   if [ -n "$play_pid" ] && kill -0 "$play_pid" 2>/dev/null; then
+    # The game first: play.sh waits for it before it stops the server.
+    [ -n "$window" ] && pid=$(xdotool getwindowpid "$window" 2>/dev/null) && kill "$pid" 2>/dev/null || true
     kill "$play_pid" 2>/dev/null || true
     wait "$play_pid" 2>/dev/null || true
   fi
@@ -113,6 +115,13 @@ drag() {
   xdotool mouseup 1
   sleep "$pace"
 }
+# The shelter scrolled to its top end (the gate under the top menu): a finger dragged down three
+# times, each fling stopped by the end, so the shelter's points do not hang on where the camera was.
+top() {
+  local i
+  for i in 1 2 3; do drag 540 1000 400; done
+  sleep 1
+}
 # The next day's stock for the road, given to the guest's account behind the client's back while
 # the game is closed, and a second account, Rook, with a citizen at its gate, to raid.
 stock() {
@@ -181,16 +190,17 @@ shot() {
 # The road: each line a step's name and its actions (tap X Y, drag X Y DY, key NAME, wait S, scene
 # NAME N: the Nth load of a scene in this start, next NAME: a load of the scene after the step
 # began, stop and start: the game closed and started again, stock: the next day's stock given,
-# restart), taken on the canvas's points; a screenshot after each step.
+# restart, noname: the config's guest name dropped, so that a logout shows the choice of login,
+# top: the shelter scrolled to its top end), taken on the canvas's points; a screenshot after each step.
 road=$(cat <<'ROAD'
 register|scene LobbyScene 1; wait 5
 tutorial offer put aside|tap 710 1150; wait 2; tap 540 1150
 daily calendar|wait 3
 calendar closed|tap 960 369
-next day|stop; stock; start; scene LoginScene 1; wait 3; tap 540 300; scene LobbyScene 1; wait 3
+next day|stop; stock; noname; start; scene LoginScene 1; wait 3; tap 540 300; scene LobbyScene 1; wait 3
 collect production|tap 920 1580; wait 3
 review question put aside|wait 2; tap 710 1150
-floor 1|tap 150 520
+floor 1|top; tap 150 520
 upgrade floor 1|tap 540 880; wait 2
 gold|tap 179 59
 gold question put aside|tap 710 1150
@@ -230,20 +240,20 @@ run citizen list|tap 540 716
 prepare buff chosen|tap 164 1160; wait 1
 sheet closed|key Escape; wait 1; key Escape; wait 1; key Escape
 inventory|tap 630 1583
-sale|tap 340 1630; tap 940 1429; tap 940 1429; tap 940 1429; tap 940 1429; tap 940 1429
+sale|tap 340 1630; tap 940 1226; tap 940 1226; tap 940 1226; tap 940 1226; tap 940 1226
 sold|tap 900 1630; wait 2
 burning|tap 740 1630; tap 940 823
 burnt|tap 900 1630; tap 370 1150; wait 2
 inventory closed|tap 980 269
-workshop|tap 220 680
-workshop target|tap 259 530; tap 540 1025
-workshop material|tap 239 1100; tap 540 621
+workshop|top; tap 220 680
+workshop target|tap 259 530; tap 540 822
+workshop material|tap 239 1100; tap 540 620
 workshop level-up|tap 540 1610; wait 2
 workshop closed|tap 540 1610; tap 980 320
 defence start|tap 79 219; tap 540 1560
 gate floor|tap 370 1150
 gate citizens|tap 540 1154
-guard placed|tap 540 716; wait 2; key Escape
+guard placed|tap 540 716; wait 2
 defence fight|tap 79 219; tap 540 1560; wait 8
 defence result|wait 40
 defence reward|tap 540 1130; wait 2; tap 540 960; tap 540 960; tap 540 960; key Escape
@@ -260,7 +270,7 @@ raid result|wait 20
 raid home|tap 540 1450; wait 8; key Escape
 mailbox|tap 1000 219
 mail taken|tap 870 538; wait 2
-mail revealed|tap 540 960; tap 540 960; tap 540 960; tap 540 960; key Escape
+mail revealed|tap 540 960; tap 540 960; tap 540 960; tap 540 960
 tower|tap 79 440
 tower sheet|tap 340 1690; tap 540 716
 tower sheet closed|key Escape; wait 1; key Escape; wait 1; key Escape
@@ -275,10 +285,12 @@ settings|tap 770 1820
 languages|tap 770 1070
 korean|tap 350 590; next LobbyScene
 settings in korean|tap 770 1820
-logout|tap 310 1520; wait 5
+logout|tap 310 1520; next LoginScene; wait 3
 second start|restart; scene LoginScene 1; wait 5
+guest login|tap 540 1020; wait 3
+guest login confirmed|tap 370 1150; wait 5
 touch to start|tap 540 960; scene LobbyScene 1
-floor 1 kept|tap 150 520
+floor 1 kept|top; tap 150 520
 ROAD
 )
 
@@ -300,7 +312,9 @@ while IFS='|' read -r name actions; do
       stop) stop_game ;;
       start) start_game $((++starts)) ;;
       stock) stock ;;
+      noname) : >"$config" ;;
       drag) drag "${words[1]}" "${words[2]}" "${words[3]}" ;;
+      top) top ;;
     esac
   done
   shot "${name// /_}"

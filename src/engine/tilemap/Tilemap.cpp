@@ -199,7 +199,16 @@ void Tilemap::DrawWorld(Renderer& renderer, const Camera& camera) {
             const Vector2 corner = camera.WorldToScreen(Vector3{origin.x + x * cell.x, origin.y + (y + 1) * cell.y});
             const Rect r{corner.x, corner.y, w, h};
             renderer.FillRect(r, color.ToColor());
-            if (w >= 8 && h >= 8) renderer.DrawRect(r, (color * ColorF{0.7f, 0.7f, 0.7f, 1}).ToColor());
+            if (w < 8 || h < 8) continue;
+            if (tile && tile->collider) {
+                // A solid tile reads as a block, unlike the flat floor: a thick dark frame inside a
+                // bright one.
+                const float t = std::max(2.0f, std::min(w, h) / 10);
+                renderer.DrawRect(r, Color{255, 240, 200, 255}, t / 2);
+                renderer.DrawRect({r.x + t / 2, r.y + t / 2, r.w - t, r.h - t}, (color * ColorF{0.3f, 0.3f, 0.3f, 1}).ToColor(), t);
+            } else {
+                renderer.DrawRect(r, (color * ColorF{0.7f, 0.7f, 0.7f, 1}).ToColor());
+            }
         }
     }
 }
