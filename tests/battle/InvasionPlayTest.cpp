@@ -25,7 +25,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UiRoot.h"
-#include "lobby/StoredLobbyFixture.h"
+#include "lobby/StoredLobbyTaps.h"
 #include "model/InvasionManager.h"
 #include "support/LabelsInBoxes.h"
 
@@ -33,27 +33,8 @@ namespace {
 
 using Event = engine::InputEvent;
 
-class InvasionPlayTest : public StoredLobbyFixture {
+class InvasionPlayTest : public StoredLobbyTaps {
 protected:
-    static void Frame(std::vector<Event> events = {}) {
-        engine::Input::Feed(events);
-        PacedFrame(1.0f / 60);
-    }
-    // A tap on an interface object where it is on the screen.
-    static void Tap(const engine::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        ASSERT_TRUE(object->ActiveInHierarchy()) << object->Name();
-        const engine::Vector2 p =
-            engine::UiRoot::WorldToScreen(engine::Transform::Of(const_cast<engine::GameObject*>(object))->Position());
-        Frame({{Event::Type::PointerDown, p.x, p.y}});
-        Frame({{Event::Type::PointerUp, p.x, p.y}});
-        Frame();
-    }
-    std::size_t Sent(std::string_view path) const {
-        std::size_t n = 0;
-        for (const auto& request : m_server.Requests()) n += request.path == path;
-        return n;
-    }
     // From the lobby's menu to the start of the current area; the invasion's driver.
     InvasionScene_Controller* StartInvasion(std::int32_t area) {
         LobbyScene_Controller* home = SceneController::Find<LobbyScene_Controller>();

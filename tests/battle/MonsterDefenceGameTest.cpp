@@ -24,7 +24,7 @@
 #include "items/LobbyRewardPanels.h"
 #include "items/RewardCheckPanel.h"
 #include "items/RewardResultScene.h"
-#include "lobby/StoredLobbyFixture.h"
+#include "lobby/StoredLobbyTaps.h"
 #include "model/MonsterDefenceManager.h"
 #include "support/LabelsInBoxes.h"
 
@@ -33,29 +33,8 @@ namespace {
 using Event = engine::InputEvent;
 using State = MonsterDefenceContent::State;
 
-class MonsterDefenceGameTest : public StoredLobbyFixture {
+class MonsterDefenceGameTest : public StoredLobbyTaps {
 protected:
-    static void Frame(std::vector<Event> events = {}) {
-        engine::Input::Feed(events);
-        PacedFrame(1.0f / 60);
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    static void Tap(const engine::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        ASSERT_TRUE(object->ActiveInHierarchy()) << object->Name();
-        const engine::Vector2 p =
-            engine::UiRoot::WorldToScreen(engine::Transform::Of(const_cast<engine::GameObject*>(object))->Position());
-        Frame({{Event::Type::PointerDown, p.x, p.y}});
-        Frame({{Event::Type::PointerUp, p.x, p.y}});
-        Frame();
-    }
-    std::size_t SentOf(std::string_view path) const {
-        std::size_t n = 0;
-        for (const auto& request : m_server.Requests()) n += request.path == path;
-        return n;
-    }
     MonsterDefencePanel* OpenPanel() {
         Tap(lobby->m_pBasicPanel->Owner()->FindChild("TopMenu/MonsterDefence"));
         Frames(5);
@@ -76,10 +55,10 @@ protected:
         EXPECT_NE(gate, nullptr);
         if (!gate) return nullptr;
         gate->SetDraws([roll](int, int) { return roll; }, [](float min, float) { return min; });
-        const std::size_t starts = SentOf("monsterDefence/start");
+        const std::size_t starts = Sent("monsterDefence/start");
         Tap(panel->Owner()->FindChild("BackGround/StartButton"));
         EXPECT_TRUE(Idle());
-        EXPECT_EQ(SentOf("monsterDefence/start"), starts + 1);
+        EXPECT_EQ(Sent("monsterDefence/start"), starts + 1);
         EXPECT_FALSE(panel->IsShown());
         EXPECT_TRUE(lobby->monsterDefenceGiveUpButton->ActiveSelf());
         EXPECT_FALSE(lobby->m_pBasicPanel->Owner()->FindChild("TopMenu")->ActiveSelf()) << "the menus go away";
@@ -100,10 +79,10 @@ protected:
     }
     // The banner's confirm: "monsterDefence/exit", and the lobby back.
     void Confirm(LobbyScene_BattleResultPanel& banner) {
-        const std::size_t exits = SentOf("monsterDefence/exit");
+        const std::size_t exits = Sent("monsterDefence/exit");
         Tap(banner.Owner()->FindChild("MonsterDefence/ConfirmBtn"));
         EXPECT_TRUE(Idle());
-        EXPECT_EQ(SentOf("monsterDefence/exit"), exits + 1);
+        EXPECT_EQ(Sent("monsterDefence/exit"), exits + 1);
         EXPECT_FALSE(MonsterDefenceManager::Instance()->isPlaying);
         EXPECT_TRUE(MonsterDefenceGate::Find()->Monsters().empty());
         EXPECT_TRUE(lobby->m_pBasicPanel->Owner()->FindChild("TopMenu")->ActiveSelf()) << "the menus are back";
