@@ -364,7 +364,9 @@ void SdlRenderer::Execute(const DrawCommand& c, const SDL_Rect* pieces, std::uin
             } else if (clear) {
                 SDL_RenderFillRect(m_sdl, &c.clip);
             } else {
-                SDL_RenderFillRectF(m_sdl, &c.dst);
+                // The whole pixels of its reach, as SDL's software renderer fills it: a GPU fills by
+                // pixel centres, which would reach past the box kept for the frame's damage and cover.
+                SDL_RenderFillRect(m_sdl, &c.reach);
             }
             return;
         }
