@@ -8,6 +8,7 @@
 #include "data/SceneController.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/ui/UiGrid.h"
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiTable.h"
 #include "engine/ui/UiTemplates.h"
@@ -265,6 +266,8 @@ void LobbyScene_InventoryPanel::UpdatePanel(bool isTopUp) {
             Show(panel, "ShowGrid/MaterialBtn", false);
         }
     }
+    // The tabs shown close up, from the first tab's place.
+    if (auto* tabs = PartOf<engine::UiGrid>(panel, "ShowGrid")) tabs->Reposition();
 
     ItemManager::ItemList list = FilterItems(InventoryManager::GetInst().m_lItemInventory, kind, m_eType == Type::Workshop);
     Show(panel, "HaveItemDesc", list.empty());

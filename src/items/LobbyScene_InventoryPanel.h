@@ -8,12 +8,12 @@
 // close returns.
 //
 // Named children: "CloseBtn", "Count", "UpgradeBtn" (with "Upgrade": "NowCount", "NextCount",
-// "Ruby"; and "Max"), "ShowGrid" (the toggles "TotalBtn", "MaterialBtn", "MaskBtn", "SuitBtn",
-// "BotBtn", each with its LobbyScene_ItemListShow), "SortListBtn" (with "Label"), "SortRankBtn"
-// (with "Label"), "SortTypeListPanel" (the LobbyScene_InventorySortContent entries), "ListScroll"
-// (scroll view) with "Table", "HaveItemDesc", "BundleBtn" (with "SellBtn", "FuelBtn"),
-// "BundlesBack" (with "OkBtn"/"Label", "Sprite", "Label", "CancelBtn", "AllSelectBtn") and
-// "ShowEquipedItemBtn".
+// "Ruby"; and "Max"), "ShowGrid" (a grid, so that the toggles shown close up: "TotalBtn",
+// "MaterialBtn", "MaskBtn", "SuitBtn", "BotBtn", each with its LobbyScene_ItemListShow),
+// "SortListBtn" (with "Label"), "SortRankBtn" (with "Label"), "SortTypeListPanel" (the
+// LobbyScene_InventorySortContent entries), "ListScroll" (scroll view) with "Table",
+// "HaveItemDesc", "BundleBtn" (with "SellBtn", "FuelBtn"), "BundlesBack" (with "OkBtn"/"Label",
+// "Sprite", "Label", "CancelBtn", "AllSelectBtn") and "ShowEquipedItemBtn".
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -2,8 +2,8 @@
 // stand-in server with lasting accounts: the list with its filters, sorts and their stored
 // settings, the capacity and its upgrade, bundles sold and burnt, the decompose list, the slot
 // list with equipping and taking off (and the inventory in between when it is full), and the
-// popup's rows and height. Pictures go to inventory.png, inventory_sell.png, decompose_list.png,
-// equip_slot.png and item_explain.png.
+// popup's rows and height. Pictures go to inventory.png, inventory_sell.png, inventory_workshop.png,
+// decompose_list.png, equip_slot.png and item_explain.png.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "data/SubUtill.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Input.h"
+#include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiToggle.h"
@@ -23,6 +24,7 @@
 #include "items/LobbyScene_InventoryPanel.h"
 #include "items/LobbyScene_ItemExplainPanel.h"
 #include "items/LobbyScene_ItemListContent.h"
+#include "items/LobbyScene_WorkshopPanel.h"
 #include "lobby/LobbyScene_UnlockFloorPanel.h"
 #include "lobby/StoredLobbyFixture.h"
 #include "support/FeedbackDialogs.h"
@@ -286,6 +288,48 @@ TEST_F(LobbyInventoryPanelTest, TheCapacityGrowsForRubiesUpToTheTopLevel) {
     panel = Open();
     EXPECT_TRUE(Shown(root, "UpgradeBtn")) << "back from the workshop's type";
     EXPECT_FALSE(Shown(root, "ShowEquipedItemBtn"));
+}
+
+// The filter tabs shown stand side by side from the first tab's place: the workshop's choice of a
+// target leaves out the material tab, its choice of a material shows the target's kind alone, and
+// neither leaves a gap in the row.
+TEST_F(LobbyInventoryPanelTest, TheTabsShownStandSideBySideWhateverTheWorkshopLeavesOut) {
+    Panel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    const engine::GameObject* root = panel->Owner();
+    const std::vector<std::string> all = {"TotalBtn", "MaterialBtn", "MaskBtn", "SuitBtn", "BotBtn"};
+    const auto placeOf = [&](const std::string& tab) {
+        return engine::Transform::Of(const_cast<engine::GameObject*>(root->FindChild("ShowGrid/" + tab)))->Position().x;
+    };
+    std::vector<float> places;
+    for (const std::string& tab : all) places.push_back(placeOf(tab));
+    for (std::size_t i = 1; i < places.size(); ++i) ASSERT_GT(places[i], places[i - 1]) << all[i] << " after " << all[i - 1];
+    const auto expectRow = [&](const std::vector<std::string>& shown, const char* what) {
+        std::vector<std::string> seen;
+        for (const std::string& tab : all)
+            if (Shown(root, "ShowGrid/" + tab)) seen.push_back(tab);
+        EXPECT_EQ(seen, shown) << what;
+        for (std::size_t i = 0; i < shown.size() && i < seen.size(); ++i)
+            EXPECT_NEAR(placeOf(shown[i]), places[i], 1e-4) << what << ": " << shown[i];
+    };
+
+    lobby->OpenItemListPanel(true, Panel::Type::Workshop, Panel::PanelState::Workshop);
+    expectRow({"TotalBtn", "MaskBtn", "SuitBtn", "BotBtn"}, "the workshop's target");
+    Slide();
+    Screenshot("inventory_workshop.png");
+
+    LobbyScene_WorkshopPanel* workshop = LobbyItemLists::Workshop();
+    ASSERT_NE(workshop, nullptr);
+    workshop->m_isMaterialSelected = false;
+    workshop->SetTargetEquip(InventoryManager::GetInst().GetItem(kSuit), true, 0);
+    workshop->m_isMaterialSelected = true;
+    workshop->m_iMatIndex = 0;
+    lobby->OpenItemListPanel(true, Panel::Type::Workshop, Panel::PanelState::Workshop);
+    expectRow({"SuitBtn"}, "a material for the suit");
+
+    workshop->m_isMaterialSelected = false;
+    Open();
+    expectRow(all, "back to the inventory");
 }
 
 TEST_F(LobbyInventoryPanelTest, ADecomposedSuitShowsItsPiecesAndTheListsCloseReturnsToTheInventory) {
