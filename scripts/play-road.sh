@@ -260,14 +260,15 @@ defence reward|tap 540 1130; wait 2; tap 540 960; tap 540 960; tap 540 960; key 
 shop gold for rubies|tap 179 59; wait 2; tap 209 749
 purchase|tap 370 1150; wait 2
 purchase revealed|tap 540 960; tap 540 960; tap 540 960
-store rubies|tap 290 342; drag 540 1000 -300; drag 540 1000 -300; tap 540 774; wait 3
+store rubies|tap 1010 234; tap 500 59; wait 3; tap 540 681; wait 3
 store revealed|tap 540 960; tap 540 960; tap 540 960
 shop left|tap 1010 234
 raid search|tap 79 770; wait 2; tap 540 1670; wait 3
 raiders|tap 760 1460; tap 540 716
 raid|tap 540 1750; wait 30
 raid result|wait 20
-raid home|tap 540 1450; wait 8; key Escape
+raid home|tap 540 1450; wait 8
+raider home|top; tap 640 1090; wait 2; tap 540 1655; wait 2
 mailbox|tap 1000 219
 mail taken|tap 870 538; wait 2
 mail revealed|tap 540 960; tap 540 960; tap 540 960; tap 540 960

@@ -703,15 +703,17 @@ protected:
 
     // ---- The shop ----
 
-    // The product's row brought into the shop's view by drags of its list, then tapped.
-    void TapInList(const engine::GameObject* row, engine::Vector2 list) {
+    // The product's row brought into the shop's view by drags of its list (at most maxDrags), then
+    // tapped.
+    void TapInList(const engine::GameObject* row, engine::Vector2 list, int maxDrags = 30) {
         ASSERT_NE(row, nullptr);
-        for (int drags = 0; drags < 30; ++drags) {
+        for (int drags = 0; drags <= maxDrags; ++drags) {
             const engine::Vector2 at = engine::UiRoot::WorldToScreen(engine::Transform::Of(const_cast<engine::GameObject*>(row))->Position());
             if (engine::UiWidget::InsideClipping(row, at) && engine::UiRoot::Raycast(at) && at.y > list.y - 500 && at.y < list.y + 500) {
                 ASSERT_NO_FATAL_FAILURE(TapAt(at, row->Path()));
                 return;
             }
+            if (drags == maxDrags) break;
             const float dy = at.y > list.y ? -300.0f : 300.0f;
             ASSERT_NO_FATAL_FAILURE(Drag(list, {list.x, list.y + dy}));
         }
@@ -744,11 +746,15 @@ protected:
         EXPECT_EQ(player.GetGold(), gold + 10000);
         shop = LobbyMarketHost::Panel();
         ASSERT_NE(shop, nullptr) << "the reveal's close opens the shop again";
-        if (shop->GetPanelTap() == LobbyScene_MarketPanel::PanelTap::SpecialShop) {
-            ASSERT_NO_FATAL_FAILURE(Tap(shop->Owner()->FindChild("NormalTapBtn")));
-        }
 
-        ASSERT_NO_FATAL_FAILURE(TapInList(SaleRow(*shop, Section::Ruby, kStoreRubies), {540, 1000}));
+        // The ruby button's shop springs to its ruby section: once it rests, the row is where the
+        // layout puts it, with no drag (a window's fling would leave the list anywhere).
+        ASSERT_NO_FATAL_FAILURE(Tap(shop->Owner()->FindChild("CloseBtn")));
+        ASSERT_NO_FATAL_FAILURE(Tap(Menu("TopMenu/Ruby")));
+        RunFor(2);
+        shop = LobbyMarketHost::Panel();
+        ASSERT_NE(shop, nullptr);
+        ASSERT_NO_FATAL_FAILURE(TapInList(SaleRow(*shop, Section::Ruby, kStoreRubies), {540, 1000}, 0));
         RunUntil([] { return fd::Dialog(UI_FeedbackPanel::kLoadingPanel) == nullptr && !WebServer::Existing()->GetIsRequesting(); });
         RunFor(1);
         TapThroughReveal();
