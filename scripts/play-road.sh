@@ -13,10 +13,10 @@
 # the prepare buff chosen (and closes it again: a fixed list of clicks cannot walk the stages of a
 # run laid out at random; the headless road plays them), sells and burns in the inventory, levels
 # a suit up in the workshop, puts a guard at the gate and plays a monster defence, buys in the
-# shop, raids the second account, takes the mail, brings up a tower floor's sheet (closed
-# likewise), claims a collection reward, plays an invasion, switches the language to Korean and
-# logs out; a second start (the returning guest's tap on the screen) comes back to the same
-# shelter.
+# shop, raids the second account (and welcomes the raider home), takes the mail, brings up a tower
+# floor's sheet (closed likewise), claims a collection reward, plays an invasion, switches the
+# language to Korean and logs out; a second start (the returning guest's tap on the screen) comes
+# back to the same shelter.
 # Environment: ROAD_DISPLAY (default :99), ROAD_PACE (seconds after each action, default 1.5).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
