@@ -36,6 +36,7 @@
 #include "model/MapManager.h"
 #include "model/MonsterManager.h"
 #include "model/StageManager.h"
+#include "data/ResourcesManager.h"
 #include "data/SceneController.h"
 #include "support/GameReset.h"
 
@@ -259,11 +260,14 @@ namespace {
 // teardown right after it (GameState::Reset), beside the stage's generation alone on a fresh copy
 // of the theme's map, at 20 x 15 and at 40 x 30 blocks, in turns. x_generation: the 40 x 30
 // set-up over its generation (goal: at most 1.5); setup_growth and teardown_growth: the time per
-// collider at 40 x 30 over that at 20 x 15 (goal: about 1, linear in the colliders).
+// collider at 40 x 30 over that at 20 x 15 (goal: about 1, linear in the colliders). Each set-up
+// starts from a fresh game, as a session's first run does; later_setup_ms: the set-up of a later
+// run of the same session, after the run scene was left and the caches emptied as the lobby's
+// entry empties them (templates, skeletons and tile sets nobody holds are dropped there).
 void BM_RunSetup_Ratios(benchmark::State& state) {
     HeadlessScreen screen;
     const int sizes[2][2] = {{20, 15}, {40, 30}};
-    enum { kSetup, kTeardown, kGenerate, kWays };
+    enum { kSetup, kTeardown, kGenerate, kLater, kWays };
     Turns turns(2 * kWays, 1);
     std::size_t colliders[2] = {};
     for (auto _ : state) {
@@ -305,6 +309,24 @@ void BM_RunSetup_Ratios(benchmark::State& state) {
             turns.Run(k * kWays + kGenerate, [&] { benchmark::DoNotOptimize(maker->Generate(*stage, setup)); });
             engine::FrameLoop::Tick(1.0f / 60);
             engine::GameObject::DestroyImmediate(map);
+
+            ResetGame();
+            engine::Resources::SetRoot(std::string(DH_FIXTURES_DIR) + "/../../assets");
+            Tables(x, y);
+            engine::SceneManager::Register("Elsewhere", [] {});
+            const auto runScene = [] {
+                engine::SceneManager::LoadScene(PlayScene_Controller::kSceneName);
+                engine::FrameLoop::Tick(0.001f);
+                engine::FrameLoop::Tick(0.001f);
+            };
+            engine::Random::Seed(3);
+            runScene();
+            engine::SceneManager::LoadScene("Elsewhere");
+            engine::FrameLoop::Tick(0.001f);
+            ResourcesManager::GetInst().ClearResourcesMap();
+            engine::Resources::UnloadUnused();
+            engine::Random::Seed(3);
+            turns.Run(k * kWays + kLater, runScene);
         }
         state.SetIterationTime(seconds);
     }
@@ -317,6 +339,7 @@ void BM_RunSetup_Ratios(benchmark::State& state) {
     state.counters["setup_ms"] = ms(1, kSetup);
     state.counters["generate_ms"] = ms(1, kGenerate);
     state.counters["teardown_ms"] = ms(1, kTeardown);
+    state.counters["later_setup_ms"] = ms(1, kLater);
     state.counters["x_generation"] = ms(1, kSetup) / ms(1, kGenerate);
     state.counters["setup_growth"] = perCollider(1, kSetup) / perCollider(0, kSetup);
     state.counters["teardown_growth"] = perCollider(1, kTeardown) / perCollider(0, kTeardown);

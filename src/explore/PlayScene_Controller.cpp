@@ -1,6 +1,7 @@
 #include "explore/PlayScene_Controller.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "data/GameState.h"
 #include "data/LanguageManager.h"
@@ -294,14 +295,15 @@ void PlayScene_Controller::GameStart() {
     if (SoundManager* sound = SoundManager::Instance()) sound->Play(kMusic, SoundManager::kMusicSource, true);
 }
 
-void PlayScene_Controller::ShowMaps(bool shown) {
-    for (auto& [n, stage] : m_dStageMap) SetShown(stage.m_pMap, shown);
-}
-
 engine::Task PlayScene_Controller::MapInit() {
     co_await engine::Wait::EndOfFrame();
     const std::shared_ptr<MapManager::MapData> map = MapManager::GetInst().GetNowSelectMap();
-    ShowMaps(false);
+    // Each stage is filled while it alone is shown (they all stand in one place). The first to be
+    // filled stays shown until then, and the last stays shown after when the run starts on it:
+    // hiding a stage and showing it again at once would only make its colliders and drawables anew.
+    for (auto& [n, stage] : m_dStageMap) {
+        if (n != m_dStageMap.begin()->first) SetShown(stage.m_pMap, false);
+    }
     ObjPoolManager::GetInst().UnLoadObj();
     const int count = static_cast<int>(m_dStageMap.size());
     m_iAdBoxStage = RollPercent(map->m_iAdBoxRate) && count > 1 ? engine::Random::Range(2, count + 1) : 0;
@@ -313,7 +315,9 @@ engine::Task PlayScene_Controller::MapInit() {
     m_iRescueTotalCnt = 0;
 
     Population* population = Seam::Find<Population>("MapInit");
-    for (auto& [n, stage] : m_dStageMap) {
+    for (auto it = m_dStageMap.begin(); it != m_dStageMap.end(); ++it) {
+        const int n = it->first;
+        Stage& stage = it->second;
         SetShown(stage.m_pMap, true);
         const StageManager::StageData* row = StageManager::GetInst().GetStageById(stage.m_iId);
         if (population) {
@@ -327,7 +331,7 @@ engine::Task PlayScene_Controller::MapInit() {
         if (n == count && RollPercent(map->m_iBossRate) && population)
             population->RandomSituateBossMonster(stage, map->m_iBossId);
         if (row) m_iBoxTotalCnt += row->m_iItemBoxCnt;
-        SetShown(stage.m_pMap, false);
+        if (std::next(it) != m_dStageMap.end() || &stage != m_pNowStage) SetShown(stage.m_pMap, false);
     }
 
     ResourcesManager& resources = ResourcesManager::GetInst();

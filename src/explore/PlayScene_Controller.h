@@ -634,7 +634,6 @@ private:
     static Direction ExitEdge(Direction entry, bool tutorial);
     // A roll in [1, 100] at most the rate.
     static bool RollPercent(std::int32_t rate);
-    void ShowMaps(bool shown);
 
     // The result screen's and the challenge panel's buttons, the shop's and the reveal's back
     // panels and the dimmer, under the HUD.

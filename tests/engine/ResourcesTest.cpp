@@ -71,6 +71,35 @@ TEST_F(ResourcesTest, MissingAndEscapingPathsGiveNullWithOneWarningEach) {
     EXPECT_NE(Resources::LoadText("Nope/none"), nullptr);
 }
 
+// Folders' real paths are kept between look-ups: a folder link moved out of the asset folder after
+// a file was found through it, or the asset folder itself moved by its link, is seen at once.
+TEST_F(ResourcesTest, AFolderLinkMovedOutsideIsRefusedAtTheNextLookUp) {
+    fs::create_directories(root / "Inside");
+    fs::create_directories(base / "Outside");
+    for (const char* name : {"A.txt", "B.txt", "C.txt"}) {
+        Write(root / "Inside" / name, "in");
+        Write(base / "Outside" / name, "out");
+    }
+    fs::create_directory_symlink(root / "Inside", root / "Linked");
+    ASSERT_NE(Resources::LoadText("Linked/A"), nullptr);
+    EXPECT_EQ(*Resources::LoadText("Linked/A"), "in");
+    fs::remove(root / "Linked");
+    fs::create_directory_symlink(base / "Outside", root / "Linked");
+    EXPECT_EQ(Resources::LoadText("Linked/B"), nullptr);
+    EXPECT_EQ(Resources::LoadText("Linked/C.txt"), nullptr);
+    EXPECT_EQ(Count(engine::LogType::Warning), 2);
+
+    // The asset folder reached through a link that then points at another folder.
+    fs::create_directories(base / "other" / "UI");
+    Write(base / "other" / "UI" / "Back.png", "elsewhere");
+    fs::create_directory_symlink(root, base / "current");
+    Resources::SetRoot(base / "current");
+    EXPECT_EQ(*Resources::LoadText("UI/Back.png"), "other");
+    fs::remove(base / "current");
+    fs::create_directory_symlink(base / "other", base / "current");
+    EXPECT_EQ(*Resources::LoadText("UI/Back"), "elsewhere");
+}
+
 TEST_F(ResourcesTest, OwnTypesAreCachedByTypeAndPathAndUnusedOnesCanBeDropped) {
     int loads = 0;
     const Resources::Loader<Sprite> load = [&](const fs::path& file) {

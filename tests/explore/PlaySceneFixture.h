@@ -68,8 +68,14 @@ private:
     }
     static void Note(const std::string& what, const Stage& s) {
         const engine::GameObject* map = s.m_pMap.Get();
-        calls.push_back(what + " " + std::to_string(s.m_iId) +
-                        (map && map->ActiveInHierarchy() ? "" : " hidden"));
+        std::string note = what + " " + std::to_string(s.m_iId) + (map && map->ActiveInHierarchy() ? "" : " hidden");
+        // The stages stand in one place: another one shown meanwhile is written down too.
+        if (const auto* run = SceneController::Find<PlayScene_Controller>()) {
+            for (const auto& [n, other] : run->m_dStageMap) {
+                if (&other != &s && other.m_pMap && other.m_pMap->ActiveInHierarchy()) note += " beside stage " + std::to_string(n);
+            }
+        }
+        calls.push_back(note);
     }
 };
 

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -91,6 +93,28 @@ TEST_F(PlaySceneTest, TheSetUpFillsEachStageShownThenPlacesTheExplorerOnTheFirst
     EXPECT_NEAR(camera.x, explorer.x, 1e-4);
     EXPECT_NEAR(camera.y, explorer.y, 1e-4);
     EXPECT_TRUE(run->m_pMissionList->ActiveSelf());
+}
+
+// Maps of one, two and three stages: each stage filled while no other is shown, and only the first
+// shown once the explorer stands on it.
+TEST_F(PlaySceneTest, EachStageIsFilledWhileItAloneIsShownAndTheFirstStaysShown) {
+    const std::vector<std::vector<std::int32_t>> maps = {{11}, {12, 11}, {11, 12, 11}};
+    for (const auto& stages : maps) {
+        Map().m_aStageData = stages;
+        Map().m_iAdBoxRate = 0;
+        Map().m_iBossRate = 0;
+        RecordingPopulation::calls.clear();
+        PlayScene_Controller* run = Run();
+        ASSERT_NE(run, nullptr);
+        Calls expected;
+        for (const std::int32_t id : stages) {
+            for (const char* what : {"buff ", "item box ", "buff box ", "monster ", "citizen "}) expected.push_back(what + std::to_string(id));
+        }
+        expected.push_back("explorer " + std::to_string(stages.front()));
+        EXPECT_EQ(RecordingPopulation::calls, expected) << stages.size() << " stages";
+        ASSERT_EQ(run->m_dStageMap.size(), stages.size());
+        for (const auto& [n, stage] : run->m_dStageMap) EXPECT_EQ(stage.m_pMap->ActiveSelf(), n == 1) << n;
+    }
 }
 
 TEST_F(PlaySceneTest, AdBoxAndBossRollsFollowTheRatesOnAFixedSeed) {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Config.h"
@@ -19,6 +20,9 @@ namespace fs = std::filesystem;
 struct ResourceState {
     std::optional<fs::path> root;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;  // null: missing
+    // The real paths (links resolved) of the asset folder and of the folders files were found in,
+    // by the path looked up, so that a look-up resolves no folder link by link again.
+    std::unordered_map<std::string, fs::path> realFolders;
 };
 
 ResourceState& S() {
@@ -29,6 +33,18 @@ ResourceState& S() {
 bool Inside(const fs::path& folder, const fs::path& file) {
     const auto [f, p] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
     return f == folder.end() || (std::next(f) == folder.end() && f->empty());
+}
+
+// The real path of a folder that exists, or an empty path with ec set. One found before is taken
+// while the folder still is that one (a link moved elsewhere is resolved again).
+const fs::path& RealFolder(const fs::path& folder, std::error_code& ec) {
+    fs::path& real = S().realFolders[folder.native()];
+    ec.clear();
+    if (!real.empty() && fs::equivalent(folder, real, ec) && !ec) return real;
+    ec.clear();
+    real = fs::weakly_canonical(folder, ec);
+    if (ec) real.clear();
+    return real;
 }
 
 // The file for path, or nothing with the reason in why.
@@ -68,8 +84,12 @@ std::optional<fs::path> Find(std::string_view path, std::string& why) {
         }
         file = *match;
     }
-    const fs::path realRoot = fs::weakly_canonical(root, ec);
-    const fs::path realFile = fs::weakly_canonical(file, ec);
+    const fs::path& realRoot = RealFolder(root, ec);
+    // A file that is not a link itself lies in the real folder of its folder.
+    fs::path realFile;
+    if (!ec) {
+        realFile = fs::is_symlink(file, ec) ? fs::weakly_canonical(file, ec) : RealFolder(file.parent_path(), ec) / file.filename();
+    }
     if (ec || !Inside(realRoot, realFile)) {
         why = "refused: the file lies outside the asset folder";
         return std::nullopt;
@@ -93,6 +113,7 @@ std::shared_ptr<void> ReadText(const fs::path& file) {
 void Resources::SetRoot(const fs::path& root) {
     S().root = root;
     S().cache.clear();
+    S().realFolders.clear();
 }
 
 fs::path Resources::Root() {
@@ -132,11 +153,14 @@ void Resources::UnloadUnused() {
     std::erase_if(S().cache, [](const auto& item) { return item.second && item.second.use_count() == 1; });
 }
 
-void Resources::Clear() { S().cache.clear(); }
+void Resources::Clear() {
+    S().cache.clear();
+    S().realFolders.clear();
+}
 
 void Resources::Reset() {
     S().root.reset();
-    S().cache.clear();
+    Clear();
 }
 
 }  // namespace engine
