@@ -42,11 +42,13 @@ void CsvManager::LanguageTableSetting(const AssetBundle::Asset& csv, bool logInd
             const std::string_view key = copy(row.Cell("id"));
             for (std::size_t i = 0; i < kCount; ++i) texts[i] = copy(row.Cell(LanguageManager::kLanguages[i].column));
             if (!added.Add(key, texts.data()))
-                throw CsvFault(csv.m_strName, row.Line(), "id", "the text key \"" + std::string(key) + "\" is already in the text store");
+                throw CsvFault(csv.m_strName, row.Line(), "id",
+                               "the text key \"" + std::string(key) + "\" is already in the text store");
         }
         added.Keep(std::move(bytes));
     } catch (const CsvFault& fault) {
-        if (logIndex && fault.Line() > 0) engine::Log::Error("Language 테이블 문제. 인덱스 : " + std::to_string(fault.Line() - 1));
+        if (logIndex && fault.Line() > 0)
+            engine::Log::Error("Language 테이블 문제. 인덱스 : " + std::to_string(fault.Line() - 1));
         throw;
     }
 }

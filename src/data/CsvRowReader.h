@@ -136,7 +136,8 @@ private:
     std::size_t Index(std::string_view column) {
         if (m_iCall < m_lLookups.size()) {
             const Lookup& lookup = m_lLookups[m_iCall];
-            if (lookup.m_iSize == column.size() && SameBytes(m_strLookupNames.data() + lookup.m_iOffset, column.data(), column.size())) {
+            if (lookup.m_iSize == column.size() &&
+                SameBytes(m_strLookupNames.data() + lookup.m_iOffset, column.data(), column.size())) {
                 ++m_iCall;
                 return lookup.m_iIndex;
             }
@@ -159,7 +160,9 @@ private:
                 if (load(a + i, std::uint64_t{}) != load(b + i, std::uint64_t{})) return false;
             return load(a + n - 8, std::uint64_t{}) == load(b + n - 8, std::uint64_t{});
         }
-        if (n >= 4) return load(a, std::uint32_t{}) == load(b, std::uint32_t{}) && load(a + n - 4, std::uint32_t{}) == load(b + n - 4, std::uint32_t{});
+        if (n >= 4)
+            return load(a, std::uint32_t{}) == load(b, std::uint32_t{}) &&
+                   load(a + n - 4, std::uint32_t{}) == load(b + n - 4, std::uint32_t{});
         for (std::size_t i = 0; i < n; ++i)
             if (a[i] != b[i]) return false;
         return true;

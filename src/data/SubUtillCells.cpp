@@ -391,7 +391,8 @@ platform::Result<IntGrid> SubUtill::GetIntTwoArrayStr(std::string_view strArray,
     {
         std::int32_t plain[kPlainGridValues];
         if (PlainGrid(strArray, size, plain, rows))
-            return R::Success(IntGrid(rows, size, std::span(plain, static_cast<std::size_t>(rows) * static_cast<std::size_t>(size))));
+            return R::Success(
+                IntGrid(rows, size, std::span(plain, static_cast<std::size_t>(rows) * static_cast<std::size_t>(size))));
     }
     std::vector<std::int32_t>& values = Scratch<std::int32_t>();
     rows = 0;
