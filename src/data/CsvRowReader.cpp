@@ -34,21 +34,6 @@ std::string Excerpt(std::string_view cell) {
     return out;
 }
 
-// Equal names, compared eight bytes at a time in place: a column name is a few dozen bytes at most.
-bool SameName(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) return false;
-    std::size_t i = 0;
-    for (; i + 8 <= a.size(); i += 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a.data() + i, 8);
-        std::memcpy(&y, b.data() + i, 8);
-        if (x != y) return false;
-    }
-    for (; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
 }  // namespace
 
 CsvRowReader::CsvRowReader(const AssetBundle::Asset& csv) : CsvRowReader(csv.m_strName, TextOf(csv)) {}
@@ -65,8 +50,13 @@ CsvRowReader::CsvRowReader(std::string table, std::string_view text) : m_strTabl
     if (!columns) throw CsvFault(m_strTable, 1, "", columns.Error());
     m_dColumns = std::move(columns).Value();
     m_iBody = lf == std::string_view::npos ? m_strText.size() + 1 : lf + 1;
-    if (lf != std::string_view::npos) m_iBodyLines = 1 + CountLineFeeds(m_strText.substr(lf + 1));
     Rewind();
+}
+
+std::size_t CsvRowReader::LinesAfterHeader() const noexcept {
+    if (!m_isCounted && m_iBody <= m_strText.size()) m_iBodyLines = 1 + CountLineFeeds(m_strText.substr(m_iBody));
+    m_isCounted = true;
+    return m_iBodyLines;
 }
 
 std::size_t CsvRowReader::CountLineFeeds(std::string_view text) noexcept {
@@ -140,23 +130,27 @@ void CsvRowReader::Split(std::string_view line) {
     m_lCells.push_back(last);
 }
 
-int CsvRowReader::Index(std::string_view column) {
-    if (m_iCall < m_lLookups.size() && SameName(m_lLookups[m_iCall].m_strColumn, column)) return m_lLookups[m_iCall++].m_iIndex;
+std::size_t CsvRowReader::Resolve(std::string_view column) {
+    if (m_lCells.empty()) Fail(column, "no current row");
     const auto it = m_dColumns.find(column);
     if (it == m_dColumns.end()) Fail(column, "the header has no such column");
-    if (m_iCall < m_lLookups.size()) m_lLookups[m_iCall] = {std::string(column), it->second};
-    else m_lLookups.push_back({std::string(column), it->second});
+    const auto index = static_cast<std::size_t>(it->second);
+    // A parser that asks in another order on some rows finds the name kept for another call.
+    Lookup lookup{static_cast<std::uint32_t>(m_strLookupNames.size()), static_cast<std::uint32_t>(column.size()), index};
+    const auto kept = std::find_if(m_lLookups.begin(), m_lLookups.end(), [&](const Lookup& l) {
+        return l.m_iSize == column.size() && SameBytes(m_strLookupNames.data() + l.m_iOffset, column.data(), column.size());
+    });
+    if (kept != m_lLookups.end()) lookup.m_iOffset = kept->m_iOffset;
+    else m_strLookupNames += column;
+    if (m_iCall < m_lLookups.size()) m_lLookups[m_iCall] = lookup;
+    else m_lLookups.push_back(lookup);
     ++m_iCall;
-    return it->second;
+    return index;
 }
 
-std::string_view CsvRowReader::Cell(std::string_view column) {
+void CsvRowReader::FailIndex(std::string_view column, std::size_t index) const {
     if (m_lCells.empty()) Fail(column, "no current row");
-    const int index = Index(column);
-    if (static_cast<std::size_t>(index) >= m_lCells.size())
-        Fail(column, "the row has " + std::to_string(m_lCells.size()) + " cells, the column is cell " + std::to_string(index + 1));
-    m_strLastCell = m_lCells[static_cast<std::size_t>(index)];
-    return m_strLastCell;
+    Fail(column, "the row has " + std::to_string(m_lCells.size()) + " cells, the column is cell " + std::to_string(index + 1));
 }
 
 void CsvRowReader::Fail(std::string_view column, std::string reason) const {

@@ -8,6 +8,7 @@
 //     CsvRowReader row(csv);
 //     while (row.Next()) list.push_back({.m_iId = row.Int("id"), .m_strName = row.Text("name")});
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <string_view>
@@ -36,13 +37,19 @@ public:
     void Rewind();
     // The line feeds in text.
     static std::size_t CountLineFeeds(std::string_view text) noexcept;
-    // Lines after the header, skipped ones included: room to reserve for the records.
-    std::size_t LinesAfterHeader() const noexcept { return m_iBodyLines; }
+    // Lines after the header, skipped ones included: room to reserve for the records (counted when
+    // first asked for).
+    std::size_t LinesAfterHeader() const noexcept;
     // Line number of the current row, from 1 (the header is line 1).
     int Line() const noexcept { return m_iLine + 1; }
 
     // The cell as written.
-    std::string_view Cell(std::string_view column);
+    std::string_view Cell(std::string_view column) {
+        const std::size_t index = Index(column);
+        if (index >= m_lCells.size()) FailIndex(column, index);
+        m_strLastCell = m_lCells[index];
+        return m_strLastCell;
+    }
     std::string Text(std::string_view column) { return std::string(Cell(column)); }
     // The cell with every CR in it removed.
     std::string TextWithoutCr(std::string_view column) {
@@ -92,7 +99,8 @@ public:
             operator Record() const { return m_make(m_row); }
         };
         const std::size_t kept = records.size();
-        records.reserve(kept + m_iBodyLines);
+        // A list with room reserved ahead (for this table and the next, say) is not counted again.
+        if (records.capacity() == kept) records.reserve(kept + LinesAfterHeader());
         Rewind();
         try {
             while (Next()) records.emplace_back(InPlace{make, *this});
@@ -123,12 +131,48 @@ private:
         if (!m_strNote.empty()) WarnCell(column, m_strNote);
         return value;
     }
-    int Index(std::string_view column);
+    // The column's cell index. Parsers ask for the same columns in the same order on every row, so
+    // the name asked for is compared with the one asked for at this call on the row before.
+    std::size_t Index(std::string_view column) {
+        if (m_iCall < m_lLookups.size()) {
+            const Lookup& lookup = m_lLookups[m_iCall];
+            if (lookup.m_iSize == column.size() &&
+                SameBytes(m_strLookupNames.data() + lookup.m_iOffset, column.data(), column.size())) {
+                ++m_iCall;
+                return lookup.m_iIndex;
+            }
+        }
+        return Resolve(column);
+    }
+    // Finds the column by name (a fault when there is no current row or no such column) and keeps
+    // the answer for this call.
+    std::size_t Resolve(std::string_view column);
+    [[noreturn]] void FailIndex(std::string_view column, std::size_t index) const;
     void Split(std::string_view line);
 
+    static bool SameBytes(const char* a, const char* b, std::size_t n) noexcept {
+        const auto load = [](const char* p, auto word) {
+            std::memcpy(&word, p, sizeof word);
+            return word;
+        };
+        if (n >= 8) {
+            for (std::size_t i = 0; i + 8 < n; i += 8)
+                if (load(a + i, std::uint64_t{}) != load(b + i, std::uint64_t{})) return false;
+            return load(a + n - 8, std::uint64_t{}) == load(b + n - 8, std::uint64_t{});
+        }
+        if (n >= 4)
+            return load(a, std::uint32_t{}) == load(b, std::uint32_t{}) &&
+                   load(a + n - 4, std::uint32_t{}) == load(b + n - 4, std::uint32_t{});
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
+    // A column asked for: its name in m_strLookupNames and its cell index.
     struct Lookup {
-        std::string m_strColumn;
-        int m_iIndex;
+        std::uint32_t m_iOffset;
+        std::uint32_t m_iSize;
+        std::size_t m_iIndex;
     };
 
     std::string m_strTable;
@@ -136,12 +180,14 @@ private:
     SubUtill::ColumnMap m_dColumns;
     std::size_t m_iNext = 0;  // start of the next line
     std::size_t m_iBody = 0;  // start of line 1
-    std::size_t m_iBodyLines = 0;
+    mutable std::size_t m_iBodyLines = 0;
+    mutable bool m_isCounted = false;
     int m_iLine = 0;          // index of the current line
     std::vector<std::string_view> m_lCells;
     std::string_view m_strLastCell;  // the cell fetched last, for fault texts
     std::string m_strNote;           // what the last list or grid cell read as 0
-    // Parsers ask for the same columns in the same order on every row: the answers by call order.
+    // The columns asked for on the current row and the row before, by call order.
     std::vector<Lookup> m_lLookups;
+    std::string m_strLookupNames;
     std::size_t m_iCall = 0;
 };

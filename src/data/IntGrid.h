@@ -22,7 +22,7 @@ public:
     IntGrid(int rows, int columns, std::span<const std::int32_t> values) {
         if (rows < 0 || columns < 0 || values.size() != static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns))
             throw std::invalid_argument("IntGrid: size does not match rows x columns");
-        Allocate(rows, columns);
+        Allocate(rows, columns, false);
         std::copy(values.begin(), values.end(), Data());
     }
     // One row per inner list and as many columns as the longest; values missing from a shorter
@@ -94,10 +94,12 @@ private:
     std::size_t Size() const noexcept { return static_cast<std::size_t>(m_iRows) * static_cast<std::size_t>(m_iColumns); }
     const std::int32_t* Data() const noexcept { return m_pHeap ? m_pHeap.get() : m_aInline; }
     std::int32_t* Data() noexcept { return m_pHeap ? m_pHeap.get() : m_aInline; }
-    void Allocate(int rows, int columns) {
+    // The values start 0, or unset when the caller writes every one.
+    void Allocate(int rows, int columns, bool zeroed = true) {
         m_iRows = rows;
         m_iColumns = columns;
-        if (Size() > kInline) m_pHeap = std::make_unique<std::int32_t[]>(Size());  // zeroed
+        if (Size() <= kInline) return;
+        m_pHeap = zeroed ? std::make_unique<std::int32_t[]>(Size()) : std::make_unique_for_overwrite<std::int32_t[]>(Size());
     }
     void MoveFrom(IntGrid& other) noexcept {
         m_iRows = std::exchange(other.m_iRows, 0);

@@ -89,16 +89,35 @@ void LanguageManager::ReserveKeys(std::size_t more) {
     m_lTexts.reserve(keys * kLanguageCount);
 }
 
-std::uint32_t LanguageManager::AddSlot(std::string_view storedKey, std::size_t hash) {
+std::uint32_t LanguageManager::AddSlot(std::string_view storedKey, std::size_t hash, const std::string_view* texts) {
     if (2 * (m_lKeys.size() + 1) > m_lIndex.size()) Rehash(std::max<std::size_t>(16, 2 * m_lIndex.size()));
     const auto slot = static_cast<std::uint32_t>(m_lKeys.size());
-    m_lKeys.push_back(storedKey);
-    m_lTexts.resize(m_lTexts.size() + kLanguageCount);
+    if (texts) m_lTexts.insert(m_lTexts.end(), texts, texts + kLanguageCount);
+    else m_lTexts.resize(m_lTexts.size() + kLanguageCount);
+    try {
+        m_lKeys.push_back(storedKey);
+    } catch (...) {
+        m_lTexts.resize(slot * kLanguageCount);
+        throw;
+    }
     const std::size_t mask = m_lIndex.size() - 1;
     std::size_t at = hash & mask;
     while (m_lIndex[at].slot != kNoSlot) at = (at + 1) & mask;
     m_lIndex[at] = {slot, Tag(hash)};
     return slot;
+}
+
+void LanguageManager::DropSlotsFrom(std::size_t keys) {
+    // Each slot taken out was the last one added, so the entries probed past to find it are there.
+    const std::size_t mask = m_lIndex.size() - 1;
+    while (m_lKeys.size() > keys) {
+        const auto slot = static_cast<std::uint32_t>(m_lKeys.size() - 1);
+        std::size_t at = KeyHash(m_lKeys.back()) & mask;
+        while (m_lIndex[at].slot != slot) at = (at + 1) & mask;
+        m_lIndex[at] = IndexEntry{};
+        m_lKeys.pop_back();
+    }
+    m_lTexts.resize(keys * kLanguageCount);
 }
 
 char* LanguageManager::Allocate(std::size_t bytes) {
@@ -113,21 +132,43 @@ bool LanguageManager::HasKey(const HashedKey& key) const {
 
 bool LanguageManager::HasKey(std::string_view key) const { return HasKey(HashedKey{key, KeyHash(key)}); }
 
-void LanguageManager::AddRows(std::span<const HashedKey> keys, std::span<const std::string_view> texts,
-                              std::unique_ptr<char[]> bytes) {
-    m_lBlocks.push_back(std::move(bytes));
-    ReserveKeys(keys.size());
-    for (std::size_t r = 0; r < keys.size(); ++r) {
-        std::uint32_t slot = FindSlot(keys[r].key, keys[r].hash);
-        if (slot == kNoSlot) slot = AddSlot(keys[r].key, keys[r].hash);
-        const std::string_view* rowTexts = &texts[r * kLanguageCount];
-        std::string_view* stored = &m_lTexts[slot * kLanguageCount];
-        for (std::size_t i = 0; i < kLanguageCount; ++i) {
-            if (stored[i].data()) continue;
-            stored[i] = rowTexts[i];
-            ++m_lCounts[i];
-        }
+LanguageManager::TableRows::TableRows(LanguageManager& store)
+    : m_store(store), m_iKeys(store.m_lKeys.size()), m_lCounts(store.m_lCounts) {}
+
+LanguageManager::TableRows::~TableRows() {
+    if (m_isKept) return;
+    for (const auto& [slot, languages] : m_lFilled)
+        for (std::size_t i = 0; i < kLanguageCount; ++i)
+            if (languages & (1u << i)) m_store.m_lTexts[slot * kLanguageCount + i] = {};
+    m_store.DropSlotsFrom(m_iKeys);
+    m_store.m_lCounts = m_lCounts;
+}
+
+bool LanguageManager::TableRows::Add(std::string_view key, const std::string_view* texts) {
+    const std::size_t hash = KeyHash(key);
+    const std::uint32_t slot = m_store.FindSlot(key, hash);
+    if (slot == kNoSlot) {
+        m_store.AddSlot(key, hash, texts);
+        for (std::size_t& count : m_store.m_lCounts) ++count;
+        return true;
     }
+    std::string_view* stored = &m_store.m_lTexts[slot * kLanguageCount];
+    if (stored[kKorean].data()) return false;
+    // A key held in other languages only: the languages it lacks are filled.
+    std::uint16_t filled = 0;
+    for (std::size_t i = 0; i < kLanguageCount; ++i) {
+        if (stored[i].data()) continue;
+        stored[i] = texts[i];
+        ++m_store.m_lCounts[i];
+        filled = static_cast<std::uint16_t>(filled | (1u << i));
+    }
+    m_lFilled.emplace_back(slot, filled);
+    return true;
+}
+
+void LanguageManager::TableRows::Keep(std::unique_ptr<char[]> bytes) {
+    m_store.m_lBlocks.push_back(std::move(bytes));
+    m_isKept = true;
 }
 
 void LanguageManager::SetLanguageText(std::string_view language, std::string_view key, std::string_view text) {

@@ -15,9 +15,9 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/SingleInstance.h"
@@ -86,11 +86,30 @@ public:
     };
     static std::size_t KeyHash(std::string_view key) { return TextHash{}(key); }
     bool HasKey(const HashedKey& key) const;
-    // Adds rows of texts: row r's key gets texts[r * kLanguageCount + i] in each language i that
-    // lacks it (a text the store holds stays). The keys and texts lie in `bytes`, which the store
-    // takes over.
-    void AddRows(std::span<const HashedKey> keys, std::span<const std::string_view> texts,
-                 std::unique_ptr<char[]> bytes);
+    // A table's rows, added one at a time as they are read and all taken out again unless kept, so
+    // that a fault in a later row leaves the store as it was.
+    class TableRows {
+    public:
+        explicit TableRows(LanguageManager& store);
+        ~TableRows();
+        TableRows(const TableRows&) = delete;
+        TableRows& operator=(const TableRows&) = delete;
+
+        // The key gets texts[i] (kLanguageCount of them, Korean's never a null view) in each language i
+        // that lacks it (a text the store holds stays); false, with nothing added, when Korean holds
+        // the key already (from before or from an earlier row). The key and texts must stay until
+        // Keep hands them over.
+        bool Add(std::string_view key, const std::string_view* texts);
+        // The rows stay; their keys and texts lie in `bytes`, which the store takes over.
+        void Keep(std::unique_ptr<char[]> bytes);
+
+    private:
+        LanguageManager& m_store;
+        std::size_t m_iKeys;                                   // keys held before
+        std::array<std::size_t, kLanguageCount> m_lCounts;     // texts held before
+        std::vector<std::pair<std::uint32_t, std::uint16_t>> m_lFilled;  // keys held before: the languages filled
+        bool m_isKept = false;
+    };
     // Makes room for `more` keys beyond those held, so that adding up to that many moves nothing.
     void ReserveKeys(std::size_t more);
 
@@ -104,8 +123,10 @@ private:
     };
 
     std::uint32_t FindSlot(std::string_view key, std::size_t hash) const;
-    // A new slot for a key the index lacks; its texts start missing.
-    std::uint32_t AddSlot(std::string_view storedKey, std::size_t hash);
+    // A new slot for a key the index lacks; its texts start missing, or are texts (kLanguageCount).
+    std::uint32_t AddSlot(std::string_view storedKey, std::size_t hash, const std::string_view* texts = nullptr);
+    // Takes the slots from `keys` on out again, the last first.
+    void DropSlotsFrom(std::size_t keys);
     void Rehash(std::size_t entries);
     // A copy of the bytes in a block of the store's own.
     char* Allocate(std::size_t bytes);

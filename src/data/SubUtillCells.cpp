@@ -3,6 +3,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 
 #include "platform/Invariant.h"
 #include "platform/JsonReader.h"
@@ -199,43 +200,114 @@ private:
 
 std::string ElementName(int index) { return "element " + std::to_string(index + 1); }
 
-// The usual cell in one tight loop: "[" plain integers of up to 9 digits joined by "," "]" with no
-// white space; rows is null for a list, else the grid's column count is size and rows counts its
-// rows. Anything else gives false and the scanner reads the cell instead.
-bool PlainIntegers(std::string_view text, std::vector<std::int32_t>& values, int size, int* rows) {
+// The usual number of a list or grid cell: "-" or not, then one to nine digits. The value, with p
+// moved past it; null when no digit follows. The caller checks what comes after: a tenth digit ends
+// the quick path.
+inline const char* PlainInteger(const char* p, const char* end, std::int32_t& out) noexcept {
+    const bool negative = p != end && *p == '-';
+    p += negative;
+    std::int32_t v = 0;
+    if (end - p >= 9) {
+        // Nine bytes are there to look at: no end check per digit.
+        unsigned digit = static_cast<unsigned char>(*p) - '0';
+        if (digit >= 10) return nullptr;
+        v = static_cast<std::int32_t>(digit);
+        ++p;
+        for (int k = 1; k < 9; ++k, ++p) {
+            digit = static_cast<unsigned char>(*p) - '0';
+            if (digit >= 10) break;
+            v = v * 10 + static_cast<std::int32_t>(digit);
+        }
+    } else {
+        const char* digits = p;
+        while (p != end && static_cast<unsigned>(*p - '0') < 10 && p - digits < 9) v = v * 10 + (*p++ - '0');
+        if (p == digits) return nullptr;
+    }
+    out = negative ? -v : v;
+    return p;
+}
+
+// The usual list cell in one pass: "[" plain integers joined by "," "]" with no white space, the
+// values appended. Anything else gives false and the scanner reads the cell instead.
+bool PlainList(std::string_view text, std::vector<std::int32_t>& values) {
     const char* p = text.data();
     const char* const end = p + text.size();
-    const auto list = [&](std::size_t base, bool grid) {
-        if (p != end && *p == ']') return ++p, true;
-        for (std::size_t j = 0;; ++j) {
-            const bool negative = p != end && *p == '-';
-            p += negative;
-            const char* digits = p;
-            std::int32_t v = 0;
-            while (p != end && static_cast<unsigned>(*p - '0') < 10 && p - digits < 9) v = v * 10 + (*p++ - '0');
-            if (p == digits || p == end) return false;
-            if (grid) {
-                if (j >= static_cast<std::size_t>(size)) return false;
-                values[base + j] = negative ? -v : v;
-            } else {
-                values.push_back(negative ? -v : v);
-            }
-            if (*p == ']') return ++p, true;
-            if (*p++ != ',') return false;
-        }
-    };
     if (p == end || *p++ != '[') return false;
-    if (!rows) return list(0, false);
     if (p != end && *p == ']') return true;
     for (;;) {
-        if (p == end || *p++ != '[') return false;
-        const std::size_t base = values.size();
-        values.resize(base + static_cast<std::size_t>(size), 0);
-        ++*rows;
-        if (!list(base, true) || p == end) return false;
-        if (*p == ']') return true;
-        if (*p++ != ',') return false;
+        std::int32_t v;
+        p = PlainInteger(p, end, v);
+        if (!p || p == end) return false;
+        values.push_back(v);
+        const char next = *p++;
+        if (next == ']') return true;
+        if (next != ',') return false;
     }
+}
+
+// Values a grid cell of the quick path may have.
+constexpr std::size_t kPlainGridValues = 128;
+
+// The usual grid cell in one pass: "[" rows joined by "," "]", each row "[" at most columns plain
+// integers joined by "," "]", no white space, at most kPlainGridValues values in all. The values go
+// to out row after row (a short row's missing values 0) and rows counts the rows. Anything else
+// gives false and the scanner reads the cell instead.
+bool PlainGrid(std::string_view text, int columns, std::int32_t* out, int& rows) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const auto size = static_cast<std::size_t>(columns);
+    if (p == end || *p++ != '[') return false;
+    if (p != end && *p == ']') return true;
+    for (std::size_t filled = 0;; filled += size) {
+        if (p == end || *p++ != '[' || filled + size > kPlainGridValues) return false;
+        ++rows;
+        std::int32_t* row = out + filled;
+        std::size_t j = 0;
+        if (p != end && *p == ']') {
+            ++p;
+        } else {
+            for (;;) {
+                if (j == size) return false;
+                p = PlainInteger(p, end, row[j++]);
+                if (!p || p == end) return false;
+                const char next = *p++;
+                if (next == ']') break;
+                if (next != ',') return false;
+            }
+        }
+        for (; j < size; ++j) row[j] = 0;
+        if (p == end) return false;
+        const char next = *p++;
+        if (next == ']') return true;
+        if (next != ',') return false;
+    }
+}
+
+// The usual float cell, "-" or not, digits and perhaps a point and more digits, seven digits at most:
+// their integer and the power of ten of the digits after the point are floats exactly, so the
+// quotient is the float the decimal rounds to, as the full parse reads it. None for any other cell.
+std::optional<float> ShortDecimal(std::string_view cell) noexcept {
+    constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    constexpr std::size_t kMaxDigits = 7;
+    std::size_t i = !cell.empty() && cell.front() == '-' ? 1 : 0;
+    const std::size_t first = i;
+    std::uint32_t m = 0;
+    while (i < cell.size() && static_cast<unsigned>(cell[i] - '0') < 10) m = m * 10 + static_cast<std::uint32_t>(cell[i++] - '0');
+    std::size_t digits = i - first;
+    std::size_t fraction = 0;
+    if (digits == 0 || digits > kMaxDigits) return std::nullopt;
+    if (i < cell.size()) {
+        if (cell[i++] != '.') return std::nullopt;
+        const std::size_t point = i;
+        while (i < cell.size() && static_cast<unsigned>(cell[i] - '0') < 10 && digits < kMaxDigits + 1) {
+            m = m * 10 + static_cast<std::uint32_t>(cell[i++] - '0');
+            ++digits;
+        }
+        fraction = i - point;
+        if (fraction == 0 || digits > kMaxDigits || i != cell.size()) return std::nullopt;
+    }
+    const float value = static_cast<float>(m) / kPowersOfTen[fraction];
+    return first ? -value : value;
 }
 
 // Values are gathered in a reused buffer, so each result takes one allocation of its exact size.
@@ -251,7 +323,7 @@ platform::Result<std::vector<T>> OneArray(std::string_view text, std::string* no
     if (note) note->clear();
     std::vector<T>& values = Scratch<T>();
     if constexpr (std::is_same_v<T, std::int32_t>) {
-        if (PlainIntegers(text, values, 0, nullptr)) return platform::Result<std::vector<T>>::Success(values);
+        if (PlainList(text, values)) return platform::Result<std::vector<T>>::Success(values);
         values.clear();
     }
     ArrayScanner scan(text);
@@ -315,10 +387,14 @@ platform::Result<IntGrid> SubUtill::GetIntTwoArrayStr(std::string_view strArray,
     using R = platform::Result<IntGrid>;
     if (note) note->clear();
     if (size < 0) return R::Failure("negative column count");
-    std::vector<std::int32_t>& values = Scratch<std::int32_t>();
     int rows = 0;
-    if (PlainIntegers(strArray, values, size, &rows)) return R::Success(IntGrid(rows, size, values));
-    values.clear();
+    {
+        std::int32_t plain[kPlainGridValues];
+        if (PlainGrid(strArray, size, plain, rows))
+            return R::Success(
+                IntGrid(rows, size, std::span(plain, static_cast<std::size_t>(rows) * static_cast<std::size_t>(size))));
+    }
+    std::vector<std::int32_t>& values = Scratch<std::int32_t>();
     rows = 0;
     ArrayScanner scan(strArray);
     const bool ok = ArrayOfArrays(
@@ -378,6 +454,7 @@ platform::Result<std::int32_t> SubUtill::GetOptionalIntCell(std::string_view str
 }
 
 platform::Result<float> SubUtill::GetFloatCell(std::string_view strCell) {
+    if (const auto v = ShortDecimal(strCell)) return platform::Result<float>::Success(*v);
     const auto v = Invariant::ParseFloat(strCell);
     if (!v) return platform::Result<float>::Failure("not a number");
     return platform::Result<float>::Success(*v);

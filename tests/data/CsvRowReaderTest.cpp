@@ -135,6 +135,14 @@ TEST(CsvRowReader, FaultsNameTableLineAndColumn) {
         EXPECT_EQ(fault.Column(), c.column) << c.file;
         EXPECT_EQ(fault.Reason(), c.reason) << c.file;
     }
+    const std::string text = ReadTableFixture("format/basic.csv");
+    CsvRowReader row("people", text);
+    const CsvFault before = FaultOf([&] { row.Int("id"); });
+    EXPECT_EQ(before.Reason(), "no current row");
+    while (row.Next()) row.Int("id");
+    const CsvFault after = FaultOf([&] { row.Int("id"); });
+    EXPECT_EQ(after.Reason(), "no current row") << "after the last row, a column asked for on every row";
+    EXPECT_EQ(after.Line(), 0);
     const CsvFault empty = FaultOf([] { CsvRowReader("empty", std::string_view()); });
     EXPECT_STREQ(empty.what(), "table \"empty\", line 1: the header's last column name is empty");
     const AssetBundle::Asset notText{"maps", "", false};

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "data/SubUtill.h"
+#include "platform/Invariant.h"
 #include "data/json/JsonArrayCollection.h"
 #include "data/json/JsonTextParser.h"
 #include "support/DecimalCommaLocale.h"
@@ -75,6 +78,29 @@ TEST(SubUtillCells, FloatsReadThePointWhateverTheLocale) {
     EXPECT_FLOAT_EQ(SubUtill::GetFloatCell("-0.25").Value(), -0.25f);
     EXPECT_FALSE(SubUtill::GetFloatCell("1,5"));
     EXPECT_EQ(SubUtill::GetFloatOneArrayStr("[1.5, 2, \"0.5\"]").Value(), (std::vector<float>{1.5f, 2.0f, 0.5f}));
+
+    // Short decimals take a quick path: the same float as the full parse, bit for bit, and the
+    // same refusals.
+    const auto same = [](const std::string& cell) {
+        const auto quick = SubUtill::GetFloatCell(cell);
+        const auto full = platform::Invariant::ParseFloat(cell);
+        ASSERT_EQ(quick.Ok(), full.has_value()) << cell;
+        if (full) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(quick.Value()), std::bit_cast<std::uint32_t>(*full)) << cell;
+        }
+    };
+    for (const char* cell : {"0", "-0", "-0.0", "40", "0.5", "-1.25", "0.1", "3.14159", "1234567", "0.1234567", "9999999",
+                             "12345678", "0.12345678", "16777217", "1.", ".5", "-", "-.5", "1.5.2", "1e3", "1E-2", " 1.5",
+                             "1.5 ", "+1.5", "", "0x10", "1,5", "--1", "00000001.5", "nan", "inf"})
+        same(cell);
+    for (std::uint32_t m = 1; m < 10000000; m += m / 64 + 1)
+        for (std::size_t point = 0; point <= 7; ++point) {
+            std::string digits = std::to_string(m);
+            if (point >= digits.size()) digits.insert(0, point - digits.size() + 1, '0');
+            const std::string cell = point ? digits.insert(digits.size() - point, ".") : digits;
+            same(cell);
+            same("-" + cell);
+        }
 }
 
 TEST(SubUtillCells, IntegerListsAgreeWithTheDocumentModel) {
@@ -82,7 +108,8 @@ TEST(SubUtillCells, IntegerListsAgreeWithTheDocumentModel) {
     const char* good[] = {"[]", " [ 3 , 5,8 ] ", "[-7]", "[2.0]", "[\"12\"]", "[\" 4 \"]", "[\"\\u0031\"]",
                           "[1,2] trailing text", "[2147483647, -2147483648]", "[1.0e3]", "[007]",
                           // plain forms, and plain forms the quick path hands on to the full one
-                          "[1,-2,3]", "[-0]", "[1,2]]", "[2147483647,-2147483648]", "[123456789,1234567890]"};
+                          "[1,-2,3]", "[-0]", "[1,2]]", "[1]x", "[]]", "[-]", "[2147483647,-2147483648]",
+                          "[123456789,1234567890]", "[-123456789,12]"};
     for (const char* text : good) {
         const auto model = ByDocumentModel(text);
         ASSERT_TRUE(model) << text;
@@ -93,7 +120,8 @@ TEST(SubUtillCells, IntegerListsAgreeWithTheDocumentModel) {
     }
     // Cells that are no integer list: the model fails on them too.
     const char* bad[] = {"", "  ", "null", "5", "{}", "[", "[1,]", "[1 2]", "[1.5]", "[true]", "[null]", "[[1]]",
-                         "[\"x\"]", "[\"1\\x\"]", "[2147483648]", "[1,2", "[1,,2]", "[3000000000,1]"};
+                         "[\"x\"]", "[\"1\\x\"]", "[2147483648]", "[1,2", "[1,,2]", "[3000000000,1]",
+                         "[1,2,]", "[,1]", "[-1"};
     for (const char* text : bad) {
         EXPECT_FALSE(ByDocumentModel(text)) << text;
         EXPECT_FALSE(SubUtill::GetIntOneArrayStr(text)) << text;
@@ -139,20 +167,73 @@ TEST(SubUtillCells, NumberWordsThatAreNoNumberReadAsZeroWithANote) {
 }
 
 TEST(SubUtillCells, GridsHaveTheNamedColumnCount) {
-    const auto grid = SubUtill::GetIntTwoArrayStr("[[101,30],[102]]", 2);
-    ASSERT_TRUE(grid) << grid.Error();
-    EXPECT_EQ(grid.Value(), (IntGrid{{101, 30}, {102, 0}}));
-    EXPECT_EQ(grid.Value().Columns(), 2);
-
-    EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[101,30],[102]]", 1).Error(), "inner array 1 has more than 1 values");
-    EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[]", 5).Value().Rows(), 0);
-    EXPECT_EQ(SubUtill::GetIntTwoArrayStr(" [ [1, 2] ,[3,4]]", 2).Value(), (IntGrid{{1, 2}, {3, 4}}));
-    EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[1,2],[3,4]]] and more", 3).Value(), (IntGrid{{1, 2, 0}, {3, 4, 0}}));
-    EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[1,2,3,4,5],[6,7,8,9,10]]", 5).Value().At(1, 4), 10) << "past the inline size";
-    EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[], [1]]", 2).Value(), (IntGrid{{0, 0}, {1, 0}}));
-    EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[1,2],3]", 2).Error(), "element 2 is not an array");
-    EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[1,[2]]]", 2).Error(), "inner array 1, element 2 is not a number");
-    for (const char* bad : {"", "[1]", "[[1,2]", "[null]", "[[\"a\"]]"}) EXPECT_FALSE(SubUtill::GetIntTwoArrayStr(bad, 2)) << bad;
+    // Plain cells take a quick path, the others the full reading: both give the same values and
+    // the same faults.
+    std::string wide = "[";
+    for (int r = 0; r < 70; ++r) wide += (r ? ",[" : "[") + std::to_string(r) + ",-" + std::to_string(r * 1000) + "]";
+    wide += "]";
+    const struct {
+        std::string text;
+        int columns;
+        IntGrid grid;
+        const char* error;
+    } cases[] = {
+        {"[[101,30],[102]]", 2, {{101, 30}, {102, 0}}, nullptr},
+        {"[[101,30],[102]]", 1, {}, "inner array 1 has more than 1 values"},
+        {"[]", 5, IntGrid(0, 5), nullptr},
+        {"[]x", 2, IntGrid(0, 2), nullptr},
+        {"[[]]", 0, IntGrid(1, 0), nullptr},
+        {"[[],[]]", 2, {{0, 0}, {0, 0}}, nullptr},
+        {"[[1]]", 0, {}, "inner array 1 has more than 0 values"},
+        {" [ [1, 2] ,[3,4]]", 2, {{1, 2}, {3, 4}}, nullptr},
+        {"[[1,2],[3,4]]] and more", 3, {{1, 2, 0}, {3, 4, 0}}, nullptr},
+        {"[[1,2]],[3]", 2, {{1, 2}}, nullptr},
+        {"[[1,2,3,4,5],[6,7,8,9,10]]", 5, {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}}, nullptr},
+        {"[[], [1]]", 2, {{0, 0}, {1, 0}}, nullptr},
+        {"[[-5,-0],[-2147483648,2147483647]]", 2, {{-5, 0}, {INT32_MIN, INT32_MAX}}, nullptr},
+        {"[[123456789,987654321]]", 2, {{123456789, 987654321}}, nullptr},
+        {"[[1234567890,7]]", 2, {{1234567890, 7}}, nullptr},
+        {"[[007,\"12\"]]", 2, {{7, 12}}, nullptr},
+        {"[[1e3,2.0]]", 2, {{1000, 2}}, nullptr},
+        {"[[2147483648,1]]", 2, {}, "inner array 1, element 1 is out of the 32-bit range"},
+        {"[[1,-2147483649]]", 2, {}, "inner array 1, element 2 is out of the 32-bit range"},
+        {"[[99999999999999999999]]", 2, {}, "inner array 1, element 1 is a number out of range"},
+        {"[[1,2],3]", 2, {}, "element 2 is not an array"},
+        {"[[1,[2]]]", 2, {}, "inner array 1, element 2 is not a number"},
+        {"[[[1]]]", 2, {}, "inner array 1, element 1 is not a number"},
+        {"[[1,2],]", 2, {}, "element 2 is not an array"},
+        {"[[1,2,]]", 3, {}, "inner array 1, element 3 is not a number"},
+        {"[[1,,2]]", 3, {}, "inner array 1, element 2 is not a number"},
+        {"[[1,2]3]", 3, {}, "\",\" or \"]\" expected after element 1"},
+        {"[[1 2]]", 3, {}, "\",\" or \"]\" expected after element 1"},
+        {"[[1,2]", 2, {}, "the array is not closed"},
+        {"[[1,2", 2, {}, "the array is not closed"},
+        {"[[1,-", 2, {}, "the array is not closed"},
+        {"[[1,2],[3", 2, {}, "the array is not closed"},
+        {"", 2, {}, "not a JSON array"},
+        {" ", 2, {}, "not a JSON array"},
+        {"[1]", 2, {}, "element 1 is not an array"},
+        {"[null]", 2, {}, "element 1 is not an array"},
+        {"[[\"a\"]]", 2, {}, "inner array 1, element 1 is not a 32-bit integer"},
+        {wide, 2, {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto grid = SubUtill::GetIntTwoArrayStr(c.text, c.columns);
+        if (c.error) {
+            EXPECT_EQ(grid.Error(), c.error) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(grid) << c.text << ": " << grid.Error();
+        if (&c == &cases[std::size(cases) - 1]) {
+            ASSERT_EQ(grid.Value().Rows(), 70) << "past the quick path's values";
+            EXPECT_EQ(grid.Value().At(69, 0), 69);
+            EXPECT_EQ(grid.Value().At(69, 1), -69000);
+            continue;
+        }
+        EXPECT_EQ(grid.Value(), c.grid) << c.text;
+        EXPECT_EQ(grid.Value().Columns(), c.columns) << c.text;
+    }
+    EXPECT_EQ(SubUtill::GetIntTwoArrayStr("[[1]]", -1).Error(), "negative column count");
 }
 
 TEST(SubUtillCells, ListsOfListsKeepEachLength) {

@@ -332,6 +332,8 @@ TEST_F(CsvManagerTest, ALanguageTableReportsItsFirstFaultByLineAndAddsNoKey) {
                                "chineseTraditional;Thai;Viet;IDN\r\n";
     const auto row = [](const std::string& key) { return key + ";ko;en;de;tr;pt;es;ru;fr;zh;tw;th;vi;id\n"; };
     const std::string repeatedA = "the text key \"A\" is already in the text store";
+    std::string many;
+    for (int k = 0; k < 100; ++k) many += row("K" + std::to_string(k));
     struct Case {
         std::string text;
         int line;
@@ -342,6 +344,9 @@ TEST_F(CsvManagerTest, ALanguageTableReportsItsFirstFaultByLineAndAddsNoKey) {
         {header + row("B") + row("A") + row("A") + row("KNOWN"), 4, "id", repeatedA},
         {header + row("KNOWN") + row("A") + row("A"), 2, "id", "the text key \"KNOWN\" is already in the text store"},
         {header + row("A") + row("B") + row("C") + row("B") + row("A"), 5, "id", "the text key \"B\" is already in the text store"},
+        // enough keys to grow the store's index on the way; all taken out again
+        {header + many + row("ONLY_ENGLISH") + row("K7"), 103, "id", "the text key \"K7\" is already in the text store"},
+        {header + row("ONLY_ENGLISH") + many + "C;ko\n", 103, "english", "the row has 2 cells, the column is cell 3"},
     };
     LanguageManager& store = LanguageManager::GetInst();
     store.SetLanguageText("Korean", "KNOWN", "known");
@@ -360,6 +365,10 @@ TEST_F(CsvManagerTest, ALanguageTableReportsItsFirstFaultByLineAndAddsNoKey) {
         for (const auto& language : LanguageManager::kLanguages)
             EXPECT_EQ(store.TextCount(language.name), language.name == "Korean" || language.name == "English" ? 1u : 0u)
                 << language.name;
+        EXPECT_EQ(store.GetLanguageText("Korean", "KNOWN"), "known");
+        EXPECT_EQ(store.GetLanguageText("English", "ONLY_ENGLISH"), "english");
+        EXPECT_FALSE(store.GetLanguageText("Korean", "ONLY_ENGLISH"));
+        EXPECT_FALSE(store.GetLanguageText("English", "K7"));
     }
     CsvManager::GetInst().LanguageItemSetting({"language_item", header + row("B") + row("ONLY_ENGLISH") + row("A"), true});
     EXPECT_EQ(store.GetLanguageText("English", "ONLY_ENGLISH"), "english") << "a text a table holds already stays";
