@@ -56,7 +56,9 @@ public:
 
     std::vector<RaycastHit2D> Raycast(Vector2 from, Vector2 to);
     // stillOnly: among the colliders no Rigidbody2D carries (on their own still bodies or apart).
-    bool RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match, bool stillOnly);
+    // memo (may be null): tried first, and set to the collider found.
+    bool RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match, bool stillOnly,
+                    RaycastMemo* memo);
     std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& where);
     std::vector<Collider2D*> OverlapPoint(Vector2 point);
 
@@ -192,6 +194,10 @@ private:
     void ForPendingIn(const b2AABB& box, F&& fn);
     template <class F>
     void ForPendingOnRay(const b2RayCastInput& ray, F&& fn);
+    // Whether the memo's collider is among those a RaycastAny looks at, matches, and holds the
+    // ray's start or meets the ray (null: one of no length): what that search would find of it.
+    bool MemoMeets(const RaycastMemo& memo, bool stillOnly, const std::function<bool(const Collider2D&)>& match,
+                   b2Vec2 start, const b2RayCastInput* ray) const;
     // The triggers' overlaps with what they meet, added to touches.
     void Triggers(std::vector<Touch>& touches);
     // Box2D's touching contacts added to touches; then one pair per two colliders, in order.
