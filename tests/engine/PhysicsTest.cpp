@@ -301,6 +301,13 @@ TEST_F(PhysicsTest, ChildCollidersMoveWithTheBodyAndReportToIt) {
     EXPECT_EQ(found[0]->Tag(), "HeroTarget");
     EXPECT_EQ(found[0]->Owner()->GetComponentInParent<Rigidbody2D>(), body);
 
+    // Moved on its body in code by a little (its top edge by two thousandths): its shape follows.
+    const Vector2 edge{0, 0.1815f};
+    EXPECT_TRUE(Physics2D::OverlapPoint(Transform::Of(hero)->Position().XY() + edge).empty());
+    Transform::Of(target)->SetLocalPosition(Vector2{0, 0.002f});
+    EXPECT_EQ(Names(Physics2D::OverlapPoint(Transform::Of(hero)->Position().XY() + edge)), std::vector<std::string>{"Target"});
+    Steps(1);
+    EXPECT_EQ(Names(Physics2D::OverlapPoint(Transform::Of(hero)->Position().XY() + edge)), std::vector<std::string>{"Target"});
 }
 
 TEST_F(PhysicsTest, TimeScaleZeroStopsTheBodies) {

@@ -310,6 +310,13 @@ void PhysicsWorld::DropFixtures(ColliderEntry& e) {
     e.shapeCount = 0;
 }
 
+bool PhysicsWorld::ShapeKey::SameAs(const ShapeKey& o) const {
+    constexpr float kRounding = 1e-4f;  // world units: Box2D metres / 2, far below its 0.005 m slop
+    return std::abs(center.x - o.center.x) <= kRounding && std::abs(center.y - o.center.y) <= kRounding &&
+           angle == o.angle && scale == o.scale && size == o.size && radius == o.radius && kind == o.kind &&
+           vertical == o.vertical;
+}
+
 PhysicsWorld::ShapeKey PhysicsWorld::KeyOf(const ColliderEntry& e) const {
     const Collider2D& c = *e.collider;
     const Pose own = e.still || e.apart ? e.pose : WorldPose(c.Owner());
@@ -606,7 +613,7 @@ void PhysicsWorld::Sync() {
             }
             e->pose = pose;
         }
-        if (KeyOf(*e) != e->key) {  // the shape sits differently on its body (scaled, child moved)
+        if (!KeyOf(*e).SameAs(e->key)) {  // the shape sits differently on its body (scaled, child moved)
             DropFixtures(*e);
             MakeFixtures(*e);
         }

@@ -76,6 +76,10 @@ private:
         int kind = -1;
         bool vertical = false;
         bool operator==(const ShapeKey&) const = default;
+        // The same, but for a centre moved less than the rounding it carries: a child collider's
+        // centre is found through the world, where its body's position rounds it by an ulp or
+        // two (about 1e-6 a unit) as the body moves, which would make its fixtures again.
+        bool SameAs(const ShapeKey& other) const;
     };
     struct ColliderEntry {
         Collider2D* collider = nullptr;
