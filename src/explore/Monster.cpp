@@ -360,7 +360,7 @@ bool Monster::WallCheck() const {
     if (!ExplorerTarget(target)) return false;
     return engine::Physics2D::RaycastAny(Position(), target,
                                          [](const engine::Collider2D& c) { return c.Tag() == kWallTag; },
-                                         engine::Physics2D::Among::Still);
+                                         engine::Physics2D::Among::Still, &m_wallMemo);
 }
 
 // ---- Shots ----

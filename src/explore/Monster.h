@@ -30,6 +30,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/WeakRef.h"
 #include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsListener.h"
 #include "explore/SplatterData.h"
 #include "explore/UnitBase.h"
@@ -223,4 +224,5 @@ private:
     void MakeLabels();
 
     engine::TaskHandle m_hAppear, m_hStandby, m_hDisappear;
+    mutable engine::RaycastMemo m_wallMemo;  // the wall WallCheck last found
 };

@@ -300,6 +300,14 @@ TEST_F(PhysicsTest, ChildCollidersMoveWithTheBodyAndReportToIt) {
     ASSERT_EQ(found.size(), 1u) << "the capsule's rounded end";
     EXPECT_EQ(found[0]->Tag(), "HeroTarget");
     EXPECT_EQ(found[0]->Owner()->GetComponentInParent<Rigidbody2D>(), body);
+
+    // Moved on its body in code by a little (its top edge by two thousandths): its shape follows.
+    const Vector2 edge{0, 0.1815f};
+    EXPECT_TRUE(Physics2D::OverlapPoint(Transform::Of(hero)->Position().XY() + edge).empty());
+    Transform::Of(target)->SetLocalPosition(Vector2{0, 0.002f});
+    EXPECT_EQ(Names(Physics2D::OverlapPoint(Transform::Of(hero)->Position().XY() + edge)), std::vector<std::string>{"Target"});
+    Steps(1);
+    EXPECT_EQ(Names(Physics2D::OverlapPoint(Transform::Of(hero)->Position().XY() + edge)), std::vector<std::string>{"Target"});
 }
 
 TEST_F(PhysicsTest, TimeScaleZeroStopsTheBodies) {
@@ -556,6 +564,80 @@ TEST_F(PhysicsTest, RaycastAnyFindsWhatRaycastFinds) {
         EXPECT_EQ(Physics2D::RaycastAny(c.from, c.to, match), c.found) << tag << " from " << c.from.x << "," << c.from.y;
         EXPECT_EQ(Physics2D::RaycastAny(c.from, c.to, match, Physics2D::Among::Still), c.still)
             << tag << " among the still, from " << c.from.x << "," << c.from.y;
+    }
+}
+
+TEST_F(PhysicsTest, RaycastAnyAnswersTheSameWhicheverColliderItsMemoHolds) {
+    // Walls (a row, a corner, one apart, one moved off the rays later), a body's wall and a floor:
+    // each ray is asked with no memo and with a memo left on each collider in turn.
+    const auto wall = [&](const char* name, Vector2 at, Vector2 size) {
+        BoxCollider2D* box = Box(At(name, at), size);
+        box->Owner()->SetTag("Wall");
+        return box;
+    };
+    wall("Row", {2, 0}, {0.5f, 2});
+    wall("Corner", {4, 2}, {1, 1});
+    wall("Apart", {6, 0}, {0.5f, 2})->SetMask(0);
+    BoxCollider2D* moved = wall("Moved", {2, -3}, {0.5f, 1});
+    BoxCollider2D* carried = wall("Carried", {5, -2}, {0.5f, 0.5f});
+    carried->Owner()->AddComponent<Rigidbody2D>();
+    Box(At("Floor", {0.5f, -1.5f}), {1, 1})->Owner()->SetTag("Floor");
+    GameObject* gone = At("Gone", {9, 9});
+    Box(gone, {1, 1})->Owner()->SetTag("Wall");
+
+    const auto anything = [](const Collider2D&) { return true; };
+    const auto walls = [](const Collider2D& c) { return c.Tag() == "Wall"; };
+    // A memo left on the collider at a point (found by a ray of no length there).
+    const auto memoAt = [&](Vector2 at, Physics2D::Among among) {
+        RaycastMemo memo;
+        EXPECT_TRUE(Physics2D::RaycastAny(at, at, anything, among, &memo));
+        return memo;
+    };
+    std::vector<std::pair<std::string, RaycastMemo>> memos = {{"none", RaycastMemo{}}};
+    for (const auto& [name, at] : std::vector<std::pair<std::string, Vector2>>{
+             {"Row", {2, 0}}, {"Corner", {4, 2}}, {"Apart", {6, 0}}, {"Floor", {0.5f, -1.5f}}, {"Gone", {9, 9}}}) {
+        memos.emplace_back(name, memoAt(at, Physics2D::Among::Still));
+    }
+    memos.emplace_back("Carried, among all", memoAt({5, -2}, Physics2D::Among::All));
+    {
+        RaycastMemo memo;  // on Moved, found along a ray it then leaves
+        EXPECT_TRUE(Physics2D::RaycastAny({0, -3}, {6, -3}, walls, Physics2D::Among::Still, &memo));
+        memos.emplace_back("Moved", memo);
+    }
+    Transform::Of(moved->Owner())->SetLocalPosition(Vector2{2, -6});
+    GameObject::DestroyImmediate(gone);  // its slot taken by another collider
+    Steps(1);
+
+    const struct {
+        Vector2 from, to;
+        bool still;  // among the still colliders
+        bool all;
+    } rays[] = {
+        {{0, 0}, {6, 0}, true, true},            // through the row
+        {{0, 0}, {1.7f, 0}, false, false},       // ends before it
+        {{0, 0}, {2, 0}, true, true},            // ends inside it
+        {{2, 0.5f}, {0, 0.5f}, true, true},      // starts inside it
+        {{2, 0}, {2, 0}, true, true},            // no length, inside
+        {{1, 0}, {1, 0}, false, false},          // no length, outside
+        {{0, 1.2f}, {5.5f, 1.2f}, false, false},  // between the row and the corner
+        {{3, 1}, {4, 2}, true, true},            // through the corner's corner
+        {{3, 2.6f}, {5, 2.6f}, false, false},    // over the corner
+        {{5, 0}, {7, 0}, true, true},            // the one apart
+        {{5, -2.5f}, {5, -1.5f}, false, true},   // the body's
+        {{0, -3}, {6, -3}, false, false},        // where Moved stood
+        {{0, -6}, {6, -6}, true, true},          // where it stands
+        {{0, -1.5f}, {1, -1.5f}, false, false},  // the floor only
+    };
+    for (const auto& r : rays) {
+        for (auto& [name, memo] : memos) {
+            RaycastMemo still = memo, all = memo;
+            EXPECT_EQ(Physics2D::RaycastAny(r.from, r.to, walls, Physics2D::Among::Still, &still), r.still)
+                << "among the still, memo on " << name << ", from " << r.from.x << "," << r.from.y << " to " << r.to.x
+                << "," << r.to.y;
+            EXPECT_EQ(Physics2D::RaycastAny(r.from, r.to, walls, Physics2D::Among::All, &all), r.all)
+                << "among all, memo on " << name << ", from " << r.from.x << "," << r.from.y << " to " << r.to.x << ","
+                << r.to.y;
+        }
     }
 }
 

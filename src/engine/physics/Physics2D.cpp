@@ -19,9 +19,10 @@ std::vector<RaycastHit2D> Physics2D::Raycast(Vector2 from, Vector2 to) {
     return detail::PhysicsWorld::Get().Raycast(from, to);
 }
 
-bool Physics2D::RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match, Among among) {
+bool Physics2D::RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match, Among among,
+                           RaycastMemo* memo) {
     if (!Finite(from) || !Finite(to) || !match) return false;
-    return detail::PhysicsWorld::Get().RaycastAny(from, to, match, among == Among::Still);
+    return detail::PhysicsWorld::Get().RaycastAny(from, to, match, among == Among::Still, memo);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircle(Vector2 center, float radius) {

@@ -6,6 +6,8 @@
 //
 // Box2D runs inside at a scale of kScale of its metres per world unit: it works best for
 // colliders from 0.05 to 5 world units and bodies up to 50 world units a second.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -14,6 +16,19 @@
 namespace engine {
 
 class Collider2D;
+namespace detail {
+class PhysicsWorld;
+}
+
+// Kept by a caller between RaycastAny calls of much the same ray (a monster's look at its target
+// each frame): the collider the last call found, tried first by the next. The answer is the same
+// with or without it; a collider gone or changed since is simply not tried.
+class RaycastMemo {
+private:
+    friend class detail::PhysicsWorld;
+    std::size_t m_slot = SIZE_MAX;
+    std::uint64_t m_id = 0;
+};
 
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
@@ -35,9 +50,9 @@ public:
     // ones costs nothing for the bodies moving around, however many.
     enum class Among { All, Still };
     // Whether Raycast(from, to) would find a collider (among those given) for which match is true;
-    // it stops at the first one found, in no set order.
+    // it stops at the first one found, in no set order (the memo's collider first, when given).
     static bool RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match,
-                           Among among = Among::All);
+                           Among among = Among::All, RaycastMemo* memo = nullptr);
     // Every collider that overlaps the circle.
     static std::vector<Collider2D*> OverlapCircle(Vector2 center, float radius);
     // Every collider that overlaps the box of size centred on center, turned by degrees.

@@ -310,6 +310,13 @@ void PhysicsWorld::DropFixtures(ColliderEntry& e) {
     e.shapeCount = 0;
 }
 
+bool PhysicsWorld::ShapeKey::SameAs(const ShapeKey& o) const {
+    constexpr float kRounding = 1e-4f;  // world units: Box2D metres / 2, far below its 0.005 m slop
+    return std::abs(center.x - o.center.x) <= kRounding && std::abs(center.y - o.center.y) <= kRounding &&
+           angle == o.angle && scale == o.scale && size == o.size && radius == o.radius && kind == o.kind &&
+           vertical == o.vertical;
+}
+
 PhysicsWorld::ShapeKey PhysicsWorld::KeyOf(const ColliderEntry& e) const {
     const Collider2D& c = *e.collider;
     const Pose own = e.still || e.apart ? e.pose : WorldPose(c.Owner());
@@ -606,7 +613,7 @@ void PhysicsWorld::Sync() {
             }
             e->pose = pose;
         }
-        if (KeyOf(*e) != e->key) {  // the shape sits differently on its body (scaled, child moved)
+        if (!KeyOf(*e).SameAs(e->key)) {  // the shape sits differently on its body (scaled, child moved)
             DropFixtures(*e);
             MakeFixtures(*e);
         }
@@ -909,121 +916,161 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 from, Vector2 to) {
     return out;
 }
 
+bool PhysicsWorld::MemoMeets(const RaycastMemo& memo, bool stillOnly, const std::function<bool(const Collider2D&)>& match,
+                             b2Vec2 start, const b2RayCastInput* ray) const {
+    if (memo.m_slot >= m_colliders.size()) return false;
+    const ColliderEntry& e = *m_colliders[memo.m_slot];
+    if (e.id != memo.m_id) return false;
+    // Among the colliders the search looks at: the still colliders' tree (brought up to date
+    // before this) or apart; or, among all, any with fixtures.
+    if (!(e.apart || (stillOnly ? e.stillProxy >= 0 : e.fixtureCount > 0))) return false;
+    if (!match(*e.collider)) return false;
+    if (e.apart) {
+        const b2Transform at = ApartTransform(e);
+        for (int i = 0; i < e.shapeCount; ++i) {
+            b2RayCastOutput out;
+            if (e.shapes[i]->TestPoint(at, start) || (ray && e.shapes[i]->RayCast(&out, *ray, at, 0))) return true;
+        }
+        return false;
+    }
+    for (int i = 0; i < e.fixtureCount; ++i) {
+        b2RayCastOutput out;
+        if (e.fixtures[i]->TestPoint(start) || (ray && e.fixtures[i]->RayCast(&out, *ray, 0))) return true;
+    }
+    return false;
+}
+
 bool PhysicsWorld::RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match,
-                              bool stillOnly) {
+                              bool stillOnly, RaycastMemo* memo) {
     if (!m_world) return false;
     const float length = Vector2::Distance(from, to);
     if (!std::isfinite(length)) return false;
     Sync();
     SyncApart();
     if (stillOnly) SyncStill();
-    // The colliders around the ray's start, as OverlapPoint finds them.
     const b2Vec2 start = ToB2(from);
+    const bool along = length * kScale >= 1e-6f;  // a ray of no length tests its start only
+    b2RayCastInput input;
+    input.p1 = start;
+    input.p2 = ToB2(to);
+    input.maxFraction = 1;
+    // The memo's collider first: what the search below would find of it, found at once.
+    if (memo && MemoMeets(*memo, stillOnly, match, start, along ? &input : nullptr)) return true;
+    const ColliderEntry* hit = nullptr;  // the collider found
+    const auto found = [&]() { return hit != nullptr; };
+    // The colliders around the ray's start, as OverlapPoint finds them.
     b2AABB around;
     around.lowerBound = start - b2Vec2(kSmallest, kSmallest);
     around.upperBound = start + b2Vec2(kSmallest, kSmallest);
-    bool found = false;
     if (stillOnly) {
         struct AtStart {
             const b2DynamicTree* tree;
             const std::function<bool(const Collider2D&)>& match;
             b2Vec2 point;
-            bool found = false;
+            const ColliderEntry* hit = nullptr;
             bool QueryCallback(int32 proxy) {
                 const auto* e = static_cast<const ColliderEntry*>(tree->GetUserData(proxy));
                 if (!match(*e->collider)) return true;
-                for (int i = 0; i < e->fixtureCount && !found; ++i) found = e->fixtures[i]->TestPoint(point);
-                return !found;
+                for (int i = 0; i < e->fixtureCount && !hit; ++i) {
+                    if (e->fixtures[i]->TestPoint(point)) hit = e;
+                }
+                return !hit;
             }
         } atStart{m_stillTree.get(), match, start};
         m_stillTree->Query(&atStart, around);
-        found = atStart.found;
+        hit = atStart.hit;
     } else {
         struct AtStart final : public b2QueryCallback {
             AtStart(const std::function<bool(const Collider2D&)>& m, b2Vec2 p) : match(m), point(p) {}
             bool ReportFixture(b2Fixture* fixture) override {
                 const ColliderEntry* e = EntryOf(fixture);
-                found = e && match(*e->collider) && fixture->TestPoint(point);
-                return !found;
+                if (e && match(*e->collider) && fixture->TestPoint(point)) hit = e;
+                return !hit;
             }
             const std::function<bool(const Collider2D&)>& match;
             b2Vec2 point;
-            bool found = false;
+            const ColliderEntry* hit = nullptr;
         } atStart(match, start);
         m_world->QueryAABB(&atStart, around);
-        found = atStart.found;
+        hit = atStart.hit;
         ForPendingIn(around, [&](ColliderEntry& e) {
-            if (found || !match(*e.collider)) return;
-            for (int i = 0; i < e.fixtureCount && !found; ++i) found = e.fixtures[i]->TestPoint(start);
+            if (found() || !match(*e.collider)) return;
+            for (int i = 0; i < e.fixtureCount && !found(); ++i) {
+                if (e.fixtures[i]->TestPoint(start)) hit = &e;
+            }
         });
     }
     ForApartIn(around, [&](ColliderEntry& e) {
-        if (found || !match(*e.collider)) return;
+        if (found() || !match(*e.collider)) return;
         const b2Transform at = ApartTransform(e);
-        for (int i = 0; i < e.shapeCount && !found; ++i) found = e.shapes[i]->TestPoint(at, start);
-    });
-    if (found || length * kScale < 1e-6f) return found;
-    b2RayCastInput input;
-    input.p1 = ToB2(from);
-    input.p2 = ToB2(to);
-    input.maxFraction = 1;
-    if (stillOnly) {
-        // Through the still colliders' own tree, a collider's fixtures together.
-        struct Ray {
-            const b2DynamicTree* tree;
-            const std::function<bool(const Collider2D&)>* match;
-            bool* found;
-            float RayCastCallback(const b2RayCastInput& in, int32 proxy) {
-                const auto* e = static_cast<const ColliderEntry*>(tree->GetUserData(proxy));
-                if (!(*match)(*e->collider)) return in.maxFraction;
-                for (int i = 0; i < e->fixtureCount; ++i) {
-                    b2RayCastOutput out;
-                    if (e->fixtures[i]->RayCast(&out, in, 0)) {
-                        *found = true;
-                        return 0;  // the ray ends here
-                    }
-                }
-                return in.maxFraction;
-            }
-        } ray{m_stillTree.get(), &match, &found};
-        m_stillTree->RayCast(&ray, input);
-    } else {
-        // Through the broad phase, as b2World::RayCast goes, with the match asked before the
-        // shape's own test.
-        struct Ray {
-            const b2BroadPhase* broadPhase;
-            const std::function<bool(const Collider2D&)>* match;
-            bool* found;
-            float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
-                const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-                b2Fixture* fixture = proxy->fixture;
-                const ColliderEntry* e = EntryOf(fixture);
-                if (!e || !(*match)(*e->collider)) return in.maxFraction;
-                b2RayCastOutput out;
-                if (!fixture->RayCast(&out, in, proxy->childIndex)) return in.maxFraction;
-                *found = true;
-                return 0;  // the ray ends here
-            }
-        } ray{&m_world->GetContactManager().m_broadPhase, &match, &found};
-        ray.broadPhase->RayCast(&ray, input);
-        ForPendingOnRay(input, [&](ColliderEntry& e) {
-            if (found || !match(*e.collider)) return;
-            for (int i = 0; i < e.fixtureCount && !found; ++i) {
-                b2RayCastOutput out;
-                found = e.fixtures[i]->RayCast(&out, input, 0);
-            }
-        });
-    }
-    if (found) return true;
-    ForApartOnRay(input, [&](ColliderEntry& e) {
-        if (found || !match(*e.collider)) return;
-        const b2Transform where = ApartTransform(e);
-        for (int i = 0; i < e.shapeCount && !found; ++i) {
-            b2RayCastOutput out;
-            found = e.shapes[i]->RayCast(&out, input, where, 0);
+        for (int i = 0; i < e.shapeCount && !found(); ++i) {
+            if (e.shapes[i]->TestPoint(at, start)) hit = &e;
         }
     });
-    return found;
+    if (!found() && along) {
+        if (stillOnly) {
+            // Through the still colliders' own tree, a collider's fixtures together.
+            struct Ray {
+                const b2DynamicTree* tree;
+                const std::function<bool(const Collider2D&)>* match;
+                const ColliderEntry** hit;
+                float RayCastCallback(const b2RayCastInput& in, int32 proxy) {
+                    const auto* e = static_cast<const ColliderEntry*>(tree->GetUserData(proxy));
+                    if (!(*match)(*e->collider)) return in.maxFraction;
+                    for (int i = 0; i < e->fixtureCount; ++i) {
+                        b2RayCastOutput out;
+                        if (e->fixtures[i]->RayCast(&out, in, 0)) {
+                            *hit = e;
+                            return 0;  // the ray ends here
+                        }
+                    }
+                    return in.maxFraction;
+                }
+            } ray{m_stillTree.get(), &match, &hit};
+            m_stillTree->RayCast(&ray, input);
+        } else {
+            // Through the broad phase, as b2World::RayCast goes, with the match asked before the
+            // shape's own test.
+            struct Ray {
+                const b2BroadPhase* broadPhase;
+                const std::function<bool(const Collider2D&)>* match;
+                const ColliderEntry** hit;
+                float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
+                    const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+                    b2Fixture* fixture = proxy->fixture;
+                    const ColliderEntry* e = EntryOf(fixture);
+                    if (!e || !(*match)(*e->collider)) return in.maxFraction;
+                    b2RayCastOutput out;
+                    if (!fixture->RayCast(&out, in, proxy->childIndex)) return in.maxFraction;
+                    *hit = e;
+                    return 0;  // the ray ends here
+                }
+            } ray{&m_world->GetContactManager().m_broadPhase, &match, &hit};
+            ray.broadPhase->RayCast(&ray, input);
+            ForPendingOnRay(input, [&](ColliderEntry& e) {
+                if (found() || !match(*e.collider)) return;
+                for (int i = 0; i < e.fixtureCount && !found(); ++i) {
+                    b2RayCastOutput out;
+                    if (e.fixtures[i]->RayCast(&out, input, 0)) hit = &e;
+                }
+            });
+        }
+        if (!found()) {
+            ForApartOnRay(input, [&](ColliderEntry& e) {
+                if (found() || !match(*e.collider)) return;
+                const b2Transform where = ApartTransform(e);
+                for (int i = 0; i < e.shapeCount && !found(); ++i) {
+                    b2RayCastOutput out;
+                    if (e.shapes[i]->RayCast(&out, input, where, 0)) hit = &e;
+                }
+            });
+        }
+    }
+    if (hit && memo) {
+        memo->m_slot = hit->collider->m_slot;
+        memo->m_id = hit->id;
+    }
+    return found();
 }
 
 std::vector<Collider2D*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Transform& where) {

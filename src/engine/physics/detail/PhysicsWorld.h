@@ -56,7 +56,9 @@ public:
 
     std::vector<RaycastHit2D> Raycast(Vector2 from, Vector2 to);
     // stillOnly: among the colliders no Rigidbody2D carries (on their own still bodies or apart).
-    bool RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match, bool stillOnly);
+    // memo (may be null): tried first, and set to the collider found.
+    bool RaycastAny(Vector2 from, Vector2 to, const std::function<bool(const Collider2D&)>& match, bool stillOnly,
+                    RaycastMemo* memo);
     std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& where);
     std::vector<Collider2D*> OverlapPoint(Vector2 point);
 
@@ -74,6 +76,10 @@ private:
         int kind = -1;
         bool vertical = false;
         bool operator==(const ShapeKey&) const = default;
+        // The same, but for a centre moved less than the rounding it carries: a child collider's
+        // centre is found through the world, where its body's position rounds it by an ulp or
+        // two (about 1e-6 a unit) as the body moves, which would make its fixtures again.
+        bool SameAs(const ShapeKey& other) const;
     };
     struct ColliderEntry {
         Collider2D* collider = nullptr;
@@ -192,6 +198,10 @@ private:
     void ForPendingIn(const b2AABB& box, F&& fn);
     template <class F>
     void ForPendingOnRay(const b2RayCastInput& ray, F&& fn);
+    // Whether the memo's collider is among those a RaycastAny looks at, matches, and holds the
+    // ray's start or meets the ray (null: one of no length): what that search would find of it.
+    bool MemoMeets(const RaycastMemo& memo, bool stillOnly, const std::function<bool(const Collider2D&)>& match,
+                   b2Vec2 start, const b2RayCastInput* ray) const;
     // The triggers' overlaps with what they meet, added to touches.
     void Triggers(std::vector<Touch>& touches);
     // Box2D's touching contacts added to touches; then one pair per two colliders, in order.
