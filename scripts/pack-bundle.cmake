@@ -8,6 +8,8 @@ if(NOT tables)
   message(FATAL_ERROR "pack-bundle: no tables in ${SOURCE_DIR}")
 endif()
 list(SORT tables)
+# The zip is made from inside the entries' folder: a relative output is taken from here first.
+get_filename_component(OUTPUT "${OUTPUT}" ABSOLUTE)
 
 # The entries are named by the table alone: copy each file under that name, then zip the copies.
 set(stage "${OUTPUT}.entries")

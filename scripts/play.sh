@@ -7,7 +7,8 @@ set -euo pipefail
 # DUSKHOLLOW_BUILD_DIR names a build folder whose game and server are played as they are (not
 # configured nor built here).
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${DUSKHOLLOW_BUILD_DIR:-$root/build}
+# A relative folder is taken from where the script is called.
+build=$(realpath -m -- "${DUSKHOLLOW_BUILD_DIR:-$root/build}")
 if [ -z "${DUSKHOLLOW_BUILD_DIR:-}" ]; then
   "$root/scripts/deps.sh"
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDH_TESTS=OFF -DDH_BENCH=OFF >/dev/null

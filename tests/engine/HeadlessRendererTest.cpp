@@ -15,6 +15,7 @@
 
 using engine::Color;
 using engine::HeadlessRenderer;
+using engine::Rect;
 using engine::TextAlign;
 using engine::TextStyle;
 
@@ -105,6 +106,32 @@ TEST_F(HeadlessRendererTest, RectanglesFillOutlineAndBlend) {
     EXPECT_EQ(At(r, 30, 88), kWhite);
     EXPECT_EQ(At(r, 13, 70), (Color{0, 0, 255, 255})) << "three pixels wide, inside the rectangle";
     EXPECT_EQ(At(r, 30, 70), (Color{0, 0, 255, 255}));
+}
+
+TEST_F(HeadlessRendererTest, AnOutlineAtFractionalPlacesIsOneClosedRingOverItsBoxFill) {
+    // The stand-in boxes: a fill and its outline over the same fractional rectangle. Every pixel of
+    // the box is either the ring (unbroken at the corners, as thick on every side) or the fill.
+    const Color kRed{255, 0, 0, 255};
+    for (const Rect box : {Rect{10.6f, 20.3f, 50.7f, 30.8f}, Rect{3.5f, 4.5f, 21.5f, 9.5f}, Rect{7.9f, 7.1f, 2.9f, 40.2f}}) {
+        SCOPED_TRACE(testing::Message() << box.x << "," << box.y << " " << box.w << "x" << box.h);
+        HeadlessRenderer r(100, 80);
+        r.BeginFrame(true);
+        r.Clear({0, 0, 255, 255});
+        r.FillRect(box, kRed);
+        r.DrawRect(box, kWhite, 3.4f);
+        r.EndFrame();
+        const int left = static_cast<int>(box.x), top = static_cast<int>(box.y);
+        const int right = left + static_cast<int>(box.w), bottom = top + static_cast<int>(box.h);
+        const int t = std::min({3, (right - left) / 2, (bottom - top) / 2});
+        for (int y = top - 1; y <= bottom; ++y) {
+            for (int x = left - 1; x <= right; ++x) {
+                const bool inBox = x >= left && x < right && y >= top && y < bottom;
+                const bool ring = inBox && (x < left + t || x >= right - t || y < top + t || y >= bottom - t);
+                const Color want = !inBox ? Color{0, 0, 255, 255} : ring ? kWhite : kRed;
+                ASSERT_EQ(At(r, x, y), want) << "at " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(HeadlessRendererTest, DarknessAroundADiskFadesInFromItsInnerRadius) {

@@ -451,11 +451,19 @@ void SdlRenderer::FillRect(const Rect& rect, Color color) {
 
 void SdlRenderer::DrawRect(const Rect& rect, Color color, float thickness) {
     if (!Drawing() || rect.w <= 0 || rect.h <= 0 || thickness <= 0 || color.a == 0) return;
-    const float t = std::min({thickness, rect.w / 2, rect.h / 2});
-    FillRect({rect.x, rect.y, rect.w, t}, color);
-    FillRect({rect.x, rect.y + rect.h - t, rect.w, t}, color);
-    FillRect({rect.x, rect.y + t, t, rect.h - 2 * t}, color);
-    FillRect({rect.x + rect.w - t, rect.y + t, t, rect.h - 2 * t}, color);
+    // The sides meet on the whole pixels FillRect gives the same rectangle, each side's corner and
+    // size made whole from those edges: made whole one by one, they missed each other by a pixel.
+    const int x0 = Whole(rect.x), y0 = Whole(rect.y);
+    const int w = std::max(Whole(rect.w), 1), h = std::max(Whole(rect.h), 1);
+    const int t = std::clamp(Whole(thickness), 1, std::max(std::min(w, h) / 2, 1));
+    const auto side = [&](int x, int y, int sw, int sh) {
+        if (sw > 0 && sh > 0)
+            FillRect({static_cast<float>(x), static_cast<float>(y), static_cast<float>(sw), static_cast<float>(sh)}, color);
+    };
+    side(x0, y0, w, t);
+    side(x0, y0 + h - t, w, std::min(t, h - t));
+    side(x0, y0 + t, t, h - 2 * t);
+    side(x0 + w - t, y0 + t, std::min(t, w - t), h - 2 * t);
 }
 
 void SdlRenderer::DrawSprite(std::string_view name, const Rect& dst, Color tint) {
