@@ -313,6 +313,22 @@ TEST_F(HeadlessRendererTest, SpritesComeFromAssetsOrShowAPlaceholder) {
     EXPECT_TRUE(lettering(130)) << "the name is written in the box";
 }
 
+TEST_F(HeadlessRendererTest, APlaceholderOverTheWholeCanvasShowsNoEdge) {
+    // A dimmer without its image: one shade to the canvas's edges; a box within keeps its frame.
+    HeadlessRenderer r(40, 30);
+    r.BeginFrame(true);
+    r.Clear(kBlack);
+    r.DrawSprite("ui/dim", {-2, -2, 44, 34}, {0, 0, 0, 160});
+    r.EndFrame();
+    EXPECT_EQ(At(r, 0, 0), At(r, 20, 15));
+    EXPECT_EQ(At(r, 39, 29), At(r, 20, 15));
+    r.BeginFrame(true);
+    r.Clear(kBlack);
+    r.DrawSprite("ui/dim", {0, 0, 40, 29}, {0, 0, 0, 160});
+    r.EndFrame();
+    EXPECT_NE(At(r, 0, 0), At(r, 20, 15)) << "short of the canvas: framed";
+}
+
 TEST(SpriteCache, NamesThatCouldLeaveTheFolderAreRefused) {
     const std::pair<const char*, bool> cases[] = {
         {"title_English", true}, {"ui/icon", true},  {"a b/c-d.png", true}, {"", false},

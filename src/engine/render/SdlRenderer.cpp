@@ -610,7 +610,10 @@ void SdlRenderer::DrawPlaceholder(std::string_view name, const Rect& dst, Color 
     if (!detail::ShowPlaceholderNames()) {
         const Color fill = detail::PlaceholderFill(name, tint);
         FillRect(dst, fill);
-        DrawRect(dst, detail::PlaceholderEdge(fill), edge);
+        // A box over the whole canvas (a screen's dimmer or backdrop) has no edge in sight to show.
+        const bool wholeCanvas = dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= static_cast<float>(m_width) &&
+                                 dst.y + dst.h >= static_cast<float>(m_height);
+        if (!wholeCanvas) DrawRect(dst, detail::PlaceholderEdge(fill), edge);
         DrawCaption(StandInCaption::Of(name), dst, tint.a);
         return;
     }
